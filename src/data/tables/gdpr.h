@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/enums.h"
+#include "data/table.h"
+
+namespace nDataTables {
+
+/// A country whose players are asked for consent.
+struct cGDPR_NationList {
+    std::string CountryCode;
+    bool IsGDPR = false;  ///< False asks with the CCPA notice.
+    FIELDS(CountryCode, IsGDPR)
+
+    auto Key() const { return std::tie(CountryCode); }
+};
+
+struct cGDPRTable {
+    Table<cGDPR_NationList> GDPR_NationList;
+    FIELDS(GDPR_NationList)
+};
+
+}  // namespace nDataTables

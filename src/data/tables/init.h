@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/enums.h"
+#include "data/table.h"
+
+namespace nDataTables {
+
+/// A character that a new game owns.
+struct cInit_Character {
+    eCharacterType CharacterType{};
+    bool IsEquipSlot_PVE = false;
+    bool IsEquipSlot_PVP = false;
+    bool IsEquipSlot_DEFENSE = false;
+    FIELDS(CharacterType, IsEquipSlot_PVE, IsEquipSlot_PVP, IsEquipSlot_DEFENSE)
+
+    auto Key() const { return std::tie(CharacterType); }
+};
+
+/// An item that a new game holds.
+struct cInit_Item {
+    eItemType ItemType{};
+    int ItemAmount = 0;
+    FIELDS(ItemType, ItemAmount)
+
+    auto Key() const { return std::tie(ItemType); }
+};
+
+/// A weapon that a new game owns.
+struct cInit_Weapon {
+    eWeaponType WeaponType{};
+    bool IsEquipSlot_PVE = false;
+    bool IsEquipSlot_PVP = false;
+    FIELDS(WeaponType, IsEquipSlot_PVE, IsEquipSlot_PVP)
+
+    auto Key() const { return std::tie(WeaponType); }
+};
+
+struct cInitTable {
+    Table<cInit_Character> Init_Character;
+    Table<cInit_Item> Init_Item;
+    Table<cInit_Weapon> Init_Weapon;
+    FIELDS(Init_Character, Init_Item, Init_Weapon)
+};
+
+}  // namespace nDataTables

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/enums.h"
+#include "data/table.h"
+
+namespace nDataTables {
+
+/// A player level.
+struct cPlayer_Lv {
+    int PlayerLV = 0;
+    int NeedEXP = 0;  ///< 0 at the top level.
+    int MaxEnergy = 0;
+    int RewardIDX = 0;  ///< Paid on reaching this level.
+    FIELDS(PlayerLV, NeedEXP, MaxEnergy, RewardIDX)
+
+    auto Key() const { return std::tie(PlayerLV); }
+};
+
+struct cPlayerTable {
+    Table<cPlayer_Lv> Player_Lv;
+    FIELDS(Player_Lv)
+};
+
+}  // namespace nDataTables

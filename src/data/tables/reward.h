@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/enums.h"
+#include "data/table.h"
+
+namespace nDataTables {
+
+/// An amount of one item: the unit of every reward, cost and grant.
+struct cRewardData {
+    cRewardData() = default;
+    cRewardData(eItemType type, int amount) : ItemType(type), Amount(amount) {}
+    bool operator==(const cRewardData&) const = default;
+
+    eItemType ItemType{};
+    int Amount = 0;
+};
+
+/// A fixed reward of up to five items.
+struct cReward {
+    int RewardIDX = 0;
+    std::string GetRewardContentType;  ///< A note for the designer.
+    eItemType RewardItem1{};
+    int RewardItem1Count = 0;
+    eItemType RewardItem2{};
+    int RewardItem2Count = 0;
+    eItemType RewardItem3{};
+    int RewardItem3Count = 0;
+    eItemType RewardItem4{};
+    int RewardItem4Count = 0;
+    eItemType RewardItem5{};
+    int RewardItem5Count = 0;
+    FIELDS(RewardIDX, GetRewardContentType, RewardItem1, RewardItem1Count, RewardItem2, RewardItem2Count, RewardItem3,
+           RewardItem3Count, RewardItem4, RewardItem4Count, RewardItem5, RewardItem5Count)
+
+    auto Key() const { return std::tie(RewardIDX); }
+};
+
+/// One of the rewards that the player may choose from.
+struct cReward_Custom {
+    int CustomRewardIDX = 0;
+    std::string GetRewardContentType;
+    eItemType ItemType{};
+    int ItemCount = 0;
+    FIELDS(CustomRewardIDX, GetRewardContentType, ItemType, ItemCount)
+
+    auto Key() const { return std::tie(CustomRewardIDX, ItemType); }
+};
+
+/// A reward that is rolled on its own.
+struct cReward_Random {
+    int RandomRewardIDX = 0;
+    std::string GetRewardContentType;
+    eItemType ItemType{};
+    int ItemCount = 0;
+    float ItemChance = 0;  ///< From 0 to 1.
+    FIELDS(RandomRewardIDX, GetRewardContentType, ItemType, ItemCount, ItemChance)
+
+    auto Key() const { return std::tie(RandomRewardIDX); }
+};
+
+struct cRewardTable {
+    Table<cReward> Reward;
+    Table<cReward_Custom> Reward_Custom;
+    Table<cReward_Random> Reward_Random;
+    FIELDS(Reward, Reward_Custom, Reward_Random)
+
+    /// The filled slots of a Reward row. Like the two below, empty for an unknown index.
+    std::vector<cRewardData> GetRewardList(int idx) const;
+    /// Rolls every Reward_Random row of the index on its own.
+    std::vector<cRewardData> GetRandomRewardList(int idx) const;
+    /// All the Reward_Custom rows of the index.
+    std::vector<cRewardData> GetCustomRewardList(int idx) const;
+};
+
+}  // namespace nDataTables

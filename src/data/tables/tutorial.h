@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/enums.h"
+#include "data/table.h"
+
+namespace nDataTables {
+
+/// A step of a tutorial in battle.
+struct cInGameTutorialStepList {
+    int TutoStageIDX = 0;
+    int TutoOrder = 0;
+    bool IsSavePoint = false;
+    bool UseRunSpeech = false;
+    eTutorialActionType TutorialActionType{};
+    float DirectingTime = 0;
+    int CharacterName = 0;  ///< Key in "name".
+    int SpeechCsv = 0;      ///< Key in "tutorial".
+    std::string CharacterImage;
+    eCharacterImgPositionType CharacterImgPositionType{};
+    bool UseInGameUi = false;
+    FIELDS(TutoStageIDX, TutoOrder, IsSavePoint, UseRunSpeech, TutorialActionType, DirectingTime, CharacterName,
+           SpeechCsv, CharacterImage, CharacterImgPositionType, UseInGameUi)
+
+    auto Key() const { return std::tie(TutoStageIDX, TutoOrder); }
+};
+
+/// A step of a tutorial in the lobby.
+struct cTutorialStepList {
+    int TutoStepIdx = 0;
+    int TutoOrder = 0;
+    bool IsSavePoint = false;
+    bool UseRunSpeech = false;
+    int SpecialAtionIDX = 0;  ///< From 1. 0 shows none.
+    bool ObjCopy = false;
+    bool BlindScreen = false;
+    float DirectingTime = 0;
+    int CharacterName = 0;  ///< Key in "name".
+    int SpeechCsv = 0;      ///< Key in "tutorial".
+    int CharacterImage = 0;
+    eCharacterImgPositionType CharacterImgPositionType{};
+    bool UseSkipButton = false;
+    FIELDS(TutoStepIdx, TutoOrder, IsSavePoint, UseRunSpeech, SpecialAtionIDX, ObjCopy, BlindScreen, DirectingTime,
+           CharacterName, SpeechCsv, CharacterImage, CharacterImgPositionType, UseSkipButton)
+
+    auto Key() const { return std::tie(TutoStepIdx, TutoOrder); }
+};
+
+struct cTutorialTable {
+    Table<cInGameTutorialStepList> InGameTutorialStepList;
+    Table<cTutorialStepList> TutorialStepList;
+    FIELDS(InGameTutorialStepList, TutorialStepList)
+};
+
+}  // namespace nDataTables
