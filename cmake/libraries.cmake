@@ -1,0 +1,26 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Gathers pkg-config modules into one target. Their headers count as system headers, and their own compiler
+# switches stay out, so that every file can share one precompiled header.
+function(kd_libraries name)
+    pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
+    target_link_libraries(${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+kd_libraries(lib_common fmt)
+target_link_libraries(lib_common INTERFACE Threads::Threads)
+
+kd_libraries(lib_engine sdl2 SDL2_image glesv2 egl freetype2 bullet openal yaml-cpp)
+target_include_directories(lib_engine SYSTEM INTERFACE /usr/include/recastnavigation)
+target_link_libraries(lib_engine INTERFACE Recast Detour DetourCrowd backtrace)
+
+kd_libraries(lib_network libenet cpp-httplib sqlite3 openssl)
+# Debian's cpp-httplib is a shared library whose class layouts depend on these.
+target_compile_definitions(lib_network INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT
+                           CPPHTTPLIB_BROTLI_SUPPORT)
+
+kd_libraries(lib_saves libcrypto)
+kd_libraries(lib_tests gtest gmock)

@@ -1,0 +1,39 @@
+enable_testing()
+include(GoogleTest)
+
+function(kd_tests name)
+    kd_program(${name} tests/support/main.cpp ${ARGN})
+    target_link_libraries(${name} PRIVATE lib_tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                         PROPERTIES TIMEOUT 600)
+endfunction()
+
+kd_tests(engine_tests tests/engine/*.cpp LAYERS kd_engine)
+
+kd_tests(platform_tests tests/platform/*.cpp tests/server/*.cpp LAYERS ${up_to_platform})
+target_link_libraries(platform_tests PRIVATE lib_network)
+
+set(game_test_sources)
+foreach(folder foundation data game battle enemies battle_ui lobby online growth shop services app)
+    list(APPEND game_test_sources tests/${folder}/*.cpp)
+endforeach()
+kd_tests(game_tests ${game_test_sources} LAYERS ${whole_game} NEEDS_CONTENT)
+
+if(TARGET kdtool)
+    add_test(NAME content.check COMMAND kdtool check)
+
+    file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+    foreach(script ${scripts})
+        get_filename_component(script_name ${script} NAME_WE)
+        add_test(NAME play.${script_name} COMMAND kdtool play ${script})
+        set_tests_properties(play.${script_name} PROPERTIES TIMEOUT 900)
+    endforeach()
+endif()
+
+# Tests that drive whole programs. Each is given the build folder.
+file(GLOB shell_tests CONFIGURE_DEPENDS tests/programs/*.sh)
+foreach(script ${shell_tests})
+    get_filename_component(script_name ${script} NAME_WE)
+    add_test(NAME programs.${script_name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
+    set_tests_properties(programs.${script_name} PROPERTIES TIMEOUT 1800)
+endforeach()

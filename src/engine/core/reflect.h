@@ -1,0 +1,123 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+/// Lists a class's fields once, for template binding, sheets, JSON, cloning and clips. It may stand in a private
+/// section, after the fields. A derived class lists only its own.
+#define FIELDS(...)                                            \
+    friend struct ::engine::FieldAccess;                       \
+    template <class Visitor>                                   \
+    void VisitFields(Visitor&& visitFields) {                  \
+        visitFields([] { return #__VA_ARGS__; }, __VA_ARGS__); \
+    }
+
+/// Declares an enumeration whose members have names at run time. Explicit values must be integer literals.
+#define ENUM(Name, ...)                      \
+    enum class Name : int { __VA_ARGS__ };   \
+    constexpr const char* EnumSource(Name) { \
+        return #__VA_ARGS__;                 \
+    }
+
+/// ENUM, inside a class.
+#define MEMBER_ENUM(Name, ...)                      \
+    enum class Name : int { __VA_ARGS__ };          \
+    friend constexpr const char* EnumSource(Name) { \
+        return #__VA_ARGS__;                        \
+    }
+
+namespace engine {
+
+/// The trimmed pieces of a comma-separated list.
+std::vector<std::string_view> SplitNames(std::string_view list);
+
+struct FieldAccess {
+    struct Probe {
+        void operator()(auto&&...) const {}
+    };
+
+    template <class T>
+    static constexpr bool Lists = requires(T& record) {
+        record.VisitFields(Probe{});
+    };
+
+    template <class T, class Visitor>
+    static void Visit(T& record, Visitor&& visitor) {
+        record.VisitFields(visitor);
+    }
+};
+
+template <class T>
+concept Record = FieldAccess::Lists<std::remove_const_t<T>>;
+
+/// Calls `visit(std::string_view name, auto& field)` for each listed field, in order.
+template <Record T, class Visit>
+void ForEachField(T& record, Visit&& visit) {
+    FieldAccess::Visit(const_cast<std::remove_const_t<T>&>(record), [&]<class... F>(auto source, F&... fields) {
+        static const std::vector<std::string_view> names = SplitNames(source());
+        size_t index = 0;
+        (visit(names[index++], static_cast<std::conditional_t<std::is_const_v<T>, const F, F>&>(fields)), ...);
+    });
+}
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    EnumSource(value);
+};
+
+class EnumTable {
+public:
+    struct Member {
+        std::string_view Name;
+        int Value;
+    };
+
+    explicit EnumTable(std::string_view source);
+
+    const std::vector<Member>& Members() const { return All; }
+    std::string_view NameOf(int value) const;
+    std::optional<int> ValueOf(std::string_view name) const;
+
+private:
+    std::vector<Member> All;
+};
+
+template <NamedEnum E>
+const EnumTable& TableOf() {
+    static const EnumTable table(EnumSource(E{}));
+    return table;
+}
+
+/// Empty for a value that is no member.
+template <NamedEnum E>
+std::string_view EnumName(E value) {
+    return TableOf<E>().NameOf(static_cast<int>(value));
+}
+
+/// By exact member name.
+template <NamedEnum E>
+std::optional<E> ParseEnum(std::string_view name) {
+    const std::optional<int> value = TableOf<E>().ValueOf(name);
+    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
+}
+
+template <NamedEnum E>
+const std::vector<E>& EnumValues() {
+    static const std::vector<E> values = [] {
+        std::vector<E> all;
+        for (const auto& member : TableOf<E>().Members()) all.push_back(static_cast<E>(member.Value));
+        return all;
+    }();
+    return values;
+}
+
+template <class E>
+requires std::is_enum_v<E>
+constexpr int ToInt(E value) {
+    return static_cast<int>(value);
+}
+
+}  // namespace engine
