@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/enums.h"
+#include "engine/core/ordered_map.h"
+
+/// What a build is, and the switches of its developers. GameManager has all of these as fields of its own.
+struct BuildSwitches {
+    eMarketType MarketType = eMarketType::MainStore;
+    std::string GameVersion;
+    bool isQAMode = false;  ///< Cheat panel and test leaderboard; no analytics and no version check.
+    bool bShowDebug = false;
+    bool bAddTestItem = false;  ///< A new game receives TestItemList.
+    engine::OrderedMap<eItemType, int> TestItemList;
+    bool bDisableWaitingPopup = false;
+    bool isLocalPVPTest = false;
+    bool isBotPVPTest = false;
+    bool bSkipTuto = false;
+    bool isUnlockContents = false;  ///< Every mode is open, whatever the progress.
+    FIELDS(MarketType, GameVersion, isQAMode, bShowDebug, bAddTestItem, TestItemList, bDisableWaitingPopup,
+           isLocalPVPTest, isBotPVPTest, bSkipTuto, isUnlockContents)
+};
+
+/// The keys, addresses and switches of content/settings.yaml, which explains each. Keys are never logged.
+struct AppSettings {
+    /// Read on first use. The command line may change them before the title scene loads.
+    static AppSettings& Get();
+    /// As the file has them.
+    static AppSettings Load();
+
+    struct CipherSettings {
+        std::string key;
+        std::string vec;
+        FIELDS(key, vec)
+    };
+
+    struct LeaderboardSettings {
+        std::string Address;
+        int Port = 0;
+        std::string AppKey;
+        FIELDS(Address, Port, AppKey)
+    };
+
+    struct LinkSettings {
+        std::string GDPRTerms;
+        std::string CCPATerms;
+        std::string MarketAndroidURL;
+        std::string MarketIOSURL;
+        FIELDS(GDPRTerms, CCPATerms, MarketAndroidURL, MarketIOSURL)
+    };
+
+    struct ServiceSettings {
+        std::string PackageId;
+        std::string AttributionKey;
+        std::string AdPlatform;
+        std::string AdSdkKey;
+        std::string RewardedAdUnitId;
+        std::string InterstitialAdUnitId;
+        engine::OrderedMap<std::string, std::string> RemoteConfig;
+        FIELDS(PackageId, AttributionKey, AdPlatform, AdSdkKey, RewardedAdUnitId, InterstitialAdUnitId, RemoteConfig)
+    };
+
+    BuildSwitches Build;
+    CipherSettings Cipher;
+    LeaderboardSettings Leaderboard;
+    LinkSettings Links;
+    ServiceSettings Services;
+    FIELDS(Build, Cipher, Leaderboard, Links, Services)
+};

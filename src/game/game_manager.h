@@ -1,0 +1,452 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/text_format.h"
+#include "engine/scene/event.h"
+#include "foundation/app_settings.h"
+#include "foundation/mono_singleton.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
+#include "game/save/game_setting.h"
+
+namespace nDataTables {
+struct cAttendanceType_Reward;
+struct cDraw_Level;
+struct cDrawSystem;
+struct cQuest_Attribute;
+}  // namespace nDataTables
+
+namespace ui {
+class Group;
+}
+
+class ItemInfoDisplay;
+class Localizer;
+class MainUIManager;
+class SaveSlot;
+enum class eUIType : int;
+
+/// The application hub. It lives from the title scene to the end of the run and owns the saved game, the settings and
+/// the covers between scenes. Every change to the player's items, growth and progress goes through it, and is saved
+/// when the frame ends. Its sources are in game/hub/, one for each heading below.
+///
+/// A callback may run many frames later: wrap one that uses a component in that component's Bound().
+class GameManager : public MonoSingleton<GameManager>, public BuildSwitches {
+public:
+    using Action = std::function<void()>;
+    using RewardCallback = std::function<void(const RewardList&)>;
+
+    GameManager();
+    ~GameManager() override;
+
+    // ---- State
+
+    cGameData GameData;  ///< A load or a restore assigns to it, so a reference to it stays good.
+    cGameSetting GameSettingData;
+
+    eGameState curGameState = eGameState::None;
+    eModeType curModeType = eModeType::MT_None;
+    eNaviPositionType curNaviType = eNaviPositionType::NPT_Lobby;  ///< What the lobby opens when it next starts.
+    int curScenarioIdx = 1;
+    int curDefenseIdx = cGameData::DefenseStageBase + 1;
+    int curPvpMapIDX = 1;
+    int curPvpPatternGroup = 1;
+    bool isPlayWithAI = false;
+    bool isReconnectPVP = false;                  ///< The title is resuming an interrupted online battle.
+    bool FriendMatchToast = false;                ///< A join by friend code is pending.
+    std::optional<cWeaponData> ExperienceWeapon;  ///< Lent for the trial mode.
+    std::string Country = "KR";                   ///< Two capitals.
+
+    std::vector<cCustomPackageSlotRecord> CustomSlotRecords;
+    std::vector<int> RecommendPackageDisplayList;
+    DateTime RecommendPackageTime = NeverSet;
+    cRewardData OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
+
+    /// PVE keeps the mode (MT_Scenario when none is given), PVP makes it MT_Battle, any other state MT_None.
+    void SetGameState(eGameState state, eModeType mode = eModeType::MT_None);
+    void SetNavigation(eNaviPositionType type) { curNaviType = type; }
+
+    // ---- Loading and saving
+
+    /// Loads or creates the saved game and applies what fell due while the game was closed.
+    void InitGameData();
+    /// Puts a game read from the cloud in the place of the current one, and saves it.
+    void RestoreGameData(cGameData backup);
+    /// Has the game saved when this frame ends.
+    void SaveGameData() { bSaveGameData = true; }
+    /// Saves now and gives the saved text, which is empty if the game could not be enciphered.
+    std::string SaveGameDataImmeadiate();
+    void SaveGameSetting();
+
+    /// Stored data that could not be taken as it was, for the title to tell the player of.
+    struct SaveTrouble {
+        enum Kind { UnreadableGame, RepairedGame, UnreadableSettings } What;
+        std::string CopyPath;  ///< Where the original is kept. Empty if that failed: it is then never overwritten.
+    };
+    std::deque<SaveTrouble> SaveTroubles;
+
+    // ---- Settings, notifications and tutorials
+
+    void SetGraphicQuility();
+    void SetFps();
+    void RegNoti();
+
+    bool isTutorial = false;  ///< A lobby tutorial is running.
+    bool GetTutoState(int idx);
+    void SetTutoState(int idx);
+    /// Starts a lobby tutorial unless it is done, another is running or tutorials are off.
+    bool PlayTuto(int idx, Action callback = {});
+    bool GetInGameTutoState(int idx);
+    void SetInGameTutoState(int idx);
+
+    // ---- The lobby. Outside the state MainLobby these do nothing.
+
+    engine::Handle<MainUIManager> UIManager;  ///< It stores itself here.
+    std::deque<eUIType> LobbyWaitingPopupList;
+
+    void Broadcast(std::string_view methodName, const engine::Argument& argument = {});
+    void OpenToast(const std::string& text);
+    void OpenToast(std::string_view fileName, int key, const engine::FormatArgs& parameters = {});
+    engine::Handle<ItemInfoDisplay> OpenItemInfo(eItemType type);
+    engine::Handle<ItemInfoDisplay> OpenItemInfo(const std::string& imgName, int titleKey, int expKey);
+    /// Opens the place that a quest's shortcut names, or says which stage unlocks it.
+    void QuestNavigation(eNaviPositionType type);
+
+    // ---- Covers and scene changes
+
+    static constexpr float SceneChangeFadeTime = 1;
+
+    bool isLockedScreen = false;
+    bool isSceneBlinded = false;                ///< From the start of a scene change until its cover has faded out.
+    engine::Handle<engine::Object> CheatPanel;  ///< Empty outside QA mode.
+
+    /// Raises or lowers the input lock. It does not count: the last call wins.
+    void SetBlock(bool on);
+    void SetBlackScreen(bool on);
+    /// Fades the loading cover in, with a new tip, or out.
+    void SetBlind(bool show, float fadeTime, Action callback = {});
+    void SetBlindWith(bool show, float fadeTime, const Action& startCallback, Action endCallback);
+    void ChangeScene(const std::string& sceneName);
+    void ChangeSceneAsync(const std::string& sceneName);
+
+    // ---- Energy and the daily reset
+
+    void UpdateEnergy(DateTime now);
+    void ResetProcTimer(DateTime now);
+
+    // ---- Items
+
+    int GetItemAmount(eItemType type) const { return GameData.GetItemAmount(type); }
+    bool CheckItem(eItemType type, int need) const { return GetItemAmount(type) >= need; }
+    void AddItem(eItemType type, int amount);
+    void AddItem(const cRewardData& reward) { AddItem(reward.ItemType, reward.Amount); }
+    void AddItems(const RewardList& rewards);
+    /// False, and nothing is spent, when too little is held. Costs nothing during a friend match.
+    bool UseItem(eItemType type, int amount);
+    /// A spend on one character, which that character's counters and quests then count.
+    bool UseItem(eCharacterType character, eItemType type, int amount);
+    /// The pieces still of use for making the weapon or character and raising it to its top grade.
+    int GetTotalWeaponPieceItem(eItemType piece) const;
+    int GetTotalCharacterPieceItem(eItemType piece) const;
+    /// The price of those items in gold.
+    int GetExchangeItemAmount(const RewardList& needItemList) const;
+
+    // ---- Growth. The caller pays the costs. Callbacks run before the call returns.
+
+    void AddPlayerExp(int exp, const cPlayerData::LevelUpCallback& callback = {});
+    void AddChar(eCharacterType type);
+    void AddCharExp(eCharacterType type, int exp, const std::function<void(int levelsGained)>& callback = {});
+    void CharGradeUp(eCharacterType type);
+    void AddWeapon(eWeaponType type);
+    void WeaponLevelUp(eWeaponType type);
+    void WeaponGradeUp(eWeaponType type);
+    /// The attack bonus that the owned weapons of a group give it: 0.05 is 5 %.
+    float GetWeaponCollectionBuff(eWeaponGroupType group) const;
+
+    void EquipChar_PVE(eCharacterType type);
+    void EquipChar_PVP(eCharacterType type);
+    void EquipChar_DEF(eCharacterType type);
+    void EquipWeapon_PVE(eWeaponGroupType group, eWeaponType type);
+    void EquipWeapon_PVP(eWeaponGroupType group, eWeaponType type);
+    void EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type);
+
+    // ---- Goods
+
+    /// True when a payment was made or started. The callback runs once the goods are delivered, and only then.
+    bool BuyGoods(int idx, RewardCallback callback = {}) { return BuyGoods(idx, 1, std::move(callback)); }
+    bool BuyGoods(int idx, int amount, RewardCallback callback) {
+        return BuyGoods(idx, amount, {}, std::move(callback));
+    }
+    /// `addItemList` is granted with every unit.
+    bool BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback);
+    /// Delivers goods that were paid for at the store outside a purchase.
+    void RestoreGoods(int goodsIdx);
+    /// Asks the store for such goods; the index is -1 when there are none.
+    void RestoreGoods(std::function<void(int goodsIdx)> callback);
+    /// Below its limit, and not waiting for its next purchase.
+    bool IsPurchasable(const cShop_Goods& goods);
+    /// The counter that the goods depend on lies in their range.
+    bool IsOffered(const cShop_Goods& goods) const;
+
+    // ---- Draws
+
+    using DrawCallback = std::function<void(const std::vector<cDrawData>&)>;
+
+    /// Pays for and makes `count` draws. No callback comes when they cannot be paid for or the day's limit is reached.
+    void DrawItem(eDrawSystemType type, int count, DrawCallback callback);
+    /// Picks and counts one result, but does not grant it.
+    cDrawData DrawSystem(eDrawSystemType type);
+    const cDraw_Level& UpdateDrawLevelData(eDrawSystemType type);
+
+    // ---- Quests
+
+    engine::Event<int> OnClearStageQuest;  ///< A mission of the running battle, by quest index.
+    engine::Event<eQuestCategoryType> OnClearQuest;
+    std::set<int> EnabledQuestList;  ///< Only these quests make progress.
+
+    /// A claim gives false, and changes nothing, unless it is due. What it grants is merged into `rewardList`.
+    bool ReceiveQuestReward(int idx, RewardList* rewardList = nullptr);
+    bool ReceiveAchievementReward(int idx, RewardList* rewardList = nullptr);
+    /// The callback runs when the reward popup closes.
+    bool GetMainQuestCompleteReward(int chapter, Action callback = {});
+    bool GetDailyQuestCompleteReward();
+    void EnablePackageQuest();
+
+    // ---- Stage missions and stage rewards
+
+    /// The missions' progress in the running battle, by quest index. Only a clear writes it to the saved game.
+    engine::OrderedMap<int, int> tempQuestDic;
+    std::map<int, bool> tempQuestClearDic;
+
+    static int GetStageQuestIdx(int stageIdx, int order);
+    static int GetDefenseQuestIdx(int stageIdx);
+    void EnableStageQuest(int stageIdx);
+    void EnableDefenseQuest(int stageIdx);
+    /// Ends the missions of a scenario or defense battle.
+    void DisableStageQuest(int stageIdx);
+    /// Books a won stage, after the battle has reported its actions.
+    void ClearStage(int stageIdx);
+
+    /// Stars: 0 to 3 for a stage. An area of 0 stands for all.
+    int GetStageQuestClearCnt(int stageIdx) const;
+    int GetAreaQuestClearCnt(int areaIdx) const;
+    int GetTotalStageQuestClearCnt() const { return GetAreaQuestClearCnt(0); }
+    bool GetDefenseQuestClearCnt(int stageIdx) const;
+
+    bool GetAreaReward(int area, int idx);
+    void GetScenarioRepeatReward();
+    /// Makes as many of `count` runs as there is energy for.
+    void Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB = {});
+
+    // ---- Attendance
+
+    /// For a day that is marked and not yet received. `addReward` shows an advertisement and pays its reward too.
+    void GetAttendanceReward(const cAttendanceType_Reward& data, bool addReward);
+
+    // ---- Online results. The callbacks are told the player's trophy change and the opponent's.
+
+    using WinCallback = std::function<void(const RewardList& rewards, int ownChange, int enemyChange)>;
+    using LoseCallback = std::function<void(int ownChange, int enemyChange)>;
+
+    /// Keeps the running match for a resumption at the next start; without an argument, forgets it.
+    void SetPVPMatchData(const cPVPMatch& data);
+    void SetPVPMatchData();
+    const std::string& GetPVPRoomName() const { return GameData.PVPMatchData.RoomName; }
+    void PVPWin(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
+                const WinCallback& callback = {});
+    void PVPLose(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
+                 const LoseCallback& callback = {});
+    void AddPVPTrophy(int change);
+
+    // ---- The leaderboard
+
+    using RankingCallback = std::function<void(const std::vector<cRankingInfo>&)>;
+
+    /// The player's id on the board: UserId as GUID text.
+    std::string GetBoardId() const;
+    void PostRanking();
+    void OpenRankingUI();
+    /// The player's neighbours, or the top ten for an unranked player. Always answers; with no entries on failure.
+    void GetMyRank(RankingCallback callback);
+
+    // ---- Counters. They stand still during a friend match and in the trial mode, and so do quests.
+
+    int GetRecordData(eRecordDataType type) const { return GameData.GetRecordData(type); }
+    /// The counters of best results are only ever raised.
+    void SetRecordData(eRecordDataType type, int value);
+    void AddRecordData(eRecordDataType type, int amount);
+
+    // ---- Reports of what the player did. Each updates its counters and advances the quests that it fits.
+
+    void UAT_PlayCount();
+    void UAT_ZombieKillCount(ZOMBIE_TYPE zombieType, eKillType killType, eWeaponGroupType weaponGroupType, int cnt);
+    void UAT_MaxMultiKillCount(int killCount);
+    void UAT_MaxComboKillCount(int killCount);
+    void UAT_DestoryExplosivesCount();
+    void UAT_UseActiveSkill(eCharacterType characterType);
+
+    void UAT_StageClearCount(int stageIdx, int clearSec);
+    void UAT_KeepHp_StageClearCount(int keepHPRate);  ///< In percent.
+    void UAT_ShotLimit_StageClearCount(int shotCount);
+    void UAT_ReloadLimit_StageClearCount(int reloadCount);
+    void UAT_SaveNPCCount(int npcCount);
+    void UAT_StageType_ClearCount(eScenarioStageType scenarioStageType);
+    void UAT_StageLoseCount(int stageIdx);
+
+    void UAT_StageSweepCount();
+    void UAT_StageSweepSuccessCount();
+    void UAT_StageSweepFailCount();
+    void UAT_SlotmachinePlay();
+    void UAT_ViewAdsCount();
+
+protected:
+    void Initialize() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    using QuestRows = std::vector<const cQuest_Attribute*>;
+    struct Order;
+
+    void LateUpdate() override;
+
+    // Loading and saving
+    void LoadGameSetting();
+    void LoadGameData();
+    void CreateGameData();
+    void KeepAside(SaveSlot& slot, SaveTrouble::Kind trouble);
+    void InitDefenseDataCheck();
+    void InitUpdateCheck();
+
+    // The lobby
+    bool IsInLobby() const { return curGameState == eGameState::MainLobby && UIManager; }
+    void QueuePopup(eUIType popup);
+    void ShowRewards(const RewardList& rewards, bool purchased = false, Action closed = {});
+    /// Runs `earned` once an advertisement has been watched; tells the player when none can be shown.
+    void WatchAdvertisement(Action earned);
+    bool PassGate(int stageIdx, bool unlocked);
+
+    // Covers
+    engine::Routine FadeCover(bool show, float fadeTime, Action callback);
+    void BeginSceneChange(Action load);
+    void OnSceneLoaded();
+
+    // Energy and the daily reset
+    engine::Routine GameTimer();
+    void Tick();
+    /// Whether a daily reset lies after `before` and no later than `now`.
+    static bool IsResetBetween(DateTime before, DateTime now);
+    void ResetBuyCount(DateTime now);
+    void ResetPVPTicket();
+
+    // Items, goods and draws
+    /// How many of `amount` more pieces would be of no use; it includes those held beyond use already.
+    int SurplusPieces(eItemGroupType group, eItemType item, int amount) const;
+    void InitBuyCount();
+    bool BuyGoodsByItem(const Order& order);
+    void BuyGoodsByAds(const Order& order);
+    void BuyGoodsByInapp(const Order& order);
+    void GoodsPayment(const Order& order);
+    RewardList DeliverGoods(const Order& order);
+    void UnpackGoods(const Order& order, RewardList& granted);
+    bool IsBonusGoods(const cShop_Goods& goods);
+    void InitDraw();
+    void ResetDraw(DateTime now);
+    bool PayForDraws(const cDrawSystem& draw, int count);
+    bool AdmitGiftDraw(const cDrawSystem& draw, const DrawCallback& callback);
+
+    // Quests
+    void InitQuestList();
+    void InitMainQuest();
+    void InitAchievements();
+    /// Enables those that are neither received nor clear, and counts the received ones.
+    int EnableOpenQuests(const QuestRows& quests);
+    void EnableQuestSeries(eQuestCategoryType category);
+    void EnableQuest(const cQuest_Attribute& attr);
+    void DisableQuest(int idx) { EnabledQuestList.erase(idx); }
+    void EnableEventQeust();
+    void EnableIAPQuest();
+    void EnableBattlePassQuest();
+    bool HasBought(int goodsIdx) const;
+    void ResetDailyQuest();
+    RewardList GrantRewardList(int rewardIdx, RewardList* mergeInto = nullptr);
+    void AddQuestCount(const QuestRows& attrList, int addCnt);
+    void SetQuestCount(const QuestRows& attrList);
+    void AdvanceQuests(const QuestRows& attrList, const std::function<int(const cQuest_Attribute&, int count)>& next);
+
+    // Stage missions
+    void EnableMission(int questIdx);
+    bool StageQuestCheck(int questIdx);
+    void StageQuestCalc();
+    void ClearScenarioStage(int stageIdx);
+    void ClearDefenseStage(int stageIdx);
+    void InitScenarioRepeatReward();
+
+    // Attendance
+    void InitAttendance();
+    void AttendanceCheck();
+    void ResetAttendance(cAttendanceRecord& record);
+    void QueueAttendancePopup(eAttendanceType type);
+
+    // Online results and the leaderboard
+    bool EndFriendMatch();
+    RewardList WinRewards(int streak) const;
+    void RecordMatch(cPVPRecord record);
+    void GetTopRank(RankingCallback callback);
+    void GetMyRangeRank(RankingCallback callback);
+
+    // Counters, and the reports that only the hub makes
+    bool IsCounting() const;
+    void OnRecordChanged();
+    /// Adds to the counter of all modes, and to the scenario's or the online one where that is the mode.
+    void AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount);
+    void ReportThreshold(eUserActionType action, int reached);
+    void UAT_UseItem(eCharacterType characterType, eItemType itemType, int cnt);
+    void UAT_GetItemCount(eItemType itemType, int amount);
+    void UAT_GetWeaponPieceCount(eWeaponRarityType weaponRarityType, int amount);
+    void UAT_BuyGoodsCount(eShopType shopType, eGoodsType goodsType, int amount);
+    void UAT_IAPBuyCount();
+    void UAT_DrawCount(eDrawSystemType drawSystemType, int count);
+    void UAT_DailyLogin();
+    void UAT_MaxClearStage();
+    void UAT_StageMissionClearCount();
+    void UAT_QuestClearCount(eQuestCategoryType questCategoryType);
+    void UAT_PlayerLv();
+    void UAT_CharacterLv();
+    void UAT_CharacterLvUpCount(eCharacterType characterType, int cnt);
+    void UAT_CharacterGrade();
+    void UAT_CharacterGradeupCount(eCharacterType characterType);
+    void UAT_WeaponLv();
+    void UAT_WeaponLvupCount(const cWeaponData& weapon);
+    void UAT_WeaponGrade();
+    void UAT_WeaponGradeupCount(const cWeaponData& weapon);
+    void UAT_GetWeaponCount();
+    void UAT_BattleModeWinCount();
+    void UAT_BattleModeWinStreakCount(int cnt);
+    void UAT_BattleModeTier();
+    void UAT_BattleModeTrophy(int amount);
+    void UAT_BattleModeMaxTrophy();
+
+    std::unique_ptr<SaveSlot> GameSlot;
+    std::unique_ptr<SaveSlot> SettingSlot;
+    bool isGameLoaded = false;
+    bool bSaveGameData = false;
+    engine::RoutineHandle Timer;
+    DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
+    RewardCallback BuyGoodsCallback;
+    bool isGameSceneChange = false;  ///< A change that began here waits for its scene.
+    int LatestFade = 0;
+
+    engine::Handle<engine::Object> LockScreen;
+    engine::Handle<ui::Group> LoadingGroup;
+    engine::Handle<Localizer> LoadingTipText;
+    engine::Handle<engine::Object> BlackScreen;
+    FIELDS(LockScreen, LoadingGroup, LoadingTipText, BlackScreen, CheatPanel)
+};

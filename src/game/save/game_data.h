@@ -1,0 +1,157 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/ordered_map.h"
+#include "game/save/records.h"
+
+using Loadout = engine::OrderedMap<eWeaponGroupType, eWeaponType>;  ///< WT_None is an empty slot.
+using ItemAmounts = engine::OrderedMap<eItemType, int>;
+
+/// The saved game. Anyone may read it; items, growth and progress change only through GameManager, which keeps the
+/// counters and quests in step and has the change saved.
+class cGameData {
+public:
+    static constexpr int NoRestore = -1;
+    static constexpr int DefenseStageBase = 1000;  ///< Defense stages are numbered from one above this.
+
+    cGameData();
+
+    /// Fills a freshly constructed record for a new game.
+    void Init();
+    /// After a load: derives everything that is not saved.
+    void CalcStatus();
+    /// Replaces each equipped weapon that the tables no longer hold by the first of its group.
+    void Migration();
+    /// Brings a loaded record within what the tables hold, so that no look-up can fail on it later. True when
+    /// something had to be changed.
+    bool Repair();
+
+    // ---- Counters. One that was never written reads 0.
+
+    int GetRecordData(eRecordDataType type) const;
+    void SetRecordData(eRecordDataType type, int count);
+    void AddRecordData(eRecordDataType type, int count);
+
+    // ---- Inventory
+
+    int GetItemAmount(eItemType type) const;
+    void AddItem(eItemType type, int amount);
+    /// False, and nothing changes, when less is held.
+    bool SubItem(eItemType type, int amount);
+    /// Deciphered afresh; empty when the inventory text is unreadable.
+    ItemAmounts GetInventory() const;
+    bool IsInventoryReadable() const;
+    int Energy() const { return GetItemAmount(eItemType::IT_Energy); }
+    int PVPTicket() const { return GetItemAmount(eItemType::IT_PvpPlay_Ticket); }
+
+    // ---- Equipment. A weapon is null when its slot is empty.
+
+    const cCharData& PVEChar() const { return CharDic.at(PVECharType); }
+    const cCharData& PVPChar() const { return CharDic.at(PVPCharType); }
+    const cCharData& DEFChar() const { return CharDic.at(DEFCharType); }
+    const cWeaponData* GetPVEWeapon(eWeaponGroupType group) const { return Equipped(PVEWeapon, group); }
+    const cWeaponData* GetPVPWeapon(eWeaponGroupType group) const { return Equipped(PVPWeapon, group); }
+    const cWeaponData* GetDEFWeapon(eWeaponGroupType group) const { return Equipped(DEFWeapon, group); }
+
+    // ---- Records kept in lists. One that is missing is appended in its starting state.
+
+    cGoodsRecord& GoodsRecordOf(const cShop_Goods& goods);
+    cDrawRecord& DrawRecordOf(eDrawSystemType type);
+    cAreaRewardRecord& AreaRewardRecordOf(int area);
+    cQuestCompleteRecord& ChapterRecordOf(int chapter);
+    /// Null for a calendar that the tables lack.
+    cAttendanceRecord* FindAttendanceRecord(eAttendanceType type);
+
+    // ---- Identity and profile
+
+    DateTime CreatedTime = NeverSet;
+    DateTime LastSavedTime = NeverSet;
+    DateTime BackupTime = NeverSet;  ///< GameConst::StandardTime until the first cloud backup.
+    bool isGDPR = false;             ///< Consent was given under the one regime...
+    bool isCCPA = false;             ///< ...or the other.
+    std::string UserId;              ///< The Base64 text of a GUID's 16 bytes.
+    cPlayerData PlayerData;
+
+    // ---- What is owned and equipped
+
+    eCharacterType PVECharType{};
+    Loadout PVEWeapon;
+    eCharacterType PVPCharType{};
+    Loadout PVPWeapon;
+    eWeaponGroupType PVPMainWeaponGroupType = eWeaponGroupType::WGT_AR;
+    eCharacterType DEFCharType{};
+    Loadout DEFWeapon;
+    engine::OrderedMap<eCharacterType, cCharData> CharDic;
+    engine::OrderedMap<eWeaponType, cWeaponData> WeaponDic;
+    DateTime EnergyChargeTime = NeverSet;  ///< When the next point is due, while energy is below its cap.
+
+    // ---- Shops and draws
+
+    std::vector<cGoodsRecord> GoodsBuyRecord;
+    std::vector<cDrawRecord> DrawRecord;
+    bool Today_Draw_Confirm = false;
+    bool DrawGuideSetup = false;
+    bool isRemoveAds = false;
+    int RestoreIdx = NoRestore;  ///< Goods that were paid for at the store and wait to be restored.
+
+    // ---- Stages, quests and attendance
+
+    std::vector<int> ClearStageList;
+    std::vector<int> ClearDefenseList;
+    std::vector<int> FirstClearDisp;  ///< Always empty.
+    std::vector<cAreaRewardRecord> AreaRewardRecord;
+    cQuestRecord ScenarioRepeatClearRewadRecord;  ///< Its QuestIdx is the current RepeatRewardIDX.
+    int MainQuestChapterIdx = 0;
+    std::vector<cQuestCompleteRecord> MainQuestCompleteRecord;
+    cQuestCompleteRecord DailyQuestCompleteRecord;
+    std::map<int, cQuestRecord> QuestRecord;              ///< By QuestIDX; every quest row has one.
+    std::map<int, cAchievementRecord> AchievementRecord;  ///< By AchievementGroupIDX.
+    std::vector<cAttendanceRecord> AttendanceRecord;
+
+    // ---- Online battles
+
+    eBattleModeTierType PVPTierType = eBattleModeTierType::BMTT_1;
+    int PVPTrophy = 0;
+    std::vector<cPVPRecord> PVPRecord;  ///< Oldest first.
+    cPVPMatch PVPMatchData;
+    bool isFriendMatch = false;  ///< While set, nothing costs and nothing counts.
+
+    // ---- What the player has seen and unlocked
+
+    std::map<int, bool> InGameTutorialState;
+    std::map<int, bool> TutorialState;
+    bool isPVPUnlock = false;
+    bool isDEFUnlock = false;
+    bool KD_frist_Main_Menu = false;
+    bool KD_frist_PVE_Mode = false;
+    bool KD_frist_PVP_Mode = false;
+    bool KD_frist_Draw_Menu = false;
+    bool KD_frist_Defense_Mode = false;
+    bool See_Review_Popup = false;
+    bool CrossBannerCheck = true;   ///< The cross-promotion button has not been pressed yet.
+    bool DefenseOpenReward = true;  ///< Still to be taken.
+    bool NewContentReward = true;   ///< Still to be given; set again by every new version.
+    std::string UpdateCheck;        ///< The version of the last start.
+
+private:
+    const cWeaponData* Equipped(const Loadout& loadout, eWeaponGroupType group) const;
+    void InitCharacters();
+    void InitWeapons();
+    void LoadInventory();
+    void StoreInventory();
+
+    ItemAmounts Inventory;   ///< A working copy of...
+    std::string _Inventory;  ///< ...the enciphered text, which is what counts.
+    std::map<eRecordDataType, int> DataRecord;
+
+    FIELDS(CreatedTime, LastSavedTime, BackupTime, isGDPR, isCCPA, UserId, PlayerData, PVECharType, PVEWeapon,
+           PVPCharType, PVPWeapon, PVPMainWeaponGroupType, PVPTierType, PVPTrophy, DEFCharType, DEFWeapon, CharDic,
+           WeaponDic, _Inventory, EnergyChargeTime, GoodsBuyRecord, DrawRecord, ClearStageList, AreaRewardRecord,
+           FirstClearDisp, ClearDefenseList, MainQuestChapterIdx, MainQuestCompleteRecord, DailyQuestCompleteRecord,
+           QuestRecord, AchievementRecord, ScenarioRepeatClearRewadRecord, AttendanceRecord, DataRecord, PVPRecord,
+           InGameTutorialState, TutorialState, isPVPUnlock, isDEFUnlock, PVPMatchData, KD_frist_Main_Menu,
+           KD_frist_PVE_Mode, KD_frist_PVP_Mode, KD_frist_Draw_Menu, KD_frist_Defense_Mode, Today_Draw_Confirm,
+           See_Review_Popup, DrawGuideSetup, isRemoveAds, RestoreIdx, isFriendMatch, CrossBannerCheck,
+           DefenseOpenReward, NewContentReward, UpdateCheck)
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace server {
+
+/// The leaderboard's REST interface, served from threads of its own for as long as the object lives.
+///
+/// Under /leaderboard/v2.0/appkeys/KEY/factors/BOARD/:
+///   POST users/ID/score-with-extra              {"score": 310.0, "extra": "KR0012Gunner"}
+///   GET  users?userId=ID                        one player; rank 0 when unknown
+///   GET  users?userId=ID&prevSize=4&nextSize=5  a player and the neighbours
+///   GET  users?start=1&size=10                  a run of ranks
+class LeaderboardServer {
+public:
+    struct Options {
+        std::string Host = "127.0.0.1";
+        int Port = 0;  ///< 0 takes a free one.
+        std::string AppKey;
+        std::string DatabasePath;
+    };
+
+    /// Answers requests once this returns. Throws std::runtime_error when the port or the database is not to be had.
+    explicit LeaderboardServer(const Options& options);
+    ~LeaderboardServer();
+
+    int Port() const;
+    /// Such as "http://127.0.0.1:47311".
+    std::string Address() const;
+
+private:
+    class Service;
+    std::unique_ptr<Service> Running;
+};
+
+}  // namespace server
