@@ -23,6 +23,11 @@ struct BuildSwitches {
            isLocalPVPTest, isBotPVPTest, bSkipTuto, isUnlockContents)
 };
 
+struct BuildConfig {
+    int QA_Version = 0;  ///< Shown beside the version in QA mode.
+    FIELDS(QA_Version)
+};
+
 /// The keys, addresses and switches of content/settings.yaml, which explains each. Keys are never logged.
 struct AppSettings {
     /// Read on first use. The command line may change them before the title scene loads.
@@ -67,5 +72,6 @@ struct AppSettings {
     LeaderboardSettings Leaderboard;
     LinkSettings Links;
     ServiceSettings Services;
-    FIELDS(Build, Cipher, Leaderboard, Links, Services)
+    BuildConfig BuildData;
+    FIELDS(Build, BuildData, Cipher, Leaderboard, Links, Services)
 };

@@ -41,9 +41,13 @@ Result ReadCounted(ByteData::Source source, int& index) {
 
 }  // namespace
 
-void ByteData::InPutByte(const Bytes& block) { WriteCounted<std::int16_t>(data, DataIndex, block); }
+void ByteData::InPutByte(const Bytes& block) {
+    WriteCounted<std::int16_t>(data, DataIndex, block);
+}
 
-void ByteData::OutPutVariable(Bytes& block) { block = ReadCounted<std::int16_t, Bytes>(data, DataIndex); }
+void ByteData::OutPutVariable(Bytes& block) {
+    block = ReadCounted<std::int16_t, Bytes>(data, DataIndex);
+}
 
 void ByteData::OutPutVariable(int size, std::string& text) {
     const Source bytes = Take(data, DataIndex, size);
@@ -63,7 +67,9 @@ void ByteData::InPutByte(Target target, int& index, Source bytes, std::int16_t l
     InPutByte(target, index, Slice(bytes, 0, lenth));
 }
 
-void ByteData::OutPutVariable(Source source, int& index, bool& value) { value = Take(source, index, 1).front() != 0; }
+void ByteData::OutPutVariable(Source source, int& index, bool& value) {
+    value = Take(source, index, 1).front() != 0;
+}
 
 void ByteData::OutPutVariable(Source source, int& index, std::string& text) {
     text = ReadCounted<std::int32_t, std::string>(source, index);

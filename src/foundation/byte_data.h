@@ -59,7 +59,7 @@ public:
     // On any array, at an index that the caller holds
 
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_same_v<T, glm::vec3>
+    requires std::is_arithmetic_v<T> || std::is_same_v<T, glm::vec3>
     static void InPutByte(Target target, int& index, const T& value) {
         InPutByte(target, index, Source(reinterpret_cast<const std::uint8_t*>(&value), sizeof value));
     }
@@ -69,7 +69,7 @@ public:
     static void InPutByte(Target target, int& index, Source bytes, std::int16_t lenth);
 
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_same_v<T, glm::vec3>
+    requires std::is_arithmetic_v<T> || std::is_same_v<T, glm::vec3>
     static void OutPutVariable(Source source, int& index, T& value) {
         Read(source, index, Target(reinterpret_cast<std::uint8_t*>(&value), sizeof value));
     }

@@ -20,8 +20,8 @@ struct Clip {
 
 using ClipPtr = std::shared_ptr<const Clip>;
 
-/// Reads the resource "Sounds/SE/Name" from the content file sounds/SE/Name.wav. Null when there is no such file; a file
-/// that is not a 16-bit mono or stereo WAV is also reported as an error.
+/// Reads the resource "Sounds/SE/Name" from the content file sounds/SE/Name.wav. Null when there is no such file; a
+/// file that is not a 16-bit mono or stereo WAV is also reported as an error.
 ClipPtr LoadClip(std::string_view resourcePath);
 
 }  // namespace audio

@@ -2,7 +2,6 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <algorithm>
@@ -21,7 +20,9 @@ Mixer* current = nullptr;
 Mixer::PlayId lastPlay = 0;
 
 /// The sound library's space is right-handed.
-glm::vec3 Mirrored(glm::vec3 vector) { return {vector.x, vector.y, -vector.z}; }
+glm::vec3 Mirrored(glm::vec3 vector) {
+    return {vector.x, vector.y, -vector.z};
+}
 
 bool IsSounding(ALuint source) {
     ALint state = 0;
@@ -50,7 +51,9 @@ std::unique_ptr<Mixer> Mixer::Open(Output::Kind kind) {
     return std::make_unique<Mixer>(device, context);
 }
 
-Mixer* Mixer::Current() { return current; }
+Mixer* Mixer::Current() {
+    return current;
+}
 
 Mixer::Mixer(ALCdevice* device, ALCcontext* context) : Device(device), Context(context), Voices(VoiceCount) {
     alcMakeContextCurrent(Context);

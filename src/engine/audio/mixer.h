@@ -1,5 +1,7 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,9 +11,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/output.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace audio {
 

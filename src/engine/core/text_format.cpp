@@ -91,16 +91,10 @@ std::optional<Picture> ParseLetterFormat(std::string_view format) {
             picture.WholeDigits = given.value_or(1);
             picture.MinDecimals = picture.MaxDecimals = 0;
             return picture;
-        case 'P':
-            picture.Suffix = "%";
-            [[fallthrough]];
-        case 'N':
-            picture.Grouped = true;
-            [[fallthrough]];
-        case 'F':
-            return picture;
-        default:
-            return std::nullopt;
+        case 'P': picture.Suffix = "%"; [[fallthrough]];
+        case 'N': picture.Grouped = true; [[fallthrough]];
+        case 'F': return picture;
+        default: return std::nullopt;
     }
 }
 

@@ -43,6 +43,8 @@ std::string Format(std::string_view text, const Args&... args) {
 ///  - a picture such as "000", "0.##", "#,##0" or "#0.00%": '0' is a digit always shown, '#' one shown when it counts,
 ///    ',' groups thousands, '%' multiplies by 100, and anything else is copied;
 ///  - pictures for positive, negative and zero values, parted by ';', as in "+#;-#;0".
-inline std::string FormatNumber(const FormatArg& number, std::string_view format) { return number.ToString(format); }
+inline std::string FormatNumber(const FormatArg& number, std::string_view format) {
+    return number.ToString(format);
+}
 
 }  // namespace engine

@@ -35,6 +35,7 @@ public:
 
     LayerMask Layer() const { return OwnLayer; }
     void SetLayer(std::string_view layer) { OwnLayer = LayerMask::Of(layer); }
+    void SetLayer(LayerMask layer) { OwnLayer = layer; }
     void SetLayerOfSubtree(std::string_view layer);
 
     // Activity

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "foundation/debug.h"
+
+/// A manager of which there is one for the whole run: the first T keeps the slot and outlives its scene, and a later
+/// one destroys itself. T needs REGISTER_COMPONENT; if it overrides OnCreate, it calls this class's first.
+template <class T>
+class MonoSingleton : public engine::Component {
+public:
+    /// The one T: found in the scene, or else made.
+    static T& instance() {
+        if (!m_Instance) m_Instance = engine::FindComponent<T>();
+        if (!m_Instance) engine::NewObject(TypeName()).template Add<T>();
+        static_cast<MonoSingleton&>(*m_Instance).InitializeOnce();
+        return *m_Instance;
+    }
+
+    /// The one T if it is there; for code that must not make it, as at the end of the run.
+    static engine::Handle<T> Existing() { return m_Instance; }
+
+protected:
+    /// The manager's one-time set-up.
+    virtual void Initialize() {}
+
+    void OnCreate() override {
+        if (!m_Instance) m_Instance = static_cast<T*>(this);
+        if (!IsInstance()) {
+            Debug::Log("Another instance of " + TypeName() + " is already exist! Destroying self...");
+            engine::Destroy(Owner());
+            return;
+        }
+        engine::KeepAcrossScenes(Owner());
+        InitializeOnce();
+    }
+
+    /// False for a duplicate, which still gets its callbacks until the frame ends.
+    bool IsInstance() const { return m_Instance.Get() == this; }
+
+private:
+    static std::string TypeName() { return std::string(engine::ComponentType::Find(typeid(T))->Name); }
+
+    void InitializeOnce() {
+        if (!std::exchange(_isInitialized, true)) Initialize();
+    }
+
+    static inline engine::Handle<T> m_Instance;
+    bool _isInitialized = false;
+};

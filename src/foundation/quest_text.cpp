@@ -1,0 +1,83 @@
+#include "data/data_tables.h"
+#include "foundation/game_tools.h"
+#include "foundation/localizer.h"
+#include "game/game_manager.h"
+
+namespace {
+
+constexpr int StageText = 48;
+constexpr int ProgressText = 516;
+
+// Keys of the file "Name"
+constexpr int ScenarioName = 156;
+constexpr int BattleName = 157;
+constexpr int NormalStageName = 158;
+constexpr int BossStageName = 159;
+constexpr int HeadShotName = 175;
+constexpr int GrenadeKillName = 176;
+constexpr int ExplosivesName = 177;
+
+std::string ModeName(eModeType mode) {
+    if (mode == eModeType::MT_Scenario) return Localize::Format("Name", ScenarioName);
+    if (mode == eModeType::MT_Battle) return Localize::Format("Name", BattleName);
+    return {};
+}
+
+/// A stage quest's count is the stage to reach; a count that is no stage names none.
+std::string StageName(const cQuest_Attribute& quest, int actionCount) {
+    const cScenario_Stage* stage = Tables().ScenarioTable.Scenario_Stage.Find(actionCount);
+    if (quest.StageIDX < 1 || !stage) return {};
+    return Localize::Format("Quest", StageText, stage->AreaIDX, stage->StageName);
+}
+
+int KindNameKey(const cQuest_Attribute& quest) {
+    switch (quest.KillType) {
+        case eKillType::KT_HeadShot: return HeadShotName;
+        case eKillType::KT_GrenadeKill: return GrenadeKillName;
+        case eKillType::KT_Explosives: return ExplosivesName;
+        default: return quest.ScenarioStageType == eScenarioStageType::SST_Normal ? NormalStageName : BossStageName;
+    }
+}
+
+/// The name in the row of `condition`; empty when the quest has no such condition.
+template <class Row, class Condition>
+std::string NameOf(const Table<Row>& table, Condition condition, int Row::*key, std::string_view file = "Name") {
+    return condition == Condition() ? std::string() : Localize::Format(file, table.Get(condition).*key);
+}
+
+engine::FormatArgs QuestArguments(const cQuest_Attribute& quest, int actionCount) {
+    const DataTables& tables = Tables();
+    return {
+        actionCount,
+        quest.PurposeCount,
+        ModeName(quest.ModeType),
+        StageName(quest, actionCount),
+        Localize::Format("Name", KindNameKey(quest)),
+        NameOf(tables.ZombieTable.ZombieType_Display, quest.ZombieType, &cZombieType_Display::ZombieNameStringKey),
+        "",
+        NameOf(tables.WeaponTable.Weapon_Group, quest.WeaponGroupType, &cWeapon_Group::WeaponGroupTypeName),
+        NameOf(tables.WeaponTable.Weapon_Rarity, quest.WeaponRarityType, &cWeapon_Rarity::WeaponRarityName),
+        NameOf(tables.WeaponTable.Weapon_Attribute, quest.WeaponType, &cWeapon_Attribute::WeaponName),
+        NameOf(tables.ItemTable.Item, quest.ItemType, &cItem::ItemName, "Goods"),
+        NameOf(tables.DrawTable.DrawSystem, quest.DrawSystemType, &cDrawSystem::DrawName),
+        NameOf(tables.ShopTable.ShopMapping, quest.ShopType, &cShopMapping::ShopName),
+        NameOf(tables.CharacterTable.Character_Attribute, quest.CharacterType,
+               &cCharacter_Attribute::CharacterNameStringKey),
+        "",
+        "",
+        engine::ToInt(quest.BattleModeTierType),
+    };
+}
+
+}  // namespace
+
+void GameTools::SetQuestExplain(Localizer& text, int key, const cQuest_Attribute& data, int actionCount) {
+    const engine::FormatArgs arguments = QuestArguments(data, actionCount);
+    if (!data.UseProgressInfo) {
+        text.SetLocalize("QUEST", key, arguments);
+        return;
+    }
+    const cQuestRecord& record = GameManager::instance().GameData.QuestRecord.at(data.QuestIDX);
+    text.SetLocalize("QUEST", ProgressText, Localize::Format("QUEST", key, arguments),
+                     std::min(record.Count, record.MaxCount), record.MaxCount);
+}
