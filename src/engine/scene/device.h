@@ -22,6 +22,7 @@ struct Device : System {
     bool WantsTextEntry = false;
     bool WantsQuit = false;
     bool WantsVibration = false;  ///< One short buzz; the host clears it.
+    std::string WantsLinkOpened;  ///< A web address for the browser; the host clears it.
 };
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+#include "platform/stand_in/stand_ins.h"
+
+#include <fmt/chrono.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/host/preferences.h"
+#include "engine/scene/component.h"
+#include "platform/services.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::chrono::seconds HttpTimeLimit(8);
+constexpr size_t RecentEventCount = 500;
+constexpr uintmax_t MaxLogBytes = 256 * 1024;
+
+/// A full log takes the place of the one before it, so the two never hold more than twice the limit.
+void AppendToLog(const std::string& path, const std::string& event) {
+    std::error_code error;
+    if (fs::file_size(path, error) >= MaxLogBytes && !error) fs::rename(path, path + ".old", error);
+    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallClock());
+    std::ofstream(path, std::ios::app) << fmt::format("{:%F %T} {}\n", fmt::localtime(now), event);
+}
+
+}  // namespace
+
+Services::Services() {
+    for (const auto install :
+         {InstallDevice, InstallStore, InstallAds, InstallOfferwall, InstallCloud, InstallLoggedServices}) {
+        install(*this, StandIns::Get());
+    }
+}
+
+StandIns::StandIns() : Web(HttpTimeLimit) {}
+
+void StandIns::Step(engine::Phase phase) {
+    if (phase != engine::Phase::Services) return;
+    for (const auto& answer : std::exchange(Answers, {})) engine::Guarded(nullptr, answer);
+    if (WaitsForHttp) Web.WaitForAnswers();
+    engine::Guarded(nullptr, [this] { Web.Deliver(); });
+}
+
+void StandIns::Record(const std::string& event) {
+    RecentEvents.push_back(event);
+    if (RecentEvents.size() > RecentEventCount) RecentEvents.pop_front();
+    const std::string& profile = engine::Preferences::Get().Folder();
+    if (!profile.empty()) AppendToLog(profile + "/events.log", event);
+}
+
+std::optional<std::string> StandIns::ReadAccountFile(const std::string& name) const {
+    if (AccountFolder.empty()) return UnfiledAccount.contains(name) ? UnfiledAccount.at(name) : "";
+    const fs::path path = fs::path(AccountFolder) / name;
+    std::error_code error;
+    if (!fs::exists(path, error) && !error) return "";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return (std::ostringstream() << file.rdbuf()).str();
+}
+
+bool StandIns::WriteAccountFile(const std::string& name, const std::string& content) {
+    if (AccountFolder.empty()) {
+        UnfiledAccount[name] = content;
+        return true;
+    }
+    try {
+        fs::create_directories(AccountFolder);
+        engine::ReplaceFile(fs::path(AccountFolder) / name, content);
+        return true;
+    } catch (const std::runtime_error& failure) {
+        engine::LogWarning("{}", failure.what());
+        return false;
+    }
+}
+
+}  // namespace platform
