@@ -1,0 +1,85 @@
+#include "kdtool/check.h"
+
+#include <set>
+
+#include "engine/core/content_files.h"
+#include "engine/core/log.h"
+#include "engine/core/recipe.h"
+#include "engine/scene/template.h"
+#include "kdtool/subcommand.h"
+
+namespace kdtool {
+namespace {
+
+namespace content = engine::content;
+
+/// What `use` names in a file as it is written.
+void CollectUses(const engine::Node& node, std::set<std::string>& used) {
+    if (node.IsList()) {
+        for (const engine::Node& item : node.Items()) CollectUses(item, used);
+    } else if (node.IsMap()) {
+        if (node["use"].IsScalar()) used.insert(node["use"].Text().substr(0, node["use"].Text().find('#')));
+        for (const auto& entry : node.Entries()) CollectUses(entry.Value, used);
+    }
+}
+
+/// A template that others use, or that has parameters, is checked where it is used: alone it may lack what its
+/// references and bindings name.
+void CheckTemplates() {
+    std::set<std::string> used;
+    for (const char* folder : {"templates", "scenes"}) {
+        for (const std::string& name : content::List(folder, ".yaml")) {
+            Inspect([&] { CollectUses(content::Load(fmt::format("{}/{}.yaml", folder, name)), used); });
+        }
+    }
+    for (const std::string& name : content::List("templates", ".yaml")) {
+        Inspect([&] {
+            if (used.contains(name) || content::Load("templates/" + name + ".yaml").Has("params")) return;
+            engine::ValidateRecipe(content::LoadRecipe("templates", name));
+        });
+    }
+}
+
+void CheckScenes() {
+    for (const std::string& name : content::List("scenes", ".yaml")) {
+        Inspect([&] { engine::ValidateRecipe(content::LoadRecipe("scenes", name, {}, "templates")); });
+    }
+}
+
+void RunChecks(const Invocation& invocation) {
+    const std::string& only = invocation.Values.at("--only");
+    if (!only.empty() && !Register<Check>::Find(only)) Fail("there is no check '{}'", only);
+    std::optional<content::Overlay> overlay;
+    if (const std::string& folder = invocation.Values.at("--content"); !folder.empty()) overlay.emplace(folder);
+
+    for (const Check& check : Register<Check>::All()) {
+        if (!only.empty() && check.Name != only) continue;
+        const int errorsBefore = engine::LoggedErrorCount();
+        const engine::World world;
+        Inspect(check.Run);
+        const int errors = engine::LoggedErrorCount() - errorsBefore;
+        fmt::print("{}: {}\n", check.Name, errors == 0 ? "ok" : fmt::format("{} wrong", errors));
+    }
+}
+
+const Register<Check> checks{{"templates", CheckTemplates}, {"scenes", CheckScenes}};
+
+const Register<Subcommand> subcommand{
+    {"check",
+     "Loads all content and reports what is broken",
+     {{"--only", "Run just this check"}, {"--content", "A folder whose files stand in for those of content/"}},
+     RunChecks}};
+
+}  // namespace
+
+void Inspect(const std::function<void()>& inspect) {
+    try {
+        inspect();
+    } catch (const std::exception& fault) {
+        // One broken piece of the kit would otherwise be reported for every screen that uses it.
+        static std::set<std::string> reported;
+        if (reported.insert(fault.what()).second) engine::LogError("{}", fault.what());
+    }
+}
+
+}  // namespace kdtool

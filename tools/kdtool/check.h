@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "kdtool/registry.h"
+
+namespace kdtool {
+
+/// One part of `kdtool check`. It runs in an empty world, and logs an error, with file and line, for each fault.
+struct Check {
+    std::string_view Name;
+    void (*Run)();
+};
+
+/// Logs what `inspect` throws, so that a check can go on to its next file.
+void Inspect(const std::function<void()>& inspect);
+
+}  // namespace kdtool
