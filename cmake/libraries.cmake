@@ -13,9 +13,12 @@ endfunction()
 kd_libraries(lib_common fmt)
 target_link_libraries(lib_common INTERFACE Threads::Threads)
 
-kd_libraries(lib_engine sdl2 SDL2_image glesv2 egl freetype2 bullet openal yaml-cpp)
+kd_libraries(lib_core yaml-cpp)
+target_link_libraries(lib_core INTERFACE backtrace)
+
+kd_libraries(lib_engine sdl2 SDL2_image glesv2 egl freetype2 bullet openal)
 target_include_directories(lib_engine SYSTEM INTERFACE /usr/include/recastnavigation)
-target_link_libraries(lib_engine INTERFACE Recast Detour DetourCrowd backtrace)
+target_link_libraries(lib_engine INTERFACE Recast Detour DetourCrowd)
 
 kd_libraries(lib_network libenet cpp-httplib sqlite3 openssl)
 # Debian's cpp-httplib is a shared library whose class layouts depend on these.

@@ -8,7 +8,7 @@ function(kd_tests name)
                          PROPERTIES TIMEOUT 600)
 endfunction()
 
-kd_tests(engine_tests tests/engine/*.cpp LAYERS kd_engine)
+kd_tests(engine_tests tests/engine/*.cpp LAYERS kd_core kd_engine)
 
 kd_tests(platform_tests tests/platform/*.cpp tests/server/*.cpp LAYERS ${up_to_platform})
 target_link_libraries(platform_tests PRIVATE lib_network)

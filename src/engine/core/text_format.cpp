@@ -40,7 +40,7 @@ struct Decimal {
         if (!up) return;
         while (!Digits.empty() && Digits.back() == '9') Digits.pop_back();
         if (Digits.empty()) {
-            Digits = "1";
+            Digits.assign(1, '1');
             ++Point;
         } else {
             ++Digits.back();
