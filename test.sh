@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test. Needs no display, sound card or network.
+#   ./test.sh [--sanitize] [ctest options, such as -R play]
+set -euo pipefail
+root=$(dirname "$(realpath "$0")")
+source "$root/tools/setup.sh"
+
+preset=default folder=build
+if [[ ${1:-} == --sanitize ]]; then
+    preset=sanitize folder=build-sanitize
+    export LSAN_OPTIONS=suppressions=$root/tests/support/leaks.txt
+    shift
+fi
+
+install_missing_packages
+build $preset $folder
+unset DISPLAY WAYLAND_DISPLAY
+ctest --test-dir "$root/$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

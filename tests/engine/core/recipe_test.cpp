@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+std::string Flow(const Node& node) {
+    std::vector<std::string> pieces;
+    if (node.IsScalar()) return node.Text();
+    if (node.IsList()) {
+        for (const Node& item : node.Items()) pieces.push_back(Flow(item));
+        return fmt::format("[{}]", fmt::join(pieces, ", "));
+    }
+    for (const auto& [key, value] : node.Entries()) pieces.push_back(key + ": " + Flow(value));
+    return fmt::format("{{{}}}", fmt::join(pieces, ", "));
+}
+
+class RecipeTest : public testing::Test {
+protected:
+    RecipeTest() {
+        Files.Write("constants/tones.yaml", "{unit: 8, double: =unit * 2}");
+        Files.Write("r/frame.yaml", R"(
+params: {title: ~, width: 10}
+parts: {dot: {size: $width}}
+Box: {Width: $width, Title: $title}
+children:
+  - {name: Body, slot: true, children: [{name: Icon, Tint: red}]}
+  - {name: Close}
+)");
+    }
+
+    static std::string Expanded(const std::string& yaml) {
+        return Flow(content::ExpandRecipe(Node::Parse(yaml, "test"), "r"));
+    }
+
+    TestContent Files;
+};
+
+TEST_F(RecipeTest, Expands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{a: =1 + 2 * -3, b: =(7 - 9) % 3, c: =max(1; sqrt(16))}", "{a: -5, b: 1, c: 4}"},
+        {"{let: {v: [1, 2]}, a: =v * 2 + list(1; 0), b: $v.y, c: x$(v.0 + 1).5$$}", "{a: [3, 4], b: 2, c: x2.5$}"},
+        {"{let: {t: hot}, a: =if(t == 'hot' && !0; 1; 2), b: $tones.double}", "{a: 1, b: 16}"},
+        {"{l: [{repeat: [p, q, r], if: =i != 1, name: $item$n}]}", "{l: [{name: p1}, {name: r3}]}"},
+        {"{parts: {p: {params: {k: 1}, v: =k + row}}, l: [{repeat: 2, as: row, use: p, with: {k: 5}}]}",
+         "{l: [{v: 5}, {v: 6}]}"},
+        {"{use: frame#dot}", "{size: 10}"},
+        {"{use: frame, Box: {Width: 3}, children: remove}", "{Box: {Width: 3}}"},
+        {"{use: frame, with: {title: T}, children: [{name: New}], override: {Body/Icon: {Tint: blue}, Close: remove}}",
+         "{Box: {Width: 10, Title: T}, children: [{name: Body, children: [{name: Icon, Tint: blue}, {name: New}]}]}"},
+    };
+    for (const auto& [yaml, expanded] : cases) EXPECT_EQ(Expanded(yaml), expanded) << yaml;
+}
+
+TEST_F(RecipeTest, NamesThePlaceOfAFault) {
+    Files.Write("r/loop.yaml", "use: loop");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a: 1\nb: [", "test:2: "},
+        {"a: 1\na: 2", "test:2: duplicate key 'a'"},
+        {"a: 1\nb: $nothing", "test:2: unknown name 'nothing'"},
+        {"a: 1\nb: =1 +", "test:2: expected a value"},
+        {"a: 1\nuse: absent", "test:2: there is no content/r/absent.yaml"},
+        {"use: frame\nwith: {titel: T}", "test:2: content/r/frame.yaml:2 has no parameter 'titel'"},
+        {"use: frame\noverride: {Ikon: {}}", "test:2: there is no 'Ikon' to override"},
+        {"use: loop", "loop.yaml:1: this recipe uses itself"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { Expanded(fault.first); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
+    }
+}
+
+}  // namespace
+}  // namespace engine
