@@ -13,7 +13,7 @@ TEST(MathTest, EulerAnglesApplyRollThenPitchThenYawAndPitchIsDownward) {
 }
 
 TEST(MathTest, LookingStraightUpOrDownSurvivesARoundTrip) {
-    for (const Quat rotation : {LookRotation(AxisUp), LookRotation(-AxisUp), FromEuler(90, 30, 10)}) {
+    for (const Quat& rotation : {LookRotation(AxisUp), LookRotation(-AxisUp), FromEuler(90, 30, 10)}) {
         EXPECT_LT(AngleBetween(FromEuler(ToEuler(rotation)), rotation), 0.01f);
     }
 }

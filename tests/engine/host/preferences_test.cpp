@@ -68,7 +68,9 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpLater) {
     const std::string obstacle = Profile.Path + "/preferences.json.new";
     std::filesystem::create_directory(obstacle);
     preferences.SetString("key", "new");
-    const auto file = [&] { return (std::stringstream() << std::ifstream(Profile.Path + "/preferences.json").rdbuf()).str(); };
+    const auto file = [&] {
+        return (std::stringstream() << std::ifstream(Profile.Path + "/preferences.json").rdbuf()).str();
+    };
 
     LogCapture log;
     EXPECT_FALSE(preferences.Save());
