@@ -46,6 +46,7 @@ public:
     /// False when that many seconds pass first.
     bool StepUntil(const std::function<bool()>& condition, float seconds);
 
+    Application& App() { return *Game; }
     engine::World& World() { return Game->World; }
 
     SessionOptions Options;

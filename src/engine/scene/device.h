@@ -19,6 +19,7 @@ struct Device : System {
     // Asked by the game
 
     int FrameRate = 60;
+    int MaxRenderHeight = 1080;  ///< The 3D picture has at most this many rows, and is stretched over a taller window.
     bool WantsTextEntry = false;
     bool WantsQuit = false;
     bool WantsVibration = false;  ///< One short buzz; the host clears it.

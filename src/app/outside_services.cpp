@@ -1,0 +1,56 @@
+#include "app/outside_services.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "foundation/app_settings.h"
+#include "platform/stand_in/stand_ins.h"
+#include "server/leaderboard/leaderboard_server.h"
+
+namespace {
+
+std::string UserLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
+    }
+    return {};
+}
+
+/// Beside the profile, so that the profiles of one folder share their cloud saves.
+std::string AccountFolderOf(const std::string& profile) {
+    return std::filesystem::canonical(profile).parent_path() / "kaldorant-account";
+}
+
+}  // namespace
+
+OutsideServices::OutsideServices() = default;
+OutsideServices::~OutsideServices() = default;
+
+void OutsideServices::Start(const AppOptions& options) {
+    AppSettings& settings = AppSettings::Get() = AppSettings::Load();
+    if (options.Qa) settings.Build.isQAMode = true;
+    if (settings.Leaderboard.Address.empty()) settings.Leaderboard.Address = FindLeaderboard(options);
+
+    // A run with a clock of its own must come out the same on any machine, at any speed.
+    const bool isSimulated = options.World.WallClock.has_value();
+    platform::StandIns& standIns = platform::StandIns::Get();
+    standIns.AccountFolder = AccountFolderOf(options.Profile);
+    standIns.Locale = isSimulated ? "" : UserLocale();
+    standIns.WaitsForHttp = isSimulated;
+    standIns.PublishedValues = {settings.Services.RemoteConfig.begin(), settings.Services.RemoteConfig.end()};
+}
+
+std::string OutsideServices::FindLeaderboard(const AppOptions& options) {
+    const auto& settings = AppSettings::Get().Leaderboard;
+    if (options.Server.find(':') != std::string::npos) return "http://" + options.Server;
+    if (!options.Server.empty()) return fmt::format("http://{}:{}", options.Server, settings.Port);
+    try {
+        Leaderboard = std::make_unique<server::LeaderboardServer>(server::LeaderboardServer::Options{
+            .AppKey = settings.AppKey, .DatabasePath = options.Profile + "/leaderboard.db"});
+        return Leaderboard->Address();
+    } catch (const std::runtime_error& failure) {
+        engine::LogWarning("there will be no rankings: {}", failure.what());
+        return {};
+    }
+}

@@ -1,0 +1,58 @@
+#include "engine/host/preferences.h"
+#include "game/game_manager.h"
+
+using enum eRecordDataType;
+
+namespace {
+
+// Progress that brings new packages, and the categories of the package menu that then show as new.
+constexpr int PackageStage = 10;
+constexpr int StagePackageCategories[] = {1};
+constexpr int PackageDrawLevels[] = {3, 5};
+constexpr int DrawPackageCategories[] = {7, 8, 9};
+
+bool IsBestResult(eRecordDataType type) {
+    return type == RDT_Scenario_MaxClearStage || type == RDT_Battle_MaxTier || type == RDT_Battle_MaxTrophy ||
+           type == RDT_Battle_MaxWinStreakCount || type == RDT_Battle_MaxLoseStreakCount;
+}
+
+std::span<const int> PackageCategoriesOpenedBy(eRecordDataType type, int value) {
+    if (type == RDT_Scenario_MaxClearStage && value == PackageStage) return StagePackageCategories;
+    if (type == RDT_WeaponDrawLv && std::ranges::count(PackageDrawLevels, value) > 0) return DrawPackageCategories;
+    return {};
+}
+
+}  // namespace
+
+bool GameManager::IsCounting() const {
+    return !GameData.isFriendMatch && curModeType != eModeType::MT_Experience;
+}
+
+void GameManager::SetRecordData(eRecordDataType type, int value) {
+    if (!IsCounting()) return;
+    const int current = GetRecordData(type);
+    if (IsBestResult(type) ? value > current : value != current) {
+        GameData.SetRecordData(type, value);
+        for (const int category : PackageCategoriesOpenedBy(type, value)) {
+            engine::Preferences::Get().SetInt(engine::Format("Package_{0}", category), 0);
+        }
+    }
+    OnRecordChanged();
+}
+
+void GameManager::AddRecordData(eRecordDataType type, int amount) {
+    if (!IsCounting()) return;
+    GameData.AddRecordData(type, amount);
+    OnRecordChanged();
+}
+
+void GameManager::OnRecordChanged() {
+    if (curGameState == eGameState::MainLobby) EnableEventQeust();
+    SaveGameData();
+}
+
+void GameManager::AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount) {
+    AddRecordData(all, amount);
+    if (curModeType == eModeType::MT_Scenario) AddRecordData(scenario, amount);
+    if (curModeType == eModeType::MT_Battle) AddRecordData(battle, amount);
+}

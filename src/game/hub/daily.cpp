@@ -1,0 +1,55 @@
+#include "data/game_const.h"
+#include "game/game_manager.h"
+
+namespace {
+
+constexpr float TimeStamp = 0.2f;  ///< Real seconds between ticks.
+
+}  // namespace
+
+engine::Routine GameManager::GameTimer() {
+    while (true) {
+        Tick();
+        co_await engine::RealSeconds(TimeStamp);
+    }
+}
+
+void GameManager::Tick() {
+    const DateTime now = LocalNow();
+    UpdateEnergy(now);
+    if (IsResetBetween(std::exchange(BeforeGameTime, now), now)) ResetProcTimer(now);
+}
+
+bool GameManager::IsResetBetween(DateTime before, DateTime now) {
+    constexpr std::chrono::hours ResetHour(GameConst::ResetTime);
+    return before < DateOf(now - ResetHour) + ResetHour;
+}
+
+void GameManager::UpdateEnergy(DateTime now) {
+    while (GameData.Energy() < GameData.PlayerData.MaxEnergy && GameData.EnergyChargeTime <= now) {
+        GameData.EnergyChargeTime += std::chrono::seconds(GameConst::ENERGY_RECOVERSEC);
+        AddItem(eItemType::IT_Energy, 1);
+        Broadcast(GameConst::OnChangeItem, eItemType::IT_Energy);
+    }
+}
+
+void GameManager::ResetProcTimer(DateTime now) {
+    ResetDailyQuest();
+    ResetBuyCount(now);
+    ResetDraw(now);
+    AttendanceCheck();
+    ResetPVPTicket();
+}
+
+void GameManager::ResetBuyCount(DateTime now) {
+    for (cGoodsRecord& record : GameData.GoodsBuyRecord) {
+        if (!record.IsCountReset) continue;
+        record.BuyCount = 0;
+        record.RePurchaseTime = now;
+    }
+}
+
+void GameManager::ResetPVPTicket() {
+    const int missing = GameConst::BASE_PVP_TICKET_MAX - GameData.PVPTicket();
+    if (missing > 0) AddItem(eItemType::IT_PvpPlay_Ticket, missing);
+}

@@ -1,0 +1,184 @@
+#include "data/data_tables.h"
+#include "data/game_const.h"
+#include "foundation/game_tools.h"
+#include "game/game_manager.h"
+#include "game/hub/analytics.h"
+#include "lobby/ui_type.h"
+
+using enum eGoodsType;
+
+struct GameManager::Order {
+    const cShop_Goods& Goods;
+    int Amount = 1;
+    RewardList Extras;  ///< Granted with every unit.
+};
+
+namespace {
+
+constexpr int LimitReachedText = 422;
+constexpr int NotYetText = 423;
+constexpr int NothingToRestoreText = 564;
+constexpr int FirstPurchaseFactor = 2;
+
+bool IsBelowLimit(const cShop_Goods& goods, const cGoodsRecord& record) {
+    return goods.BuyLimitCount <= 0 || record.BuyCount < goods.BuyLimitCount;
+}
+
+/// Whether delivering the goods once more would give what may only be had once, or only so many times ever.
+bool IsDeliveredForGood(const cShop_Goods& goods, const cGoodsRecord& record) {
+    const cIAP_List* product = Tables().ShopTable.IAP_List.Find(goods.GoodsIDX);
+    if (product && product->IsNonConsumable) return record.BuyCount > 0;
+    return !goods.IsLimitCountReset && !IsBelowLimit(goods, record);
+}
+
+RewardList ContentsOf(const cShop_Goods& goods) {
+    RewardList contents;
+    for (const cGoodsItemMapping* row : Tables().ItemTable.GoodsItemMapping.All(goods.GoodsType)) {
+        contents.emplace_back(row->ItemType, row->Amount);
+    }
+    return contents;
+}
+
+/// The goods of the defense shop hold a weapon's piece, which stands for the weapon itself.
+const cWeapon_Attribute* DefenseWeaponOf(const cShop_Goods& goods) {
+    const RewardList contents = ContentsOf(goods);
+    if (goods.ShopType != eShopType::ST_DefenseShop || contents.empty()) return nullptr;
+    return Tables().WeaponTable.Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, contents.front().ItemType);
+}
+
+}  // namespace
+
+void GameManager::InitBuyCount() {
+    const cShopTable& shop = Tables().ShopTable;
+    for (cGoodsRecord& record : GameData.GoodsBuyRecord) {
+        if (const cShop_Goods* goods = shop.Shop_Goods.Find(record.Idx)) record.IsCountReset = goods->IsLimitCountReset;
+    }
+    auto recommended =
+        shop.Package_Attribute.AllIf([](const cPackage_Attribute& row) { return row.RecommendOrder > 0; });
+    std::ranges::stable_sort(recommended, {}, &cPackage_Attribute::RecommendOrder);
+    const bool anyOnOffer = std::ranges::any_of(recommended, [&](const cPackage_Attribute* package) {
+        const cShop_Goods& goods = shop.Shop_Goods.Get(package->GoodsIDX);
+        return IsPurchasable(goods) && IsOffered(goods);
+    });
+    if (anyOnOffer) QueuePopup(eUIType::RecommendPackage);
+}
+
+bool GameManager::IsPurchasable(const cShop_Goods& goods) {
+    const cGoodsRecord& record = GameData.GoodsRecordOf(goods);
+    return IsBelowLimit(goods, record) && record.RePurchaseTime <= LocalNow();
+}
+
+bool GameManager::IsOffered(const cShop_Goods& goods) const {
+    return Span{goods.DisplayConditionMinValue, goods.DisplayConditionMaxValue}.Holds(
+        GetRecordData(goods.DisplayConditionType));
+}
+
+// ---- Paying
+
+bool GameManager::BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback) {
+    BuyGoodsCallback = std::move(callback);
+    const Order order{Tables().ShopTable.Shop_Goods.Get(idx), amount, addItemList};
+    if (!IsBelowLimit(order.Goods, GameData.GoodsRecordOf(order.Goods))) {
+        if (order.Goods.GoodsType != GT_BattlePass) OpenToast("UI", LimitReachedText);
+        return false;
+    }
+    if (!IsPurchasable(order.Goods)) {
+        OpenToast("UI", NotYetText);
+        return false;
+    }
+    switch (order.Goods.GoodsSaleType) {
+        case eGoodsSaleType::GST_Item: return BuyGoodsByItem(order);
+        case eGoodsSaleType::GST_Free: GoodsPayment(order); return true;
+        case eGoodsSaleType::GST_Ads: BuyGoodsByAds(order); return true;
+        case eGoodsSaleType::GST_Cash: BuyGoodsByInapp(order); return true;
+        default: return false;
+    }
+}
+
+bool GameManager::BuyGoodsByItem(const Order& order) {
+    if (!UseItem(order.Goods.ItemType, order.Amount * order.Goods.Price)) return false;
+    GoodsPayment(order);
+    return true;
+}
+
+void GameManager::BuyGoodsByAds(const Order& order) {
+    WatchAdvertisement([this, order] { GoodsPayment(order); });
+}
+
+void GameManager::BuyGoodsByInapp(const Order& order) {
+    Report("KD_TryInappPurchase");
+    SDKManager::instance().Purchase(order.Goods.GoodsIDX, [this, order](int goodsIdx) {
+        if (goodsIdx != order.Goods.GoodsIDX) return;
+        GoodsPayment(order);
+        UAT_IAPBuyCount();
+    });
+}
+
+// ---- Delivering
+
+void GameManager::GoodsPayment(const Order& order) {
+    const RewardList granted = DeliverGoods(order);
+    if (const RewardCallback callback = std::exchange(BuyGoodsCallback, nullptr)) callback(granted);
+    const bool screenShowsIt =
+        order.Goods.GoodsType == GT_BattlePass || order.Goods.ShopType == eShopType::ST_DefenseShop;
+    if (!screenShowsIt) ShowRewards(granted, true);
+    Report("KD_Item_Buy_{0:000000}", order.Goods.GoodsIDX);
+}
+
+RewardList GameManager::DeliverGoods(const Order& order) {
+    const cShop_Goods& goods = order.Goods;
+    RewardList granted;
+    for (int unit = 0; unit < order.Amount; ++unit) UnpackGoods(order, granted);
+
+    cGoodsRecord& record = GameData.GoodsRecordOf(goods);
+    record.BuyCount += order.Amount;
+    record.RePurchaseTime = IsBelowLimit(goods, record) ? LocalNow() + std::chrono::seconds(goods.RepurchaseDelaySec)
+                                                        : GameTools::GetResetTime();
+    UAT_BuyGoodsCount(goods.ShopType, goods.GoodsType, order.Amount);
+    if (goods.GoodsType == GT_NoAds) GameData.isRemoveAds = true;
+    if (goods.GoodsType == GT_BattlePass) EnableBattlePassQuest();
+    SaveGameData();
+    return granted;
+}
+
+void GameManager::UnpackGoods(const Order& order, RewardList& granted) {
+    const auto grant = [&](const cRewardData& reward) {
+        if (reward.Amount <= 0) return;
+        AddItem(reward);
+        MergeReward(granted, reward);
+    };
+    const int factor = IsBonusGoods(order.Goods) ? FirstPurchaseFactor : 1;
+    RewardList contents = ContentsOf(order.Goods);
+    contents.insert(contents.end(), order.Extras.begin(), order.Extras.end());
+
+    int mileage = 0;
+    for (const cRewardData& content : contents) {
+        const cItem& item = Tables().ItemTable.Item.Get(content.ItemType);
+        const int amount = content.Amount * factor;
+        const int surplus = SurplusPieces(item.ItemGroupType, item.ItemType, amount);
+        mileage += surplus * item.MileagePoint;
+        grant({item.ItemType, amount - surplus});
+    }
+    grant({eItemType::IT_Mileage_Point, mileage});
+}
+
+/// Asking uses the bonus up.
+bool GameManager::IsBonusGoods(const cShop_Goods& goods) {
+    return goods.UseFirstPurchaseBonus && !std::exchange(GameData.GoodsRecordOf(goods).GetBonus, true);
+}
+
+void GameManager::RestoreGoods(int goodsIdx) {
+    const cShop_Goods* goods = Tables().ShopTable.Shop_Goods.Find(goodsIdx);
+    if (!goods || IsDeliveredForGood(*goods, GameData.GoodsRecordOf(*goods))) {
+        return OpenToast("UI", NothingToRestoreText);
+    }
+    const RewardList granted = DeliverGoods({*goods});
+    // After a purchase, the screen that made it sees to these two.
+    if (const cWeapon_Attribute* weapon = DefenseWeaponOf(*goods)) AddWeapon(weapon->WeaponType);
+    EnablePackageQuest();
+    ShowRewards(granted, true);
+}
+
+void GameManager::RestoreGoods(std::function<void(int)> callback) {
+    SDKManager::instance().RestorePurchase(std::move(callback));
+}

@@ -1,0 +1,335 @@
+#include "game/game_manager.h"
+#include "game/hub/analytics.h"
+#include "game/hub/quest_rows.h"
+#include "game/save/counters.h"
+
+using enum eItemType;
+using enum eModeType;
+using enum eRecordDataType;
+using Act = eUserActionType;
+using Quest = const cQuest_Attribute&;
+
+namespace {
+
+auto ForCharacter(eCharacterType character) {
+    return [character](Quest quest) { return Fits(quest.CharacterType, character); };
+}
+
+auto ForWeapon(const cWeaponData& weapon) {
+    return [&row = *weapon.Attribute](Quest quest) {
+        return Fits(quest.WeaponGroupType, row.WeaponGroupType) && Fits(quest.WeaponRarityType, row.WeaponRarityType) &&
+               Fits(quest.WeaponType, row.WeaponType);
+    };
+}
+
+auto Reaching(int value, eModeType mode) {
+    return [=](Quest quest) { return value >= quest.PurposeCount && Fits(quest.ModeType, mode); };
+}
+
+void ReportStageEnd(std::string_view event, int stageIdx) {
+    if (IsReportedStage(stageIdx)) Report(event, stageIdx);
+    Report("KD_PVE_Play_End_Count");
+}
+
+}  // namespace
+
+// ---- In battle
+
+void GameManager::UAT_PlayCount() {
+    if (curModeType == MT_Battle) AddRecordData(RDT_Battle_PlayCount, 1);
+    if (curModeType == MT_Scenario) AddRecordData(RDT_Scenario_PlayCount, 1);
+    AddQuestCount(QuestsOf(Act::UAT_PlayCount, [&](Quest quest) { return Fits(quest.ModeType, curModeType); }), 1);
+    Report("KD_PVE_Play_Start_Count");
+}
+
+void GameManager::UAT_ZombieKillCount(ZOMBIE_TYPE zombieType, eKillType killType, eWeaponGroupType weaponGroupType,
+                                      int cnt) {
+    using enum eKillType;
+    const bool byBlast = killType == KT_GrenadeKill || killType == KT_Explosives;
+    const eWeaponGroupType group = byBlast ? eWeaponGroupType::WGT_None : weaponGroupType;
+    const bool countsInFull = curModeType == MT_Scenario || curModeType == MT_Battle;
+
+    AddByMode(RDT_All_KillCount, RDT_Scenario_KillCount, RDT_Battle_KillCount, cnt);
+    if (countsInFull || curModeType == MT_Defense) {
+        if (killType == KT_HeadShot) {
+            AddByMode(RDT_All_HeadKillCount, RDT_Scenario_HeadKillCount, RDT_Battle_HeadKillCount, cnt);
+        } else if (killType == KT_GrenadeKill) {
+            AddByMode(RDT_All_GrenadeKillCount, RDT_Scenario_GrenadeKillCount, RDT_Battle_GrenadeKillCount, cnt);
+        } else if (killType == KT_Explosives) {
+            AddByMode(RDT_All_ExplosivesKillCount, RDT_Scenario_ExplosivesKillCount, RDT_Battle_ExplosivesKillCount,
+                      cnt);
+        }
+    }
+    if (countsInFull && IsMainGroup(group)) {
+        AddByMode(CounterOf(RDT_All_ARKillCount, group), CounterOf(RDT_Scenario_ARKillCount, group),
+                  CounterOf(RDT_Battle_ARKillCount, group), cnt);
+    }
+    const auto fits = [&](Quest quest) {
+        return Fits(quest.ModeType, curModeType) && Fits(quest.ZombieType, zombieType) &&
+               Fits(quest.KillType, killType) && Fits(quest.WeaponGroupType, group);
+    };
+    AddQuestCount(QuestsOf(Act::UAT_ZombieKillCount, fits), 1);
+}
+
+void GameManager::UAT_MaxMultiKillCount(int killCount) {
+    AddQuestCount(QuestsOf(Act::UAT_MaxMultiKillCount, Reaching(killCount, curModeType)), 1);
+}
+
+void GameManager::UAT_MaxComboKillCount(int killCount) {
+    AddQuestCount(QuestsOf(Act::UAT_MaxComboKillCount, Reaching(killCount, curModeType)), 1);
+}
+
+void GameManager::UAT_DestoryExplosivesCount() {
+    AddQuestCount(QuestsOf(Act::UAT_DestoryExplosivesCount), 1);
+}
+
+void GameManager::UAT_UseActiveSkill(eCharacterType characterType) {
+    AddByMode(RDT_All_UseActiveSkill, RDT_Scenario_UseActiveSkill, RDT_Battle_UseActiveSkill, 1);
+    if (curModeType == MT_Scenario || curModeType == MT_Battle) {
+        AddByMode(CounterOf(RDT_All_UseCharacter1ActiveSkill, characterType),
+                  CounterOf(RDT_Scenario_UseCharacter1ActiveSkill, characterType),
+                  CounterOf(RDT_Battle_UseCharacter1ActiveSkill, characterType), 1);
+    }
+    const auto fits = [&](Quest quest) {
+        return Fits(quest.ModeType, curModeType) && Fits(quest.CharacterType, characterType);
+    };
+    AddQuestCount(QuestsOf(Act::UAT_UseActiveSkill, fits), 1);
+}
+
+// ---- At the end of a stage. Defense stages count for none of these.
+
+void GameManager::UAT_StageClearCount(int stageIdx, int clearSec) {
+    if (curModeType == MT_Defense) return;
+    AddRecordData(RDT_Scenario_ClearCount, 1);
+    SetRecordData(RDT_Scenario_MaxClearStage, stageIdx);
+    UAT_MaxClearStage();
+    const auto fits = [&](Quest quest) {
+        return (quest.PurposeCount == 0 || clearSec <= quest.PurposeCount) && Fits(quest.StageIDX, stageIdx);
+    };
+    AddQuestCount(QuestsOf(Act::UAT_StageClearCount, fits), 1);
+    ReportStageEnd("KD_Stage_Clear_{0:000}", stageIdx);
+}
+
+void GameManager::UAT_StageLoseCount(int stageIdx) {
+    if (curModeType == MT_Defense) {
+        const int number = stageIdx - cGameData::DefenseStageBase;
+        if (IsReportedDefenseStage(number)) Report("KD_Defense_Fail{0:000}", number);
+        return;
+    }
+    AddRecordData(RDT_Scenario_FailCount, 1);
+    AddQuestCount(QuestsOf(Act::UAT_StageLoseCount), 1);
+    ReportStageEnd("KD_GameOver_{0:000}", stageIdx);
+}
+
+void GameManager::ReportThreshold(eUserActionType action, int reached) {
+    if (curModeType == MT_Defense) return;
+    AddQuestCount(QuestsOf(action, [reached](Quest quest) { return reached >= quest.PurposeCount; }), 1);
+}
+
+void GameManager::UAT_KeepHp_StageClearCount(int keepHPRate) {
+    ReportThreshold(Act::UAT_KeepHp_StageClearCount, keepHPRate);
+}
+
+void GameManager::UAT_ShotLimit_StageClearCount(int shotCount) {
+    ReportThreshold(Act::UAT_ShotLimit_StageClearCount, shotCount);
+}
+
+void GameManager::UAT_ReloadLimit_StageClearCount(int reloadCount) {
+    ReportThreshold(Act::UAT_ReloadLimit_StageClearCount, reloadCount);
+}
+
+void GameManager::UAT_SaveNPCCount(int npcCount) {
+    ReportThreshold(Act::UAT_SaveNPCCount, npcCount);
+}
+
+void GameManager::UAT_StageType_ClearCount(eScenarioStageType scenarioStageType) {
+    if (curModeType == MT_Defense) return;
+    const auto fits = [&](Quest quest) { return quest.ScenarioStageType == scenarioStageType; };
+    AddQuestCount(QuestsOf(Act::UAT_StageType_ClearCount, fits), 1);
+}
+
+void GameManager::UAT_MaxClearStage() {
+    SetQuestCount(QuestsOf(Act::UAT_MaxClearStage));
+}
+
+void GameManager::UAT_StageMissionClearCount() {
+    SetQuestCount(QuestsOf(Act::UAT_StageMissionClearCount));
+}
+
+// ---- Items and shops
+
+void GameManager::UAT_UseItem(eCharacterType characterType, eItemType itemType, int cnt) {
+    switch (itemType) {
+        case IT_Gold: AddRecordData(RDT_UseGold, cnt); break;
+        case IT_Money: AddRecordData(RDT_UseMoney, cnt); break;
+        case IT_Grenade_Item:
+            AddByMode(RDT_All_GrenadeUseCount, RDT_Scenario_GrenadeUseCount, RDT_Battle_GrenadeUseCount, cnt);
+            break;
+        case IT_HealKit_Item:
+            AddByMode(RDT_All_HealKitUseCount, RDT_Scenario_HealKitUseCount, RDT_Battle_HealKitUseCount, cnt);
+            break;
+        case IT_Character_Up_Exp:
+            AddRecordData(RDT_AllCharacter_ExpUseCount, cnt);
+            if (characterType != eCharacterType::CT_None) {
+                AddRecordData(CounterOf(RDT_Character1_ExpUseCount, characterType), cnt);
+            }
+            break;
+        default: break;
+    }
+    const auto fits = [&](Quest quest) {
+        return quest.ItemType == itemType && Fits(quest.ModeType, curModeType) &&
+               Fits(quest.CharacterType, characterType);
+    };
+    AddQuestCount(QuestsOf(Act::UAT_UseItem, fits), cnt);
+}
+
+void GameManager::UAT_GetItemCount(eItemType itemType, int amount) {
+    if (itemType == IT_None) return;
+    if (itemType == IT_Gold) {
+        AddRecordData(RDT_GetGold, amount);
+    } else if (itemType == IT_Money) {
+        AddRecordData(RDT_GetMoney, amount);
+    } else if (itemType >= IT_CharacterPiece_AR0 && itemType <= IT_CharacterPiece_MG1) {
+        const int character = engine::ToInt(itemType) - engine::ToInt(IT_CharacterPiece_AR0) + 1;
+        AddRecordData(CounterOf(RDT_Character1_GetCharacterPiece, character), amount);
+    } else if (const auto* weapon =
+                   Tables().WeaponTable.Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, itemType)) {
+        AddRecordData(CounterOf(RDT_RarityD_GetWeaponPiece, weapon->WeaponRarityType), amount);
+        UAT_GetWeaponPieceCount(weapon->WeaponRarityType, amount);
+    }
+    AddQuestCount(QuestsOf(Act::UAT_GetItemCount, [&](Quest quest) { return quest.ItemType == itemType; }), amount);
+}
+
+void GameManager::UAT_GetWeaponPieceCount(eWeaponRarityType weaponRarityType, int amount) {
+    const auto fits = [&](Quest quest) { return Fits(quest.WeaponRarityType, weaponRarityType); };
+    AddQuestCount(QuestsOf(Act::UAT_GetWeaponPieceCount, fits), amount);
+}
+
+void GameManager::UAT_BuyGoodsCount(eShopType shopType, eGoodsType goodsType, int amount) {
+    if (shopType == eShopType::ST_PvpShop) AddRecordData(RDT_BattleShop_BuyCount, 1);
+    if (shopType == eShopType::ST_MileageShop) AddRecordData(RDT_MileageShop_BuyCount, 1);
+    const auto fits = [&](Quest quest) { return Fits(quest.ShopType, shopType) && Fits(quest.GoodsType, goodsType); };
+    AddQuestCount(QuestsOf(Act::UAT_BuyGoodsCount, fits), amount);
+}
+
+void GameManager::UAT_IAPBuyCount() {
+    AddQuestCount(QuestsOf(Act::UAT_IAPBuyCount), 1);
+}
+
+void GameManager::UAT_DrawCount(eDrawSystemType drawSystemType, int count) {
+    switch (drawSystemType) {
+        case eDrawSystemType::DST_Weapon_Draw: AddRecordData(RDT_WeaponDrawCount, count); break;
+        case eDrawSystemType::DST_Character_Draw: AddRecordData(RDT_CharacterDrawCount, count); break;
+        case eDrawSystemType::DST_DailyGift_Draw: AddRecordData(RDT_DailyGiftDrawCount, count); break;
+        case eDrawSystemType::DST_FreeGift_Draw: AddRecordData(RDT_FreeGiftDrawCount, count); break;
+        default: break;
+    }
+    const auto fits = [&](Quest quest) { return Fits(quest.DrawSystemType, drawSystemType); };
+    AddQuestCount(QuestsOf(Act::UAT_DrawCount, fits), count);
+}
+
+// ---- In the lobby
+
+void GameManager::UAT_DailyLogin() {
+    AddRecordData(RDT_DailyLoginCount, 1);
+    AddQuestCount(QuestsOf(Act::UAT_DailyLogin), 1);
+}
+
+void GameManager::UAT_StageSweepCount() {
+    AddRecordData(RDT_Scenario_SweepCount, 1);
+    AddQuestCount(QuestsOf(Act::UAT_StageSweepCount), 1);
+}
+
+void GameManager::UAT_StageSweepSuccessCount() {
+    AddRecordData(RDT_Scenario_SweepSuccessCount, 1);
+    AddQuestCount(QuestsOf(Act::UAT_StageSweepSuccessCount), 1);
+    Report("KD_Slaughter_Win");
+}
+
+void GameManager::UAT_StageSweepFailCount() {
+    AddRecordData(RDT_Scenario_SweepFailCount, 1);
+    AddQuestCount(QuestsOf(Act::UAT_StageSweepFailCount), 1);
+    Report("KD_AD_Slaughter_Defeat");
+}
+
+void GameManager::UAT_SlotmachinePlay() {
+    AddQuestCount(QuestsOf(Act::UAT_SlotmachinePlay), 1);
+}
+
+void GameManager::UAT_ViewAdsCount() {
+    AddQuestCount(QuestsOf(Act::UAT_ViewAdsCount), 1);
+}
+
+void GameManager::UAT_QuestClearCount(eQuestCategoryType questCategoryType) {
+    const auto fits = [&](Quest quest) { return quest.TargetQuestCategoryType == questCategoryType; };
+    AddQuestCount(QuestsOf(Act::UAT_QuestClearCount, fits), 1);
+}
+
+// ---- Growth
+
+void GameManager::UAT_PlayerLv() {
+    SetRecordData(RDT_PlayerLv, GameData.PlayerData.Level);
+    SetQuestCount(QuestsOf(Act::UAT_PlayerLv));
+}
+
+void GameManager::UAT_CharacterLv() {
+    SetQuestCount(QuestsOf(Act::UAT_CharacterLv));
+}
+
+void GameManager::UAT_CharacterLvUpCount(eCharacterType characterType, int cnt) {
+    AddRecordData(RDT_AllCharacter_LvupCount, cnt);
+    AddQuestCount(QuestsOf(Act::UAT_CharacterLvUpCount, ForCharacter(characterType)), cnt);
+}
+
+void GameManager::UAT_CharacterGrade() {
+    SetQuestCount(QuestsOf(Act::UAT_CharacterGrade));
+}
+
+void GameManager::UAT_CharacterGradeupCount(eCharacterType characterType) {
+    AddRecordData(RDT_AllCharacter_GradeupCount, 1);
+    AddQuestCount(QuestsOf(Act::UAT_CharacterGradeupCount, ForCharacter(characterType)), 1);
+}
+
+void GameManager::UAT_WeaponLv() {
+    SetQuestCount(QuestsOf(Act::UAT_WeaponLv));
+}
+
+void GameManager::UAT_WeaponLvupCount(const cWeaponData& weapon) {
+    AddQuestCount(QuestsOf(Act::UAT_WeaponLvupCount, ForWeapon(weapon)), 1);
+}
+
+void GameManager::UAT_WeaponGrade() {
+    SetQuestCount(QuestsOf(Act::UAT_WeaponGrade));
+}
+
+void GameManager::UAT_WeaponGradeupCount(const cWeaponData& weapon) {
+    AddQuestCount(QuestsOf(Act::UAT_WeaponGradeupCount, ForWeapon(weapon)), 1);
+}
+
+void GameManager::UAT_GetWeaponCount() {
+    SetQuestCount(QuestsOf(Act::UAT_GetWeaponCount));
+}
+
+// ---- Online results
+
+void GameManager::UAT_BattleModeWinCount() {
+    AddQuestCount(QuestsOf(Act::UAT_BattleModeWinCount), 1);
+}
+
+void GameManager::UAT_BattleModeWinStreakCount(int cnt) {
+    ReportThreshold(Act::UAT_BattleModeWinStreakCount, cnt);
+}
+
+void GameManager::UAT_BattleModeTier() {
+    SetRecordData(RDT_Battle_MaxTier, engine::ToInt(GameData.PVPTierType));
+    SetQuestCount(QuestsOf(Act::UAT_BattleModeTier));
+}
+
+void GameManager::UAT_BattleModeTrophy(int amount) {
+    AddQuestCount(QuestsOf(Act::UAT_BattleModeTrophy), amount);
+}
+
+void GameManager::UAT_BattleModeMaxTrophy() {
+    SetRecordData(RDT_Battle_MaxTrophy, GameData.PVPTrophy);
+    SetQuestCount(QuestsOf(Act::UAT_BattleModeMaxTrophy));
+}

@@ -1,0 +1,63 @@
+#include "data/data_tables.h"
+#include "data/game_const.h"
+#include "engine/scene/device.h"
+#include "foundation/localize.h"
+#include "game/game_manager.h"
+#include "services/sdk_manager.h"
+
+namespace {
+
+constexpr int LowHeight = 720;
+constexpr int MiddleHeight = 900;
+constexpr int HighHeight = 1080;
+constexpr std::chrono::hours ReminderHour(9);
+
+void Schedule(const cPush_Local& row, DateTime time) {
+    SDKManager::instance().RegNoti(Localize::Format("ETC", row.Title), Localize::Format("ETC", row.Description), time,
+                                   SDKManager::DefaultChannel);
+}
+
+}  // namespace
+
+void GameManager::SetGraphicQuility() {
+    const int quality = GameSettingData.GraphicQuility;
+    engine::Device::Get().MaxRenderHeight = quality == 0 ? LowHeight : quality == 1 ? MiddleHeight : HighHeight;
+}
+
+void GameManager::SetFps() {
+    engine::Device::Get().FrameRate = GameSettingData.FPS60 ? 60 : 30;
+}
+
+void GameManager::RegNoti() {
+    const auto& messages = Tables().PushTable.Push_Local;
+    if (const int missing = GameData.PlayerData.MaxEnergy - GameData.Energy(); missing > 0) {
+        Schedule(messages.Get(ePushMessageType::PMT_EnergyFull),
+                 GameData.EnergyChargeTime + (missing - 1) * std::chrono::seconds(GameConst::ENERGY_RECOVERSEC));
+    }
+    DateTime reminder = DateOf(LocalNow()) + ReminderHour;
+    for (const cPush_Local* row : messages.All(ePushMessageType::PMT_24H)) {
+        reminder += std::chrono::days(1);
+        Schedule(*row, reminder);
+    }
+}
+
+bool GameManager::GetTutoState(int idx) {
+    const auto [state, isNew] = GameData.TutorialState.try_emplace(idx, false);
+    if (isNew) SaveGameData();
+    return bSkipTuto || state->second;
+}
+
+void GameManager::SetTutoState(int idx) {
+    GameData.TutorialState[idx] = true;
+    SaveGameData();
+}
+
+bool GameManager::GetInGameTutoState(int idx) {
+    SaveGameData();
+    return GameData.InGameTutorialState[idx];
+}
+
+void GameManager::SetInGameTutoState(int idx) {
+    GameData.InGameTutorialState[idx] = true;
+    SaveGameData();
+}

@@ -1,0 +1,190 @@
+#include "data/game_const.h"
+#include "game/game_manager.h"
+#include "game/hub/analytics.h"
+#include "game/hub/quest_rows.h"
+#include "game/save/counters.h"
+
+using enum eModeType;
+using enum eRecordDataType;
+
+namespace {
+
+constexpr int StarMissions = 3;  ///< A first-clear reward is one more mission, which gives no star.
+constexpr int FirstRepeatStep = 1;
+
+std::vector<int> MissionsOf(int stageIdx) {
+    const bool hasFirstClear = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx).UseFirstClearReward;
+    std::vector<int> missions;
+    for (int order = 0; order < StarMissions + hasFirstClear; ++order) {
+        missions.push_back(GameManager::GetStageQuestIdx(stageIdx, order));
+    }
+    return missions;
+}
+
+void AddOnce(std::vector<int>& stages, int stageIdx) {
+    if (std::ranges::find(stages, stageIdx) == stages.end()) stages.push_back(stageIdx);
+}
+
+/// Past the last step the cycle starts again.
+void MoveToRepeatStep(cQuestRecord& record, int step) {
+    const auto& steps = Tables().ScenarioTable.Scenario_RepeatReward;
+    const cScenario_RepeatReward& row = steps.Get(steps.Find(step) ? step : FirstRepeatStep);
+    record.QuestIdx = row.RepeatRewardIDX;
+    record.MaxCount = row.NeedActionCount;
+}
+
+}  // namespace
+
+// ---- Missions
+
+int GameManager::GetStageQuestIdx(int stageIdx, int order) {
+    return stageIdx * GameConst::StageQuestRef + order;
+}
+
+int GameManager::GetDefenseQuestIdx(int stageIdx) {
+    return stageIdx + GameConst::StageQuestRef - 1;
+}
+
+void GameManager::EnableStageQuest(int stageIdx) {
+    if (curModeType == MT_Experience) return;
+    for (const int mission : MissionsOf(stageIdx)) EnableMission(mission);
+}
+
+void GameManager::EnableDefenseQuest(int stageIdx) {
+    if (curModeType != MT_Experience) EnableMission(GetDefenseQuestIdx(stageIdx));
+}
+
+void GameManager::EnableMission(int questIdx) {
+    EnableQuest(Quests().Get(questIdx));
+    if (tempQuestDic.contains(questIdx)) return;
+    const cQuestRecord& record = GameData.QuestRecord.at(questIdx);
+    tempQuestDic[questIdx] = record.Count;
+    tempQuestClearDic[questIdx] = record.isClear();
+}
+
+void GameManager::DisableStageQuest(int stageIdx) {
+    if (curModeType == MT_Experience) return;
+    for (const int mission :
+         curModeType == MT_Defense ? std::vector{GetDefenseQuestIdx(stageIdx)} : MissionsOf(stageIdx)) {
+        DisableQuest(mission);
+        tempQuestDic.erase(mission);
+        tempQuestClearDic.erase(mission);
+    }
+}
+
+/// True once a battle, when the mission reaches its target.
+bool GameManager::StageQuestCheck(int questIdx) {
+    return tempQuestDic.at(questIdx) >= GameData.QuestRecord.at(questIdx).MaxCount &&
+           !std::exchange(tempQuestClearDic[questIdx], true);
+}
+
+void GameManager::StageQuestCalc() {
+    for (const auto& [questIdx, count] : tempQuestDic) {
+        cQuestRecord& record = GameData.QuestRecord.at(questIdx);
+        if (!record.isReceived && count >= record.MaxCount) record.Count = count;
+        ReceiveQuestReward(questIdx);
+    }
+}
+
+int GameManager::GetStageQuestClearCnt(int stageIdx) const {
+    int stars = 0;
+    for (int order = 0; order < StarMissions; ++order) {
+        const auto mission = GameData.QuestRecord.find(GetStageQuestIdx(stageIdx, order));
+        if (mission != GameData.QuestRecord.end() && mission->second.isReceived) ++stars;
+    }
+    return stars;
+}
+
+int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
+    int stars = 0;
+    for (const cScenario_Stage& stage : Tables().ScenarioTable.Scenario_Stage) {
+        if (stage.StageIDX < cGameData::DefenseStageBase && (areaIdx <= 0 || stage.AreaIDX == areaIdx)) {
+            stars += GetStageQuestClearCnt(stage.StageIDX);
+        }
+    }
+    return stars;
+}
+
+bool GameManager::GetDefenseQuestClearCnt(int stageIdx) const {
+    return GameData.QuestRecord.at(GetDefenseQuestIdx(stageIdx)).isReceived;
+}
+
+// ---- Clears
+
+void GameManager::ClearStage(int stageIdx) {
+    if (curModeType == MT_Experience) return;
+    if (curModeType == MT_Defense) {
+        ClearDefenseStage(stageIdx);
+    } else {
+        ClearScenarioStage(stageIdx);
+    }
+    EnableEventQeust();
+}
+
+void GameManager::ClearScenarioStage(int stageIdx) {
+    StageQuestCalc();
+    DisableStageQuest(stageIdx);
+    const int area = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx).AreaIDX;
+    SetRecordData(AreaMissionCounter(area), GetAreaQuestClearCnt(area));
+    SetRecordData(RDT_StageMissionClearCount, GetTotalStageQuestClearCnt());
+    AddOnce(GameData.ClearStageList, stageIdx);
+    ++GameData.ScenarioRepeatClearRewadRecord.Count;
+}
+
+void GameManager::ClearDefenseStage(int stageIdx) {
+    if (stageIdx >= GetRecordData(RDT_Defense_MaxClearStage)) SetRecordData(RDT_Defense_MaxClearStage, stageIdx);
+    const auto isThisStagesMission = [stageIdx](const cQuest_Attribute& quest) {
+        return quest.QuestCategoryType == eQuestCategoryType::QCT_DefenseQuset && Fits(quest.StageIDX, stageIdx);
+    };
+    AddQuestCount(QuestsOf(eUserActionType::UAT_StageClearCount, isThisStagesMission), 1);
+    StageQuestCalc();
+    DisableStageQuest(stageIdx);
+    AddOnce(GameData.ClearDefenseList, stageIdx);
+    const int number = stageIdx - cGameData::DefenseStageBase;
+    if (IsReportedDefenseStage(number)) Report("KD_Defense_Clear_{0:000}", number);
+}
+
+// ---- Rewards
+
+bool GameManager::GetAreaReward(int area, int idx) {
+    const cScenario_AreaClearReward& slot = *Tables().ScenarioTable.Scenario_AreaClearReward.All(area).at(idx);
+    std::vector<bool>& taken = GameData.AreaRewardRecordOf(area).Receive;
+    if (taken.at(idx) || GetAreaQuestClearCnt(area) < slot.ClearStageQuestCount) return false;
+    taken[idx] = true;
+    ShowRewards(GrantRewardList(slot.RewardIDX));
+    Broadcast(GameConst::OnChangeAreaReward);
+    return true;
+}
+
+void GameManager::InitScenarioRepeatReward() {
+    MoveToRepeatStep(GameData.ScenarioRepeatClearRewadRecord, GameData.ScenarioRepeatClearRewadRecord.QuestIdx);
+}
+
+void GameManager::GetScenarioRepeatReward() {
+    cQuestRecord& record = GameData.ScenarioRepeatClearRewadRecord;
+    if (!record.isClear()) return;
+    const cScenario_RepeatReward& step = Tables().ScenarioTable.Scenario_RepeatReward.Get(record.QuestIdx);
+    const RewardList rewards = GrantRewardList(step.RewardIDX);
+    record.Count -= step.NeedActionCount;
+    MoveToRepeatStep(record, step.RepeatRewardIDX + 1);
+    ShowRewards(rewards);
+}
+
+void GameManager::Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB) {
+    const int stars = GetTotalStageQuestClearCnt();
+    const cSweep_Level& level = *Tables().ScenarioTable.Sweep_Level.FindLastIf(
+        [stars](const cSweep_Level& row) { return stars >= row.NeedStageQuestClearCount; });
+    const cRewardTable& rewards = Tables().RewardTable;
+    RewardList everyRun = rewards.GetRewardList(level.FixRewardIDX);
+    everyRun.emplace_back(customRewardType,
+                          rewards.Reward_Custom.Get(level.CustomRewardIDX, customRewardType).ItemCount);
+
+    RewardList result;
+    for (int run = 0; run < count && CheckItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY); ++run) {
+        UseItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY);
+        MergeRewards(result, everyRun);
+        MergeRewards(result, rewards.GetRandomRewardList(level.RandomRewardIDX));
+    }
+    AddItems(result);
+    if (rewardCB) rewardCB(result);
+}

@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/content_files.h"
+#include "engine/core/log.h"
+#include "engine/core/read.h"
+#include "server/leaderboard/leaderboard_server.h"
+
+namespace {
+
+/// Must come before any thread starts, since threads inherit it.
+sigset_t HoldStopSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+int Serve(int argc, char** argv) {
+    const engine::Node settings = engine::content::Load("settings.yaml").Require("Leaderboard");
+    server::LeaderboardServer::Options options{.Port = settings.Require("Port").As<int>(),
+                                               .AppKey = settings.Require("AppKey").Text(),
+                                               .DatabasePath = "leaderboard.db"};
+
+    CLI::App app("Serves Kaldorant's online battles and leaderboard.", "kaldorant-server");
+    app.add_option("--listen", options.Host, "Address to listen on; 0.0.0.0 for every network")->capture_default_str();
+    app.add_option("--port", options.Port, "Port to listen on; 0 for a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, UINT16_MAX));
+    app.add_option("--database", options.DatabasePath, "File of the leaderboard")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    const sigset_t stopSignals = HoldStopSignals();
+    const server::LeaderboardServer leaderboard(options);
+    fmt::print("leaderboard at {}\n", leaderboard.Address());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::ReportCrashes();
+    try {
+        return Serve(argc, argv);
+    } catch (const std::exception& failure) {
+        engine::LogError("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,76 @@
+#include "foundation/app_data.h"
+#include "game/game_manager.h"
+#include "platform/services.h"
+#include "services/sdk_manager.h"
+
+using platform::OfferwallAnswer;
+
+namespace {
+
+constexpr const char* OfferwallPlacement = "KD_Offerwall";
+constexpr int TestAward = 10;
+
+platform::Offerwall& Wall() {
+    return *platform::Services::Get().Offerwall;
+}
+
+}  // namespace
+
+void SDKManager::InitOfferwall() {
+    if (AppData::MarketType == eMarketType::IOS || Wall().IsConnected()) return;
+    Wall().Connect([](bool connected) { Debug::Log(connected ? "Connect Success" : "Connect Failure"); },
+                   [](const std::string& currency, int amount) {
+                       Debug::LogFormat("HandleEarnedCurrency: currencyName: {0}, amount: {1}", currency, amount);
+                   });
+}
+
+void SDKManager::GetOfferwallReward(Action callback) {
+    OnGetOfferwallReward = std::move(callback);
+    RequestOfferwallBalance();
+}
+
+void SDKManager::RequestOfferwallBalance() {
+    Wall().GetBalance([this](const OfferwallAnswer& answer) {
+        if (!answer.Error.empty()) return Debug::Log("HandleGetCurrencyBalanceResponseFailure: " + answer.Error);
+        Debug::LogFormat("HandleGetCurrencyBalanceResponse: currencyName: {0}, balance: {1}", answer.CurrencyName,
+                         answer.Balance);
+        if (answer.Balance <= 0) return;
+        GameManager::instance().OfferwallReward = {eItemType::IT_Gold, answer.Balance};
+        if (OnGetOfferwallReward) OnGetOfferwallReward();
+    });
+}
+
+void SDKManager::ExchangeOfferwallReward(int amount, BoolCallback callback) {
+    Wall().Spend(amount, [callback](const OfferwallAnswer& answer) {
+        if (answer.Error.empty()) {
+            Debug::LogFormat("HandleSpendCurrencyResponse: currencyName: {0}, balance: {1}", answer.CurrencyName,
+                             answer.Balance);
+        } else {
+            Debug::Log("HandleSpendCurrencyResponseFailure: " + answer.Error);
+        }
+        if (callback) callback(answer.Error.empty());
+    });
+}
+
+void SDKManager::ShowOfferwall() {
+    GameManager& hub = GameManager::instance();
+    hub.SetBlock(Wall().IsConnected());
+    if (!Wall().IsConnected()) return;
+
+    Wall().RequestContent(OfferwallPlacement, [this, &hub](platform::Offerwall::Content content) {
+        if (content == platform::Offerwall::Content::RequestFailed) Debug::Log("The offerwall's request failed");
+        if (content != platform::Offerwall::Content::Available) return hub.SetBlock(false);
+        hub.SetBlackScreen(true);
+        Wall().ShowContent([this, &hub] {
+            Enqueue([this, &hub] {
+                hub.SetBlackScreen(false);
+                hub.SetBlock(false);
+                RequestOfferwallBalance();
+            });
+        });
+    });
+}
+
+void SDKManager::AddOfferwallReward() {
+    if (GameManager::instance().isQAMode) Wall().Award(TestAward);
+}

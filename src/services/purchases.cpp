@@ -1,0 +1,119 @@
+#include "data/data_tables.h"
+#include "data/game_const.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "foundation/game_tools.h"
+#include "foundation/localize.h"
+#include "game/game_manager.h"
+#include "platform/services.h"
+#include "services/sdk_manager.h"
+
+using platform::PurchaseProcessing;
+
+namespace {
+
+platform::Store& Store() {
+    return *platform::Services::Get().Store;
+}
+
+std::vector<platform::ProductDefinition> Products() {
+    const cShopTable& shop = Tables().ShopTable;
+    std::vector<platform::ProductDefinition> products;
+    for (const cIAP_List& row : shop.IAP_List) {
+        products.push_back({std::to_string(row.GoodsIDX), row.IsNonConsumable, row.MainstorePID, row.AppstorePID,
+                            Localize::Format("Goods", shop.Shop_Goods.Get(row.GoodsIDX).GoodsName), row.BasicPrice});
+    }
+    return products;
+}
+
+}  // namespace
+
+void SDKManager::InitInAppPurchase(Action callback, Action errorCB) {
+    InitPurchaseCB = std::move(callback);
+    InitErrorCB = std::move(errorCB);
+    Store().Initialize(Products(), *this);
+}
+
+void SDKManager::OnInitialized(const std::vector<platform::Product>& products) {
+    Debug::Log("IAP OnInitialized");
+    isStoreReady = true;
+    ProductList = products;
+    GameManager::instance().Broadcast(GameConst::OnChangeCashPrice);
+    InitErrorCB = nullptr;
+    if (const Action callback = std::exchange(InitPurchaseCB, nullptr)) callback();
+}
+
+void SDKManager::OnInitializeFailed(const std::string& reason) {
+    Debug::Log("IAP OnInitializeFailed : " + reason);
+    InitPurchaseCB = nullptr;
+    if (const Action callback = std::exchange(InitErrorCB, nullptr)) callback();
+}
+
+/// Locks input. If the store cannot be reached, the lock is lowered again and `action` never runs.
+void SDKManager::WhenStoreIsReady(Action action) {
+    if (!GameTools::CheckNetworkReachability(true)) return;
+    GameManager::instance().SetBlock(true);
+    if (isStoreReady) return action();
+    InitInAppPurchase(std::move(action), [] { GameManager::instance().SetBlock(false); });
+}
+
+void SDKManager::Purchase(int idx, GoodsCallback callback) {
+    WhenStoreIsReady([this, idx, callback] {
+        PurchaseCB = callback;
+        PurchaseInProcess = idx;
+        Store().Purchase(std::to_string(idx));
+    });
+}
+
+PurchaseProcessing SDKManager::ProcessPurchase(const platform::Product& product) {
+    const std::optional<int> goodsIdx = engine::ParseNumber<int>(product.Definition.Id);
+    if (!goodsIdx || !Tables().ShopTable.IAP_List.Find(*goodsIdx)) {
+        engine::LogWarning("the store delivered the unknown product {:?}", product.Definition.Id);
+        return PurchaseProcessing::Pending;  // A later version of the game may know it.
+    }
+    if (goodsIdx != PurchaseInProcess) return KeepForRestore(*goodsIdx);
+
+    GameManager& hub = GameManager::instance();
+    PurchaseInProcess.reset();
+    hub.SetBlock(false);
+    engine::Guarded(this, [&] { std::exchange(PurchaseCB, nullptr)(*goodsIdx); });
+    hub.SaveGameDataImmeadiate();  // The store forgets the purchase as soon as this returns.
+    SendAttribution(product);
+    return PurchaseProcessing::Complete;
+}
+
+/// The saved game has room for one such purchase; the store keeps the others until that one has been restored.
+PurchaseProcessing SDKManager::KeepForRestore(int goodsIdx) {
+    GameManager& hub = GameManager::instance();
+    if (hub.GameData.RestoreIdx != cGameData::NoRestore) return PurchaseProcessing::Pending;
+    Debug::LogFormat("RestoreIdx {0}", goodsIdx);
+    hub.GameData.RestoreIdx = goodsIdx;
+    hub.SaveGameDataImmeadiate();
+    return PurchaseProcessing::Complete;
+}
+
+void SDKManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    Debug::LogFormat("The purchase of {0} failed: {1}", productId, reason);
+    PurchaseInProcess.reset();
+    PurchaseCB = nullptr;
+    GameManager::instance().SetBlock(false);
+}
+
+void SDKManager::RestorePurchase(GoodsCallback callback) {
+    WhenStoreIsReady([callback] {
+        GameManager& hub = GameManager::instance();
+        hub.SetBlock(false);
+        callback(hub.GameData.RestoreIdx);
+        hub.GameData.RestoreIdx = cGameData::NoRestore;
+        hub.SaveGameData();
+        Store().RedeliverPending();
+    });
+}
+
+std::string SDKManager::GetProductPirce(int idx) const {
+    const std::string id = std::to_string(idx);
+    for (const platform::Product& product : ProductList) {
+        if (product.Definition.Id == id && !product.PriceText.empty()) return product.PriceText;
+    }
+    return Tables().ShopTable.IAP_List.Get(idx).BasicPrice;
+}

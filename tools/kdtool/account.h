@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/game_manager.h"
+#include "kdtool/session.h"
+
+namespace kdtool {
+
+/// The hub with its saved game. If the game has not been launched, they are brought up without the title.
+GameManager& Hub(Session& session);
+
+}  // namespace kdtool
