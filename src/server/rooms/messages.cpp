@@ -1,0 +1,138 @@
+#include "server/rooms/messages.h"
+
+#include <bit>
+
+// A message is its fields in order: 32-bit numbers with the low byte first, a count before each text, list and map, and
+// the index of the alternative before each variant.
+namespace rooms {
+namespace {
+
+template <class T>
+concept Choice = requires { std::variant_size<T>::value; };
+
+template <class T>
+concept Floats = std::is_same_v<T, engine::Vec3> || std::is_same_v<T, engine::Quat>;
+
+class Writer {
+public:
+    template <class T>
+    void Put(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            Bytes += static_cast<char>(value);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            for (int shift = 0; shift < 32; shift += 8) Bytes += static_cast<char>(std::bit_cast<uint32_t>(value) >> shift);
+        } else if constexpr (Floats<T>) {
+            for (int i = 0; i < T::length(); ++i) Put(value[i]);
+        } else if constexpr (Choice<T>) {
+            Bytes += static_cast<char>(value.index());
+            std::visit([this](const auto& chosen) { Put(chosen); }, value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            Put(static_cast<uint32_t>(value.size()));
+            Bytes += value;
+        } else if constexpr (std::ranges::range<T>) {
+            Put(static_cast<uint32_t>(value.size()));
+            for (const auto& item : value) Put(item);
+        } else if constexpr (std::is_same_v<T, Properties::value_type>) {
+            Put(value.first);
+            Put(value.second);
+        } else if constexpr (!std::is_empty_v<T>) {
+            engine::ForEachField(value, [this](std::string_view, const auto& field) { Put(field); });
+        }
+    }
+
+    std::string Bytes;
+};
+
+/// After a fault it reads zeros, so that callers need test only once, at the end.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : Rest(bytes) {}
+
+    bool ReadAllSoundly() const { return Sound && Rest.empty(); }
+
+    template <class T>
+    T Get() {
+        T value{};
+        if constexpr (std::is_same_v<T, bool>) {
+            value = Unsigned(1) != 0;
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            value = std::bit_cast<T>(Unsigned(4));
+            if constexpr (std::is_same_v<T, float>) Sound &= std::isfinite(value);
+        } else if constexpr (Floats<T>) {
+            for (int i = 0; i < T::length(); ++i) value[i] = Get<float>();
+        } else if constexpr (Choice<T>) {
+            Choose(value, Unsigned(1));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            value = Take(Unsigned(4));
+            Sound &= value.size() <= LongestText;
+        } else if constexpr (std::is_same_v<T, Properties>) {
+            for (uint32_t count = Unsigned(4); count > 0 && Sound; --count) {
+                const auto key = Get<std::string>();
+                value[key] = Get<Value>();
+            }
+        } else if constexpr (std::ranges::range<T>) {
+            for (uint32_t count = Unsigned(4); count > 0 && Sound; --count) value.push_back(Get<typename T::value_type>());
+        } else if constexpr (!std::is_empty_v<T>) {
+            engine::ForEachField(value, [this]<class F>(std::string_view, F& field) { field = Get<F>(); });
+        }
+        return value;
+    }
+
+private:
+    template <class... Alternatives>
+    void Choose(std::variant<Alternatives...>& value, size_t index) {
+        Sound &= index < sizeof...(Alternatives);
+        size_t candidate = 0;
+        ((candidate++ == index ? void(value = Get<Alternatives>()) : void()), ...);
+    }
+
+    std::string_view Take(size_t count) {
+        Sound &= count <= Rest.size();
+        const std::string_view taken = Rest.substr(0, Sound ? count : 0);
+        Rest.remove_prefix(taken.size());
+        return taken;
+    }
+
+    uint32_t Unsigned(size_t width) {
+        uint32_t number = 0;
+        int shift = 0;
+        for (const unsigned char byte : Take(width)) number |= uint32_t{byte} << (8 * shift++);
+        return number;
+    }
+
+    std::string_view Rest;
+    bool Sound = true;
+};
+
+std::string Encode(const auto& message) {
+    Writer writer;
+    writer.Put(message);
+    return std::move(writer.Bytes);
+}
+
+template <class Message>
+std::optional<Message> Decode(std::string_view bytes) {
+    Reader reader(bytes);
+    Message message = reader.Get<Message>();
+    return reader.ReadAllSoundly() ? std::optional(std::move(message)) : std::nullopt;
+}
+
+}  // namespace
+
+std::string EncodeRequest(const Request& request) {
+    return Encode(request);
+}
+
+std::string EncodeNotice(const Notice& notice) {
+    return Encode(notice);
+}
+
+std::optional<Request> DecodeRequest(std::string_view bytes) {
+    return bytes.size() <= LargestRequest ? Decode<Request>(bytes) : std::nullopt;
+}
+
+std::optional<Notice> DecodeNotice(std::string_view bytes) {
+    return Decode<Notice>(bytes);
+}
+
+}  // namespace rooms

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/reflect.h"
+#include "server/rooms/value.h"
+
+// What a client and the relay say to each other. Every message travels in one reliable order.
+namespace rooms {
+
+inline constexpr int DefaultPort = 47810;
+inline constexpr int SeatCount = 2;
+inline constexpr size_t LongestText = 256;
+inline constexpr size_t LargestRequest = 16 * 1024;
+
+struct Member {
+    int Seat = 0;
+    std::string UserId;
+    std::string Nickname;
+    Properties Profile;
+    FIELDS(Seat, UserId, Nickname, Profile)
+};
+
+// Sent by a client
+
+struct Hello {
+    std::string Version;  ///< Only equal versions meet.
+    std::string UserId;
+    std::string Nickname;
+    std::string Secret;  ///< Proves the right to a kept seat; the user id is public.
+    FIELDS(Version, UserId, Nickname, Secret)
+};
+
+struct CreateRoom {
+    std::string Name;  ///< Empty to have one chosen.
+    bool Visible = true;
+    Properties Initial;
+    FIELDS(Name, Visible, Initial)
+};
+
+struct JoinRandom {
+    Properties Wanted;
+    FIELDS(Wanted)
+};
+
+struct JoinByName {
+    std::string Name;
+    FIELDS(Name)
+};
+
+struct LeaveRoom {};
+
+struct SetVisible {
+    bool Visible = true;
+    FIELDS(Visible)
+};
+
+struct SetRoomProperties {
+    Properties Changes;
+    bool Once = false;          ///< Writes only keys that are absent, and nothing changes them afterwards.
+    std::string UnlessPresent;  ///< The whole write is dropped while this user is in the room.
+    FIELDS(Changes, Once, UnlessPresent)
+};
+
+// Sent by a client and passed on by the relay, which fills in the sender's seat
+
+struct SetProfile {
+    int Seat = 0;
+    Properties Changes;
+    FIELDS(Seat, Changes)
+};
+
+struct RemoteCall {
+    int Seat = 0;
+    int Object = 0;
+    std::string Name;
+    Values Arguments;
+    FIELDS(Seat, Object, Name, Arguments)
+};
+
+struct CreateObject {
+    int Seat = 0;
+    int Object = 0;  ///< Chosen by the owner: rising, and leaving its seat as the remainder of SeatCount.
+    std::string Path;
+    Values Data;
+    FIELDS(Seat, Object, Path, Data)
+};
+
+struct DestroyObject {
+    int Object = 0;
+    FIELDS(Object)
+};
+
+struct LoadScene {
+    std::string Scene;
+    FIELDS(Scene)
+};
+
+// Sent by the relay
+
+struct Welcome {};
+
+/// The room's scene and objects follow it, as LoadScene and CreateObject.
+struct Joined {
+    bool Created = false;
+    std::string Name;
+    int Seat = 0;
+    int MasterSeat = 0;
+    int LastObject = 0;  ///< The highest number that this seat has given an object.
+    Properties Room;
+    std::vector<Member> Members;
+    FIELDS(Created, Name, Seat, MasterSeat, LastObject, Room, Members)
+};
+
+enum class Refusal : int { NoRandomRoom, CannotJoin, CannotCreate };
+
+struct Refused {
+    Refusal Reason{};
+    FIELDS(Reason)
+};
+
+struct MemberEntered {
+    Member Newcomer;
+    FIELDS(Newcomer)
+};
+
+/// Whoever remains is the master.
+struct MemberLeft {
+    int Seat = 0;
+    FIELDS(Seat)
+};
+
+struct RoomChanged {
+    Properties Changes;
+    FIELDS(Changes)
+};
+
+/// Answers LeaveRoom: nothing more of that room follows.
+struct Left {};
+
+using Request = std::variant<Hello, CreateRoom, JoinRandom, JoinByName, LeaveRoom, SetVisible, SetRoomProperties,
+                             SetProfile, RemoteCall, CreateObject, DestroyObject, LoadScene>;
+using Notice = std::variant<Welcome, Joined, Refused, Left, MemberEntered, MemberLeft, RoomChanged, SetProfile,
+                            RemoteCall, CreateObject, DestroyObject, LoadScene>;
+
+std::string EncodeRequest(const Request& request);
+std::string EncodeNotice(const Notice& notice);
+
+/// Nothing for bytes that are cut short or left over, an overlong text, or a number that is not finite.
+std::optional<Request> DecodeRequest(std::string_view bytes);
+std::optional<Notice> DecodeNotice(std::string_view bytes);
+
+}  // namespace rooms
