@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/read.h"
 #include "server/leaderboard/leaderboard_server.h"
+#include "server/rooms/relay_server.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int Serve(int argc, char** argv) {
 
     CLI::App app("Serves Kaldorant's online battles and leaderboard.", "kaldorant-server");
     app.add_option("--listen", options.Host, "Address to listen on; 0.0.0.0 for every network")->capture_default_str();
-    app.add_option("--port", options.Port, "Port to listen on; 0 for a free one")
+    app.add_option("--port", options.Port, "Port for the leaderboard (TCP) and the rooms (UDP); 0 for a free one")
         ->capture_default_str()
         ->check(CLI::Range(0, UINT16_MAX));
     app.add_option("--database", options.DatabasePath, "File of the leaderboard")->capture_default_str();
@@ -35,7 +36,8 @@ int Serve(int argc, char** argv) {
 
     const sigset_t stopSignals = HoldStopSignals();
     const server::LeaderboardServer leaderboard(options);
-    fmt::print("leaderboard at {}\n", leaderboard.Address());
+    const rooms::RelayServer relay(options.Host, leaderboard.Port());
+    fmt::print("leaderboard at {}\nrooms on UDP port {}\n", leaderboard.Address(), relay.Port());
     std::fflush(stdout);
 
     int received = 0;

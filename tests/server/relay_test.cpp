@@ -12,7 +12,8 @@ enum : PeerId { Ann, Bob, Cy, BobAgain };
 
 class RelayTest : public testing::Test, Relay::Network {
 protected:
-    void Greet(PeerId peer, const std::string& user, const std::string& secret = "s", const std::string& version = "1") {
+    void Greet(PeerId peer, const std::string& user, const std::string& secret = "s",
+               const std::string& version = "1") {
         Hub.Connected(peer, 0);
         Say(peer, Hello{version, user, user, secret});
         Inbox[peer].clear();
@@ -129,14 +130,30 @@ TEST_F(RelayTest, AClientThatBreaksTheRulesIsDroppedAndOthersPlayOn) {
     StartMatch();
     const std::function<void()> abuses[] = {
         [&] { Hub.Received(Cy, "\xff", 0); },
-        [&] { Say(Cy, Hello{"1", "again", "", "s"}); },
-        [&] { Say(Cy, RemoteCall{0, 0, "x", {NAN}}); },
-        [&] { Say(Cy, RemoteCall{0, 0, std::string(LongestText + 1, 'x')}); },
-        [&] { Say(Cy, RemoteCall{0, 0, "x", Values(LargestRequest, 1)}); },
-        [&] { Say(Cy, CreateObject{0, 3, "another seat's number"}); },
-        [&] { for (int i = 1; i < 2000; ++i) Say(Cy, CreateObject{0, 2 * i}); },
-        [&] { for (int i = 0; i < 100; ++i) Say(Cy, SetProfile{0, {{std::to_string(i), i}}}); },
-        [&] { for (int i = 0; i < 40'000; ++i) Say(Cy, SetVisible{}); },
+        [&] {
+            Say(Cy, Hello{"1", "again", "", "s"});
+        },
+        [&] {
+            Say(Cy, RemoteCall{0, 0, "x", {NAN}});
+        },
+        [&] {
+            Say(Cy, RemoteCall{0, 0, std::string(LongestText + 1, 'x')});
+        },
+        [&] {
+            Say(Cy, RemoteCall{0, 0, "x", Values(LargestRequest, 1)});
+        },
+        [&] {
+            Say(Cy, CreateObject{0, 3, "another seat's number"});
+        },
+        [&] {
+            for (int i = 1; i < 2000; ++i) Say(Cy, CreateObject{0, 2 * i});
+        },
+        [&] {
+            for (int i = 0; i < 100; ++i) Say(Cy, SetProfile{0, {{std::to_string(i), i}}});
+        },
+        [&] {
+            for (int i = 0; i < 40'000; ++i) Say(Cy, SetVisible{});
+        },
     };
     for (const auto& abuse : abuses) {
         Greet(Cy, "cy");
@@ -151,13 +168,17 @@ TEST_F(RelayTest, AClientThatBreaksTheRulesIsDroppedAndOthersPlayOn) {
 
 TEST_F(RelayTest, MutatedMessagesNeverReachTheOtherPlayerMalformed) {
     const Request samples[] = {RemoteCall{0, 3, "call", {1, 2.f, true, "text", engine::Vec3(1), engine::Quat()}},
-                               SetRoomProperties{{{"a", 1}, {"b", "text"}}}, CreateObject{0, 7, "path", {1}},
-                               DestroyObject{2}, SetProfile{0, {{"a", 1}}}, JoinByName{"M"}};
+                               SetRoomProperties{{{"a", 1}, {"b", "text"}}},
+                               CreateObject{0, 7, "path", {1}},
+                               DestroyObject{2},
+                               SetProfile{0, {{"a", 1}}},
+                               JoinByName{"M"}};
     engine::RandomStream chance;
     for (int round = 0; round < 3000; ++round) {
         StartMatch();
         std::string bytes = EncodeRequest(samples[round % std::size(samples)]);
-        for (int flips = chance.Range(1, 4); flips > 0; --flips) bytes[chance.Bits() % bytes.size()] = static_cast<char>(chance.Bits());
+        for (int flips = chance.Range(1, 4); flips > 0; --flips)
+            bytes[chance.Bits() % bytes.size()] = static_cast<char>(chance.Bits());
         Hub.Received(Bob, bytes, 0);  // Send() throws on a notice that cannot be read.
         ASSERT_THAT(Dropped, testing::Each(Bob));
         Hub.Disconnected(Ann);

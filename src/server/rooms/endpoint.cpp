@@ -57,7 +57,8 @@ std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
         LimitSilence(event.peer);
         return Event{Event::Kinds::Connected, peer};
     }
-    Event received{Event::Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};
+    Event received{
+        Event::Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};
     enet_packet_destroy(event.packet);
     return received;
 }

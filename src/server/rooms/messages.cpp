@@ -8,7 +8,9 @@ namespace rooms {
 namespace {
 
 template <class T>
-concept Choice = requires { std::variant_size<T>::value; };
+concept Choice = requires {
+    std::variant_size<T>::value;
+};
 
 template <class T>
 concept Floats = std::is_same_v<T, engine::Vec3> || std::is_same_v<T, engine::Quat>;
@@ -20,7 +22,8 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             Bytes += static_cast<char>(value);
         } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            for (int shift = 0; shift < 32; shift += 8) Bytes += static_cast<char>(std::bit_cast<uint32_t>(value) >> shift);
+            for (int shift = 0; shift < 32; shift += 8)
+                Bytes += static_cast<char>(std::bit_cast<uint32_t>(value) >> shift);
         } else if constexpr (Floats<T>) {
             for (int i = 0; i < T::length(); ++i) Put(value[i]);
         } else if constexpr (Choice<T>) {
@@ -71,7 +74,8 @@ public:
                 value[key] = Get<Value>();
             }
         } else if constexpr (std::ranges::range<T>) {
-            for (uint32_t count = Unsigned(4); count > 0 && Sound; --count) value.push_back(Get<typename T::value_type>());
+            for (uint32_t count = Unsigned(4); count > 0 && Sound; --count)
+                value.push_back(Get<typename T::value_type>());
         } else if constexpr (!std::is_empty_v<T>) {
             engine::ForEachField(value, [this]<class F>(std::string_view, F& field) { field = Get<F>(); });
         }

@@ -11,7 +11,6 @@
 // What a client and the relay say to each other. Every message travels in one reliable order.
 namespace rooms {
 
-inline constexpr int DefaultPort = 47810;
 inline constexpr int SeatCount = 2;
 inline constexpr size_t LongestText = 256;
 inline constexpr size_t LargestRequest = 16 * 1024;

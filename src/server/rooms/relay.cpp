@@ -42,12 +42,14 @@ void Relay::Disconnected(PeerId peer) {
 
 void Relay::Meter(Client& client, size_t bytes, double now) {
     const double earned = (now - std::exchange(client.LastHeard, now)) * BytesPerSecond;
-    client.Allowance = std::min(client.Allowance + earned, BurstBytes) - static_cast<double>(std::max(bytes, LeastCharge));
+    client.Allowance =
+        std::min(client.Allowance + earned, BurstBytes) - static_cast<double>(std::max(bytes, LeastCharge));
     if (client.Allowance < 0) throw Violation("a flood of messages");
 }
 
 void Relay::Dispatch(Client& client, const Request& request) {
-    if (client.Identity.has_value() == std::holds_alternative<Hello>(request)) throw Violation("hello comes first, once");
+    if (client.Identity.has_value() == std::holds_alternative<Hello>(request))
+        throw Violation("hello comes first, once");
     std::visit(
         [&](const auto& message) {
             if constexpr (requires { client.Inside->Handle(client.Seat, message); }) {
@@ -78,7 +80,8 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
 void Relay::Handle(Client& client, const JoinRandom& request) {
     if (client.Inside) return Tell(client.Peer, Refused{Refusal::CannotJoin});
     for (Room& room : Rooms) {
-        if (room.Suits(*client.Identity, request.Wanted)) return Enter(client, room, *room.SeatFor(*client.Identity), false);
+        if (room.Suits(*client.Identity, request.Wanted))
+            return Enter(client, room, *room.SeatFor(*client.Identity), false);
     }
     Tell(client.Peer, Refused{Refusal::NoRandomRoom});
 }

@@ -22,7 +22,8 @@ bool SameSecret(const std::string& a, const std::string& b) {
 }
 
 void Apply(const Properties& changes, Properties& properties, size_t limit) {
-    const size_t added = std::ranges::count_if(changes, [&](const auto& entry) { return !properties.contains(entry.first); });
+    const size_t added =
+        std::ranges::count_if(changes, [&](const auto& entry) { return !properties.contains(entry.first); });
     Require(properties.size() + added <= limit, "too many properties");
     for (const auto& [key, value] : changes) properties[key] = value;
 }
@@ -30,15 +31,22 @@ void Apply(const Properties& changes, Properties& properties, size_t limit) {
 }  // namespace
 
 Room::Room(std::string name, const CreateRoom& request, std::string version, Sender send)
-    : Name(std::move(name)), Version(std::move(version)), Send(std::move(send)), Visible(request.Visible), Shared(request.Initial) {}
+    : Name(std::move(name)),
+      Version(std::move(version)),
+      Send(std::move(send)),
+      Visible(request.Visible),
+      Shared(request.Initial) {}
 
 bool Room::IsEmpty() const {
     return std::ranges::none_of(Seats, [](const Place& place) { return place.Peer.has_value(); });
 }
 
 bool Room::Suits(const Hello& seeker, const Properties& wanted) const {
-    const auto matches = [&](const auto& entry) { return Shared.contains(entry.first) && Shared.at(entry.first) == entry.second; };
-    return Visible && Scene.empty() && !IsPresent(seeker.UserId) && SeatFor(seeker) && std::ranges::all_of(wanted, matches);
+    const auto matches = [&](const auto& entry) {
+        return Shared.contains(entry.first) && Shared.at(entry.first) == entry.second;
+    };
+    return Visible && Scene.empty() && !IsPresent(seeker.UserId) && SeatFor(seeker) &&
+           std::ranges::all_of(wanted, matches);
 }
 
 std::optional<int> Room::SeatFor(const Hello& player) const {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/rooms/relay.h"
+
+namespace platform {
+
+/// One connection to a relay, which ends with this object. What is sent before it is up waits for it.
+class RoomLink {
+public:
+    virtual ~RoomLink() = default;
+
+    virtual void Send(std::string bytes) = 0;
+    /// The next message that has arrived.
+    virtual std::optional<std::string> Receive() = 0;
+    /// It could not be made or has broken, and every message from before that has been received.
+    virtual bool IsLost() = 0;
+};
+
+/// A link over the network. A thread of its own keeps it alive through a long frame.
+std::unique_ptr<RoomLink> DialRelay(std::string host, int port);
+
+/// A relay inside this process, which answers at once. It must outlive its links.
+class LocalRelay : private rooms::Relay::Network {
+public:
+    std::unique_ptr<RoomLink> Dial();
+
+private:
+    class Link;
+
+    void Send(rooms::PeerId peer, std::string bytes) override;
+    void Drop(rooms::PeerId peer) override { Links.erase(peer); }
+
+    rooms::Relay Rooms{*this};
+    std::map<rooms::PeerId, Link*> Links;
+    rooms::PeerId LastPeer = 0;
+};
+
+}  // namespace platform
