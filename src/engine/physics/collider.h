@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace physics {
+
+class Shape;
+
+/// A volume that rays, overlaps and bodies can meet while it is live. It follows its object's pose and scale; its tag
+/// and layer are the object's.
+class Collider : public engine::Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    /// Rays and overlaps find a trigger, but nothing is stopped by it.
+    bool IsTrigger = false;
+    /// Scenery. Only static colliders stop bodies and movers, and only they shape the navigation mesh. One takes its
+    /// pose when first needed after it is enabled, and keeps it.
+    bool Static = false;
+
+    /// Raised in the fixed step in which it begins to touch another solid collider, however the two were moved.
+    engine::Event<Collider&> Touched;
+    /// The same, when either of the two is a trigger.
+    engine::Event<Collider&> Entered;
+
+    /// Its volume, where it now is. For the engine's own use.
+    Shape& Placed();
+    /// Adds its surface in world space, three corners a triangle. Round shapes give their box.
+    void AppendTriangles(std::vector<engine::Vec3>& corners);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    virtual std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const = 0;
+
+    std::unique_ptr<Shape> Volume;
+    engine::Vec3 BuiltScale{0};
+    uint32_t PlacedVersion = 0;
+
+    FIELDS(IsTrigger, Static)
+};
+
+class BoxCollider : public Collider {
+public:
+    engine::Vec3 Size{1};
+    engine::Vec3 Center;
+
+private:
+    std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const override;
+    FIELDS(Size, Center)
+};
+
+class SphereCollider : public Collider {
+public:
+    float Radius = 0.5f;
+    engine::Vec3 Center;
+
+private:
+    std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const override;
+    FIELDS(Radius, Center)
+};
+
+/// Everything within `Radius` of the line between two local points.
+class CapsuleCollider : public Collider {
+public:
+    float Radius = 0.5f;
+    engine::Vec3 From;
+    engine::Vec3 To{0, 1, 0};
+
+private:
+    std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const override;
+    FIELDS(Radius, From, To)
+};
+
+/// The solid parts of a model. Always static.
+class MeshCollider : public Collider {
+public:
+    MeshCollider() { Static = true; }
+
+    std::string Model;
+
+private:
+    std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const override;
+    FIELDS(Model)
+};
+
+}  // namespace physics
