@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/render/model/shell.h"
+
+namespace render {
+
+/// The form that one part of a recipe describes; nothing for a part that has no shape key.
+std::optional<Shell> ReadShape(const engine::Node& part, int sides);
+
+/// Whether the key names a shape or one of a shape's measures.
+bool IsShapeKey(std::string_view key);
+
+}  // namespace render
