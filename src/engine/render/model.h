@@ -85,7 +85,7 @@ struct Model {
     std::vector<Facet> Facets;
     Bounds Extent;
 
-    TriangleMesh Solid;                 ///< What rays, bodies and feet meet: the parts marked `solid`.
+    TriangleMesh Solid;                  ///< What rays, bodies and feet meet: the parts marked `solid`.
     std::vector<std::string> Bones{""};  ///< The first is the model's own object.
     std::vector<Lamp> Lamps;
     std::vector<Attachment> Attachments;

@@ -46,7 +46,8 @@ float SmoothNoise(Vec3 point) {
     const Vec3 blend = glm::smoothstep(Vec3(0), Vec3(1), point - corner);
     const glm::ivec3 cell(corner);
     const auto alongX = [&](int y, int z) {
-        return glm::mix(CellNoise(cell.x, cell.y + y, cell.z + z), CellNoise(cell.x + 1, cell.y + y, cell.z + z), blend.x);
+        return glm::mix(CellNoise(cell.x, cell.y + y, cell.z + z), CellNoise(cell.x + 1, cell.y + y, cell.z + z),
+                        blend.x);
     };
     const auto alongY = [&](int z) { return glm::mix(alongX(0, z), alongX(1, z), blend.y); };
     return glm::mix(alongY(0), alongY(1), blend.z);

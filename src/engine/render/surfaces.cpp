@@ -18,13 +18,13 @@ ENUM(Pattern, noise, cracks, joints, blocks, panes, ribs, stripes)
 /// One coat of paint: a pattern says, for each point of the tile, how much of the colour goes on.
 struct Layer {
     Pattern pattern = Pattern::noise;
-    Vec2 cells{4};      ///< How often the pattern repeats across and down the tile.
-    int octaves = 1;    ///< Of noise.
+    Vec2 cells{4};       ///< How often the pattern repeats across and down the tile.
+    int octaves = 1;     ///< Of noise.
     float width = 0.1f;  ///< Of cracks, joints and stripes, as a share of a cell's height.
-    float stagger = 0;  ///< How far every second row of blocks is shifted.
-    Vec2 band{0, 1};    ///< The pattern's values that give none and all of the colour.
-    float patches = 1;  ///< The share of the tile that the coat reaches.
-    Vec3 color{0.5f};   ///< Multiplies what lies beneath.
+    float stagger = 0;   ///< How far every second row of blocks is shifted.
+    Vec2 band{0, 1};     ///< The pattern's values that give none and all of the colour.
+    float patches = 1;   ///< The share of the tile that the coat reaches.
+    Vec3 color{0.5f};    ///< Multiplies what lies beneath.
     bool lit = false;
     FIELDS(pattern, cells, octaves, width, stagger, band, patches, color, lit)
 
@@ -41,7 +41,8 @@ float TilingNoise(Vec2 uv, Vec2 cells, int octaves, int seed) {
     for (int octave = 0; octave < octaves; ++octave, cells *= 2, weight *= 0.55f) {
         const Vec2 cell = glm::floor(uv * cells), blend = glm::smoothstep(Vec2(0), Vec2(1), uv * cells - cell);
         const auto row = [&](float y) {
-            return glm::mix(TilingCell(cell + Vec2(0, y), cells, seed), TilingCell(cell + Vec2(1, y), cells, seed), blend.x);
+            return glm::mix(TilingCell(cell + Vec2(0, y), cells, seed), TilingCell(cell + Vec2(1, y), cells, seed),
+                            blend.x);
         };
         sum += weight * glm::mix(row(0), row(1), blend.y);
         total += weight;
@@ -56,7 +57,8 @@ float BorderDistance(Vec2 uv, Vec2 cells, int seed) {
     float nearest = 9, second = 9;
     for (int i = 0; i < 9; ++i) {
         const Vec2 cell = glm::floor(point) + Vec2(i % 3 - 1, i / 3 - 1);
-        const float distance = glm::distance(point, cell + Vec2(TilingCell(cell, cells, seed), TilingCell(cell, cells, -seed)));
+        const float distance =
+            glm::distance(point, cell + Vec2(TilingCell(cell, cells, seed), TilingCell(cell, cells, -seed)));
         second = std::min(second, std::max(nearest, distance));
         nearest = std::min(nearest, distance);
     }
@@ -82,7 +84,9 @@ float PatternAt(const Layer& layer, Vec2 uv, int seed) {
 
 float Layer::Amount(Vec2 uv, int seed) const {
     constexpr float PatchEdge = 0.07f;
-    const float reach = patches < 1 ? engine::InverseLerp(patches + PatchEdge, patches - PatchEdge, TilingNoise(uv, Vec2(3), 2, seed + 1)) : 1;
+    const float reach = patches < 1 ? engine::InverseLerp(patches + PatchEdge, patches - PatchEdge,
+                                                          TilingNoise(uv, Vec2(3), 2, seed + 1))
+                                    : 1;
     return reach > 0 ? reach * engine::InverseLerp(band.x, band.y, PatternAt(*this, uv, seed)) : 0;
 }
 

@@ -77,7 +77,7 @@ private:
     float Openness(Vec3 origin, Vec3 normal, int turn) const {
         const Axes axes = AxesOf(normal);
         float blocked = 0;
-        for (const Vec3 ray : std::span(Rays).subspan(turn * OcclusionRays, OcclusionRays)) {
+        for (const Vec3& ray : std::span(Rays).subspan(turn * OcclusionRays, OcclusionRays)) {
             const Vec3 direction = axes.Across * ray.x + axes.Up * ray.y + normal * ray.z;
             const float free = Occluders.FreeDistance(origin, direction, OcclusionReach) / OcclusionReach;
             blocked += 1 - free * free;
@@ -160,7 +160,8 @@ void Paint(const Chart& chart, const LightSampler& sampler, Image& lightmap) {
     std::vector<Vec3> light;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            light.push_back(sampler.At(chart.Corner + stepX * float(x) + stepY * float(y), chart.Normal, x % 2 + y % 2 * 2));
+            light.push_back(
+                sampler.At(chart.Corner + stepX * float(x) + stepY * float(y), chart.Normal, x % 2 + y % 2 * 2));
         }
     }
     const auto mirrored = [](int at, int count) { return at < 0 ? 1 : at < count ? at : count - 2; };

@@ -29,9 +29,9 @@ struct Context {
 };
 
 void CheckKeys(const Node& part) {
-    constexpr std::string_view Keys[] = {"name",   "slot",  "children", "pick",  "at",      "on",     "rotate", "scale",
-                                         "mirror", "copies", "step",    "turn",  "scatter", "wobble", "sizes",  "chance",
-                                         "seed",   "sides", "lamp",     "range", "halo",    "effect"};
+    constexpr std::string_view Keys[] = {
+        "name", "slot",    "children", "pick",  "at",     "on",   "rotate", "scale", "mirror", "copies", "step",
+        "turn", "scatter", "wobble",   "sizes", "chance", "seed", "sides",  "lamp",  "range",  "halo",   "effect"};
     for (const auto& [key, value] : part.Entries()) {
         if (!std::ranges::count(Keys, key) && !Style::IsKey(key) && !IsShapeKey(key)) {
             value.Fail(fmt::format("a part of a model has no '{}'", key));
@@ -67,7 +67,8 @@ std::vector<Vec3> CopyOffsets(const Node& part) {
 }
 
 Mat4 CopyTransform(const Node& part, int copy, Vec3 offset, Dice& dice) {
-    const Vec3 position = part["at"].Or(part["on"].Or(Vec3(0))) + offset + dice.InCube() * part["scatter"].Or(Vec3(0)) / 2.f;
+    const Vec3 position =
+        part["at"].Or(part["on"].Or(Vec3(0))) + offset + dice.InCube() * part["scatter"].Or(Vec3(0)) / 2.f;
     Mat4 transform = glm::translate(Mat4(1), position);
     if (const Node& turn = part["turn"]) transform *= Rotation(turn.As<Vec3>() * float(copy));
     if (const Node& wobble = part["wobble"]) transform *= Rotation(dice.InCube() * wobble.As<Vec3>());
@@ -126,7 +127,8 @@ private:
     void AddFittings(const Node& part, const Context& context) {
         const Vec3 position = context.Place.Transform[3];
         if (const Node& power = part["lamp"]) {
-            Result.Lamps.push_back({position, context.Look.Color * power.As<float>(), part["range"].Or(8.f), part["halo"].Or(0.f)});
+            Result.Lamps.push_back(
+                {position, context.Look.Color * power.As<float>(), part["range"].Or(8.f), part["halo"].Or(0.f)});
         }
         if (const Node& effect = part["effect"]) {
             Result.Attachments.push_back({effect.Text(), position, glm::length(Vec3(context.Place.Transform[1]))});

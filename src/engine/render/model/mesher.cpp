@@ -83,7 +83,8 @@ public:
             for (const int at : Source.Triangulate(face)) {
                 const int corner = face.Corners[at];
                 const auto [entry, isNew] = added.try_emplace({corner, face.Section}, Target.Vertices.size());
-                if (isNew) AddVertex(corner, face.Section, normals[corner], ProjectRounded(Source.Points[corner].Position));
+                if (isNew)
+                    AddVertex(corner, face.Section, normals[corner], ProjectRounded(Source.Points[corner].Position));
                 Target.Indices.push_back(entry->second);
             }
         }
@@ -102,7 +103,8 @@ private:
             const Vec3 normal = glm::normalize(Source.AreaVector(face));
             for (const int corner : face.Corners) sums[same[corner]] += normal;
         }
-        for (const int point : same) normals.push_back(sums[point] == Vec3(0) ? engine::AxisUp : glm::normalize(sums[point]));
+        for (const int point : same)
+            normals.push_back(sums[point] == Vec3(0) ? engine::AxisUp : glm::normalize(sums[point]));
         return normals;
     }
 
@@ -116,7 +118,8 @@ private:
     }
 
     Facet BeginFacet(bool isFlat) const {
-        return {uint32_t(Target.Vertices.size()), 0, uint32_t(Target.Indices.size()), 0, isFlat, Sections[0].CastsShadow};
+        return {uint32_t(Target.Vertices.size()), 0, uint32_t(Target.Indices.size()), 0, isFlat,
+                Sections[0].CastsShadow};
     }
 
     void EndFacet(Facet facet) {
@@ -146,13 +149,15 @@ void AddShell(Model& model, Shell shell, std::span<const Style> sections, const 
     if (whole.Noise > 0) Roughen(shell, whole.Noise, dice);
     for (Shell::Point& point : shell.Points) point.Position = placement.Transform * engine::Vec4(point.Position, 1);
     if (glm::determinant(glm::mat3(placement.Transform)) < 0) shell.TurnInsideOut();
-    std::erase_if(shell.Faces, [&](const Shell::Face& face) { return glm::length(shell.AreaVector(face)) < SmallestArea; });
+    std::erase_if(shell.Faces,
+                  [&](const Shell::Face& face) { return glm::length(shell.AreaVector(face)) < SmallestArea; });
 
     if (whole.Solid) AddSolid(model.Solid, shell);
     if (whole.Hidden) return;
 
     Mesher mesher(model, shell, sections, placement.SwapsSides);
-    const auto flat = std::ranges::stable_partition(shell.Faces, [&](const Shell::Face& face) { return whole.Smooth && !face.IsCap; });
+    const auto flat = std::ranges::stable_partition(
+        shell.Faces, [&](const Shell::Face& face) { return whole.Smooth && !face.IsCap; });
     if (whole.Smooth) mesher.AddSmooth({shell.Faces.begin(), flat.begin()});
     for (const Shell::Face& face : flat) mesher.AddFlat(face);
 }

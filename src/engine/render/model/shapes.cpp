@@ -58,7 +58,8 @@ float SquarenessOf(const Node& part) {
 
 Shell Box(const ShapeRequest& request) {
     const Node& part = request.Part;
-    return MakeBox(request.Value.As<Vec3>(), part["bevel"].Or(0.f), part["taper"].Or(Vec2(1)), part["lean"].Or(Vec2(0)));
+    return MakeBox(request.Value.As<Vec3>(), part["bevel"].Or(0.f), part["taper"].Or(Vec2(1)),
+                   part["lean"].Or(Vec2(0)));
 }
 
 Shell Sphere(const ShapeRequest& request) {
@@ -67,7 +68,7 @@ Shell Sphere(const ShapeRequest& request) {
 
 Shell Turn(const std::vector<Vec2>& profile, const ShapeRequest& request) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) rings.push_back({{0, point.y, 0}, Vec2(point.x), SquarenessOf(request.Part)});
+    for (const Vec2& point : profile) rings.push_back({{0, point.y, 0}, Vec2(point.x), SquarenessOf(request.Part)});
     return AlongAxis(Sweep(rings, request, engine::AxisUp), request.Part);
 }
 
@@ -120,8 +121,9 @@ Shell Loft(const ShapeRequest& request) {
 Shell Extrude(const ShapeRequest& request) {
     constexpr Vec3 Turns[] = {{0, -90, 0}, {90, 0, 0}, {0, 0, 0}};
     const Node& part = request.Part;
-    return Turned(MakeExtrusion(ReadAtLeast<Vec2>(request.Value, 3), part.Require("depth").As<float>(), part["bevel"].Or(0.f)),
-                  Turns[engine::ToInt(part["axis"].Or(Axis::z))]);
+    return Turned(
+        MakeExtrusion(ReadAtLeast<Vec2>(request.Value, 3), part.Require("depth").As<float>(), part["bevel"].Or(0.f)),
+        Turns[engine::ToInt(part["axis"].Or(Axis::z))]);
 }
 
 Shell Panel(const ShapeRequest& request) {
@@ -136,7 +138,8 @@ Shell Disc(const ShapeRequest& request) {
 
 Shell Stroke(Vec2 from, Vec2 to, float width) {
     const Vec2 along = glm::normalize(to - from) * width / 2.f, across(-along.y, along.x);
-    return MakePanel(std::array{from - along - across, to + along - across, to + along + across, from - along + across});
+    return MakePanel(
+        std::array{from - along - across, to + along - across, to + along + across, from - along + across});
 }
 
 /// Letters are strokes between points of a grid, each point written as two digits.
@@ -147,7 +150,9 @@ Shell Text(const ShapeRequest& request) {
     const std::string& text = request.Value.Text();
     const float unit = request.Part["height"].Or(1.f) / Grid.y;
     Vec2 pen(-(Advance * float(text.size() - 1) + Grid.x * Condensed) / 2, -Grid.y / 2);
-    const auto place = [&](const char* digits) { return (pen + Vec2((digits[0] - '0') * Condensed, digits[1] - '0')) * unit; };
+    const auto place = [&](const char* digits) {
+        return (pen + Vec2((digits[0] - '0') * Condensed, digits[1] - '0')) * unit;
+    };
     Shell shell;
     for (const char letter : text) {
         if (!font.Has(std::string(1, letter))) request.Value.Fail(fmt::format("there is no letter '{}'", letter));
@@ -167,9 +172,9 @@ struct ShapeKind {
     Shell (*Make)(const ShapeRequest&);
 };
 
-constexpr ShapeKind Kinds[] = {{"box", Box},         {"sphere", Sphere}, {"cylinder", Cylinder}, {"lathe", Lathe},
-                               {"limb", Limb},       {"loft", Loft},     {"extrude", Extrude},   {"panel", Panel},
-                               {"disc", Disc},       {"text", Text}};
+constexpr ShapeKind Kinds[] = {{"box", Box},   {"sphere", Sphere}, {"cylinder", Cylinder}, {"lathe", Lathe},
+                               {"limb", Limb}, {"loft", Loft},     {"extrude", Extrude},   {"panel", Panel},
+                               {"disc", Disc}, {"text", Text}};
 constexpr std::string_view Measures[] = {"bevel", "taper", "lean",  "radius", "square", "ends",
                                          "sag",   "axis",  "depth", "facing", "height", "inside"};
 

@@ -38,7 +38,8 @@ std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance) {
     for (size_t i = 0; i < count; ++i) {
         const Vec2 before = inward(outline[(i + count - 1) % count], outline[i]);
         const Vec2 after = inward(outline[i], outline[(i + 1) % count]);
-        result.push_back(outline[i] + (before + after) * distance / std::max(1 + glm::dot(before, after), SharpestMitre));
+        result.push_back(outline[i] +
+                         (before + after) * distance / std::max(1 + glm::dot(before, after), SharpestMitre));
     }
     return result;
 }
@@ -149,7 +150,7 @@ Shell MakeLoft(std::span<const Ring> rings, const LoftOptions& options) {
         if (glm::dot(carried, carried) > NoArea) across = glm::normalize(carried);
         const Vec3 other = glm::cross(normal, across);
         Loop& loop = loops.emplace_back();
-        for (const Vec2 point : EllipseOutline(rings[i].Radius, options.Sides, rings[i].Squareness)) {
+        for (const Vec2& point : EllipseOutline(rings[i].Radius, options.Sides, rings[i].Squareness)) {
             loop.push_back({rings[i].Centre + across * point.x + other * point.y, rings[i].Section});
         }
     }
@@ -190,7 +191,7 @@ Shell MakeBox(Vec3 size, float bevel, Vec2 taper, Vec2 lean) {
         const float share = size.y > 0 ? height / size.y : 0;
         const Vec2 scale = glm::mix(Vec2(1), taper, share);
         Loop& loop = loops.emplace_back();
-        for (const Vec2 corner : RectangleOutline(Vec2(size.x, size.z) - 2 * inset, bevel - inset * 0.6f)) {
+        for (const Vec2& corner : RectangleOutline(Vec2(size.x, size.z) - 2 * inset, bevel - inset * 0.6f)) {
             const Vec2 point = corner * scale + lean * share;
             loop.push_back({{point.x, height - size.y / 2, point.y}});
         }
@@ -211,7 +212,7 @@ Shell MakeExtrusion(std::span<const Vec2> outline, float depth, float bevel) {
     std::vector<Loop> loops;
     const auto addLoop = [&](const std::vector<Vec2>& points, float z) {
         Loop& loop = loops.emplace_back();
-        for (const Vec2 point : points) loop.push_back({Vec3(point, z)});
+        for (const Vec2& point : points) loop.push_back({Vec3(point, z)});
     };
     addLoop(ends, -depth / 2);
     if (bevel > 0) {
@@ -224,7 +225,7 @@ Shell MakeExtrusion(std::span<const Vec2> outline, float depth, float bevel) {
 
 Shell MakePanel(std::span<const Vec2> outline) {
     Shell shell;
-    for (const Vec2 point : Anticlockwise(outline)) shell.Points.push_back({Vec3(point, 0)});
+    for (const Vec2& point : Anticlockwise(outline)) shell.Points.push_back({Vec3(point, 0)});
     shell.Faces.push_back({Sequence(0, int(outline.size())), 0, true});
     shell.TurnInsideOut();
     return shell;
@@ -234,7 +235,8 @@ std::vector<Vec2> RectangleOutline(Vec2 size, float chamfer) {
     const float x = size.x / 2, y = size.y / 2;
     if (chamfer <= 0) return {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
     const float innerX = x - chamfer, innerY = y - chamfer;
-    return {{-innerX, -y}, {innerX, -y}, {x, -innerY}, {x, innerY}, {innerX, y}, {-innerX, y}, {-x, innerY}, {-x, -innerY}};
+    return {{-innerX, -y}, {innerX, -y}, {x, -innerY}, {x, innerY},
+            {innerX, y},   {-innerX, y}, {-x, innerY}, {-x, -innerY}};
 }
 
 std::vector<Vec2> EllipseOutline(Vec2 radius, int sides, float squareness) {

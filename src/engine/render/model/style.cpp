@@ -58,7 +58,8 @@ Vec3 Style::ColorAt(Vec3 point) const {
     if (Blotches.Cover > 0) {
         // Smooth noise keeps mostly to the middle of its range.
         const float threshold = glm::mix(0.2f, 0.8f, Blotches.Cover);
-        const float clean = glm::smoothstep(threshold - BlotchEdge, threshold + BlotchEdge, SmoothNoise(point / Blotches.Size));
+        const float clean =
+            glm::smoothstep(threshold - BlotchEdge, threshold + BlotchEdge, SmoothNoise(point / Blotches.Size));
         color = glm::mix(Blotches.Color, color, clean);
     }
     const float faded = Fading.Color.A * (1 - engine::InverseLerp(Fading.From, Fading.To, point.y));

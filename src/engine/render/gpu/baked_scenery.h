@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl.h"
+#include "engine/render/lighting.h"
+#include "engine/render/model.h"
+
+namespace render {
+
+struct BakedLight;
+
+/// Scenery on the graphics device: cut into chunks that can be culled, with its lightmap and sun shadow.
+class BakedScenery {
+public:
+    struct Chunk {
+        Bounds Extent;
+        size_t FirstIndex = 0, IndexCount = 0;
+    };
+
+    /// Changes the present target.
+    BakedScenery(const Model& model, const Bounds& viewRegion, const Lighting& lighting);
+
+    gl::Geometry Triangles{3, 3, 4, 4, 2, 3};
+    std::vector<Chunk> Chunks;
+    std::optional<gl::Texture> Lightmap;
+    gl::Target ShadowMap;
+    engine::Mat4 WorldToShadow;  ///< To the shadow map's clip space.
+
+private:
+    void DrawShadowMap(const Model& model);
+    void Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion);
+};
+
+}  // namespace render
