@@ -1,0 +1,61 @@
+#pragma once
+
+#include "battle/battle_types.h"
+#include "enemies/ballistic_arc.h"
+#include "engine/scene/component.h"
+#include "server/rooms/value.h"
+
+class GAMEPLAY_Script;
+class PLAYER_Script;
+namespace physics {
+class Collider;
+}
+
+ENUM(DAMAGE_TYPE, NORMAL, POISON)
+
+struct ZOMBIE_THROW_OJ_INIT_DATA {
+    engine::Vec3 Start_Pos;
+    engine::Vec3 Target_Pos;
+    float Atk_Power = 0;
+    float NOW_HP = 0;
+    float Move_Speed = 1;  ///< A factor on the flight's time.
+    DAMAGE_TYPE Damage_Type = DAMAGE_TYPE::NORMAL;
+    float Poison_Continue_Time = 0;
+    float Poison_Damage_Time_MAX = 0;
+    float Poison_Damage_Value = 0;
+    bool Destroy_OK = false;  ///< It can be shot down.
+    engine::Handle<PLAYER_Script> Target_Player_Script;
+};
+
+/// Spit, rubble or poison on its way to the player or a civilian. Online, each device flies its own copy.
+class ZOMBIE_THROW_OJ_Script : public engine::Component {
+public:
+    /// Makes and launches thrown object number `index`, in the way that the battle's mode asks for.
+    static void Make(const ZOMBIE_THROW_OJ_INIT_DATA& data, int index);
+
+    void Throw_Init(const ZOMBIE_THROW_OJ_INIT_DATA& data);
+    void OnNetworkInstantiate_AI(const rooms::Values& InstantiationData);
+    /// A bullet has hit it.
+    void Damage_Init(float Damage_Value);
+
+    engine::Handle<PLAYER_Script> Target_Player_Script;
+    bool Destroy_OK = false;
+
+private:
+    void OnCreate() override;
+    void Update() override { Operation(); }
+    void Operation();
+    engine::Routine Start_Move_IEnumerator();
+    void Strike(physics::Collider& other);
+    void Destroy();
+
+    float Height_MAX = 1.5f;  ///< Apex above the launch point.
+    FIELDS(Height_MAX)
+
+    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+    ZOMBIE_THROW_OJ_INIT_DATA Throw_OJ_Data;
+    BallisticArc Arc;
+    float NOW_HP = 0;
+    float Auto_Destroy_Time = 0;
+    bool Spent = false;  ///< Its removal is under way, so it hurts nobody any more.
+};
