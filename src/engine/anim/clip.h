@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/curve.h"
+#include "engine/scene/argument.h"
+
+namespace anim {
+
+/// What a channel sets. `Rotation` and `Move` are offsets from the rest pose. `Reach` is the place, in the player's own
+/// space, to which the object's two parents bend it, and `Grip` how far they do.
+enum class Property { Rotation, Move, Position, Scale, Reach, Grip, Active, Field };
+
+/// One animated thing, written "Object", "Object.property" or "Object.Component.Field".
+struct Channel {
+    static Channel Parse(const std::string& name, engine::SourcePlace place);
+
+    std::string Name;
+    std::string Object;
+    Property Sets = Property::Rotation;
+    std::string Component;
+    std::string Field;
+    engine::SourcePlace Place;
+};
+
+/// A sine wave that is added to a track.
+struct Wave {
+    engine::Vec4 Amplitude;
+    float Frequency;  ///< Cycles a second.
+    float Phase;      ///< The share of a cycle by which it lags.
+};
+
+struct Track {
+    engine::Vec4 Sample(float time) const;
+
+    int Channel;
+    Curve Keys;
+    std::vector<Wave> Waves;
+};
+
+struct ClipEvent {
+    float Time;
+    std::string Method;
+    engine::Argument Argument;
+};
+
+struct Clip {
+    std::string Name;
+    float Length = 0;
+    bool Loops = false;
+    std::vector<Track> Tracks;
+    std::vector<ClipEvent> Events;
+
+    // As a state of an animator
+
+    const Clip* Next = nullptr;
+    float Blend = 0;  ///< Seconds in which a trigger leads into it, and it into `Next`.
+    std::string SpeedParameter;
+    float Travel = 0;  ///< For a gait: the metres a second that its steps cover.
+};
+
+/// The clips of one file, with all that they animate.
+struct ClipSet {
+    struct Layer {
+        std::string Name;
+        std::string Top;  ///< The layer moves this object and all below it.
+    };
+
+    /// By its path in content/clips/; read once.
+    static std::shared_ptr<const ClipSet> Load(std::string_view path);
+    static std::shared_ptr<const ClipSet> Read(const engine::Node& recipe);
+
+    const Clip* Find(std::string_view name) const;
+
+    std::vector<Channel> Channels;
+    std::vector<Clip> Clips;
+    const Clip* Start = nullptr;
+    std::vector<Layer> Layers;
+    engine::OrderedMap<std::string, const Clip*> Triggers;
+};
+
+}  // namespace anim
