@@ -31,7 +31,7 @@ Vec4 ReadNumbers(const Node& node) {
         if (!word.empty()) numbers.push_back(Node::Scalar(std::string(word), node.Place()));
     }
     if (numbers.size() == 1) return Vec4(numbers[0].As<float>());
-    if (numbers.size() > Vec4::length()) node.Fail("a value has at most four numbers");
+    if (std::ssize(numbers) > Vec4::length()) node.Fail("a value has at most four numbers");
     Vec4 value;
     for (size_t i = 0; i < numbers.size(); ++i) value[static_cast<int>(i)] = numbers[i].As<float>();
     return value;
@@ -98,7 +98,8 @@ public:
             for (const auto& [name, wave] : waves.Entries()) ReadWave(name, wave);
         }
         for (const Node::Entry& event : Source["events"].Entries()) {
-            for (const Node& call : Each(event.Value)) Result.Events.push_back(ReadEvent(ReadTime(event, Result), call));
+            for (const Node& call : Each(event.Value))
+                Result.Events.push_back(ReadEvent(ReadTime(event, Result), call));
         }
         for (auto& [channel, draft] : Drafts) Result.Tracks.push_back({channel, Finish(channel, draft), draft.Waves});
     }
@@ -150,7 +151,8 @@ private:
         const auto ease = pose.IsMap() ? pose["ease"].As<std::optional<Ease>>() : std::nullopt;
         if (Result.Loops && time == Result.Length) time = 0;
         for (const auto& [channel, value] : values) {
-            Drafts[channel].Keys[time] = {time, value, Set.Channels[channel].Sets == Property::Active ? Ease::Step : ease};
+            Drafts[channel].Keys[time] = {time, value,
+                                          Set.Channels[channel].Sets == Property::Active ? Ease::Step : ease};
         }
     }
 
@@ -221,8 +223,8 @@ private:
 };
 
 Clip ReadClip(ClipSet& set, const Node& file, const std::string& name, const Node& source) {
-    source.AllowOnly({"length", "loop", "pose", "keys", "waves", "steps", "travel", "mirror", "events", "next", "blend",
-                      "speed"});
+    source.AllowOnly(
+        {"length", "loop", "pose", "keys", "waves", "steps", "travel", "mirror", "events", "next", "blend", "speed"});
     Clip clip{.Name = name, .Length = source.Require("length").As<float>(), .Loops = source["loop"].Or(false)};
     if (clip.Length <= 0) source["length"].Fail("a clip's length must be above 0");
     clip.Blend = source["blend"].Or(DefaultBlend);
