@@ -39,6 +39,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Dynamics;
+
     virtual std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const = 0;
 
     std::unique_ptr<Shape> Volume;

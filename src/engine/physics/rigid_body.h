@@ -43,8 +43,6 @@ private:
     friend class Dynamics;
     struct Motion;
 
-    void Enlist();
-
     bool Kinematic = false;
     engine::Vec3 PendingImpulse;
     std::unique_ptr<Motion> Moving;  ///< Only while it is simulated.

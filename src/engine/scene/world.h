@@ -37,6 +37,9 @@ public:
 
     void SetWallClock(Instant now);
 
+    /// How much of the next fixed step has already passed, from 0 to 1.
+    float FixedStepShare() const { return Clamp01(static_cast<float>(Clock.FixedBacklog / Time::FixedStep)); }
+
 private:
     friend struct WorldAccess;
 

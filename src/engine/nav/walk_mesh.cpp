@@ -1,0 +1,185 @@
+#include "engine/nav/walk_mesh.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace nav {
+namespace {
+
+using engine::Vec3;
+
+constexpr float CellSize = 0.2f;
+constexpr float CellHeight = 0.05f;
+constexpr float MaxSlopeDegrees = 45;
+constexpr float MinIslandArea = 12;  ///< Square metres. Drops the tops of cars and crates, where a walker would be stuck.
+constexpr float MergedRegionArea = 40;
+constexpr float MaxEdgeLength = 8;
+constexpr float MaxEdgeErrorCells = 1.3f;
+constexpr float DetailSampleDistance = 2;
+constexpr float DetailHeightError = 0.1f;
+constexpr unsigned short WalkableFlag = 1;
+constexpr int QueryNodes = 256;
+constexpr Vec3 SearchExtents{4, 4, 4};
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+int Cells(float metres, float cell) { return static_cast<int>(std::ceil(metres / cell)); }
+int AreaCells(float squareMetres) { return Cells(squareMetres, CellSize * CellSize); }
+
+/// Carries one bake from triangles through voxels to polygons.
+class Baker {
+public:
+    Baker(std::span<const Vec3> corners, const BakeSettings& settings)
+        : Corners(corners),
+          Settings(settings),
+          Height(Cells(settings.AgentHeight, CellHeight)),
+          Climb(Cells(settings.StepHeight, CellHeight)) {}
+
+    bool Run(dtNavMesh& mesh) { return FitBounds() && Voxelize() && Polygonize() && Export(mesh); }
+
+private:
+    bool FitBounds() {
+        Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vec3& corner : Corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        Min = glm::max(low, Settings.Min);
+        Max = glm::min(high + Vec3(0, Settings.AgentHeight, 0), Settings.Max);
+        // Heights round up to a cell's top. With the grid a hair above round heights, level ground keeps its height.
+        constexpr float hair = 0.002f;
+        Min.y = (std::floor(Min.y / CellHeight) - 2) * CellHeight + hair;
+        return glm::all(glm::lessThan(Min, Max));
+    }
+
+    /// Either winding counts as facing up: an underside is covered by its own solid anyway.
+    std::vector<unsigned char> WalkableAreas() const {
+        const float minUp = std::cos(glm::radians(MaxSlopeDegrees));
+        std::vector<unsigned char> areas;
+        for (size_t i = 0; i < Corners.size(); i += 3) {
+            const Vec3 normal = glm::cross(Corners[i + 1] - Corners[i], Corners[i + 2] - Corners[i]);
+            areas.push_back(std::abs(normal.y) > minUp * glm::length(normal) ? RC_WALKABLE_AREA : RC_NULL_AREA);
+        }
+        return areas;
+    }
+
+    bool Voxelize() {
+        int width = 0, depth = 0;
+        rcCalcGridSize(&Min.x, &Max.x, CellSize, &width, &depth);
+        Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
+        const std::vector<unsigned char> areas = WalkableAreas();
+        if (!rcCreateHeightfield(&Context, *solid, width, depth, &Min.x, &Max.x, CellSize, CellHeight) ||
+            !rcRasterizeTriangles(&Context, &Corners[0].x, areas.data(), static_cast<int>(areas.size()), *solid, Climb))
+            return false;
+        rcFilterLowHangingWalkableObstacles(&Context, Climb, *solid);
+        rcFilterLedgeSpans(&Context, Height, Climb, *solid);
+        rcFilterWalkableLowHeightSpans(&Context, Height, *solid);
+        return rcBuildCompactHeightfield(&Context, Height, Climb, *solid, *Open) &&
+               rcErodeWalkableArea(&Context, Cells(Settings.AgentRadius, CellSize), *Open);
+    }
+
+    bool Polygonize() {
+        Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
+        return rcBuildDistanceField(&Context, *Open) &&
+               rcBuildRegions(&Context, *Open, 0, AreaCells(MinIslandArea), AreaCells(MergedRegionArea)) &&
+               rcBuildContours(&Context, *Open, MaxEdgeErrorCells, Cells(MaxEdgeLength, CellSize), *contours) &&
+               rcBuildPolyMesh(&Context, *contours, DT_VERTS_PER_POLYGON, *Polygons) && Polygons->npolys > 0 &&
+               rcBuildPolyMeshDetail(&Context, *Polygons, *Open, DetailSampleDistance, DetailHeightError, *Detail);
+    }
+
+    bool Export(dtNavMesh& mesh) {
+        std::fill_n(Polygons->flags, Polygons->npolys, WalkableFlag);
+        dtNavMeshCreateParams params{};
+        params.verts = Polygons->verts;
+        params.vertCount = Polygons->nverts;
+        params.polys = Polygons->polys;
+        params.polyAreas = Polygons->areas;
+        params.polyFlags = Polygons->flags;
+        params.polyCount = Polygons->npolys;
+        params.nvp = Polygons->nvp;
+        params.detailMeshes = Detail->meshes;
+        params.detailVerts = Detail->verts;
+        params.detailVertsCount = Detail->nverts;
+        params.detailTris = Detail->tris;
+        params.detailTriCount = Detail->ntris;
+        params.walkableHeight = Settings.AgentHeight;
+        params.walkableRadius = Settings.AgentRadius;
+        params.walkableClimb = Settings.StepHeight;
+        rcVcopy(params.bmin, Polygons->bmin);
+        rcVcopy(params.bmax, Polygons->bmax);
+        params.cs = CellSize;
+        params.ch = CellHeight;
+        params.buildBvTree = true;
+        unsigned char* data = nullptr;
+        int size = 0;
+        return dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA));
+    }
+
+    std::span<const Vec3> Corners;
+    BakeSettings Settings;
+    int Height, Climb;  ///< In cells.
+    Vec3 Min{}, Max{};
+    rcContext Context{false};
+    Owned<rcCompactHeightfield> Open{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
+    Owned<rcPolyMesh> Polygons{rcAllocPolyMesh(), rcFreePolyMesh};
+    Owned<rcPolyMeshDetail> Detail{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
+};
+
+}  // namespace
+
+std::unique_ptr<WalkMesh> WalkMesh::Bake(std::span<const Vec3> corners, const BakeSettings& settings) {
+    auto result = std::make_unique<WalkMesh>();
+    if (corners.empty() || !Baker(corners, settings).Run(result->Mesh)) return nullptr;
+    result->Query.init(&result->Mesh, QueryNodes);
+    result->FindIslands();
+    return result;
+}
+
+void WalkMesh::FindIslands() {
+    constexpr int unvisited = -1;
+    const dtMeshTile& tile = Tile();
+    Islands.assign(tile.header->polyCount, unvisited);
+    for (int seed = 0; seed < tile.header->polyCount; ++seed) {
+        std::vector<unsigned> open{static_cast<unsigned>(seed)};
+        while (!open.empty()) {
+            const unsigned index = open.back();
+            open.pop_back();
+            if (Islands[index] != unvisited) continue;
+            Islands[index] = seed;
+            for (unsigned link = tile.polys[index].firstLink; link != DT_NULL_LINK; link = tile.links[link].next)
+                open.push_back(Mesh.decodePolyIdPoly(tile.links[link].ref));
+        }
+    }
+}
+
+std::optional<MeshPoint> WalkMesh::Nearest(Vec3 position) const {
+    MeshPoint point;
+    Query.findNearestPoly(&position.x, &SearchExtents.x, &Filter, &point.Polygon, &point.Position.x);
+    return point.Polygon ? std::optional(point) : std::nullopt;
+}
+
+MeshPoint WalkMesh::NearestReachable(dtPolyRef start, Vec3 target) const {
+    const int island = IslandOf(start);
+    if (const auto near = Nearest(target); near && IslandOf(near->Polygon) == island) return *near;
+
+    MeshPoint best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    const dtPolyRef base = Mesh.getPolyRefBase(&Tile());
+    for (unsigned index = 0; index < Islands.size(); ++index) {
+        if (Islands[index] != island) continue;
+        MeshPoint candidate{base | index};
+        Query.closestPointOnPoly(candidate.Polygon, &target.x, &candidate.Position.x, nullptr);
+        if (const float distance = glm::distance(candidate.Position, target); distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace nav

@@ -1,0 +1,173 @@
+#include "engine/physics/dynamics.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/time.h"
+
+namespace physics {
+namespace {
+
+using engine::Quat;
+using engine::Vec3;
+
+constexpr float Gravity = 9.81f;
+constexpr float Friction = 0.8f;
+/// Thin limbs spin too readily to be held by their joints. More inertia than their shape gives steadies them.
+constexpr float LimbInertiaFactor = 4;
+constexpr float LimbAngularDrag = 0.7f;
+constexpr int SolverIterations = 8;
+
+int Depth(const engine::Object& object) {
+    return object.Parent() ? 1 + Depth(*object.Parent()) : 0;
+}
+
+std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBody& anchor, btRigidBody& limb,
+                                                  const btTransform& inAnchor, const btTransform& inLimb) {
+    if (joint.Hinge) {
+        auto hinge = std::make_unique<btHingeConstraint>(limb, anchor, inLimb, inAnchor);
+        hinge->setLimit(glm::radians(joint.Min), glm::radians(joint.Max));
+        return hinge;
+    }
+    auto socket = std::make_unique<btConeTwistConstraint>(anchor, limb, inAnchor, inLimb);
+    socket->setLimit(glm::radians(joint.Swing), glm::radians(joint.Swing), glm::radians(joint.Twist));
+    return socket;
+}
+
+}  // namespace
+
+Dynamics::Dynamics() {
+    Simulated.setGravity({0, -Gravity, 0});
+    Simulated.setForceUpdateAllAabbs(false);
+    Simulated.getSolverInfo().m_numIterations = SolverIterations;
+}
+
+void Dynamics::AddScenery(Shape& shape) {
+    btCollisionObject& object = shape.CollisionObject();
+    object.setFriction(Friction);
+    object.forceActivationState(ISLAND_SLEEPING);
+    Simulated.addCollisionObject(&object, SceneryGroup, BodyGroup);
+}
+
+void Dynamics::RemoveScenery(Shape& shape) {
+    Simulated.removeCollisionObject(&shape.CollisionObject());
+    for (RigidBody* body : Moving) body->Moving->Body->activate();
+}
+
+void Dynamics::Remove(RigidBody& body) {
+    std::erase(Joining, &body);
+    if (!body.Moving) return;
+    const btRigidBody* leaving = body.Moving->Body.get();
+    for (RigidBody* other : Moving) {
+        const btTypedConstraint* tie = other->Moving->Tie.get();
+        if (tie && (&tie->getRigidBodyA() == leaving || &tie->getRigidBodyB() == leaving)) Untie(*other->Moving);
+    }
+    Simulated.removeRigidBody(body.Moving->Body.get());
+    std::erase(Moving, &body);
+    body.Moving.reset();
+}
+
+void Dynamics::Untie(RigidBody::Motion& motion) {
+    Simulated.removeConstraint(motion.Tie.get());
+    motion.Tie.reset();
+}
+
+void Dynamics::Admit() {
+    std::ranges::stable_sort(Joining, {}, [](const RigidBody* body) { return Depth(body->Owner()); });
+    for (RigidBody* body : std::exchange(Joining, {})) {
+        const auto collider = body->Owner().Get<Collider>();
+        if (!collider || collider->Static) {
+            engine::LogError("{}: a body needs a collider that is not static", body->Owner().Path());
+            continue;
+        }
+        Begin(*body, *collider);
+        const auto joint = body->Owner().Get<Joint>();
+        if (joint && joint->Anchor && joint->Anchor->Moving) Tie(*body, *joint);
+    }
+}
+
+void Dynamics::Begin(RigidBody& body, const Collider& collider) {
+    const engine::Object& object = body.Owner();
+    body.Moving = std::make_unique<RigidBody::Motion>();
+    RigidBody::Motion& motion = *body.Moving;
+    motion.Volume = collider.BuildShape(object.Scale());
+    motion.Volume->Place(object.Position(), object.Rotation());
+    motion.LeftAt = object.Position();
+
+    btRigidBody::btRigidBodyConstructionInfo info(body.Mass, nullptr, &motion.Volume->Geometry());
+    motion.Volume->Geometry().calculateLocalInertia(body.Mass, info.m_localInertia);
+    info.m_startWorldTransform = motion.Volume->Pose();
+    info.m_linearDamping = body.Drag;
+    info.m_angularDamping = body.AngularDrag;
+    info.m_friction = Friction;
+    motion.Body = std::make_unique<btRigidBody>(info);
+    motion.Body->setCcdMotionThreshold(motion.Volume->Thickness());
+    motion.Body->setCcdSweptSphereRadius(motion.Volume->Thickness() / 2);
+    Simulated.addRigidBody(motion.Body.get(), BodyGroup, collider.IsTrigger ? 0 : SceneryGroup);
+    if (!body.UseGravity) motion.Body->setGravity({0, 0, 0});
+    Moving.push_back(&body);
+}
+
+void Dynamics::Tie(RigidBody& body, const Joint& joint) {
+    btRigidBody& limb = *body.Moving->Body;
+    btRigidBody& anchor = *joint.Anchor->Moving->Body;
+    // The library bends a hinge about z and twists a socket about x.
+    const Quat axes = engine::FromToRotation(joint.Hinge ? engine::AxisForward : engine::AxisRight, joint.Axis);
+    const Vec3 pivot = body.Owner().Position();
+    const btTransform atRest = ToBullet(pivot, joint.Anchor->Owner().Rotation() * joint.RestRotation * axes);
+    const btTransform present = ToBullet(pivot, body.Owner().Rotation() * axes);
+    body.Moving->Tie = MakeConstraint(joint, anchor, limb, anchor.getWorldTransform().inverseTimes(atRest),
+                                      limb.getWorldTransform().inverseTimes(present));
+    Simulated.addConstraint(body.Moving->Tie.get());
+
+    limb.setMassProps(body.Mass, limb.getLocalInertia() * LimbInertiaFactor);
+    limb.updateInertiaTensor();
+    limb.setDamping(body.Drag, std::max(body.AngularDrag, LimbAngularDrag));
+}
+
+/// Game code has put its object somewhere else.
+bool Dynamics::WasMoved(const RigidBody& body) {
+    constexpr float tolerance = 0.001f;
+    return !body.Moving->Tie && glm::distance(body.Owner().Position(), body.Moving->LeftAt) > tolerance;
+}
+
+/// Takes in what game code has done to the body since the last step.
+void Dynamics::Prepare(RigidBody& body) {
+    RigidBody::Motion& motion = *body.Moving;
+    btRigidBody& simulated = *motion.Body;
+    if (WasMoved(body)) {
+        motion.LeftAt = body.Owner().Position();
+        motion.Volume->Place(body.Owner().Position(), body.Owner().Rotation());
+        simulated.setCenterOfMassTransform(motion.Volume->Pose());
+        simulated.activate();
+    }
+    if (body.PendingImpulse != Vec3(0)) {
+        simulated.applyCentralImpulse(ToBullet(std::exchange(body.PendingImpulse, Vec3(0))));
+        simulated.activate();
+    }
+    motion.Before = simulated.getWorldTransform();
+}
+
+void Dynamics::Step() {
+    Admit();
+    if (Moving.empty()) return;
+    for (RigidBody* body : Moving) Prepare(*body);
+    Simulated.stepSimulation(engine::Time::FixedStep, 0);
+    PlaceObjects(1);
+}
+
+void Dynamics::PlaceObjects(float share) {
+    for (RigidBody* body : Moving) {
+        RigidBody::Motion& motion = *body->Moving;
+        if (WasMoved(*body)) continue;
+        const btTransform& now = motion.Body->getWorldTransform();
+        const btTransform between(motion.Before.getRotation().slerp(now.getRotation(), share),
+                                  motion.Before.getOrigin().lerp(now.getOrigin(), share));
+        const btTransform pose = between * motion.Volume->Offset().inverse();
+        engine::Object& object = body->Owner();
+        // A limb only turns, so that a joint under strain never stretches the skin.
+        if (!motion.Tie) object.SetPosition(FromBullet(pose.getOrigin()));
+        object.SetRotation(FromBullet(pose.getRotation()));
+        motion.LeftAt = object.Position();
+    }
+}
+
+}  // namespace physics

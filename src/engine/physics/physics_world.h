@@ -1,0 +1,50 @@
+#pragma once
+
+// Internal to the physics module.
+
+#include <vector>
+
+#include "engine/physics/dynamics.h"
+#include "engine/scene/system.h"
+
+namespace physics {
+
+/// Knows every live collider, steps the bodies and reports contacts.
+///
+/// Only scenery and moving bodies are in the library's world. The hundreds of colliders that ride on animated bones
+/// are placed when a query or a listener for contacts asks about them, and cost nothing otherwise.
+class PhysicsWorld : public engine::System {
+public:
+    static PhysicsWorld& Get() { return engine::SystemOf<PhysicsWorld>(); }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    const std::vector<Collider*>& Colliders() const { return Live; }
+
+    Dynamics& Bodies() { return Simulation; }
+    /// The library's world, with all scenery in place.
+    btCollisionWorld& Scenery();
+    /// The two overlap, or come within `gap` of each other.
+    bool Meet(Shape& a, Shape& b, float gap = 0);
+
+    void Step(engine::Phase phase) override;
+
+private:
+    /// What is remembered, from one step to the next, of a collider whose contacts are listened to.
+    struct Watch {
+        engine::Handle<Collider> Subject;
+        engine::Vec3 LastCenter;
+        std::vector<engine::Handle<Collider>> Touching;
+    };
+
+    void AdmitScenery();
+    void ReportContacts();
+    std::vector<engine::Handle<Collider>> MetOnTheWay(Collider& subject, engine::Vec3 from);
+
+    Dynamics Simulation;
+    std::vector<Collider*> Live;
+    std::vector<Collider*> NewScenery;
+    std::vector<Watch> Watches;
+};
+
+}  // namespace physics

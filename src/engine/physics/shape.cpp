@@ -1,0 +1,120 @@
+#include "engine/physics/shape.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+namespace physics {
+namespace {
+
+using engine::Vec3;
+
+/// Corner numbers, whose three bits are the high ends of x, y and z.
+constexpr int BoxTriangles[] = {0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4,
+                                2, 6, 7, 2, 7, 3, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
+
+struct TriangleCollector : btTriangleCallback {
+    TriangleCollector(const btTransform& pose, std::vector<Vec3>& corners) : Pose(pose), Corners(corners) {}
+
+    void processTriangle(btVector3* triangle, int, int) override {
+        for (int i = 0; i < 3; ++i) Corners.push_back(FromBullet(Pose * triangle[i]));
+    }
+
+    const btTransform& Pose;
+    std::vector<Vec3>& Corners;
+};
+
+}  // namespace
+
+Shape::Shape(std::unique_ptr<btConvexShape> convex, Vec3 center, engine::Quat rotation)
+    : Solid(std::move(convex)), FromObject(ToBullet(center, rotation)) {
+    Measure();
+}
+
+Shape::Shape(const std::vector<Vec3>& corners) : Triangles(std::make_unique<btTriangleMesh>()) {
+    for (size_t i = 0; i < corners.size(); i += 3) {
+        Triangles->addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2]));
+    }
+    Solid = std::make_unique<btBvhTriangleMeshShape>(Triangles.get(), true);
+    Measure();
+}
+
+void Shape::Measure() {
+    Body.setCollisionShape(Solid.get());
+    btVector3 center;
+    Solid->getBoundingSphere(center, OuterRadius);
+    OuterRadius += center.length();
+}
+
+void Shape::Place(Vec3 position, engine::Quat rotation) {
+    Body.setWorldTransform(ToBullet(position, rotation) * FromObject);
+}
+
+btVector3 Shape::HalfExtents() const {
+    btVector3 low, high;
+    Solid->getAabb(btTransform::getIdentity(), low, high);
+    return high;
+}
+
+float Shape::Thickness() const {
+    const btVector3 half = HalfExtents();
+    return half[half.minAxis()];
+}
+
+std::optional<Shape::Hit> Shape::Cast(const engine::Ray& ray, float length) {
+    // Only the stretch within reach is tested, which keeps the library's answer exact for rays of any length.
+    constexpr float slack = 0.01f;
+    const Vec3 toCenter = Center() - ray.Origin;
+    const float along = glm::dot(toCenter, ray.Direction);
+    const Vec3 aside = toCenter - ray.Direction * along;
+    const float reach = OuterRadius + slack;
+    if (glm::dot(aside, aside) > reach * reach) return {};
+    const float from = std::max(along - reach, 0.f), to = std::min(along + reach, length);
+    if (from >= to || (from == 0 && Contains(ray.Origin))) return {};
+    return Solid->getShapeType() == BOX_SHAPE_PROXYTYPE ? CastAtBox(ray, from, to) : CastAtAny(ray, from, to);
+}
+
+bool Shape::Contains(Vec3 point) const {
+    if (Triangles) return false;
+    const btVector3 local = Pose().invXform(ToBullet(point));
+    const btVector3 half = HalfExtents();
+    if (Solid->getShapeType() == BOX_SHAPE_PROXYTYPE) return TestPointAgainstAabb2(-half, half, local);
+    // A sphere is a capsule without a shaft.
+    const float radius = half.x(), shaft = half.y() - radius;
+    return local.distance({0, btClamped(local.y(), -shaft, shaft), 0}) <= radius;
+}
+
+std::optional<Shape::Hit> Shape::CastAtBox(const engine::Ray& ray, float from, float to) const {
+    const btVector3 half = HalfExtents();
+    btScalar share = 1;
+    btVector3 normal(0, 0, 0);
+    if (!btRayAabb(Pose().invXform(ToBullet(ray.At(from))), Pose().invXform(ToBullet(ray.At(to))), -half, half, share,
+                   normal)) {
+        return {};
+    }
+    // The library gives the face's axis, but not which way it faces.
+    const Vec3 axis = FromBullet(Pose().getBasis() * normal);
+    return Hit{engine::Lerp(from, to, share), glm::dot(axis, ray.Direction) > 0 ? -axis : axis};
+}
+
+std::optional<Shape::Hit> Shape::CastAtAny(const engine::Ray& ray, float from, float to) {
+    const btTransform start = ToBullet(ray.At(from), {}), end = ToBullet(ray.At(to), {});
+    btCollisionWorld::ClosestRayResultCallback result(start.getOrigin(), end.getOrigin());
+    btCollisionWorld::rayTestSingle(start, end, &Body, Solid.get(), Pose(), result);
+    if (!result.hasHit()) return {};
+    return Hit{engine::Lerp(from, to, result.m_closestHitFraction), FromBullet(result.m_hitNormalWorld)};
+}
+
+void Shape::AppendTriangles(std::vector<Vec3>& corners) const {
+    if (Triangles) {
+        TriangleCollector collector(Pose(), corners);
+        const btVector3 reach(OuterRadius, OuterRadius, OuterRadius);
+        static_cast<const btConcaveShape&>(*Solid).processAllTriangles(&collector, -reach, reach);
+        return;
+    }
+    const btVector3 half = HalfExtents();
+    for (const int corner : BoxTriangles) {
+        const btVector3 signs(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(FromBullet(Pose() * (half * signs)));
+    }
+}
+
+}  // namespace physics

@@ -1,0 +1,89 @@
+#include "engine/nav/agent.h"
+#include "engine/nav/surface.h"
+#include "support/world_test.h"
+
+namespace {
+
+using engine::Vec3;
+using namespace nav;
+
+class Navigation : public WorldTest {
+protected:
+    Navigation() { Yard = Make(YardRecipe); }
+
+    static engine::Handle<NavAgent> AgentAt(Vec3 position) {
+        const auto object = Make("NavAgent: {Speed: 3}");
+        object->SetPosition(position);
+        return object->Get<NavAgent>();
+    }
+
+    /// Walks for that long, and answers how near the agent came to a point.
+    float ClosestPass(const NavAgent& agent, Vec3 point, float seconds) {
+        float closest = 1000;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            World.Step();
+            closest = std::min(closest, glm::distance(agent.Owner().Position(), point));
+        }
+        return closest;
+    }
+
+    static constexpr const char* YardRecipe = R"(
+NavSurface: {}
+children:
+  - {BoxCollider: {Size: [40, 1, 40], Center: [0, -0.5, 0], Static: true}}
+  - {name: Wall, BoxCollider: {Size: [6, 2, 1], Center: [0, 1, 0], Static: true}}
+  - {name: Platform, BoxCollider: {Size: [6, 1, 6], Center: [12, 0.5, 12], Static: true}})";
+
+    engine::Handle<engine::Object> Yard;
+};
+
+TEST_F(Navigation, AnAgentSnapsToTheGroundWalksRoundAWallAndPausesOnTheWay) {
+    const auto agent = AgentAt({0, 0.8f, -5});
+    ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
+    EXPECT_NEAR(agent->Owner().Position().y, 0, 0.01f);
+    World.StepFor(1);
+    EXPECT_NEAR(glm::length(agent->Velocity()), 3, 0.5f);
+    EXPECT_LT(engine::AngleBetween(agent->Owner().Forward(), agent->Velocity()), 20);
+
+    agent->IsStopped = true;
+    const Vec3 paused = agent->Owner().Position();
+    World.StepFor(1);
+    EXPECT_EQ(agent->Owner().Position(), paused);
+
+    agent->IsStopped = false;
+    EXPECT_GT(ClosestPass(*agent, {}, 6), 2);
+    EXPECT_LT(glm::distance(agent->Owner().Position(), Vec3(0, 0, 5)), 0.2f);
+}
+
+TEST_F(Navigation, ATargetOutOfReachIsApproachedAsNearAsCanBe) {
+    const auto agent = AgentAt({12, 0, -5});
+    ASSERT_TRUE(agent->SetDestination({12, 1, 10}));
+    World.StepFor(8);
+    EXPECT_LT(glm::distance(agent->Owner().Position(), Vec3(12, 0, 8.5f)), 0.5f);
+}
+
+TEST_F(Navigation, AgentsGoRoundAnObstacleAndNeverPushIt) {
+    const auto post = Make("{position: [-10, 0, 0], NavObstacle: {Radius: 0.5}}");
+    const auto agent = AgentAt({-10, 0, -5});
+    agent->SetDestination({-10, 0, 5});
+    EXPECT_GT(ClosestPass(*agent, post->Position(), 7), 0.75f);
+    EXPECT_GT(agent->Owner().Position().z, 4.7f);
+    EXPECT_EQ(post->Position(), Vec3(-10, 0, 0));
+}
+
+TEST_F(Navigation, AnAgentOffTheMeshRefusesUntilItIsPutBackOrANewSceneComes) {
+    const auto agent = AgentAt({0, 100, 0});
+    EXPECT_FALSE(agent->SetDestination({}));
+    EXPECT_FALSE(agent->Warp({100, 0, 0}));
+    EXPECT_TRUE(agent->Warp({-5, 1, -5}));
+    EXPECT_TRUE(agent->SetDestination({-5, 0, 5}));
+
+    engine::Destroy(Yard);
+    World.Step();
+    EXPECT_FALSE(agent->SetDestination({}));
+    Make(YardRecipe);
+    World.StepFor(5);
+    EXPECT_GT(agent->Owner().Position().z, 4.7f);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "engine/physics/capsule_mover.h"
+#include "engine/physics/queries.h"
+#include "engine/physics/rigid_body.h"
+#include "support/world_test.h"
+
+namespace {
+
+using engine::Vec3;
+using namespace physics;
+
+class Physics : public WorldTest {
+protected:
+    void MakeFloor() { Make("{name: Floor, BoxCollider: {Size: [200, 1, 200], Center: [0, -0.5, 0], Static: true}}"); }
+
+    static std::string NameOf(const RayHit& hit) { return hit.Collider->Owner().Name(); }
+};
+
+TEST_F(Physics, RaysMeetEveryShapeAtItsSurfaceAndPassOutOfTheOneTheyStartIn) {
+    for (const std::string shape : {"BoxCollider: {Size: 1}", "SphereCollider: {Radius: 0.5}",
+                                    "CapsuleCollider: {Radius: 0.5, From: [-1, 0, 0], To: [1, 0, 0]}"}) {
+        SCOPED_TRACE(shape);
+        const auto object = Make("{position: [0, 1, 80], scale: 2, " + shape + "}");
+        for (const float side : {-1.f, 1.f}) {
+            const auto hit = Raycast({0, 1, 80 + side * 80}, {0, 0, -side * 3});
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->Distance, 79, 0.02f);
+            EXPECT_NEAR(hit->Normal.z, side, 0.02f);
+        }
+        EXPECT_FALSE(Raycast({0, 2.1f, 0}, engine::AxisForward));
+        EXPECT_FALSE(Raycast({0, 1, 0}, engine::AxisForward, 78));
+        EXPECT_FALSE(Raycast({0, 1, 79.5f}, engine::AxisForward));
+        object->SetActive(false);
+        EXPECT_FALSE(Raycast({0, 1, 0}, engine::AxisForward));
+    }
+}
+
+TEST_F(Physics, QueriesFollowBonesAtOnceAndHeedLayers) {
+    Make("{name: Far, position: [0, 0, 9], BoxCollider: {Static: true}}");
+    Make("{name: Area, position: [0, 0, 2], layer: Area, BoxCollider: {IsTrigger: true}}");
+    const auto arm = Make("{position: [0, -2, 5], children: [{name: Hand, position: [2, 0, 0], SphereCollider: 0.2}]}");
+    EXPECT_EQ(RaycastAll({}, engine::AxisForward).size(), 2u);
+
+    arm->SetLocalEuler({0, 0, 90});
+    const auto hits = RaycastAll({}, engine::AxisForward);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(NameOf(hits[0]) + NameOf(hits[1]) + NameOf(hits[2]), "AreaHandFar");
+    EXPECT_EQ(NameOf(*Raycast({}, engine::AxisForward, Unlimited, ~engine::LayerMask::Of("Area"))), "Hand");
+    EXPECT_EQ(OverlapSphere({0, 0, 4}, 0.7f).size(), 0u);
+    EXPECT_EQ(OverlapSphere({0, 0, 4}, 0.9f).size(), 1u);
+    EXPECT_EQ(OverlapSphere({0, 0, 4}, 20).size(), 3u);
+}
+
+TEST_F(Physics, ForcesAddUpUntilTheNextFixedStepAndActOnce) {
+    const auto body = Make("{SphereCollider: 0.1, RigidBody: {Mass: 2, UseGravity: false}}")->Get<RigidBody>();
+    body->AddForce({0, 0, 600});
+    body->AddForce({0, 0, 400});
+    body->AddImpulse({4, 0, 0});
+    World.StepFor(0.5f);
+    EXPECT_NEAR(body->Velocity().z, 10, 0.001f);
+    EXPECT_NEAR(body->Velocity().x, 2, 0.001f);
+}
+
+TEST_F(Physics, AFastBodyTouchesThinThingsAndMayBeDestroyedInItsOwnContact) {
+    for (const std::string target : {"BoxCollider: {Size: [2, 2, 0.05], Static: true}", "CapsuleCollider: 0.05"}) {
+        SCOPED_TRACE(target);
+        const auto wall = Make("{position: [0, -0.5, 7.3], " + target + "}");
+        const auto shell = Make("{SphereCollider: 0.1, RigidBody: {UseGravity: false}}");
+        int touches = 0;
+        shell->Get<Collider>()->Touched.Subscribe(shell, [&](Collider&) {
+            ++touches;
+            shell->SetActive(false);
+            wall->SetActive(false);
+            engine::Destroy(shell);
+        });
+        shell->Get<RigidBody>()->AddImpulse({0, 0, 50});
+        World.StepFor(0.5f);
+        EXPECT_EQ(touches, 1);
+        EXPECT_FALSE(shell);
+    }
+}
+
+TEST_F(Physics, ATriggerMovedByItsObjectReportsEachEntryOnce) {
+    Make("{position: [0, 0, 3], BoxCollider: {IsTrigger: true}}");
+    const auto probe = Make("SphereCollider: {Radius: 0.2, IsTrigger: true}");
+    int entries = 0;
+    probe->Get<Collider>()->Entered.Subscribe(probe, [&](Collider&) { ++entries; });
+    for (const auto& [z, expected] : {std::pair{2.f, 0}, {3.f, 1}, {3.1f, 1}, {5.f, 1}, {3.f, 2}}) {
+        probe->SetPosition({0, 0, z});
+        World.StepFor(0.1f);
+        EXPECT_EQ(entries, expected) << z;
+    }
+}
+
+TEST_F(Physics, ARagdollFallsInOnePieceWithinItsLimitsAndFreezesAgain) {
+    MakeFloor();
+    const auto leg = Make(R"(
+position: [0, 1.5, 0]
+CapsuleCollider: {Radius: 0.1, To: [0, -0.5, 0]}
+RigidBody: {Mass: 10, Kinematic: true}
+children:
+  - name: Shin
+    position: [0, -0.5, 0]
+    CapsuleCollider: {Radius: 0.1, To: [0, -0.5, 0]}
+    RigidBody: {Mass: 5, Kinematic: true}
+    Joint: {Hinge: true, Axis: [1, 0, 0], Min: 0, Max: 60})");
+    const auto bodies = leg->GetAllInChildren<RigidBody>();
+    const auto bend = [&] { return engine::DeltaAngle(0, leg->Find("Shin")->LocalEuler().x); };
+    World.StepFor(0.2f);
+    EXPECT_EQ(leg->Position().y, 1.5f);
+
+    for (const auto& body : bodies) body->SetKinematic(false);
+    bodies[1]->AddImpulse({0, 0, -30});
+    float least = 0, most = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        World.Step();
+        least = std::min(least, bend());
+        most = std::max(most, bend());
+    }
+    EXPECT_GT(least, -20);
+    EXPECT_NEAR(most, 60, 20);
+    EXPECT_NEAR(leg->Position().y, 0.15f, 0.15f);
+    EXPECT_LT(leg->Position().z, -0.5f);
+
+    bodies[0]->SetKinematic(true);
+    leg->SetPosition({0, 5, 0});
+    World.StepFor(0.5f);
+    EXPECT_EQ(leg->Position().y, 5);
+}
+
+TEST_F(Physics, AMoverLandsAndSlidesAlongAWall) {
+    MakeFloor();
+    Make("{position: [0, 1, 3], BoxCollider: {Size: [40, 2, 1], Static: true}}");
+    const auto mover = Make("{position: [0, 1, 0], CapsuleMover: {Radius: 0.5}}")->Get<CapsuleMover>();
+    mover->Move({0, -0.1f, 0});
+    EXPECT_FALSE(mover->IsGrounded());
+    for (int i = 0; i < 50; ++i) mover->Move({0.1f, -0.1f, 0.1f});
+    EXPECT_TRUE(mover->IsGrounded());
+    EXPECT_LT(glm::distance(mover->Owner().Position(), Vec3(5, 0, 2)), 0.1f);
+}
+
+}  // namespace
