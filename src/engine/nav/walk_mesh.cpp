@@ -15,7 +15,8 @@ using engine::Vec3;
 constexpr float CellSize = 0.2f;
 constexpr float CellHeight = 0.05f;
 constexpr float MaxSlopeDegrees = 45;
-constexpr float MinIslandArea = 12;  ///< Square metres. Drops the tops of cars and crates, where a walker would be stuck.
+constexpr float MinIslandArea =
+    12;  ///< Square metres. Drops the tops of cars and crates, where a walker would be stuck.
 constexpr float MergedRegionArea = 40;
 constexpr float MaxEdgeLength = 8;
 constexpr float MaxEdgeErrorCells = 1.3f;
@@ -28,8 +29,12 @@ constexpr Vec3 SearchExtents{4, 4, 4};
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-int Cells(float metres, float cell) { return static_cast<int>(std::ceil(metres / cell)); }
-int AreaCells(float squareMetres) { return Cells(squareMetres, CellSize * CellSize); }
+int Cells(float metres, float cell) {
+    return static_cast<int>(std::ceil(metres / cell));
+}
+int AreaCells(float squareMetres) {
+    return Cells(squareMetres, CellSize * CellSize);
+}
 
 /// Carries one bake from triangles through voxels to polygons.
 class Baker {

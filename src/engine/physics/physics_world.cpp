@@ -100,7 +100,8 @@ std::vector<Handle<Collider>> PhysicsWorld::MetOnTheWay(Collider& subject, Vec3 
     for (Collider* other : Live) {
         if (other == &subject || !EventFor(subject, *other).HasListeners()) continue;
         const Shape& near = other->Placed();
-        if (glm::distance(near.Center(), to) <= near.Reach() + shape.Reach() + LongestSweep) candidates.push_back(other);
+        if (glm::distance(near.Center(), to) <= near.Reach() + shape.Reach() + LongestSweep)
+            candidates.push_back(other);
     }
 
     std::vector<Handle<Collider>> met;

@@ -12,13 +12,21 @@
 
 namespace physics {
 
-inline btVector3 ToBullet(engine::Vec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBullet(engine::Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline btVector3 ToBullet(engine::Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(engine::Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 inline btTransform ToBullet(engine::Vec3 position, engine::Quat rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
-inline engine::Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline engine::Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline engine::Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline engine::Quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 /// A collider's volume at one scale, and where it was last placed.
 class Shape {

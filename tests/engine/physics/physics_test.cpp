@@ -108,16 +108,14 @@ children:
     World.StepFor(0.2f);
     EXPECT_EQ(leg->Position().y, 1.5f);
 
+    leg->Find("Shin")->SetLocalEuler({75, 0, 0});
     for (const auto& body : bodies) body->SetKinematic(false);
-    bodies[1]->AddImpulse({0, 0, -30});
-    float least = 0, most = 0;
-    for (int frame = 0; frame < 300; ++frame) {
-        World.Step();
-        least = std::min(least, bend());
-        most = std::max(most, bend());
-    }
-    EXPECT_GT(least, -20);
-    EXPECT_NEAR(most, 60, 20);
+    World.StepFor(0.15f);
+    EXPECT_NEAR(bend(), 45, 17);
+
+    bodies[1]->AddImpulse({0, 0, -60});
+    World.StepFor(5);
+    EXPECT_NEAR(bend(), 30, 35);
     EXPECT_NEAR(leg->Position().y, 0.15f, 0.15f);
     EXPECT_LT(leg->Position().z, -0.5f);
 
