@@ -138,6 +138,9 @@ void ActivateWindow(int width, int height);
 /// Draws three vertices without attributes, for a program that places them by `gl_VertexID`.
 void DrawScreenTriangle();
 
+/// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftware();
+
 struct DrawCounts {
     int DrawCalls = 0;
     int Triangles = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -24,6 +25,7 @@ public:
 
     gl::Geometry Triangles{3, 3, 4, 4, 2, 3};
     std::vector<Chunk> Chunks;
+    std::set<int> UsedSurfaces;
     std::optional<gl::Texture> Lightmap;
     gl::Target ShadowMap;
     engine::Mat4 WorldToShadow;  ///< To the shadow map's clip space.

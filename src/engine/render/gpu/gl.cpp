@@ -321,6 +321,11 @@ void DrawScreenTriangle() {
     ++counts.Triangles;
 }
 
+bool IsSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 DrawCounts TakeDrawCounts() {
     return std::exchange(counts, {});
 }

@@ -1,0 +1,115 @@
+#include "engine/render/gpu/baked_scenery.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+
+#include "engine/render/bake/lightmap.h"
+#include "engine/render/gpu/shaders.h"
+
+namespace render {
+
+using engine::Mat4;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+namespace {
+
+constexpr int ShadowMapSize = 2048;
+constexpr Vec3 ShadowMargin(14, 16, 18);
+constexpr float CasterReach = 90;  ///< How far toward the sun things can stand and still cast a shadow.
+constexpr float ChunkSize = 24;
+constexpr int LargeFacetGroup = 1000;
+
+struct SceneryVertex {
+    Vec3 Position, Normal;
+    Vec4 Color, Surface;
+    Vec2 LightmapUv;
+    Vec3 Light;
+};
+
+Mat4 SunProjection(const Bounds& viewRegion, Vec3 toSun) {
+    const Bounds region{viewRegion.Min - ShadowMargin * Vec3(1, 0.1f, 1), viewRegion.Max + ShadowMargin};
+    const Mat4 toLight = glm::mat4_cast(glm::inverse(engine::LookRotation(-toSun)));
+    Bounds seen;
+    for (int i = 0; i < Bounds::CornerCount; ++i) seen.Add(toLight * Vec4(region.Corner(i), 1));
+    return glm::ortho(seen.Min.x, seen.Max.x, seen.Min.y, seen.Max.y, seen.Min.z - CasterReach,
+                      seen.Max.z + CasterReach) *
+           toLight;
+}
+
+void AppendIndices(const Model& model, const Facet& facet, std::vector<uint32_t>& indices) {
+    const auto first = model.Indices.begin() + facet.FirstIndex;
+    indices.insert(indices.end(), first, first + facet.IndexCount);
+}
+
+/// Facets that are large or far off would stretch a chunk until it is always in sight, so they keep to themselves.
+std::pair<int, int> ChunkOf(const Bounds& facet, const Bounds& viewRegion) {
+    if (facet.Radius() > ChunkSize || viewRegion.DistanceTo(facet.Centre()) > ChunkSize) return {LargeFacetGroup, 0};
+    const glm::ivec3 cell(glm::floor(facet.Centre() / ChunkSize));
+    return {cell.x, cell.z};
+}
+
+}  // namespace
+
+BakedScenery::BakedScenery(const Model& model, const Bounds& viewRegion, const Lighting& lighting)
+    : ShadowMap(ShadowMapSize, ShadowMapSize, gl::Target::Kind::ShadowMap),
+      WorldToShadow(SunProjection(viewRegion, lighting.ToSun())) {
+    DrawShadowMap(model);
+    const BakedLight light =
+        BakeLight(model, {viewRegion, lighting.SkyLight.Rgb(), lighting.GroundLight.Rgb(), lighting.LampPower});
+    Lightmap.emplace(light.Lightmap);
+    Upload(model, light, viewRegion);
+}
+
+void BakedScenery::DrawShadowMap(const Model& model) {
+    std::vector<Vec3> positions;
+    for (const Vertex& vertex : model.Vertices) positions.push_back(vertex.Position);
+    std::vector<uint32_t> indices;
+    for (const Facet& facet : model.Facets) {
+        if (facet.CastsShadow) AppendIndices(model, facet, indices);
+    }
+    gl::Geometry casters{3};
+    casters.Upload(positions, indices);
+
+    const shaders::Sources sources = shaders::ShadowCaster();
+    gl::Program program(sources.Vertex, sources.Fragment);
+    program.Use();
+    program.Set("uWorldToShadow", WorldToShadow);
+    ShadowMap.Activate();
+    gl::ClearScissor();
+    gl::ClearDepth();
+    // The rim stays clear, and lends its sunlight to everything beyond the map.
+    gl::SetScissor(1, 1, ShadowMapSize - 2, ShadowMapSize - 2);
+    gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Off);
+    casters.Draw();
+    gl::ClearScissor();
+    gl::TakeDrawCounts();
+}
+
+void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion) {
+    std::map<std::pair<int, int>, std::pair<Bounds, std::vector<uint32_t>>> groups;
+    for (const Facet& facet : model.Facets) {
+        if (!CanBeSeen(model, facet, viewRegion)) continue;
+        const Bounds extent = ExtentOf(model, facet);
+        auto& [bounds, indices] = groups[ChunkOf(extent, viewRegion)];
+        bounds.Add(extent.Min);
+        bounds.Add(extent.Max);
+        AppendIndices(model, facet, indices);
+    }
+    std::vector<uint32_t> all;
+    for (const auto& [cell, group] : groups) {
+        Chunks.push_back({group.first, all.size(), group.second.size()});
+        all.insert(all.end(), group.second.begin(), group.second.end());
+    }
+    std::vector<SceneryVertex> vertices;
+    for (size_t i = 0; i < model.Vertices.size(); ++i) {
+        const Vertex& from = model.Vertices[i];
+        UsedSurfaces.insert(int(from.Surface));
+        vertices.push_back({from.Position, from.Normal, Vec4(from.Color, from.Glow),
+                            Vec4(from.Uv, from.Surface, from.Gloss), light.LightmapUv[i], light.VertexLight[i]});
+    }
+    Triangles.Upload(vertices, all);
+}
+
+}  // namespace render
