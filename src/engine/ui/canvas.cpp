@@ -1,0 +1,82 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/scene/device.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
+
+namespace ui {
+
+REGISTER_COMPONENT(Canvas)
+
+namespace {
+
+constexpr Vec2 DesignSize{1920, 1080};
+
+bool IsOutermost(const Canvas& canvas) {
+    const auto parent = canvas.Owner().Parent();
+    return !parent || !parent->GetInParents<Canvas>();
+}
+
+}  // namespace
+
+void Canvas::OnEnable() {
+    Canvases::Get().Live.push_back(this);
+    engine::SystemOf<Pointers>();
+    Arrange();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Canvases::Get().Live, this);
+}
+
+void Canvas::Arrange() {
+    if (!World && IsOutermost(*this)) {
+        const Vec2 screen = engine::Device::Get().ScreenSize;
+        const float scale = std::min(screen.x / DesignSize.x, screen.y / DesignSize.y);
+        Rect& frame = Frame();
+        frame.AnchorMin = frame.AnchorMax = {};
+        frame.Size = screen / scale;
+        frame.SetPosition(screen / 2.f);
+        Owner().SetLocalScale(engine::Vec3(scale));
+    }
+    UpdateLayout(Owner());
+}
+
+std::vector<Canvas*> Canvases::OnScreen() const {
+    std::vector<Canvas*> canvases = Live;
+    std::erase_if(canvases, [](const Canvas* canvas) { return canvas->World; });
+    std::ranges::stable_sort(canvases, {}, &Canvas::Order);
+    return canvases;
+}
+
+std::vector<Canvas*> Canvases::InWorld() const {
+    std::vector<Canvas*> canvases = Live;
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->World; });
+    return canvases;
+}
+
+void Canvases::Step(engine::Phase phase) {
+    if (phase != engine::Phase::Present) return;
+    for (Canvas* canvas : OnScreen()) {
+        if (IsOutermost(*canvas)) canvas->Arrange();
+    }
+}
+
+void UpdateLayout(engine::Object& object) {
+    if (!object.IsActiveSelf()) return;
+    Rect* rect = nullptr;
+    Arranger* arranger = nullptr;
+    for (engine::Component* component : object.Components()) {
+        if (!rect) rect = dynamic_cast<Rect*>(component);
+        if (!arranger && component->IsEnabled()) arranger = dynamic_cast<Arranger*>(component);
+    }
+    if (rect) rect->Place();
+
+    // Children first, since a list's size comes from theirs; and again if it then changed any size.
+    for (engine::Object* child : object.Children()) UpdateLayout(*child);
+    if (!arranger || !arranger->Arrange()) return;
+    arranger->Frame().Place();
+    for (engine::Object* child : object.Children()) UpdateLayout(*child);
+}
+
+}  // namespace ui
