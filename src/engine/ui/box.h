@@ -31,8 +31,8 @@ struct Margins {
 };
 
 /// A point of a rectangle; from TopEdge on, a line or all of it.
-ENUM(Anchor, Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, TopEdge, BottomEdge, LeftEdge,
-     RightEdge, Across, Upright, Fill)
+ENUM(Anchor, Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, TopEdge, BottomEdge,
+     LeftEdge, RightEdge, Across, Upright, Fill)
 
 /// The anchor as shares of a rectangle's size.
 Box SharesOf(Anchor anchor);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/device.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/paint/painter.h"
 #include "engine/ui/pointer.h"
 
 namespace ui {
@@ -21,7 +22,6 @@ bool IsOutermost(const Canvas& canvas) {
 
 void Canvas::OnEnable() {
     Canvases::Get().Live.push_back(this);
-    engine::SystemOf<Pointers>();
     Arrange();
 }
 
@@ -40,6 +40,11 @@ void Canvas::Arrange() {
         Owner().SetLocalScale(engine::Vec3(scale));
     }
     UpdateLayout(Owner());
+}
+
+Canvases::Canvases() {
+    engine::SystemOf<Pointers>();
+    Painter::Install();
 }
 
 std::vector<Canvas*> Canvases::OnScreen() const {

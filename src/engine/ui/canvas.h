@@ -27,6 +27,7 @@ private:
 /// The live canvases.
 class Canvases : public engine::System {
 public:
+    Canvases();
     static Canvases& Get() { return engine::SystemOf<Canvases>(); }
 
     /// In drawing order.

@@ -57,7 +57,8 @@ void Pointers::Move(Finger& finger, const engine::Touch& touch) {
     PointerEvent& event = finger.Event;
     event.Position = touch.Position;
     event.Delta = touch.Delta;
-    event.Dragged |= glm::distance(event.Position, event.PressPosition) > DragShareOfHeight * engine::Device::Get().ScreenSize.y;
+    event.Dragged |=
+        glm::distance(event.Position, event.PressPosition) > DragShareOfHeight * engine::Device::Get().ScreenSize.y;
     if (!event.Dragged || !finger.Dragging || !finger.Dragging->IsLive()) return;
 
     if (finger.Pressed && finger.Pressed != &finger.Dragging->Owner()) {

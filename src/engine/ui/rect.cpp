@@ -16,11 +16,22 @@ void Margins::Read(const engine::Node& node, const engine::ReadContext&) {
 
 Box SharesOf(Anchor anchor) {
     constexpr float Half = 0.5f;
-    static const Box shares[] = {
-        {{Half, Half}, {Half, Half}}, {{0, Half}, {0, Half}}, {{1, Half}, {1, Half}}, {{Half, 1}, {Half, 1}},
-        {{Half, 0}, {Half, 0}},       {{0, 1}, {0, 1}},       {{1, 1}, {1, 1}},       {{0, 0}, {0, 0}},
-        {{1, 0}, {1, 0}},             {{0, 1}, {1, 1}},       {{0, 0}, {1, 0}},       {{0, 0}, {0, 1}},
-        {{1, 0}, {1, 1}},             {{0, Half}, {1, Half}}, {{Half, 0}, {Half, 1}}, {{0, 0}, {1, 1}}};
+    static const Box shares[] = {{{Half, Half}, {Half, Half}},
+                                 {{0, Half}, {0, Half}},
+                                 {{1, Half}, {1, Half}},
+                                 {{Half, 1}, {Half, 1}},
+                                 {{Half, 0}, {Half, 0}},
+                                 {{0, 1}, {0, 1}},
+                                 {{1, 1}, {1, 1}},
+                                 {{0, 0}, {0, 0}},
+                                 {{1, 0}, {1, 0}},
+                                 {{0, 1}, {1, 1}},
+                                 {{0, 0}, {1, 0}},
+                                 {{0, 0}, {0, 1}},
+                                 {{1, 0}, {1, 1}},
+                                 {{0, Half}, {1, Half}},
+                                 {{Half, 0}, {Half, 1}},
+                                 {{0, 0}, {1, 1}}};
     return shares[engine::ToInt(anchor)];
 }
 

@@ -55,8 +55,7 @@ public:
 
     const GlyphSource& Source(char32_t character) {
         auto [entry, isNew] = Sources.try_emplace(character);
-        if (isNew)
-            entry->second = LookUp(character);
+        if (isNew) entry->second = LookUp(character);
         return entry->second;
     }
 
@@ -99,7 +98,7 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
     return copy;
 }
 
-} // namespace
+}  // namespace
 
 float Advance(Font font, char32_t character) {
     return FamilyOf(font).Source(character).Advance;
@@ -115,15 +114,13 @@ float CapitalHeight(Font font) {
 
 GlyphBitmap RasteriseGlyph(Font font, char32_t character, int pixelSize, int outline) {
     const GlyphSource& source = FamilyOf(font).Source(character);
-    if (!source.Face)
-        return {};
+    if (!source.Face) return {};
     FT_Set_Char_Size(source.Face, 0, std::lround(source.Scale * static_cast<float>(pixelSize * SubPixels)), 0, 0);
     FT_Glyph glyph = nullptr;
     if (FT_Load_Glyph(source.Face, source.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(source.Face->glyph, &glyph) != 0)
         return {};
-    if (outline > 0)
-        Swell(glyph, outline);
+    if (outline > 0) Swell(glyph, outline);
     GlyphBitmap bitmap;
     if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
         bitmap = CopyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
@@ -131,4 +128,4 @@ GlyphBitmap RasteriseGlyph(Font font, char32_t character, int pixelSize, int out
     return bitmap;
 }
 
-} // namespace ui
+}  // namespace ui

@@ -27,4 +27,4 @@ float CapitalHeight(Font font);
 /// The character at `pixelSize`, swollen on all sides by `outline` pixels.
 GlyphBitmap RasteriseGlyph(Font font, char32_t character, int pixelSize, int outline);
 
-} // namespace ui
+}  // namespace ui

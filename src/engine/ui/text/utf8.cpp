@@ -14,7 +14,7 @@ int TailsFor(char32_t character) {
     return (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
 }
 
-} // namespace
+}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
@@ -30,8 +30,7 @@ std::u32string DecodeUtf8(std::string_view text) {
             character = byte & (0xFFu >> ones);
         } else if (tailsDue > 0) {
             character = character << TailBits | (byte & TailMask);
-            if (--tailsDue == 0)
-                decoded += character;
+            if (--tailsDue == 0) decoded += character;
         }
     }
     return decoded;
@@ -49,4 +48,4 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
-} // namespace ui
+}  // namespace ui

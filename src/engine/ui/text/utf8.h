@@ -9,4 +9,4 @@ namespace ui {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-} // namespace ui
+}  // namespace ui

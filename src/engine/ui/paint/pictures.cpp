@@ -1,0 +1,163 @@
+#include "engine/ui/paint/pictures.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/content_files.h"
+#include "engine/core/log.h"
+#include "engine/core/recipe.h"
+#include "engine/core/strings.h"
+#include "engine/render/frame.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace ui {
+namespace {
+
+namespace content = engine::content;
+
+constexpr std::string_view FlagPrefix = "flag:";
+constexpr const char* FlagFolder = "/usr/share/iso-flags-png-320x240";
+constexpr float LargestPicture = 2048;
+
+/// Where a sprite comes from: a file, or a recipe with `size` and `subject` (a template to photograph).
+struct Source {
+    std::string File;
+    engine::Node Recipe;
+    std::optional<Vec2> Size;
+};
+
+std::optional<Source> Search(const std::string& name) {
+    if (name.starts_with(FlagPrefix)) {
+        const std::string file = fmt::format("{}/{}.png", FlagFolder, engine::ToLower(name.substr(FlagPrefix.size())));
+        return name.size() == FlagPrefix.size() + 2 && std::filesystem::exists(file) ? std::optional(Source{file})
+                                                                                     : std::nullopt;
+    }
+    for (const std::string folder : {"sprites", "textures"}) {
+        for (const char* extension : {".svg", ".png"}) {
+            if (const auto file = content::Locate(folder + "/" + name + extension)) return Source{*file};
+        }
+        if (!content::Exists(folder + "/" + name + ".yaml")) continue;
+        const engine::Node recipe = content::LoadRecipe(folder, name, {}, "templates");
+        recipe.AllowOnly({"size", "subject"});
+        return Source{{}, recipe.Require("subject"), recipe.Require("size").As<Vec2>()};
+    }
+    return {};
+}
+
+std::optional<Source>& SourceOf(const Sprite& sprite) {
+    static std::unordered_map<std::string, std::optional<Source>> sources;
+    static int revision = content::Revision();
+    if (std::exchange(revision, content::Revision()) != content::Revision()) sources.clear();
+    const auto known = sources.find(sprite.Name);
+    return known != sources.end() ? known->second : sources[sprite.Name] = Search(sprite.Name);
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface LoadSurface(const std::string& file) {
+    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!surface) throw engine::ContentError(fmt::format("{}: {}", file, IMG_GetError()));
+    return surface;
+}
+
+/// Averages the pixels that each new one covers.
+render::Image LoadShrunk(const std::string& file, glm::ivec2 size) {
+    const Surface source(SDL_ConvertSurfaceFormat(LoadSurface(file).get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const glm::ivec2 whole(source->w, source->h);
+    size = glm::min(size, whole);
+    render::Image image(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 first = glm::ivec2(x, y) * whole / size, end = glm::ivec2(x + 1, y + 1) * whole / size;
+            engine::Vec4 sum;
+            for (int row = first.y; row < end.y; ++row) {
+                const auto* pixels = reinterpret_cast<const glm::u8vec4*>(static_cast<const char*>(source->pixels) +
+                                                                          row * source->pitch);
+                for (int column = first.x; column < end.x; ++column) sum += engine::Vec4(pixels[column]);
+            }
+            image.Set(x, y, sum / (255.f * static_cast<float>((end.x - first.x) * (end.y - first.y))));
+        }
+    }
+    return image;
+}
+
+render::Image Photograph(const engine::Node& subject, glm::ivec2 size) {
+    const engine::Handle<engine::Object> object = engine::InstantiateRecipe(subject);
+    if (!object) return {};
+    render::Image image = render::Photograph(*object, size.x, size.y);
+    object->SetActive(false);
+    engine::Destroy(object);
+    return image;
+}
+
+}  // namespace
+
+bool Sprite::Exists() const {
+    return SourceOf(*this).has_value();
+}
+
+void Sprite::Read(const engine::Node& node, const engine::ReadContext&) {
+    Name = node.Is("none") ? "" : node.Text();
+    if (*this && !Exists()) node.Fail(fmt::format("there is no sprite '{}'", Name));
+}
+
+Vec2 NaturalSize(const Sprite& sprite) {
+    std::optional<Source>& source = SourceOf(sprite);
+    if (!source) throw engine::ContentError(fmt::format("there is no sprite '{}'", sprite.Name));
+    if (!source->Size) {
+        const Surface surface = LoadSurface(source->File);
+        source->Size = Vec2(surface->w, surface->h);
+    }
+    return *source->Size;
+}
+
+const Region& SpritePicture(const Sprite& sprite, float pixelsPerUnit) {
+    // Sizes go in steps of a third of an octave, so that a sprite that grows is not rasterised on every frame.
+    const Vec2 natural = NaturalSize(sprite);
+    const float longest = std::max(natural.x, natural.y);
+    const float pixels =
+        std::exp2(std::ceil(3 * std::log2(std::clamp(longest * pixelsPerUnit, 32.f, LargestPicture))) / 3);
+    const glm::ivec2 size = glm::max(glm::round(natural * pixels / longest), 1.f);
+
+    return Atlas::Get().Find(fmt::format("{} {}", size.x, sprite.Name), [&]() -> Atlas::Picture {
+        const Source source = *SourceOf(sprite);
+        if (source.Recipe) return {Photograph(source.Recipe, size)};
+        return {source.File.ends_with(".svg") ? render::LoadSvg(source.File, size.x, size.y)
+                                              : LoadShrunk(source.File, size)};
+    });
+}
+
+const Region& RoundedPicture(int radius, int border) {
+    return Atlas::Get().Find(fmt::format("round {} {}", radius, border), [=] {
+        const int side = 2 * radius + 2;
+        render::Image image(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const Vec2 out = glm::max(glm::abs(Vec2(x, y) + 0.5f - side / 2.f) - 1.f, 0.f);
+                const float depth = static_cast<float>(radius) - glm::length(out);
+                const float hole = border > 0 ? engine::Clamp01(depth - static_cast<float>(border) + 0.5f) : 0;
+                image.Set(x, y, {1, 1, 1, radius == 0 ? 1 : engine::Clamp01(depth + 0.5f) - hole});
+            }
+        }
+        return Atlas::Picture{image};
+    });
+}
+
+const Region& GlyphPicture(Font font, char32_t character, int pixelSize, int outline) {
+    const std::string key =
+        fmt::format("{}:{:x}:{:x}:{}", engine::ToInt(font), uint32_t{character}, pixelSize, outline);
+    return Atlas::Get().Find(key, [=] {
+        const GlyphBitmap glyph = RasteriseGlyph(font, character, pixelSize, outline);
+        // A clear rim lets its edge fade when it is drawn scaled.
+        render::Image image(glyph.Width + 2, glyph.Height + 2);
+        for (int y = 0; y < glyph.Height; ++y) {
+            for (int x = 0; x < glyph.Width; ++x)
+                image.At(x + 1, y + 1) = {255, 255, 255, glyph.Coverage[y * glyph.Width + x]};
+        }
+        return Atlas::Picture{image, Vec2(glyph.Left - 1, glyph.Top - glyph.Height - 1)};
+    });
+}
+
+}  // namespace ui
