@@ -14,6 +14,8 @@ constexpr float Friction = 0.8f;
 /// Thin limbs spin too readily to be held by their joints. More inertia than their shape gives steadies them.
 constexpr float LimbInertiaFactor = 4;
 constexpr float LimbAngularDrag = 0.7f;
+constexpr float HingeSoftness = 0.9f;
+constexpr float HingeFirmness = 1;  ///< How quickly a hinge that is bent too far is pushed back.
 constexpr int SolverIterations = 8;
 
 int Depth(const engine::Object& object) {
@@ -24,7 +26,7 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
                                                   const btTransform& inAnchor, const btTransform& inLimb) {
     if (joint.Hinge) {
         auto hinge = std::make_unique<btHingeConstraint>(limb, anchor, inLimb, inAnchor);
-        hinge->setLimit(glm::radians(joint.Min), glm::radians(joint.Max));
+        hinge->setLimit(glm::radians(joint.Min), glm::radians(joint.Max), HingeSoftness, HingeFirmness);
         return hinge;
     }
     auto socket = std::make_unique<btConeTwistConstraint>(anchor, limb, inAnchor, inLimb);

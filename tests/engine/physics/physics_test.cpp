@@ -111,7 +111,7 @@ children:
     leg->Find("Shin")->SetLocalEuler({75, 0, 0});
     for (const auto& body : bodies) body->SetKinematic(false);
     World.StepFor(0.15f);
-    EXPECT_NEAR(bend(), 45, 17);
+    EXPECT_NEAR(bend(), 55, 10);
 
     bodies[1]->AddImpulse({0, 0, -60});
     World.StepFor(5);
