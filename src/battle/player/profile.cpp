@@ -1,0 +1,152 @@
+#include "battle/battle_mode.h"
+#include "battle/director/director.h"
+#include "battle/player/online_power.h"
+#include "battle/player/player.h"
+#include "data/data_tables.h"
+#include "online/bot.h"
+#include "online/match_link.h"
+
+namespace {
+
+using enum eWeaponGroupType;
+
+CarriedWeapon Carried(const cWeaponData* weapon) {
+    return weapon ? CarriedWeapon{weapon->WeaponType, weapon->Level, weapon->Grade} : CarriedWeapon();
+}
+
+/// What the other device claims to carry, with the lowest valid value in place of each that the tables lack.
+CarriedWeapon Checked(eWeaponGroupType group, CarriedWeapon weapon) {
+    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeapon_Attribute* row = tables.Weapon_Attribute.Find(weapon.WeaponType);
+    if (!row || row->WeaponGroupType != group) {
+        weapon.WeaponType = tables.Weapon_Attribute.GetBy(&cWeapon_Attribute::WeaponGroupType, group).WeaponType;
+    }
+    if (!tables.Weapon_Stats_Lv.Find(weapon.WeaponType, weapon.Level)) weapon.Level = 1;
+    if (!tables.Weapon_Stats_Grade.Find(weapon.WeaponType, weapon.Grade)) weapon.Grade = 1;
+    return weapon;
+}
+
+ENEMY_INIT_DATA ProfileOf(const PVP_AI_Script& bot) {
+    ENEMY_INIT_DATA profile;
+    profile.Char_Country = bot.CHAR_COUNTRY;
+    profile.Char_Tier = bot.CHAR_TIER;
+    profile.Char_Trophy = bot.Char_TROPHY;
+    profile.Char_Power = bot.CHAR_POWER;
+    profile.Char_Main_Weapon_Group_Type = bot.CHAR_MAIN_WEAPOIN_GROUP;
+    profile.CharType = bot.CHAR_TYPE;
+    profile.Char_Grade = bot.CHAR_GRADE;
+    profile.Char_Level = bot.CHAR_LEVEL;
+    profile.AR_Weapon_Type = bot.AR_Weapon_Type;
+    profile.AR_Weapon_Level = bot.AR_Weapon_Level;
+    profile.AR_Weapon_Grade = bot.AR_Weapon_Grade;
+    profile.SG_Weapon_Type = bot.SG_Weapon_Type;
+    profile.SG_Weapon_Level = bot.SG_Weapon_Level;
+    profile.SG_Weapon_Grade = bot.SG_Weapon_Grade;
+    profile.MG_Weapon_Type = bot.MG_Weapon_Type;
+    profile.MG_Weapon_Level = bot.MG_Weapon_Level;
+    profile.MG_Weapon_Grade = bot.MG_Weapon_Grade;
+    profile.IT_HealKit_Item = bot.Recovery_Item_Count;
+    profile.IT_Grenade_Item = bot.Grenade_Item_Count;
+    profile.WeaponGroup_Total_Buff_AR = bot.WeaponGroup_Total_Buff_AR;
+    profile.WeaponGroup_Total_Buff_SG = bot.WeaponGroup_Total_Buff_SG;
+    profile.WeaponGroup_Total_Buff_MG = bot.WeaponGroup_Total_Buff_MG;
+    return profile;
+}
+
+eCharacterType TrialCharacter(eWeaponGroupType group) {
+    if (group == WGT_MG) return eCharacterType::CT_MG1;
+    return group == WGT_SG ? eCharacterType::CT_SG1 : eCharacterType::CT_AR1;
+}
+
+}  // namespace
+
+int OnlinePower() {
+    const GameManager& hub = GameManager::instance();
+    int strongest = 0;
+    for (const eWeaponGroupType group : {WGT_AR, WGT_SG, WGT_MG}) {
+        const cWeaponData* weapon = hub.GameData.GetPVPWeapon(group);
+        if (!weapon) continue;
+        const float bonus = hub.GetWeaponCollectionBuff(group) * static_cast<float>(weapon->PVPPower);
+        strongest = std::max(strongest, weapon->PVPPower + static_cast<int>(bonus));
+    }
+    return hub.GameData.PVPChar().Power + strongest;
+}
+
+void PLAYER_Script::Data_Variable_Init() {
+    if (BattleMode() == eModeType::MT_Experience) {
+        TakeTrialProfile();
+    } else if (IsOwn()) {
+        TakeSavedProfile();
+    } else {
+        TakeOpponentProfile(IsBot() ? ProfileOf(PVP_AI_Script::i()) : MATCHLINK_Script::i().Enemy_Char_Return());
+    }
+}
+
+void PLAYER_Script::TakeSavedProfile() {
+    const GameManager& hub = GameManager::instance();
+    const cGameData& saved = hub.GameData;
+    const cCharData& character = IsOnlineBattle() ? saved.PVPChar() : IsDefenseBattle() ? saved.DEFChar() : saved.PVEChar();
+    CHAR_TYPE = character.CharType;
+    CHAR_GRADE = character.Grade;
+    CHAR_LEVEL = character.Level;
+    Recovery_Item_Count = hub.GetItemAmount(eItemType::IT_HealKit_Item);
+    Grenade_Item_Count = hub.GetItemAmount(eItemType::IT_Grenade_Item);
+
+    if (IsDefenseBattle()) {
+        WEAPON_MNG_DATA = Carried(saved.GetDEFWeapon(WGT_MNG));
+        return;
+    }
+    for (const MainGroup& group : MainGroups()) {
+        group.Weapon = Carried(IsOnlineBattle() ? saved.GetPVPWeapon(group.Type) : saved.GetPVEWeapon(group.Type));
+        group.CollectionBuff = hub.GetWeaponCollectionBuff(group.Type);
+    }
+    if (IsOnlineBattle()) {
+        CHAR_COUNTRY = hub.Country;
+        CHAR_TIER = saved.PVPTierType;
+        CHAR_POWER = OnlinePower();
+        CHAR_MAIN_WEAPOIN_GROUP = saved.PVPMainWeaponGroupType;
+    }
+}
+
+void PLAYER_Script::TakeTrialProfile() {
+    const cWeaponData& weapon = *GamePlay_Script->Experience_WEAPON_DATA;
+    const eWeaponGroupType type = Tables().WeaponTable.Weapon_Attribute.Get(weapon.WeaponType).WeaponGroupType;
+    const cWeapon_Group& row = Tables().WeaponTable.Weapon_Group.Get(type);
+    CHAR_TYPE = TrialCharacter(type);
+    CHAR_GRADE = row.ExpModeCharacterGrade;
+    CHAR_LEVEL = row.ExpModeCharaterLv;
+    for (const MainGroup& group : MainGroups()) {
+        if (group.Type == type) group.Weapon = Carried(&weapon);
+    }
+}
+
+void PLAYER_Script::TakeOpponentProfile(const ENEMY_INIT_DATA& opponent) {
+    const cCharacterTable& characters = Tables().CharacterTable;
+    const cCharacter_Attribute* known = characters.Character_Attribute.Find(opponent.CharType);
+    const cCharacter_Attribute& character = known ? *known : characters.Character_Attribute.front();
+    const bool hasGrade = characters.Character_Grade.Find(character.CharacterRarityType, opponent.Char_Grade);
+    CHAR_TYPE = character.CharacterType;
+    CHAR_GRADE = hasGrade ? opponent.Char_Grade : 1;
+    CHAR_LEVEL = characters.Character_Stats.Find(CHAR_TYPE, opponent.Char_Level) ? opponent.Char_Level : 1;
+
+    CHAR_COUNTRY = opponent.Char_Country;
+    CHAR_TIER = Tables().PVPTable.TierDatas.Find(opponent.Char_Tier) ? opponent.Char_Tier : eBattleModeTierType::BMTT_1;
+    CHAR_POWER = opponent.Char_Power;
+    CHAR_MAIN_WEAPOIN_GROUP =
+        IsMainGroup(opponent.Char_Main_Weapon_Group_Type) ? opponent.Char_Main_Weapon_Group_Type : WGT_AR;
+    WEAPON_AR_DATA = Checked(WGT_AR, {opponent.AR_Weapon_Type, opponent.AR_Weapon_Level, opponent.AR_Weapon_Grade});
+    WEAPON_SG_DATA = Checked(WGT_SG, {opponent.SG_Weapon_Type, opponent.SG_Weapon_Level, opponent.SG_Weapon_Grade});
+    WEAPON_MG_DATA = Checked(WGT_MG, {opponent.MG_Weapon_Type, opponent.MG_Weapon_Level, opponent.MG_Weapon_Grade});
+    WeaponGroup_Total_Buff_AR = opponent.WeaponGroup_Total_Buff_AR;
+    WeaponGroup_Total_Buff_SG = opponent.WeaponGroup_Total_Buff_SG;
+    WeaponGroup_Total_Buff_MG = opponent.WeaponGroup_Total_Buff_MG;
+    Recovery_Item_Count = opponent.IT_HealKit_Item;
+    Grenade_Item_Count = opponent.IT_Grenade_Item;
+
+    cPVPMatch match;
+    match.RoomName = IsBot() ? "AI_Room_Name" : CurrentRoomName();
+    match.EnermyNation = CHAR_COUNTRY;
+    match.EnermyNickName = MATCHLINK_Script::i().Enemy_Nick_Name();
+    match.EnermyTrophy = opponent.Char_Trophy;
+    GameManager::instance().SetPVPMatchData(match);
+}
