@@ -46,7 +46,7 @@ private:
         FIELDS(Shot_Start_Pos_OJ, Shot_Muzzle_OJ, Chest_Offset)
     };
 
-    Hold* HoldOf(eWeaponGroupType group);
+    const Hold& HoldInUse() const;
     void Angle_Move_Operation();
     void Char_Chest_LookAt_Operation();
 

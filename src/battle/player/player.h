@@ -17,7 +17,10 @@ class GAMEPLAY_Script;
 class GAMEPLAY_UI_Script;
 class WEAPON_Script;
 class ZOMBIE_Script;
+class PVP_AI_Script;
+enum class ANIMATOR_KIND : int;
 struct ENEMY_INIT_DATA;
+struct WEAPON_INIT_DATA;
 namespace anim {
 class ClipPlayer;
 }
@@ -209,23 +212,26 @@ private:
     enum Glow { AttackGlow, CriticalGlow, HealGlow, GlowCount };
 
     static constexpr int Grenade_Index = 9000;
-    static constexpr int ModelsPerGroup = 12;
+    static constexpr float MissRange = 100;  ///< How far the tracer of a shot that hits nothing goes.
 
     // player.cpp
     bool IsInPlay() const;
     bool SendsToPeer() const;
-    bool IsOnOwnSide(const engine::Handle<ZOMBIE_Script>& zombie) const;
+    /// The zombie that the collider belongs to, if it is alive and on this player's side.
+    engine::Handle<ZOMBIE_Script> TargetOf(const physics::Collider& collider) const;
     std::array<MainGroup, 3> MainGroups();
     std::optional<MainGroup> GroupInHand();
     void Announce(PVP_ACTION_TEXT action, int value = 0);
 
     // set_up.cpp
+    int CharacterIndex() const;
     void Weapon_OJ_Link_Init();
     void Char_OJ_Init();
     void Use_Weapon_Group_Init();
     void Use_Weapon_Init();
     eWeaponGroupType FirstWeaponGroup();
-    void Weapon_Script_Init(eWeaponGroupType group, const CarriedWeapon& weapon, bool first);
+    void Weapon_Script_Init(eWeaponGroupType group, const CarriedWeapon& weapon);
+    void TakeWeapon(engine::Object& model, WEAPON_INIT_DATA data);
     void Char_Skill_Init();
     void Variable_Init();
 
@@ -268,16 +274,20 @@ private:
     void Zombie_Target_Operation();
     engine::Ray ShotRay() const;
     engine::Ray PlasmaGun_Screen_Camera_Ray() const;
+    std::optional<physics::RayHit> CastShot(const engine::Ray& ray) const;
 
     // shooting.cpp
     void Shot_Operation();
     void StandReady(WEAPON_Script& weapon);
     void KeepShooting(WEAPON_Script& weapon);
     void FireShot(WEAPON_Script& weapon);
+    void ShowShot(WEAPON_Script& weapon, const std::vector<Vec3>& hitPoints);
     void SpendBullet(WEAPON_Script& weapon);
     void KeepReloading(WEAPON_Script& weapon);
+    void BeginReload(WEAPON_Script& weapon);
+    void FinishReload(WEAPON_Script& weapon);
     Vec3 Shot_Hit_Check_Operation(THROUGH_SHOT_STATE through);
-    void Shot_Laser_Effect(Vec3 target, bool fromPeer);
+    void Shot_Laser_Effect(Vec3 target);
     void PlasmaGun_LaserBeam_Make();
     void PlasmaGun_LaserBeam_Move();
     void PlasmaGun_LaserBeam_Disable();
@@ -289,6 +299,7 @@ private:
     Vec3 AI_Shot_Hit_Check_Operation();
 
     // hits.cpp
+    Vec3 LandBullet(const engine::Ray& ray, const std::optional<physics::RayHit>& hit);
     void Hit_Check_Operation(const physics::RayHit& hit);
     void Zombie_Hit_Operation(const physics::RayHit& hit);
     float BulletPower(const ZOMBIE_Script& zombie, eZombiePartType part);
@@ -314,12 +325,17 @@ private:
     void Head_Shot_Count_Init(bool headShot);
     void Zombie_Make_Condition_Init(int zombieIndex);
     void Quest_Count_Init(bool headShot, WEAPON_TYPE weaponType, const ZOMBIE_Script& zombie);
+    void CountKillForHint();
     void Kill_Point_Plus(bool headShot, const ZOMBIE_Script& zombie);
     void Multi_Kill_Operation();
 
     // items.cpp
     void Item_Skill_Time_Operation();
+    float CoolDown(float& time, float maximum, int button);
+    void SpendItem(eItemType item, int& count, int PVP_AI_Script::*botCount);
+    bool HasFireBottle() const { return Active_Skill_Type == eCharacterSkillType::CST_SG1_Skill2; }
     void StartBuff();
+    bool IsBuffed(eEffectType type) const;
     void Use_Weapon_Buff_Effect_View(bool view);
     engine::Routine Use_Recovery_Effect_View();
     void Player_Particle_Effect_Send();
@@ -335,23 +351,27 @@ private:
 
     // upgrade.cpp
     void PVP_Kill_Point_Gauge_Init();
+    MainGroup DrawUpgrade();
     void ApplyWeaponLevels();
 
     // sync.cpp
     void PVP_Data_Load_Area_Same();
     void PVP_Data_Load_Area_Common();
     void PVP_Player_HP_Minus();
+    void PlayOnBody(ANIMATOR_KIND kind);
 
     // From the template
     ObjectHandle Weapon_M01_OJ, Weapon_F01_OJ, Weapon_M02_OJ, Weapon_F02_OJ;
-    ObjectHandle Grenade_OJ;
+    ObjectHandle Grenade_OJ;  ///< The throwing hand.
+    ObjectHandle Held_Grenade_OJ, Held_Fire_Bottle_OJ;
+    ObjectHandle Black_White_Volume_OJ;
     std::array<ObjectHandle, GlowCount> Player_Particle_Effect;
     std::array<ObjectHandle, GlowCount> PVP_Player_Particle_Effect;
     std::array<ObjectHandle, 4> Player_3D_Char_OJ;
     engine::Handle<anim::ClipPlayer> Animation_Component;
     Vec3 Camera_Standard_Rotation;
     FIELDS(Player_Char_OJ, Player_Camera_OJ, Player_Camera, Weapon_Camera_OJ, Weapon_Camera, Enemy_LookAt_OJ,
-           Weapon_M01_OJ, Weapon_F01_OJ, Weapon_M02_OJ, Weapon_F02_OJ, Grenade_OJ, Player_Particle_Effect,
+           Weapon_M01_OJ, Weapon_F01_OJ, Weapon_M02_OJ, Weapon_F02_OJ, Grenade_OJ, Held_Grenade_OJ, Held_Fire_Bottle_OJ, Black_White_Volume_OJ, Player_Particle_Effect,
            PVP_Player_Particle_Effect, Player_3D_Char_OJ, Animation_Component, Camera_Standard_Rotation)
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
@@ -365,6 +385,7 @@ private:
     float WeaponGroup_Total_Buff_AR = 0, WeaponGroup_Total_Buff_SG = 0, WeaponGroup_Total_Buff_MG = 0;
     float PVP_Weapon_Level_Atk_AR_Rate = 0, PVP_Weapon_Level_Atk_SG_Rate = 0, PVP_Weapon_Level_Atk_MG_Rate = 0;
     bool Weapon_Ready_NO_Sound = false;  ///< Set once the first weapon has been taken, in silence.
+    bool WeaponsPutAway = false;  ///< The battle is over.
     SHOOTING_STATE Grenade_Shooting_State_Before = SHOOTING_STATE::IDLE;
 
     // Shots

@@ -50,7 +50,8 @@ void PLAYER_Script::Player_Init() {
 }
 
 void PLAYER_Script::Weapon_OJ_OFF() {
-    for (const auto& [index, model] : WeaponModels) model->SetActive(false);
+    for (const auto& [index, weapon] : Weapon_Script) weapon->Weapon_View(false);
+    WeaponsPutAway = true;
 }
 
 int PLAYER_Script::CharacterIndex() const {
@@ -62,7 +63,7 @@ void PLAYER_Script::Weapon_OJ_Link_Init() {
     constexpr std::array prefixes = {"Weapon_M01_", "Weapon_F01_", "Weapon_M02_", "Weapon_F02_"};
     const ObjectHandle root = roots.at(CharacterIndex());
     WeaponModels = FindWeaponModels(*root, prefixes.at(CharacterIndex()), {WGT_AR, WGT_SG, WGT_MG, WGT_MNG});
-    Weapon_OJ_OFF();
+    for (const auto& [index, model] : WeaponModels) model->SetActive(false);
     root->SetActive(true);
     // The throwing hand has a child for each character's glove.
     for (engine::Object* hand : Grenade_OJ->Find("Hands", engine::Search::IncludeInactive)->Children()) {

@@ -16,7 +16,6 @@ protected:
 
 private:
     void Laser_Shot_Opeartion();
-    void Draw();
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     engine::Handle<engine::Object> Start_Transform;

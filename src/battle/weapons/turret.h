@@ -10,7 +10,7 @@
 class GAMEPLAY_Script;
 class PLAYER_Script;
 class ZOMBIE_Script;
-class cWeaponData;
+struct cWeaponData;
 namespace audio {
 class Source;
 }
@@ -29,10 +29,9 @@ public:
     void Turret_Init(engine::Handle<GAMEPLAY_Script> director, const cWeaponData& weapon);
     void Operation_Check_Init(bool check) { Operation_Check = check; }
 
-    /// Rolls for a critical hit, and raises `damage` when it is one.
-    bool RollCritical(float& damage) const;
-
     bool Operation_Check = false;
+    float Critical_Percent = 0;  ///< A fraction.
+    float Critical_Damage = 0;   ///< A multiplier.
 
 protected:
     void Update() override;
@@ -65,8 +64,6 @@ private:
     engine::Handle<ZOMBIE_Script> Target_Zombie_Script;
     CarriedWeapon Turret_DATA;
     float Atk_Power = 0;
-    float Critical_Percent = 0;
-    float Critical_Damage = 0;
     float Shot_Ani_Speed = 1;
     FireClock Shots;
     std::string Fire_Sound_Name;

@@ -36,7 +36,7 @@ public:
     void Weapon_Init(const WEAPON_INIT_DATA& data);
     void Layer_Init(std::string_view layerName) { Owner().SetLayerOfSubtree(layerName); }
     /// The reload of a hidden weapon stands still.
-    void Weapon_View(bool view) { Owner().SetActive(view); }
+    void Weapon_View(bool view);
 
     // Identity and battle values
 
@@ -92,7 +92,6 @@ public:
     void Sound_Play(SOUND_KIND kind);
 
 protected:
-    void OnCreate() override;
     void Update() override;
 
 private:
@@ -103,10 +102,10 @@ private:
 
     engine::OptionalHandle<engine::Object> MiniGun_Barrels;
     engine::OptionalHandle<engine::Object> Muzzle_Flash_OJ;  ///< Shown afresh for each shot.
-    FIELDS(Shot_Start_OJ, MiniGun_Barrels, Muzzle_Flash_OJ)
-
     engine::Handle<anim::ClipPlayer> Animation_Component;
     engine::Handle<audio::Source> Audio_Source;
+    FIELDS(Shot_Start_OJ, MiniGun_Barrels, Muzzle_Flash_OJ, Animation_Component, Audio_Source)
+
     WEAPON_INIT_DATA Weapon_Data;
     const cWeapon_Sound* Sounds = nullptr;
     std::map<eZombiePartType, float> Weapon_Part_Damage_Data;

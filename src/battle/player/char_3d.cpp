@@ -1,0 +1,96 @@
+#include "battle/player/char_3d.h"
+
+#include "battle/weapons/weapon_models.h"
+#include "engine/anim/animator.h"
+#include "game/game_manager.h"
+
+REGISTER_COMPONENT(CHAR_3D_Script)
+
+namespace {
+
+using enum eWeaponGroupType;
+
+constexpr std::string_view BaseLayer = "Base_Layer";
+constexpr std::string_view UpperLayer = "Upper_Layer";
+constexpr float IdleBlend = 0.1f;
+constexpr float MirrorTurnRate = 10;
+constexpr float DegreesPerAimSpeed = 30;
+
+std::string StateOf(eWeaponGroupType group, ANIMATOR_KIND kind) {
+    constexpr std::string_view actions[] = {"Idle", "Fire", "Reload", "Grenade_Throw", "Weapon_Change"};
+    if (kind == ANIMATOR_KIND::DEAD) return "Dead";
+    return engine::Format("{0}_{1}", group == WGT_MG ? "MG" : group == WGT_SG ? "SG" : "AR", actions[engine::ToInt(kind)]);
+}
+
+}  // namespace
+
+void CHAR_3D_Script::Char_3D_Init() {
+    Weapon_OJ_Dic = FindWeaponModels(*Weapon_R_OJ, "Weapon_", {WGT_AR, WGT_SG, WGT_MG});
+    for (const auto& [number, model] : Weapon_OJ_Dic) model->SetActive(false);
+    Operation_Check = true;
+}
+
+void CHAR_3D_Script::Weapon_Init(eWeaponGroupType group, int weaponIndex) {
+    if (!IsMainGroup(group) || !Weapon_OJ_Dic.contains(weaponIndex)) return;
+    if (Weapon_Now_Index != 0) Weapon_OJ_Dic.at(Weapon_Now_Index)->SetActive(false);
+    Weapon_Group_Type = group;
+    Weapon_Now_Index = weaponIndex;
+    Weapon_OJ_Dic.at(weaponIndex)->SetActive(true);
+    Shot_Start_Pos_OJ = HoldInUse().Shot_Start_Pos_OJ;
+    Ani_Play(ANIMATOR_KIND::IDLE);
+}
+
+/// The dead stay down, whatever arrives late from the other device.
+void CHAR_3D_Script::Ani_Play(ANIMATOR_KIND kind) {
+    if (!Operation_Check) return;
+    const std::string state = StateOf(Weapon_Group_Type, kind);
+    if (kind == ANIMATOR_KIND::IDLE) {
+        Animator_Component->CrossFade(state, IdleBlend, BaseLayer);
+        Animator_Component->CrossFade(state, IdleBlend, UpperLayer);
+        return;
+    }
+    if (kind == ANIMATOR_KIND::DEAD) Animator_Component->Play(state, BaseLayer);
+    Animator_Component->Play(state, UpperLayer);
+}
+
+void CHAR_3D_Script::Muzzle_Effect() {
+    HoldInUse().Shot_Muzzle_OJ->SetActive(false);
+    HoldInUse().Shot_Muzzle_OJ->SetActive(true);
+}
+
+void CHAR_3D_Script::Die_Init() {
+    Ani_Play(ANIMATOR_KIND::DEAD);
+    Operation_Check = false;
+}
+
+void CHAR_3D_Script::Target_Transform_Init(ObjectHandle target, float aimMoveSpeed) {
+    Target_Transform = target;
+    Aim_Move_Speed = aimMoveSpeed;
+}
+
+/// After the animator, so that the aim overrides the chest's animated pose.
+void CHAR_3D_Script::LateUpdate() {
+    if (!Operation_Check) return;
+    Angle_Move_Operation();
+    Char_Chest_LookAt_Operation();
+}
+
+const CHAR_3D_Script::Hold& CHAR_3D_Script::HoldInUse() const {
+    return Weapon_Group_Type == WGT_MG ? MG : Weapon_Group_Type == WGT_SG ? SG : AR;
+}
+
+void CHAR_3D_Script::Angle_Move_Operation() {
+    engine::Object& pivot = *Chest_Rotation_OJ;
+    if (Target_Rotation) {
+        pivot.SetLocalRotation(engine::Slerp(pivot.LocalRotation(), *Target_Rotation, engine::Time::Delta() * MirrorTurnRate));
+    } else if (Target_Transform) {
+        AI_LookAt_Transform->LookAt(Target_Transform->Position());
+        const float step = engine::Time::Delta() * Aim_Move_Speed * DegreesPerAimSpeed;
+        pivot.SetRotation(engine::RotateTowards(pivot.Rotation(), AI_LookAt_Transform->Rotation(), step));
+    }
+}
+
+void CHAR_3D_Script::Char_Chest_LookAt_Operation() {
+    Char_Chest->LookAt(Chest_View_OJ->Position());
+    Char_Chest->Rotate(HoldInUse().Chest_Offset);
+}

@@ -1,0 +1,43 @@
+#include "battle/weapons/effects.h"
+
+#include "battle/link.h"
+#include "battle/weapons/tracer.h"
+#include "engine/core/text_format.h"
+#include "foundation/resmanager.h"
+
+namespace effects {
+namespace {
+
+engine::Handle<engine::Object> Make(std::string_view name, engine::Vec3 position, engine::Quat rotation = {}) {
+    const auto effect = Resmanager::Load(engine::Format("6_Effect_Prefab/{0}", name));
+    return effect ? effect->Instantiate(position, rotation) : nullptr;
+}
+
+}  // namespace
+
+void Shot_Laser_Effect(Tracer look, engine::Handle<engine::Object> muzzle, engine::Vec3 target, float speed) {
+    const auto tracer = Make(look == Tracer::Own ? "SHOT_LASER_EFFECT" : "SHOT_LASER_EFFECT_PVP", {});
+    tracer->Get<SHOT_LASER_EFFECT_Script>()->Laser_Shot_Init(Link_Script::i().GamePlay_Script_Return(), muzzle, target, speed);
+}
+
+void Bullet_Mark_Make(engine::Vec3 position, engine::Vec3 normal) {
+    Make("BULLET_MARK", position, engine::FromToRotation(engine::AxisUp, normal));
+}
+
+void Hit_Blood_Effect_Make(engine::Vec3 position, engine::Vec3 lookAt) {
+    Make("HIT_BLOOD_ZOMBIE_EFFECT", position, engine::LookRotation(lookAt - position));
+}
+
+void Hit_Effect_Make(engine::Vec3 position, int effectIndex) {
+    Make(engine::Format("HIT_EFFECT_{0}", effectIndex), position);
+}
+
+void Grenade_Explosion_Make(engine::Vec3 position) {
+    Make("GRENADE_EXPLOSION", position);
+}
+
+void Fire_Bottle_Explosion_Make(engine::Vec3 position) {
+    Make("FIRE_BOTTLE_EXPLOSION", position);
+}
+
+}  // namespace effects
