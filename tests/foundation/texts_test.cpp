@@ -1,0 +1,105 @@
+#include "data/data_tables.h"
+#include "engine/ui/text.h"
+#include "foundation/game_tools.h"
+#include "foundation/localizer.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using enum eLanguageType;
+
+class TextsTest : public GameTest {
+protected:
+    TextsTest() {
+        Content.Write("texts/sample/lines.yaml", "1: {en: 'Wave {0:00}', ko: '{0} 웨이브'}\n3: {en: Clear, ko: 성공}");
+        Localize::SetLanguage(English);
+    }
+
+    static Localizer& Label(const std::string& fields) {
+        const auto recipe = engine::Node::Parse("{Text: {Text: own}, Localizer: " + fields + "}", "test");
+        return *engine::InstantiateRecipe(recipe)->Get<Localizer>();
+    }
+    static std::string Shown(const Localizer& label) { return label.TextUI()->Value(); }
+
+    TestContent Content;
+};
+
+TEST_F(TextsTest, LooksUpByFileInAnyCaseAndFallsBackToEnglish) {
+    Localize::SetLanguage(Korean);
+    EXPECT_EQ(Localize::Format("SAMPLE", 1, 7), "7 웨이브");
+    EXPECT_EQ(Localize::Format("Sample", 2), "Sample - 2");
+    EXPECT_EQ(Localize::Format("Nowhere", 1), "Nowhere - 1");
+    Localize::SetLanguage(Japanese);
+    EXPECT_EQ(Localize::curLanguage, English);
+    EXPECT_EQ(Localize::Format("Sample", 1, 7), "Wave 07");
+}
+
+TEST_F(TextsTest, AKeyGivenTwiceOrAnUnquotedCommaIsAnErrorWithItsPlace) {
+    for (const char* line : {"3: {en: Again}", "4: {en: Run, now, ko: 뛰어}"}) {
+        TestContent more;
+        more.Write("texts/sample/more.yaml", std::string("\n") + line);
+        try {
+            Localize::instance();
+            ADD_FAILURE() << line;
+        } catch (const engine::ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find("more.yaml:2"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(TextsTest, ALanguageChangeReachesShownAndHiddenLabels) {
+    Localizer& shown = Label("Sample/1");
+    Localizer& hidden = Label("Sample/3");
+    Localizer& keyless = Label("{FileName: Sample}");
+    shown.SetLocalizeParam(4);
+    keyless.SetLocalizeParam(4);
+    World().Step();
+    EXPECT_EQ(Shown(shown), "Wave 04");
+    EXPECT_EQ(Shown(hidden), "Clear");
+
+    hidden.Owner().SetActive(false);
+    Localize::SetLanguage(Korean);
+    for (Localizer* label : {&shown, &hidden, &keyless}) label->Owner().Broadcast("OnChangeLanguage");
+    hidden.Owner().SetActive(true);
+    EXPECT_EQ(Shown(shown), "4 웨이브");
+    EXPECT_EQ(Shown(hidden), "성공");
+    EXPECT_EQ(Shown(keyless), "own");
+}
+
+TEST_F(TextsTest, EveryQuestReadsAsASentenceEvenWithACountThatIsNoStage) {
+    Localizer& label = Label("{}");
+    for (const eLanguageType language : {English, Korean}) {
+        Localize::SetLanguage(language);
+        for (const cQuest_Attribute& quest : Tables().QuestTable.Quest_Attribute) {
+            for (const int count : {quest.ActionCount, 0}) {
+                GameTools::SetQuestExplain(label, quest.QuestExplain, quest, count);
+                ASSERT_EQ(Shown(label).find('{'), std::string::npos) << Shown(label);
+                ASSERT_EQ(Shown(label).find(" - "), std::string::npos) << Shown(label);
+            }
+        }
+    }
+}
+
+TEST_F(TextsTest, CostsAreColouredWhenThePlayerIsShort) {
+    Hub().AddItem(eItemType::IT_Gold, 300 - Hub().GetItemAmount(eItemType::IT_Gold));
+    EXPECT_EQ(GameTools::CheckItemStr(eItemType::IT_Gold, 300, true), "300/300");
+    EXPECT_EQ(GameTools::CheckItemStr(eItemType::IT_Gold, 500, true), "<color=#f93b05>300</color>/500");
+    EXPECT_EQ(GameTools::CheckItemStr(eItemType::IT_Gold, 500, false), "<color=#f93b05>500</color>");
+}
+
+TEST_F(TextsTest, CountdownsAndResets) {
+    EXPECT_EQ(GameTools::GetTimeStr(0), "00:00");
+    EXPECT_EQ(GameTools::GetTimeStr(3725), "01:02:05");
+    EXPECT_EQ(GameTools::GetTimeStr(26h + 3min + 59s), "1d 02:03");
+    EXPECT_EQ(GameTools::GetTimeStr(-3725), "02:05");
+
+    World().SetWallClock(ToInstant(Day(19, 9)));
+    EXPECT_EQ(GameTools::GetResetTime(), Day(19, 9));
+    World().SetWallClock(ToInstant(Day(19, 9, 1)));
+    EXPECT_EQ(GameTools::GetResetTime(), Day(20, 9));
+    EXPECT_EQ(GameTools::GetFakeResetTime(Day(0, 15), 7), Day(21, 9));
+    EXPECT_EQ(GameTools::GetFakeResetTime(Day(20, 1), 7), Day(27, 9));
+}
+
+}  // namespace
