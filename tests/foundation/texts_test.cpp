@@ -17,10 +17,10 @@ protected:
     }
 
     static Localizer& Label(const std::string& fields) {
-        const auto recipe = engine::Node::Parse("{Text: {Text: own}, Localizer: " + fields + "}", "test");
+        const auto recipe = engine::Node::Parse("{Text: own, Localizer: " + fields + "}", "test");
         return *engine::InstantiateRecipe(recipe)->Get<Localizer>();
     }
-    static std::string Shown(const Localizer& label) { return label.TextUI()->Value(); }
+    static std::string Shown(const Localizer& label) { return label.TextUI()->GetText(); }
 
     TestContent Content;
 };

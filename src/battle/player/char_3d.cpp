@@ -10,8 +10,6 @@ namespace {
 
 using enum eWeaponGroupType;
 
-constexpr std::string_view BaseLayer = "Base_Layer";
-constexpr std::string_view UpperLayer = "Upper_Layer";
 constexpr float IdleBlend = 0.1f;
 constexpr float MirrorTurnRate = 10;
 constexpr float DegreesPerAimSpeed = 30;
@@ -44,13 +42,16 @@ void CHAR_3D_Script::Weapon_Init(eWeaponGroupType group, int weaponIndex) {
 void CHAR_3D_Script::Ani_Play(ANIMATOR_KIND kind) {
     if (!Operation_Check) return;
     const std::string state = StateOf(Weapon_Group_Type, kind);
+    anim::Animator& animator = *Animator_Component;
+    const int Base_Layer_Index = animator.LayerIndex("Base_Layer");
+    const int Upper_Layer_Index = animator.LayerIndex("Upper_Layer");
     if (kind == ANIMATOR_KIND::IDLE) {
-        Animator_Component->CrossFade(state, IdleBlend, BaseLayer);
-        Animator_Component->CrossFade(state, IdleBlend, UpperLayer);
+        animator.CrossFade(state, IdleBlend, Base_Layer_Index);
+        animator.CrossFade(state, IdleBlend, Upper_Layer_Index);
         return;
     }
-    if (kind == ANIMATOR_KIND::DEAD) Animator_Component->Play(state, BaseLayer);
-    Animator_Component->Play(state, UpperLayer);
+    if (kind == ANIMATOR_KIND::DEAD) animator.Play(state, Base_Layer_Index);
+    animator.Play(state, Upper_Layer_Index);
 }
 
 void CHAR_3D_Script::Muzzle_Effect() {
@@ -61,6 +62,11 @@ void CHAR_3D_Script::Muzzle_Effect() {
 void CHAR_3D_Script::Die_Init() {
     Ani_Play(ANIMATOR_KIND::DEAD);
     Operation_Check = false;
+}
+
+void CHAR_3D_Script::Chest_Rotation(engine::Quat rotation) {
+    constexpr float Tolerance = 0.01f;
+    if (std::abs(length(rotation) - 1) < Tolerance) Target_Rotation = rotation;
 }
 
 void CHAR_3D_Script::Target_Transform_Init(ObjectHandle target, float aimMoveSpeed) {

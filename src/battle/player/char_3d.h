@@ -26,7 +26,7 @@ public:
     void Die_Init();
 
     /// The aim of the person on the other device.
-    void Chest_Rotation(engine::Quat rotation) { Target_Rotation = rotation; }
+    void Chest_Rotation(engine::Quat rotation);
     /// What the bot aims at.
     void Target_Transform_Init(ObjectHandle target, float aimMoveSpeed);
 

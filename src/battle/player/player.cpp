@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "enemies/zombie/zombie.h"
+#include "online/net_view.h"
 
 REGISTER_COMPONENT(PLAYER_Script)
 
@@ -17,6 +18,7 @@ void PLAYER_Script::OnCreate() {
     GamePlay_Script = link.GamePlay_Script_Return();
     GamePlay_UI_Script = link.GamePlay_UI_Script_Return();
     Player_Except_Layer = ~engine::LayerMask::Of({"Player_Area", "Zombie_Die_Layer"});
+    Net_View->Instantiated.Subscribe(this, [this](const rooms::Values& data) { OnNetworkInstantiate(data); });
 }
 
 void PLAYER_Script::Update() {

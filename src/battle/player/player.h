@@ -11,12 +11,14 @@
 #include "battle/player/aim_drag.h"
 #include "battle/player/player_types.h"
 #include "engine/scene/component.h"
+#include "server/rooms/value.h"
 
 class CHAR_3D_Script;
 class GAMEPLAY_Script;
 class GAMEPLAY_UI_Script;
 class WEAPON_Script;
 class ZOMBIE_Script;
+class NetView;
 class PVP_AI_Script;
 enum class ANIMATOR_KIND : int;
 struct ENEMY_INIT_DATA;
@@ -212,6 +214,7 @@ private:
     enum Glow { AttackGlow, CriticalGlow, HealGlow, GlowCount };
 
     static constexpr int Grenade_Index = 9000;
+    static constexpr int MostKills = 100000;  ///< More than any online match has zombies.
     static constexpr float MissRange = 100;  ///< How far the tracer of a shot that hits nothing goes.
 
     // player.cpp
@@ -355,10 +358,16 @@ private:
     void ApplyWeaponLevels();
 
     // sync.cpp
+    void OnNetworkInstantiate(const rooms::Values& data);
     void PVP_Data_Load_Area_Same();
     void PVP_Data_Load_Area_Common();
     void PVP_Player_HP_Minus();
+    void SendToMirror(const char* call, rooms::Values arguments) const;
     void PlayOnBody(ANIMATOR_KIND kind);
+    void ListenAsMirror();
+    static void ListenForBody(NetView& view, CHAR_3D_Script& body);
+    void Total_Kill_Count_Plus(int kills, int gaugeIndex, float gaugeValue);
+    void Enemy_Action_Text_Send(int number, int value);
 
     // From the template
     ObjectHandle Weapon_M01_OJ, Weapon_F01_OJ, Weapon_M02_OJ, Weapon_F02_OJ;
@@ -369,10 +378,11 @@ private:
     std::array<ObjectHandle, GlowCount> PVP_Player_Particle_Effect;
     std::array<ObjectHandle, 4> Player_3D_Char_OJ;
     engine::Handle<anim::ClipPlayer> Animation_Component;
+    engine::Handle<NetView> Net_View;
     Vec3 Camera_Standard_Rotation;
     FIELDS(Player_Char_OJ, Player_Camera_OJ, Player_Camera, Weapon_Camera_OJ, Weapon_Camera, Enemy_LookAt_OJ,
            Weapon_M01_OJ, Weapon_F01_OJ, Weapon_M02_OJ, Weapon_F02_OJ, Grenade_OJ, Held_Grenade_OJ, Held_Fire_Bottle_OJ, Black_White_Volume_OJ, Player_Particle_Effect,
-           PVP_Player_Particle_Effect, Player_3D_Char_OJ, Animation_Component, Camera_Standard_Rotation)
+           PVP_Player_Particle_Effect, Player_3D_Char_OJ, Animation_Component, Net_View, Camera_Standard_Rotation)
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     engine::Handle<GAMEPLAY_UI_Script> GamePlay_UI_Script;

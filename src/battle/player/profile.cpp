@@ -5,6 +5,7 @@
 #include "data/data_tables.h"
 #include "online/bot.h"
 #include "online/match_link.h"
+#include "online/net_view.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void PLAYER_Script::TakeOpponentProfile(const ENEMY_INIT_DATA& opponent) {
     Grenade_Item_Count = opponent.IT_Grenade_Item;
 
     cPVPMatch match;
-    match.RoomName = IsBot() ? "AI_Room_Name" : CurrentRoomName();
+    match.RoomName = IsBot() ? "AI_Room_Name" : CurrentRoom::Name();
     match.EnermyNation = CHAR_COUNTRY;
     match.EnermyNickName = MATCHLINK_Script::i().Enemy_Nick_Name();
     match.EnermyTrophy = opponent.Char_Trophy;

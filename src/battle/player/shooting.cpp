@@ -1,6 +1,5 @@
 #include "battle/battle_mode.h"
 #include "battle/director/director.h"
-#include "battle/link.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "battle/weapons/effects.h"
@@ -76,7 +75,6 @@ void PLAYER_Script::FireShot(WEAPON_Script& weapon) {
     ++Weapon_Shot_Count;
     GamePlay_UI_Script->Aim_Plus();
     GamePlay_UI_Script->Aim_Hit_View(Zombie_Hit_Check);
-    Link_Script::i().Vibration_Start(RecoilSeconds);
 }
 
 void PLAYER_Script::ShowShot(WEAPON_Script& weapon, const std::vector<Vec3>& hitPoints) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/queries.h"
 #include "game/cheat_script.h"
 
 REGISTER_COMPONENT(AIM_UI_Script)

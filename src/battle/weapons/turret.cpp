@@ -100,7 +100,7 @@ void TURRET_Script::FightTarget() {
 }
 
 void TURRET_Script::Target_Search() {
-    const auto urgency = [](const ZOMBIE_Script& zombie) { return std::pair(zombie.AI_Atk_Priority, zombie.Target_Distance()); };
+    const auto urgency = [](ZOMBIE_Script& zombie) { return std::pair(zombie.AI_Atk_Priority, zombie.Target_Distance()); };
     Target_Zombie_Script = nullptr;
     for (const auto& [id, zombie] : GamePlay_Script->Zombie_Script) {
         if (IsAlive(zombie) && (!Target_Zombie_Script || urgency(*zombie) < urgency(*Target_Zombie_Script))) {

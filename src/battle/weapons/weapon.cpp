@@ -68,6 +68,8 @@ void WEAPON_Script::TakeBattleValues(const cWeapon_Attribute& attribute) {
 void WEAPON_Script::Weapon_View(bool view) {
     if (Muzzle_Flash_OJ) Muzzle_Flash_OJ->SetActive(false);
     Owner().SetActive(view);
+    // It may have been put away lowered.
+    if (view && Sounds) Animation_Component->Play("Ready", 1, Animation_Length("Ready"));
 }
 
 eWeaponType WEAPON_Script::Weapon_E_Type_Return() const {

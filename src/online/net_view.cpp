@@ -1,0 +1,3 @@
+#include "online/net_view.h"
+
+REGISTER_COMPONENT(NetView)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "engine/scene/event.h"
+#include "server/rooms/value.h"
+
+/// The values as those types; nothing unless their number and each type fit.
+template <class... Types>
+std::optional<std::tuple<Types...>> Unpack(const rooms::Values& values) {
+    if (values.size() != sizeof...(Types)) return std::nullopt;
+    [[maybe_unused]] auto check = values.begin(), take = values.begin();
+    if (!(std::holds_alternative<Types>(*check++) && ...)) return std::nullopt;
+    return std::tuple<Types...>{std::get<Types>(*take++)...};
+}
+
+/// Ties an object to its twin on the other device. On an object that was made locally it does nothing.
+class NetView : public engine::Component {
+public:
+    /// Raised on both devices with the creation data, after the object's OnCreate.
+    engine::Event<const rooms::Values&> Instantiated;
+
+    bool IsShared() const { return Number.has_value(); }
+    /// This device made it.
+    bool IsMine() const { return Mine; }
+
+    /// Calls the twin's receiver of that name.
+    void Call(std::string name, rooms::Values arguments = {}) const;
+    /// Sets a receiver: `On<Vec3, int>("Name", [](Vec3, int) {...})`. A call with other arguments is dropped.
+    template <class... Types, class Receiver>
+    void On(std::string name, Receiver receiver) {
+        Receivers[std::move(name)] = [receiver](const rooms::Values& values) {
+            if (const auto arguments = Unpack<Types...>(values)) std::apply(receiver, *arguments);
+        };
+    }
+    /// Destroys the object on both devices. Only for its maker.
+    void NetworkDestroy();
+
+    // For the room
+
+    void Attach(int number, bool mine, const rooms::Values& data) {
+        Number = number;
+        Mine = mine;
+        Instantiated(data);
+    }
+    void Receive(const std::string& name, const rooms::Values& arguments) const {
+        if (const auto receiver = Receivers.find(name); receiver != Receivers.end()) receiver->second(arguments);
+    }
+
+private:
+    std::optional<int> Number;
+    bool Mine = false;
+    std::map<std::string, std::function<void(const rooms::Values&)>> Receivers;
+};
+
+/// The room that this device is in.
+namespace CurrentRoom {
+
+/// Empty outside a room.
+std::string Name();
+const rooms::Properties& Properties();
+/// In one update, which takes effect when the server has confirmed it.
+void SetProperties(rooms::Properties changes);
+
+/// Nothing when the key is absent or holds another type.
+template <class T>
+std::optional<T> Get(const std::string& key) {
+    const auto entry = Properties().find(key);
+    const T* value = entry == Properties().end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+}  // namespace CurrentRoom
