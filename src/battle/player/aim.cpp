@@ -27,7 +27,8 @@ void PLAYER_Script::Player_Angle_Init() {
     Char_Rotation_Speed_Init();
     Player_Char_OJ_Rotation = Player_Char_OJ->LocalRotation();
     if (BattleMode() == eModeType::MT_Scenario) {
-        const float pitch = Tables().ScenarioTable.Stage_PlayerScenario.Get(GamePlay_Script->Scenario_Pattern_IDX).Player_X_value;
+        const float pitch =
+            Tables().ScenarioTable.Stage_PlayerScenario.Get(GamePlay_Script->Scenario_Pattern_IDX).Player_X_value;
         if (pitch != 0) Player_Char_OJ_Rotation = engine::FromEuler(pitch, 0, 0);
     } else if (IsOnlineBattle() && (GamePlay_Script->PVP_Map_IDX == 1 || GamePlay_Script->PVP_Map_IDX == 2)) {
         Player_Char_OJ_Rotation = engine::FromEuler(Area_Type == AREA_TYPE::AREA_B ? ArenaAimB : ArenaAimA);
@@ -80,14 +81,16 @@ void PLAYER_Script::Camera_Shake_Init(Vec3 restRotation) {
 
 void PLAYER_Script::Camera_Shake_Operation() {
     if (Shake_Time <= 0) return;
-    const Vec3 jolt{engine::Random().Range(-Shake_Size, Shake_Size), engine::Random().Range(-Shake_Size, Shake_Size), 0};
+    const Vec3 jolt{engine::Random().Range(-Shake_Size, Shake_Size), engine::Random().Range(-Shake_Size, Shake_Size),
+                    0};
     Shake_Time = std::max(0.f, Shake_Time - Delta());
     Shake_Size = std::max(0.f, Shake_Size - Delta());
     Player_Camera_OJ->SetLocalEuler(Shake_Time > 0 ? Camera_Standard_Rotation + jolt : Camera_Standard_Rotation);
 }
 
 void PLAYER_Script::FieldOfView_Operation() {
-    Player_Camera->FieldOfView = engine::Lerp(Player_Camera->FieldOfView, RestFieldOfView, FieldOfViewReturnRate * Delta());
+    Player_Camera->FieldOfView =
+        engine::Lerp(Player_Camera->FieldOfView, RestFieldOfView, FieldOfViewReturnRate * Delta());
 }
 
 void PLAYER_Script::Zombie_Target_Operation() {

@@ -23,7 +23,7 @@ public:
 
 private:
     float Player_Rotation_Speed = 1;
-    int Limit_Angle_X = GameConst::Player_Angle_Up_Down;  ///< Degrees taken off the 45 that pitch may go either way.
+    int Limit_Angle_X = GameConst::Player_Angle_Up_Down;     ///< Degrees taken off the 45 that pitch may go either way.
     int Limit_Angle_Y = GameConst::Player_Angle_Left_Right;  ///< The same for yaw.
 
     bool Touch_Check = false;

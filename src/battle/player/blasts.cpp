@@ -36,7 +36,8 @@ void PLAYER_Script::Zombie_Bomb_Operation(Vec3 position, float radius, float pla
     BlastZombies(caught, position, zombieDamage, WEAPON_TYPE::GAS_BOMB, hurtZombies);
 
     const auto near = physics::OverlapSphere(position, radius * GameConst::BOMB_AREA_TARGETPLAYER_RATE);
-    const bool reached = std::ranges::any_of(near, [&](const auto& collider) { return collider->Owner().IsWithin(Owner()); });
+    const bool reached =
+        std::ranges::any_of(near, [&](const auto& collider) { return collider->Owner().IsWithin(Owner()); });
     if (reached && Player_HP_Now > 0) Player_Damage_Operation(playerDamage, DAMAGE_EFFECT::BOMB);
 
     std::set<int> hurtNpcs;

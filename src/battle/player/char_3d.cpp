@@ -17,7 +17,11 @@ constexpr float DegreesPerAimSpeed = 30;
 std::string StateOf(eWeaponGroupType group, ANIMATOR_KIND kind) {
     constexpr std::string_view actions[] = {"Idle", "Fire", "Reload", "Grenade_Throw", "Weapon_Change"};
     if (kind == ANIMATOR_KIND::DEAD) return "Dead";
-    return engine::Format("{0}_{1}", group == WGT_MG ? "MG" : group == WGT_SG ? "SG" : "AR", actions[engine::ToInt(kind)]);
+    return engine::Format("{0}_{1}",
+                          group == WGT_MG   ? "MG"
+                          : group == WGT_SG ? "SG"
+                                            : "AR",
+                          actions[engine::ToInt(kind)]);
 }
 
 }  // namespace
@@ -88,7 +92,8 @@ const CHAR_3D_Script::Hold& CHAR_3D_Script::HoldInUse() const {
 void CHAR_3D_Script::Angle_Move_Operation() {
     engine::Object& pivot = *Chest_Rotation_OJ;
     if (Target_Rotation) {
-        pivot.SetLocalRotation(engine::Slerp(pivot.LocalRotation(), *Target_Rotation, engine::Time::Delta() * MirrorTurnRate));
+        pivot.SetLocalRotation(
+            engine::Slerp(pivot.LocalRotation(), *Target_Rotation, engine::Time::Delta() * MirrorTurnRate));
     } else if (Target_Transform) {
         AI_LookAt_Transform->LookAt(Target_Transform->Position());
         const float step = engine::Time::Delta() * Aim_Move_Speed * DegreesPerAimSpeed;

@@ -34,7 +34,8 @@ float KillPointsOf(const ZOMBIE_Script& zombie, bool headShot) {
 
 }  // namespace
 
-void PLAYER_Script::Zombie_Kill_Count_Init(bool headShot, WEAPON_TYPE weaponType, engine::Handle<ZOMBIE_Script> zombie) {
+void PLAYER_Script::Zombie_Kill_Count_Init(bool headShot, WEAPON_TYPE weaponType,
+                                           engine::Handle<ZOMBIE_Script> zombie) {
     if (IsOwn()) {
         Move_Condition_Count_Init(zombie->Zombie_Index);
         ++Multi_Kill_Count;
@@ -97,7 +98,8 @@ void PLAYER_Script::Kill_Point_Plus(bool headShot, const ZOMBIE_Script& zombie) 
     ++PVP_Total_Kill_Count;
     PVP_Kill_Point_Gauge_Init();
     PVP_Area_Same_Data_Save(PVP_SEND_DATA_TYPE::KILL_POINT);
-    SendToMirror("Total_Kill_Count_Plus", {PVP_Total_Kill_Count, PVP_Kill_Point_Gauge_Index, PVP_Kill_Point_Gauge_Value});
+    SendToMirror("Total_Kill_Count_Plus",
+                 {PVP_Total_Kill_Count, PVP_Kill_Point_Gauge_Index, PVP_Kill_Point_Gauge_Value});
 }
 
 void PLAYER_Script::Multi_Kill_Operation() {

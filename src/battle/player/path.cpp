@@ -57,7 +57,8 @@ void PLAYER_Script::Move_Data_Init() {
         const PVP_MOVE_POINT_Script& arena = *GamePlay_Script->PVP_Move_Point_Script;
         const bool swapped = GamePlay_Script->PVP_AI_Check && GamePlay_Script->PVP_AI_Pos_Change_Check;
         Move_Data_Script = {PLAYER_MOVE_DATA()};
-        Move_Point_OJ = {(Area_Type == AREA_TYPE::AREA_A) != swapped ? arena.Player_Start_Pos_A : arena.Player_Start_Pos_B};
+        Move_Point_OJ = {(Area_Type == AREA_TYPE::AREA_A) != swapped ? arena.Player_Start_Pos_A
+                                                                     : arena.Player_Start_Pos_B};
         return;
     }
     for (const auto* row : Tables().ScenarioTable.Stage_PlayerScenario.All(GamePlay_Script->Scenario_Pattern_IDX)) {
@@ -125,8 +126,7 @@ bool PLAYER_Script::MayLeave(PLAYER_MOVE_DATA& step) {
             if (step.Move_Condition_1_Value <= 0) return true;
             step.Move_Condition_1_Value -= Delta();
             return false;
-        case MOVE_CONDITION_TYPE::KILL_COUNT:
-            return Move_Zombie_Kill_Count >= kills;
+        case MOVE_CONDITION_TYPE::KILL_COUNT: return Move_Zombie_Kill_Count >= kills;
         case MOVE_CONDITION_TYPE::TARGET_KILL_COUNT: {
             const auto killed = Zombie_Kill_Target_Count.find(static_cast<int>(step.Move_Condition_2_Value));
             return killed != Zombie_Kill_Target_Count.end() && killed->second >= kills;
@@ -135,8 +135,7 @@ bool PLAYER_Script::MayLeave(PLAYER_MOVE_DATA& step) {
             return std::ranges::none_of(GamePlay_Script->Zombie_Script, [](const auto& entry) {
                 return entry.second && entry.second->Zombie_HP_NOW > 0;
             });
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -172,7 +171,8 @@ bool PLAYER_Script::TurnToward(const engine::Object& point, float speed) {
     const Vec3 angles = point.Euler();
     const engine::Quat yaw = engine::FromEuler(0, angles.y, 0);
     Owner().SetRotation(engine::Slerp(Owner().Rotation(), yaw, Delta() * speed));
-    Player_Char_OJ_Rotation = engine::Slerp(Player_Char_OJ_Rotation, engine::FromEuler(angles.x, 0, 0), Delta() * speed);
+    Player_Char_OJ_Rotation =
+        engine::Slerp(Player_Char_OJ_Rotation, engine::FromEuler(angles.x, 0, 0), Delta() * speed);
     return engine::AngleBetween(Owner().Rotation(), yaw) <= TurnDoneDegrees;
 }
 
@@ -218,7 +218,8 @@ void PLAYER_Script::PlayCam_Walk_Init(bool play) {
 /// Brings the camera back from wherever the walking sway left it.
 engine::Routine PLAYER_Script::Pos_Set_IEnumerator() {
     while (length(Player_Camera_OJ->LocalPosition()) > CameraAtRest && !Is_Animation_Component()) {
-        Player_Camera_OJ->SetLocalPosition(engine::Lerp(Player_Camera_OJ->LocalPosition(), Vec3(), CameraSettleRate * Delta()));
+        Player_Camera_OJ->SetLocalPosition(
+            engine::Lerp(Player_Camera_OJ->LocalPosition(), Vec3(), CameraSettleRate * Delta()));
         co_await engine::NextFrame();
     }
 }

@@ -5,10 +5,10 @@
 #include "battle/link.h"
 #include "battle/weapons/weapon.h"
 #include "battle_ui/hud/hud.h"
+#include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "enemies/zombie/zombie.h"
 #include "online/net_view.h"
 
 REGISTER_COMPONENT(PLAYER_Script)

@@ -215,7 +215,7 @@ private:
 
     static constexpr int Grenade_Index = 9000;
     static constexpr int MostKills = 100000;  ///< More than any online match has zombies.
-    static constexpr float MissRange = 100;  ///< How far the tracer of a shot that hits nothing goes.
+    static constexpr float MissRange = 100;   ///< How far the tracer of a shot that hits nothing goes.
 
     // player.cpp
     bool IsInPlay() const;
@@ -381,8 +381,9 @@ private:
     engine::Handle<NetView> Net_View;
     Vec3 Camera_Standard_Rotation;
     FIELDS(Player_Char_OJ, Player_Camera_OJ, Player_Camera, Weapon_Camera_OJ, Weapon_Camera, Enemy_LookAt_OJ,
-           Weapon_M01_OJ, Weapon_F01_OJ, Weapon_M02_OJ, Weapon_F02_OJ, Grenade_OJ, Held_Grenade_OJ, Held_Fire_Bottle_OJ, Black_White_Volume_OJ, Player_Particle_Effect,
-           PVP_Player_Particle_Effect, Player_3D_Char_OJ, Animation_Component, Net_View, Camera_Standard_Rotation)
+           Weapon_M01_OJ, Weapon_F01_OJ, Weapon_M02_OJ, Weapon_F02_OJ, Grenade_OJ, Held_Grenade_OJ, Held_Fire_Bottle_OJ,
+           Black_White_Volume_OJ, Player_Particle_Effect, PVP_Player_Particle_Effect, Player_3D_Char_OJ,
+           Animation_Component, Net_View, Camera_Standard_Rotation)
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     engine::Handle<GAMEPLAY_UI_Script> GamePlay_UI_Script;
@@ -395,7 +396,7 @@ private:
     float WeaponGroup_Total_Buff_AR = 0, WeaponGroup_Total_Buff_SG = 0, WeaponGroup_Total_Buff_MG = 0;
     float PVP_Weapon_Level_Atk_AR_Rate = 0, PVP_Weapon_Level_Atk_SG_Rate = 0, PVP_Weapon_Level_Atk_MG_Rate = 0;
     bool Weapon_Ready_NO_Sound = false;  ///< Set once the first weapon has been taken, in silence.
-    bool WeaponsPutAway = false;  ///< The battle is over.
+    bool WeaponsPutAway = false;         ///< The battle is over.
     SHOOTING_STATE Grenade_Shooting_State_Before = SHOOTING_STATE::IDLE;
 
     // Shots

@@ -86,7 +86,9 @@ void PLAYER_Script::Data_Variable_Init() {
 void PLAYER_Script::TakeSavedProfile() {
     const GameManager& hub = GameManager::instance();
     const cGameData& saved = hub.GameData;
-    const cCharData& character = IsOnlineBattle() ? saved.PVPChar() : IsDefenseBattle() ? saved.DEFChar() : saved.PVEChar();
+    const cCharData& character = IsOnlineBattle()    ? saved.PVPChar()
+                                 : IsDefenseBattle() ? saved.DEFChar()
+                                                     : saved.PVEChar();
     CHAR_TYPE = character.CharType;
     CHAR_GRADE = character.Grade;
     CHAR_LEVEL = character.Level;

@@ -165,7 +165,8 @@ void PLAYER_Script::Char_Skill_Init() {
 void PLAYER_Script::Variable_Init() {
     const cCharacterTable& tables = Tables().CharacterTable;
     const eCharacterRarityType rarity = tables.Character_Attribute.Get(CHAR_TYPE).CharacterRarityType;
-    Player_HP_Max = tables.Character_Stats.Get(CHAR_TYPE, CHAR_LEVEL).Hp + tables.Character_Grade.Get(rarity, CHAR_GRADE).Hp;
+    Player_HP_Max =
+        tables.Character_Stats.Get(CHAR_TYPE, CHAR_LEVEL).Hp + tables.Character_Grade.Get(rarity, CHAR_GRADE).Hp;
     Player_HP_Now = Player_HP_Max;
 
     Recovery_CoolTime = Recovery_CoolTime_MAX = GameConst::HealKit_CoolTimeSec;

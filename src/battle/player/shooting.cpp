@@ -85,7 +85,8 @@ void PLAYER_Script::ShowShot(WEAPON_Script& weapon, const std::vector<Vec3>& hit
     if (IsDefenseBattle()) {
         weapon.MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::ROTATE_START;
     } else {
-        Camera_Shake_Start(RecoilSeconds, IsOnlineBattle() ? weapon.Camera_Shake_PVP_Value : weapon.Camera_Shake_Scenario_Value);
+        Camera_Shake_Start(RecoilSeconds,
+                           IsOnlineBattle() ? weapon.Camera_Shake_PVP_Value : weapon.Camera_Shake_Scenario_Value);
     }
 }
 
@@ -102,11 +103,8 @@ void PLAYER_Script::KeepReloading(WEAPON_Script& weapon) {
             Use_Weapon_Buff_Effect_View(false);
             BeginReload(weapon);
             break;
-        case RELOAD_STATE::RELOAD_START:
-            break;
-        case RELOAD_STATE::RELOADING:
-            GamePlay_UI_Script->Reload_Gauge_UI_View(true, weapon);
-            break;
+        case RELOAD_STATE::RELOAD_START: break;
+        case RELOAD_STATE::RELOADING: GamePlay_UI_Script->Reload_Gauge_UI_View(true, weapon); break;
         case RELOAD_STATE::RELOAD_END:
             FinishReload(weapon);
             ++Weapon_Reload_Count;
@@ -136,14 +134,16 @@ engine::Vec3 PLAYER_Script::Shot_Hit_Check_Operation(THROUGH_SHOT_STATE through)
     if (through == THROUGH_SHOT_STATE::NORMAL) return LandBullet(ray, CastShot(ray));
 
     Vec3 end = LandBullet(ray, std::nullopt);
-    for (const physics::RayHit& hit : physics::RaycastAll(ray.Origin, ray.Direction, physics::Unlimited, Player_Except_Layer)) {
+    for (const physics::RayHit& hit :
+         physics::RaycastAll(ray.Origin, ray.Direction, physics::Unlimited, Player_Except_Layer)) {
         end = LandBullet(ray, hit);
     }
     return end;
 }
 
 void PLAYER_Script::Shot_Laser_Effect(Vec3 target) {
-    effects::Shot_Laser_Effect(effects::Tracer::Own, IsOwn() ? Shot_Start_Transform() : Char_3D_Script->Shot_Start_Pos_OJ, target);
+    effects::Shot_Laser_Effect(effects::Tracer::Own,
+                               IsOwn() ? Shot_Start_Transform() : Char_3D_Script->Shot_Start_Pos_OJ, target);
     if (Shot_Laser_Effect_Check) SendToMirror("Shot_Laser_Effect", {target, true});
 }
 

@@ -39,7 +39,8 @@ std::string RoomKey(AREA_TYPE side, std::string_view suffix) {
 
 /// The other device can write any room value, so one of another type or out of range counts as missing.
 template <class T>
-void Get_CurrentRoom_Data(AREA_TYPE side, std::string_view suffix, T& value, T maximum = std::numeric_limits<T>::max()) {
+void Get_CurrentRoom_Data(AREA_TYPE side, std::string_view suffix, T& value,
+                          T maximum = std::numeric_limits<T>::max()) {
     const std::optional<T> stored = CurrentRoom::Get<T>(RoomKey(side, suffix));
     if (stored && *stored >= 0 && *stored <= maximum) value = *stored;
 }
@@ -80,9 +81,7 @@ void PLAYER_Script::PVP_Area_Same_Data_Save(PVP_SEND_DATA_TYPE group) {
         case PVP_SEND_DATA_TYPE::USE_WEAPON_TYPE:
             put("Weapon_Group_Type", engine::ToInt(weapon.WeaponGroupType));
             break;
-        case PVP_SEND_DATA_TYPE::BULLET_REMAIN:
-            put(BulletKey(weapon.WeaponGroupType), weapon.Magazine_NOW);
-            break;
+        case PVP_SEND_DATA_TYPE::BULLET_REMAIN: put(BulletKey(weapon.WeaponGroupType), weapon.Magazine_NOW); break;
         case PVP_SEND_DATA_TYPE::WEAPON_UPGRADE_COUNT:
             for (const MainGroup& main : MainGroups()) put(LevelKey(main.Type), main.Level);
             break;
@@ -96,9 +95,7 @@ void PLAYER_Script::PVP_Area_Same_Data_Save(PVP_SEND_DATA_TYPE group) {
         case PVP_SEND_DATA_TYPE::MAKE_SCENARIO_ORDER:
             put("PVP_Zombie_Make_Scenario_Order", PVP_Zombie_Make_Scenario_Order);
             break;
-        case PVP_SEND_DATA_TYPE::PLAYER_HP:
-            put("Player_HP_Now", Player_HP_Now);
-            break;
+        case PVP_SEND_DATA_TYPE::PLAYER_HP: put("Player_HP_Now", Player_HP_Now); break;
     }
     CurrentRoom::SetProperties(std::move(changes));
 }
@@ -107,7 +104,8 @@ void PLAYER_Script::PVP_Data_Load_Area_Same() {
     // The HUD is not set up yet; when it is, it chooses the reticle of the weapon in hand.
     int inHand = 0;
     Get_CurrentRoom_Data(Area_Type, "Weapon_Group_Type", inHand);
-    if (const auto group = static_cast<eWeaponGroupType>(inHand); Use_Weapon_Slot.contains(group)) Weapon_Change_Init(group);
+    if (const auto group = static_cast<eWeaponGroupType>(inHand); Use_Weapon_Slot.contains(group))
+        Weapon_Change_Init(group);
 
     for (const auto& [group, index] : Use_Weapon_Slot) {
         WEAPON_Script& weapon = *Weapon_Script_Return(index);
@@ -173,7 +171,8 @@ void PLAYER_Script::ListenAsMirror() {
     view.On<bool, bool, bool>("Player_Particle_Effect_Send", [this](bool attack, bool critical, bool heal) {
         Player_Particle_Effect_Send(attack, critical, heal);
     });
-    view.On<int>("PVP_Player_HP_Minus", [this](int hitPoints) { Player_HP_Now = std::clamp(hitPoints, 0, Player_HP_Max); });
+    view.On<int>("PVP_Player_HP_Minus",
+                 [this](int hitPoints) { Player_HP_Now = std::clamp(hitPoints, 0, Player_HP_Max); });
     view.On<int, int, float>("Total_Kill_Count_Plus", std::bind_front(&PLAYER_Script::Total_Kill_Count_Plus, this));
     view.On<int, int>("Enemy_Action_Text_Send", std::bind_front(&PLAYER_Script::Enemy_Action_Text_Send, this));
 }

@@ -59,10 +59,12 @@ engine::Routine PLAYER_Script::Throw(SHOOTING_STATE bomb) {
 
 void PLAYER_Script::Grenade_Make() {
     const cPVPTable& online = Tables().PVPTable;
-    const float power = IsOnlineBattle()
-        ? online.PvpTierZombieCorrectionValue.GetOrLast(CHAR_TIER).ZombieHPRate *
-              static_cast<float>(online.PvpGrenadeDmg.GetOrLast(PVP_Weapon_Upgrade_Total_Level).GrenadeDmg)
-        : Weapon_Script_Return(Grenade_Index)->Atk_Power + GameConst::Grenade_AddDmgRate * static_cast<float>(Player_HP_Max);
+    const float power =
+        IsOnlineBattle()
+            ? online.PvpTierZombieCorrectionValue.GetOrLast(CHAR_TIER).ZombieHPRate *
+                  static_cast<float>(online.PvpGrenadeDmg.GetOrLast(PVP_Weapon_Upgrade_Total_Level).GrenadeDmg)
+            : Weapon_Script_Return(Grenade_Index)->Atk_Power +
+                  GameConst::Grenade_AddDmgRate * static_cast<float>(Player_HP_Max);
     MakeBomb("2_GamePlay_Prefab/GRENADE_OJ", WEAPON_TYPE::GRENADE, power, GameConst::GRENADE_EXPLOSIONAREA);
 }
 

@@ -17,7 +17,8 @@ engine::Handle<engine::Object> Make(std::string_view name, engine::Vec3 position
 
 void Shot_Laser_Effect(Tracer look, engine::Handle<engine::Object> muzzle, engine::Vec3 target, float speed) {
     const auto tracer = Make(look == Tracer::Own ? "SHOT_LASER_EFFECT" : "SHOT_LASER_EFFECT_PVP", {});
-    tracer->Get<SHOT_LASER_EFFECT_Script>()->Laser_Shot_Init(Link_Script::i().GamePlay_Script_Return(), muzzle, target, speed);
+    tracer->Get<SHOT_LASER_EFFECT_Script>()->Laser_Shot_Init(Link_Script::i().GamePlay_Script_Return(), muzzle, target,
+                                                             speed);
 }
 
 void Bullet_Mark_Make(engine::Vec3 position, engine::Vec3 normal) {

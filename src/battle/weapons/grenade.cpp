@@ -16,7 +16,12 @@ constexpr float StrongestThrow = 2000;
 }  // namespace
 
 rooms::Values GRENADE_INIT_DATA::ToCreationData() const {
-    return {Start_Pos, Throw_Force, Atk_Power, Bomb_Radius, engine::ToInt(Weapon_Type), engine::ToInt(Player_Script->Area_Type)};
+    return {Start_Pos,
+            Throw_Force,
+            Atk_Power,
+            Bomb_Radius,
+            engine::ToInt(Weapon_Type),
+            engine::ToInt(Player_Script->Area_Type)};
 }
 
 void GRENADE_Script::OnCreate() {
@@ -33,7 +38,8 @@ void GRENADE_Script::OnNetworkInstantiate(const rooms::Values& values) {
     if (const auto data = Unpack<engine::Vec3, engine::Vec3, float, float, int, int>(values)) {
         const auto [start, force, power, radius, type, side] = *data;
         for (const auto& thrower : {GamePlay_Script->Player_A_Script, GamePlay_Script->Player_B_Script}) {
-            if (!thrower || engine::ToInt(thrower->Area_Type) != side || thrower->IsOwn() != Net_View->IsMine()) continue;
+            if (!thrower || engine::ToInt(thrower->Area_Type) != side || thrower->IsOwn() != Net_View->IsMine())
+                continue;
             if (length(force) > StrongestThrow) break;
             return Grenade_Shot({start, force, power, radius, static_cast<WEAPON_TYPE>(type), thrower});
         }

@@ -26,7 +26,8 @@ void LaserBeam::LateUpdate() {
             const float share = static_cast<float>(segment) / Segments;
             const float angle = segment * RadiansPerSegment - spin + strand * glm::pi<float>();
             const engine::Vec3 aside = Owner().Rotation() * engine::Vec3(std::cos(angle), std::sin(angle), 0);
-            points.push_back(engine::Lerp(start, End, share * share) + aside * Waver * std::sin(share * glm::pi<float>()));
+            points.push_back(engine::Lerp(start, End, share * share) +
+                             aside * Waver * std::sin(share * glm::pi<float>()));
         }
     }
 }

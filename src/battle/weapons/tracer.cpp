@@ -7,7 +7,8 @@
 REGISTER_COMPONENT(SHOT_LASER_EFFECT_Script)
 
 void SHOT_LASER_EFFECT_Script::Laser_Shot_Init(engine::Handle<GAMEPLAY_Script> director,
-                                               engine::Handle<engine::Object> muzzle, engine::Vec3 target, float speed) {
+                                               engine::Handle<engine::Object> muzzle, engine::Vec3 target,
+                                               float speed) {
     GamePlay_Script = director;
     Start_Transform = muzzle;
     NearEnd = muzzle->Position();

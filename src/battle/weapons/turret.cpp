@@ -44,7 +44,8 @@ void TURRET_Script::Turret_Init(engine::Handle<GAMEPLAY_Script> director, const 
 
     const cWeaponTable& tables = Tables().WeaponTable;
     const cWeapon_Stats_Lv& level = tables.Weapon_Stats_Lv.Get(weapon.WeaponType, weapon.Level);
-    Atk_Power = static_cast<float>(level.Atk_PVE + tables.Weapon_Stats_Grade.Get(weapon.WeaponType, weapon.Grade).Atk_PVE);
+    Atk_Power =
+        static_cast<float>(level.Atk_PVE + tables.Weapon_Stats_Grade.Get(weapon.WeaponType, weapon.Grade).Atk_PVE);
     if (CHEAT_Script::Cheat_Data_Use_Check() && CHEAT_Script::Cheat_Turret_Power_UP) {
         Atk_Power = CHEAT_Script::Cheat_Turret_Power_Value;
     }
@@ -61,20 +62,14 @@ void TURRET_Script::Update() {
 
 void TURRET_Script::Turret_AI_Operaton() {
     switch (Turret_AI_State) {
-        case TURRET_AI_STATE::IDLE:
-            Turret_AI_State = TURRET_AI_STATE::ZOMBIE_SEARCH_INIT;
-            break;
+        case TURRET_AI_STATE::IDLE: Turret_AI_State = TURRET_AI_STATE::ZOMBIE_SEARCH_INIT; break;
         case TURRET_AI_STATE::ZOMBIE_SEARCH_INIT:
             Atk_Wait_Time_NOW = 0;
             Turret_AI_State = TURRET_AI_STATE::ZOMBIE_SEARCH;
             break;
-        case TURRET_AI_STATE::ZOMBIE_SEARCH:
-            WaitForTarget();
-            break;
+        case TURRET_AI_STATE::ZOMBIE_SEARCH: WaitForTarget(); break;
         case TURRET_AI_STATE::TURRET_HEAD_MOVE:
-        case TURRET_AI_STATE::TURRET_ATK:
-            FightTarget();
-            break;
+        case TURRET_AI_STATE::TURRET_ATK: FightTarget(); break;
     }
 }
 
@@ -100,7 +95,9 @@ void TURRET_Script::FightTarget() {
 }
 
 void TURRET_Script::Target_Search() {
-    const auto urgency = [](ZOMBIE_Script& zombie) { return std::pair(zombie.AI_Atk_Priority, zombie.Target_Distance()); };
+    const auto urgency = [](ZOMBIE_Script& zombie) {
+        return std::pair(zombie.AI_Atk_Priority, zombie.Target_Distance());
+    };
     Target_Zombie_Script = nullptr;
     for (const auto& [id, zombie] : GamePlay_Script->Zombie_Script) {
         if (IsAlive(zombie) && (!Target_Zombie_Script || urgency(*zombie) < urgency(*Target_Zombie_Script))) {

@@ -140,4 +140,7 @@ public:
 private:
     friend class ZombieMirror;
     void Update() override;
+
+    engine::RoutineHandle Zombie_Atk_Coroutine;
+    float Poison_HP = 0;
 };
