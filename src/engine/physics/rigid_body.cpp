@@ -52,6 +52,10 @@ Vec3 RigidBody::Velocity() const {
 }
 
 void Joint::OnCreate() {
+    if (!Anchor) TieToAnchor();
+}
+
+void Joint::TieToAnchor() {
     if (Owner().Parent()) Anchor = Owner().Parent()->GetInParents<RigidBody>();
     if (Anchor) RestRotation = glm::inverse(Anchor->Owner().Rotation()) * Owner().Rotation();
 }

@@ -63,10 +63,13 @@ public:
     float Max = 120;
 
 protected:
+    /// Before an animator can move the bones from their rest pose.
+    void OnLoad(const engine::Node&) override { TieToAnchor(); }
     void OnCreate() override;
 
 private:
     friend class Dynamics;
+    void TieToAnchor();
 
     engine::Handle<RigidBody> Anchor;
     engine::Quat RestRotation;  ///< Relative to the anchor.
