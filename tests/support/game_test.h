@@ -3,9 +3,26 @@
 #include "app/application.h"
 #include "data/data_tables.h"
 #include "game/game_manager.h"
+#include "platform/stand_in/sheet.h"
 #include "platform/stand_in/stand_ins.h"
 #include "services/sdk_manager.h"
 #include "support/world_test.h"
+
+/// Gives a table other rows while it lives.
+template <class Row>
+class OtherRows {
+public:
+    OtherRows(const Table<Row>& table, const std::vector<Row>& rows) : Replaced(const_cast<Table<Row>&>(table)) {
+        for (const Row& row : rows) Own.Add(row);
+        std::swap(Replaced, Own);
+    }
+    ~OtherRows() { std::swap(Replaced, Own); }
+    OtherRows(const OtherRows&) = delete;
+
+private:
+    Table<Row>& Replaced;
+    Table<Row> Own;
+};
 
 /// A test with a new game in a profile of its own: the real hub, tables and stand-ins, but no scene. The clock starts
 /// on Monday, 5 January 2026, at noon.
@@ -59,6 +76,18 @@ protected:
         Now = time;
         Launch();
     }
+
+    /// Presses a button of the sheet that a stand-in shows, once it is there, and lets the answers arrive.
+    void AnswerSheet(void (platform::StandInSheet::*button)(), float afterSeconds = 0) {
+        World().StepFor(0.2f + afterSeconds);
+        const auto sheet = engine::FindComponent<platform::StandInSheet>();
+        ASSERT_TRUE(sheet) << "no sheet is shown";
+        (*sheet.*button)();
+        World().StepFor(0.2f);
+    }
+    void ConfirmSheet() { AnswerSheet(&platform::StandInSheet::OnClickConfirm); }
+    void CloseSheet() { AnswerSheet(&platform::StandInSheet::OnClickClose); }
+    void WatchAdvertisement() { AnswerSheet(&platform::StandInSheet::OnClickClose, 6); }
 
     /// How many lines of the services' event log hold that text.
     static int Events(std::string_view text) {

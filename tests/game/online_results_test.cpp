@@ -1,0 +1,126 @@
+#include "platform/services.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum eItemType;
+using enum eRecordDataType;
+using Entries = std::vector<cRankingInfo>;
+
+class OnlineResults : public GameTest {
+protected:
+    Entries Ranking() {
+        std::optional<Entries> answer;
+        Hub().GetMyRank([&](const Entries& entries) { answer = entries; });
+        World().StepFor(0.1f);
+        return answer.value();
+    }
+
+    const cPVPTable& Rules = Tables().PVPTable;
+};
+
+TEST_F(OnlineResults, TrophiesChangeByWhoWasTheUnderdog) {
+    const OtherRows base(Rules.TrophyDatas, {{0, 100, 20, -15}});
+    const OtherRows win(Rules.WinRangeTrophy, {{0, 100, 5, -4}});
+    const OtherRows lose(Rules.LoseRangeTrophy, {{0, 100, 3, -2}});
+    const struct {
+        int Own, Enemy;
+        bool Wins;
+        int OwnChange, EnemyChange, After;
+    } matches[] = {{100, 160, true, 25, -17, 125}, {100, 160, false, -12, 16, 88},     {160, 100, true, 16, -12, 176},
+                   {100, 100, true, 20, -15, 120}, {3, 3, false, -15, 20, 0},          {100, INT_MIN, false, -17, 25, 83}};
+    for (const auto& match : matches) {
+        Game().PVPTrophy = match.Own;
+        std::pair<int, int> told;
+        if (match.Wins) {
+            Hub().PVPWin("US", "Rival", match.Enemy, [&](const RewardList&, int own, int enemy) { told = {own, enemy}; });
+        } else {
+            Hub().PVPLose("US", "Rival", match.Enemy, [&](int own, int enemy) { told = {own, enemy}; });
+        }
+        EXPECT_EQ(told, std::pair(match.OwnChange, match.EnemyChange));
+        EXPECT_EQ(Game().PVPTrophy, match.After);
+    }
+}
+
+TEST_F(OnlineResults, StreaksPayTheirBonusesAndOnlyTenMatchesAreRemembered) {
+    constexpr auto Tier = eBattleModeTierType::BMTT_1;
+    const OtherRows basic(Rules.BasicReward, {{Tier, 100, 7}});
+    const OtherRows streaks(Rules.WinningStreakReward, {{Tier, 1, 10}, {Tier, 2, 20}});
+    const OtherRows repeat(Rules.WinningStreakRepeat, {{Tier, 3, 5}});
+    for (int streak = 1; streak <= 11; ++streak) {
+        Game().PVPTrophy = 0;
+        RewardList paid;
+        Hub().PVPWin("US", std::to_string(streak), 0, [&](const RewardList& rewards, int, int) { paid = rewards; });
+        EXPECT_EQ(paid, (RewardList{{IT_Money, streak == 1 ? 110 : 120}, {IT_Pvp_Coin, 7}, {IT_Gold, streak % 3 ? 0 : 5}}));
+    }
+    Hub().PVPLose("US", "Last", 0);
+    EXPECT_EQ(Game().PVPRecord.size(), 10u);
+    EXPECT_EQ(Game().PVPRecord.front().NickName, "3");
+    EXPECT_EQ(Hub().GetRecordData(RDT_Battle_WinStreakCount), 0);
+    EXPECT_EQ(Hub().GetRecordData(RDT_Battle_MaxWinStreakCount), 11);
+}
+
+TEST_F(OnlineResults, AFriendMatchLeavesNothingBehindEvenAfterAKill) {
+    for (const bool wins : {true, false}) {
+        Game().isFriendMatch = true;
+        Hub().SetPVPMatchData({.RoomName = "ABCDEF"});
+        World().Step();
+        wins ? Hub().PVPWin("US", "Friend", 500) : Hub().PVPLose("US", "Friend", 500);
+        World().Step();
+        Kill();
+        Launch();
+        EXPECT_FALSE(Game().isFriendMatch);
+        EXPECT_EQ(Hub().GetPVPRoomName(), "");
+        EXPECT_TRUE(Game().PVPRecord.empty());
+    }
+    Game().isFriendMatch = true;
+    RestartAt(Day(0, 13));
+    EXPECT_FALSE(Game().isFriendMatch);
+}
+
+TEST_F(OnlineResults, AResultIsPostedAndComesBackInTheRanking) {
+    EXPECT_TRUE(Ranking().empty());
+    Game().PlayerData.Name = "가나다라마바사아자차카타";
+    Game().SetRecordData(RDT_Battle_WinCount, 12344);
+    Hub().PVPWin("US", "Rival", 0);
+    const Entries ranking = Ranking();
+    ASSERT_EQ(ranking.size(), 1u);
+    EXPECT_EQ(ranking[0].userId, Hub().GetBoardId());
+    EXPECT_EQ(ranking[0].score, Game().PVPTrophy);
+    EXPECT_EQ(ranking[0].extra, "US2345가나다라마바사아자차");
+
+    Game().SetRecordData(RDT_Battle_WinCount, 30);
+    Game().PVPTrophy = 1201;
+    Hub().PostRanking();
+    EXPECT_EQ(Ranking().at(0).score, 0) << "more than 40 trophies a win";
+
+    Game().UserId = "someone else";
+    EXPECT_EQ(Ranking().size(), 1u) << "an unranked player sees the top";
+    Hub().isQAMode = true;
+    EXPECT_TRUE(Ranking().empty()) << "the test board is another one";
+}
+
+TEST_F(OnlineResults, ABadAnswerGivesAnEmptyRankingAndLowersTheLock) {
+    struct Canned : platform::Http {
+        void Send(platform::HttpRequest, std::function<void(const platform::HttpResponse&)> answer) override {
+            Outside().Later([=, this] { answer(Response); });
+        }
+        platform::HttpResponse Response;
+    };
+    auto& http = static_cast<Canned&>(*(platform::Services::Get().Http = std::make_unique<Canned>()));
+    const platform::HttpResponse answers[] = {{0, ""},
+                                              {500, R"({"userInfo":{"rank":1},"userInfosByRange":{"userInfos":[{}]}})"},
+                                              {200, "<html>"},
+                                              {200, R"({"userInfo":null})"},
+                                              {200, R"({"userInfo":{"rank":1}})"},
+                                              {200, R"({"userInfo":{"rank":1},"userInfosByRange":{"userInfos":[7]}})"}};
+    for (const platform::HttpResponse& answer : answers) {
+        http.Response = answer;
+        Hub().OpenRankingUI();
+        EXPECT_TRUE(Hub().isLockedScreen);
+        EXPECT_TRUE(Ranking().empty()) << answer.Body;
+        EXPECT_FALSE(Hub().isLockedScreen);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/host/preferences.h"
+#include "game/cheats.h"
+#include "game/save/encryption_tools.h"
+#include "game/save/save_json.h"
+#include "game/save/save_script.h"
+#include "game/save/user_id.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum eItemType;
+using enum eRecordDataType;
+using enum eWeaponGroupType;
+using enum eWeaponType;
+using Json = nlohmann::ordered_json;
+using Trouble = GameManager::SaveTrouble;
+using testing::MatchesRegex;
+
+class SavedGame : public GameTest {
+protected:
+    static std::string Stored(const char* key = "GameData") { return engine::Preferences::Get().GetString(key); }
+    static Json StoredJson() { return Json::parse(EncryptionTools::Open(Stored())); }
+
+    static std::string With(Json game, const std::string& path, const Json& value) {
+        game[Json::json_pointer(path)] = value;
+        return EncryptionTools::Seal(game.dump());
+    }
+
+    void StartFrom(const std::string& text, const char* key = "GameData") {
+        Kill();
+        Open();
+        engine::Preferences::Get().SetString(key, text);
+        Start();
+    }
+
+    static void ExpectKept(const std::string& text, Trouble::Kind kind) {
+        ASSERT_EQ(Hub().SaveTroubles.size(), 1u);
+        EXPECT_EQ(Hub().SaveTroubles[0].What, kind);
+        EXPECT_TRUE((std::ostringstream() << std::ifstream(Hub().SaveTroubles[0].CopyPath).rdbuf()).str() == text);
+    }
+
+    engine::LogCapture Log;  // A damaged save is reported when the game's own log is on.
+};
+
+TEST_F(SavedGame, IsWrittenInItsLastingForm) {
+    Json game = StoredJson();
+    std::string names;
+    for (const auto& member : game.items()) names += member.key() + " ";
+    EXPECT_EQ(names,
+              "CreatedTime LastSavedTime BackupTime isGDPR isCCPA UserId PlayerData PVECharType PVEWeapon PVPCharType "
+              "PVPWeapon PVPMainWeaponGroupType PVPTierType PVPTrophy DEFCharType DEFWeapon CharDic WeaponDic "
+              "_Inventory EnergyChargeTime GoodsBuyRecord DrawRecord ClearStageList AreaRewardRecord FirstClearDisp "
+              "ClearDefenseList MainQuestChapterIdx MainQuestCompleteRecord DailyQuestCompleteRecord QuestRecord "
+              "AchievementRecord ScenarioRepeatClearRewadRecord AttendanceRecord DataRecord PVPRecord "
+              "InGameTutorialState TutorialState isPVPUnlock isDEFUnlock PVPMatchData KD_frist_Main_Menu "
+              "KD_frist_PVE_Mode KD_frist_PVP_Mode KD_frist_Draw_Menu KD_frist_Defense_Mode Today_Draw_Confirm "
+              "See_Review_Popup DrawGuideSetup isRemoveAds RestoreIdx isFriendMatch CrossBannerCheck "
+              "DefenseOpenReward NewContentReward UpdateCheck PVEChar PVPChar DEFChar ");
+    EXPECT_THAT(game["PlayerData"].dump(), MatchesRegex(R"(\{"Name":"Vorrin[0-9]{4}","Level":1,"Exp":0\})"));
+    EXPECT_THAT(game["CreatedTime"], MatchesRegex("2026-01-05T12:00:00[+-][0-9]{2}:[0-9]{2}"));
+    EXPECT_EQ(game["BackupTime"], "2021-01-01T00:00:00");
+    EXPECT_EQ(game["MainQuestCompleteRecord"][0]["LastCheckTime"], "0001-01-01T00:00:00");
+    EXPECT_EQ(game["QuestRecord"]["10000"].dump(),
+              R"({"QuestIdx":10000,"Count":0,"MaxCount":1,"isReceived":false,"isClear":false})");
+    EXPECT_THAT(game["AttendanceRecord"][0].dump(), testing::EndsWith(R"("isAllCheck":false,"isAllReceive":false,"isClear":false})"));
+    EXPECT_EQ(game["DataRecord"]["RDT_Defense_MaxClearStage"], 1000);
+    EXPECT_EQ(game["PVEChar"], game["CharDic"][game["PVECharType"].get<std::string>()]);
+    EXPECT_EQ(Json::parse(EncryptionTools::Open(game["_Inventory"].get<std::string>()))["IT_Energy"], Game().Energy());
+    EXPECT_EQ(ToJsonText(cGameSetting()),
+              R"({"GraphicQuility":2,"FPS60":true,"Noti":true,"BGM":0.7,"SE":0.7,"Sensivity":0.5,)"
+              R"("MuteBG":false,"MuteSE":false,"Language":"Unknown"})");
+}
+
+TEST_F(SavedGame, ComesBackWholeAfterAKill) {
+    cheats::ClearStages(12);
+    Hub().AddWeapon(WT_SG2);
+    Hub().PVPWin("KR", "건너", 50);
+    World().Step();
+    Hub().EquipWeapon_PVP(WGT_SG, WT_SG2);
+    World().Step();
+    const std::string before = ToJsonText(Game());
+    Kill();
+    Open();
+
+    EXPECT_EQ(ToJsonText(EncryptionTools::Decrypt<cGameData>(Stored()).value()), before);
+    Start();
+    EXPECT_TRUE(Hub().SaveTroubles.empty());
+    EXPECT_EQ(Game().GetPVPWeapon(WGT_SG)->WeaponType, WT_SG2);
+    EXPECT_EQ(Hub().curScenarioIdx, 13);
+}
+
+TEST_F(SavedGame, ReadsOlderAndNewerVersions) {
+    Json game = StoredJson();
+    const std::string userId = game["UserId"];
+    game.erase("RestoreIdx");
+    game["DataRecord"].erase("RDT_Defense_MaxClearStage");
+    game["FromTheFuture"] = {1, 2};
+    game["DEFCharType"] = "CT_None";
+    game["NewContentReward"] = false;
+    game["UpdateCheck"] = "0.0.1";
+    game["PlayerData"]["Exp"] = 2'000'000'000;
+    StartFrom(With(game, "/CreatedTime", "2025-06-01T00:30:00.1234567+09:00"));
+
+    EXPECT_TRUE(Hub().SaveTroubles.empty());
+    EXPECT_EQ(Game().UserId, userId);
+    EXPECT_EQ(Game().RestoreIdx, -1);
+    EXPECT_EQ(Hub().curDefenseIdx, 1001);
+    EXPECT_EQ(Game().DEFCharType, Game().PVECharType);
+    EXPECT_TRUE(Game().NewContentReward);
+    EXPECT_EQ(Game().PlayerData.Exp, Game().PlayerData.NeedExp - 1);
+    EXPECT_EQ(ToInstant(Game().CreatedTime).time_since_epoch().count(), 1748705400123);
+}
+
+TEST_F(SavedGame, AnUnreadableOneIsKeptAndTheGameStartsAnew) {
+    const std::string good = Stored();
+    const Json game = StoredJson();
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 1;
+    const std::string texts[] = {good.substr(0, good.size() / 2),
+                                 flipped,
+                                 "not Base64!",
+                                 EncryptionTools::Seal("[]"),
+                                 With(game, "/PVPTrophy", "many"),
+                                 With(game, "/PVPTrophy", 1LL << 40),
+                                 With(game, "/CharDic", Json::array()),
+                                 With(game, "/PlayerData", nullptr),
+                                 With(game, "/PVECharType", "CT_Nobody"),
+                                 With(game, "/CreatedTime", "2026-02-30T00:00:00"),
+                                 With(game, "/_Inventory", "AAAA")};
+    std::set<std::string> copies;
+    for (const std::string& text : texts) {
+        StartFrom(text);
+        ExpectKept(text, Trouble::UnreadableGame);
+        copies.insert(Hub().SaveTroubles.at(0).CopyPath);
+        EXPECT_NE(StoredJson()["UserId"], game["UserId"]);
+    }
+    EXPECT_EQ(copies.size(), std::size(texts));
+}
+
+TEST_F(SavedGame, OneThatNamesRowsTheTablesLackIsKeptAndRepaired) {
+    const Json game = StoredJson();
+    const std::pair<std::string, Json> changes[] = {
+        {"/PlayerData/Level", 9999},
+        {"/CharDic/CT_AR0/Grade", 99},
+        {"/CharDic/CT_AR0/Level", -3},
+        {"/CharDic", Json::object()},
+        {"/PVPCharType", 77},
+        {"/WeaponDic/WT_AR1/Grade", 0},
+        {"/PVEWeapon/WGT_SG", "WT_SG4"},
+        {"/PVEWeapon", Json::object()},
+        {"/PVPTierType", "BMTT_None"},
+        {"/MainQuestChapterIdx", 9999},
+        {"/AchievementRecord/" + game["AchievementRecord"].begin().key() + "/Step", 999},
+        {"/AttendanceRecord/0/AttList", Json::array()},
+        {"/DataRecord/RDT_Scenario_MaxClearStage", 999},
+        {"/RestoreIdx", 987654}};
+    for (const auto& [path, value] : changes) {
+        SCOPED_TRACE(path);
+        const std::string text = With(game, path, value);
+        StartFrom(text);
+        ExpectKept(text, Trouble::RepairedGame);
+        EXPECT_EQ(Game().UserId, game["UserId"]);
+        EXPECT_GT(Game().PVPChar().MaxHP, 0);
+        EXPECT_FALSE(Game().Repair());
+    }
+}
+
+TEST_F(SavedGame, AnEquippedWeaponThatIsGoneBecomesAnOwnedFirstOfItsGroup) {
+    ASSERT_FALSE(Tables().WeaponTable.Weapon_Attribute.Find(WT_AT4));
+    StartFrom(With(StoredJson(), "/DEFWeapon/WGT_AT", "WT_AT4"));
+    const cWeaponData* turret = Game().GetDEFWeapon(WGT_AT);
+    ASSERT_TRUE(turret);
+    EXPECT_EQ(turret->WeaponType, WT_AT1);
+    EXPECT_GT(turret->DEFPower, 0);
+}
+
+TEST_F(SavedGame, IsNeverOverwrittenWhenItCannotBeCopiedAside) {
+    Home.Write("first/kept", "a file where the folder should be");
+    StartFrom("damaged");
+    EXPECT_EQ(Hub().SaveTroubles.at(0).CopyPath, "");
+    Hub().AddItem(IT_Gold, 1);
+    World().Step();
+    Quit();
+    Open();
+    EXPECT_EQ(Stored(), "damaged");
+}
+
+TEST_F(SavedGame, AFailedCipherReplacesNeitherTheLocalNorTheCloudSave) {
+    Sdk().CloudSave({});
+    World().StepFor(0.2f);
+    const std::string good = Stored();
+
+    AppSettings::Get().Cipher.key = "short";
+    std::optional<bool> written;
+    Sdk().CloudSave([&](bool succeeded) { written = succeeded; });
+    World().StepFor(0.2f);
+    EXPECT_EQ(written, false);
+    EXPECT_TRUE(Stored() == good);
+    EXPECT_TRUE(Outside().ReadAccountFile("GameData.snapshot") == good);
+}
+
+TEST_F(SavedGame, UnreadableSettingsAreKeptAndTheDefaultsTakeTheDevicesLanguage) {
+    Kill();
+    Open();
+    Outside().Locale = "ko_kr.UTF-8";
+    engine::Preferences::Get().SetString("GameSetting", "damaged");
+    Start();
+    ExpectKept("damaged", Trouble::UnreadableSettings);
+    EXPECT_EQ(EncryptionTools::Decrypt<cGameSetting>(Stored("GameSetting"))->Language, eLanguageType::Korean);
+    EXPECT_EQ(Hub().Country, "KR");
+}
+
+TEST_F(SavedGame, AmountsNeitherWrapNorGoBelowZero) {
+    Game().AddItem(IT_Pvp_Coin, INT_MAX - 7 - Game().GetItemAmount(IT_Pvp_Coin));
+    Game().AddItem(IT_Pvp_Coin, 10);
+    EXPECT_EQ(Game().GetItemAmount(IT_Pvp_Coin), INT_MAX);
+    Game().AddItem(IT_Slotmachine_Coin, 3);
+    EXPECT_FALSE(Game().SubItem(IT_Slotmachine_Coin, 5));
+    EXPECT_EQ(Game().GetInventory().at(IT_Slotmachine_Coin), 3);
+}
+
+TEST(UserId, ReadsAsAGuidWithItsFirstThreeFieldsReversed) {
+    const std::string bytes = EncryptionTools::HexStringToByte("000102030405060708090A0B0c0d0e0f7");
+    EXPECT_EQ(GuidText(EncryptionTools::ToBase64(bytes)), "03020100-0504-0706-0809-0a0b0c0d0e0f");
+}
+
+TEST(EncryptionTools, AGeneratedKeyFitsTheCipher) {
+    const auto [hexKey, hexIv] = EncryptionTools::GenerateKeyAndIV();
+    const std::string key = EncryptionTools::HexStringToByte(hexKey);
+    const std::string iv = EncryptionTools::HexStringToByte(hexIv);
+    EXPECT_EQ(EncryptionTools::Decrypt(EncryptionTools::Encrypt("text", key, iv), key, iv), "text");
+}
+
+using TypedPreferences = WorldTest;
+
+TEST_F(TypedPreferences, ReadBackByTypeAndRefuseAnotherOne) {
+    EXPECT_FALSE(SAVE_Script::LoadData_Get_Bool("flag"));
+    SAVE_Script::SaveData("flag", true);
+    SAVE_Script::SaveData("big", uint64_t{1} << 63);
+    EXPECT_EQ(SAVE_Script::LoadData_Get_String("flag"), "True");
+    EXPECT_TRUE(SAVE_Script::LoadData_Get_Bool("flag"));
+    EXPECT_EQ(SAVE_Script::LoadData_Get_Ulong("big"), uint64_t{1} << 63);
+    EXPECT_THROW(SAVE_Script::LoadData_Get_Byte("big"), std::invalid_argument);
+}
+
+}  // namespace
