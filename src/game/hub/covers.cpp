@@ -1,0 +1,67 @@
+#include "data/game_const.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/group.h"
+#include "foundation/localizer.h"
+#include "foundation/resmanager.h"
+#include "game/game_manager.h"
+#include "lobby/main_ui_manager.h"
+
+void GameManager::SetBlock(bool on) {
+    if (IsInLobby()) UIManager->SetLockScreen(on);
+    LockScreen->SetActive(on);
+    isLockedScreen = on;
+}
+
+void GameManager::SetBlackScreen(bool on) {
+    BlackScreen->SetActive(on);
+}
+
+void GameManager::SetBlind(bool show, float fadeTime, Action callback) {
+    LoadingGroup->Owner().SetActive(true);
+    if (show) LoadingTipText->SetLocalizeKey(engine::Random().Range(0, GameConst::MAX_TIP_STRINGKEY + 1));
+    Run(FadeCover(show, fadeTime, std::move(callback)));
+}
+
+void GameManager::SetBlindWith(bool show, float fadeTime, const Action& startCallback, Action endCallback) {
+    if (startCallback) startCallback();
+    SetBlind(show, fadeTime, std::move(endCallback));
+}
+
+/// A newer fade takes the cover over, but every fade runs out and calls back: someone is waiting for it.
+/// It runs on real time, so that a battle's slow motion cannot hold a scene change up.
+engine::Routine GameManager::FadeCover(bool show, float fadeTime, Action callback) {
+    const int fade = ++LatestFade;
+    const float from = LoadingGroup->Alpha;
+    const float to = show ? 1.f : 0.f;
+    for (float elapsed = 0; elapsed < fadeTime; elapsed += engine::Time::RealDelta()) {
+        if (fade == LatestFade) LoadingGroup->Alpha = std::lerp(from, to, std::pow(elapsed / fadeTime, 4.f));
+        co_await engine::NextFrame();
+    }
+    if (fade == LatestFade) {
+        LoadingGroup->Alpha = to;
+        LoadingGroup->Owner().SetActive(show);
+    }
+    if (callback) callback();
+}
+
+void GameManager::ChangeScene(const std::string& sceneName) {
+    BeginSceneChange([sceneName] { engine::Scenes::Get().Load(sceneName); });
+}
+
+void GameManager::ChangeSceneAsync(const std::string& sceneName) {
+    BeginSceneChange([sceneName] { engine::Scenes::Get().LoadAsync(sceneName); });
+}
+
+void GameManager::BeginSceneChange(Action load) {
+    isGameSceneChange = true;
+    isSceneBlinded = true;
+    SetBlind(true, SceneChangeFadeTime, [load] {
+        Resmanager::UnloadAll();
+        load();
+    });
+}
+
+void GameManager::OnSceneLoaded() {
+    if (!std::exchange(isGameSceneChange, false)) return;
+    SetBlind(false, SceneChangeFadeTime, [this] { isSceneBlinded = isGameSceneChange; });
+}

@@ -1,0 +1,200 @@
+#include "game/screens/title_ui.h"
+
+#include "data/data_tables.h"
+#include "engine/core/strings.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "foundation/game_tools.h"
+#include "foundation/localizer.h"
+#include "foundation/sound.h"
+#include "game/game_manager.h"
+#include "online/match_manager.h"
+#include "platform/services.h"
+#include "services/sdk_manager.h"
+
+REGISTER_COMPONENT(TitleUI)
+
+namespace {
+
+constexpr const char* LobbyScene = "MainMenu_Scene";
+constexpr float LeastLoadingSeconds = 2;
+constexpr float LoadedProgress = 0.9f;
+constexpr float AnswerTimeLimit = 10;
+constexpr float ResumeFadeTime = 0.3f;
+
+constexpr int GDPRText = 3;
+constexpr int CCPAText = 455;
+constexpr int FirstTroubleText = 1311;  ///< One for each kind of trouble, in order.
+constexpr int CopyKeptText = 1314;
+constexpr int NoCopyText = 1315;
+
+GameManager& Hub() {
+    return GameManager::instance();
+}
+
+void OpenUrl(const std::string& url) {
+    platform::Services::Get().Device->OpenUrl(url);
+}
+
+void ForfeitMatch() {
+    const cPVPMatch match = Hub().GameData.PVPMatchData;
+    Hub().PVPLose(match.EnermyNation, match.EnermyNickName, match.EnermyTrophy);
+}
+
+}  // namespace
+
+void TitleUI::Start() {
+    Sound::instance().PlayBGM("BGM_Lobby");
+    Hub().SetGameState(eGameState::Title);
+    Hub().InitGameData();
+    VersionText->SetText(engine::Format(Hub().isQAMode ? "Ver {0} (QA{1})" : "Ver {0}", AppData::GameVersion,
+                                        AppSettings::Get().BuildData.QA_Version));
+    SetProgress(0);
+    SDKManager::instance().Init(Bound([this](bool bNeedUpdate) { StartGame(bNeedUpdate); }));
+}
+
+void TitleUI::Update() {
+    if (engine::Input::Get().BackPressed() && (PolicyPopupObj->IsActive() || NoticePopupObj->IsActive())) {
+        OnClickDisagree();
+    }
+}
+
+void TitleUI::StartGame(bool bNeedUpdate) {
+    isOldVer = bNeedUpdate;
+    LoadGameProc();
+}
+
+void TitleUI::AuthorizationTrackingReceived(int status) {
+    Debug::LogFormat("Tracking status received: {0}", status);
+    LoadGameProc();
+}
+
+void TitleUI::LoadGameProc() {
+    if (TellSaveTrouble() || AskConsent()) return;
+    if (isOldVer) return UpdatePopupObj->SetActive(true);
+
+    Hub().SetBlock(true);
+    const bool isMatchPending = !Hub().GetPVPRoomName().empty();
+    Hub().isReconnectPVP = isMatchPending && GameTools::CheckNetworkReachability(true);
+    if (Hub().isReconnectPVP) return ResumeMatch();
+    if (isMatchPending) ForfeitMatch();
+    Hub().SetPVPMatchData();
+    Run(LoadLobby());
+}
+
+engine::Routine TitleUI::LoadLobby() {
+    const std::shared_ptr<engine::SceneLoad> load = engine::Scenes::Get().LoadAsync(LobbyScene);
+    load->AllowActivation = false;
+    for (float elapsed = 0; load->Progress < LoadedProgress || elapsed < LeastLoadingSeconds;
+         elapsed += engine::Time::Delta()) {
+        SetProgress(load->Progress);
+        co_await engine::NextFrame();
+    }
+    load->AllowActivation = true;
+    SetProgress(1);
+    Hub().SetBlock(false);
+}
+
+void TitleUI::SetProgress(float progress) {
+    ProgressSlider->SetValue(progress);
+    ProgressText->SetText(engine::Format("Loading : {0:0.##%}", progress));
+}
+
+// ---- Popups
+
+bool TitleUI::TellSaveTrouble() {
+    if (Hub().SaveTroubles.empty()) return false;
+    const GameManager::SaveTrouble& trouble = Hub().SaveTroubles.front();
+    TroubleText->SetLocalizeKey(FirstTroubleText + trouble.What);
+    TroubleCopyText->SetLocalize("UI", trouble.CopyPath.empty() ? NoCopyText : CopyKeptText, trouble.CopyPath);
+    TroublePopupObj->SetActive(true);
+    return true;
+}
+
+void TitleUI::OnClickTroubleRead() {
+    TroublePopupObj->SetActive(false);
+    Hub().SaveTroubles.pop_front();
+    LoadGameProc();
+}
+
+bool TitleUI::AskConsent() {
+    if (Hub().GameData.isGDPR || Hub().GameData.isCCPA) return false;
+    const cGDPR_NationList* nation = Tables().GDPRTable.GDPR_NationList.FindIf([](const cGDPR_NationList& row) {
+        return engine::ToLower(row.CountryCode) == engine::ToLower(Hub().Country);
+    });
+    if (!nation) return false;
+    isGDPR = nation->IsGDPR;
+    isCCPA = !nation->IsGDPR;
+    PolicyText->SetLocalizeKey(isGDPR ? GDPRText : CCPAText);
+    PolicyPopupObj->SetActive(true);
+    return true;
+}
+
+void TitleUI::OnClickAgree() {
+    PolicyPopupObj->SetActive(false);
+    NoticePopupObj->SetActive(false);
+    Hub().GameData.isGDPR = isGDPR;
+    Hub().GameData.isCCPA = isCCPA;
+    Hub().SaveGameDataImmeadiate();
+    LoadGameProc();
+}
+
+void TitleUI::OnClickDisagree() {
+    PolicyPopupObj->SetActive(!PolicyPopupObj->IsActiveSelf());
+    NoticePopupObj->SetActive(!NoticePopupObj->IsActiveSelf());
+}
+
+void TitleUI::OnClickReadMore() {
+    const auto& links = AppSettings::Get().Links;
+    OpenUrl(isGDPR ? links.GDPRTerms : links.CCPATerms);
+}
+
+void TitleUI::OnClickUpdate() {
+    const auto& links = AppSettings::Get().Links;
+    if (AppData::MarketType == eMarketType::MainStore) OpenUrl(links.MarketAndroidURL);
+    if (AppData::MarketType == eMarketType::IOS) OpenUrl(links.MarketIOSURL);
+}
+
+// ---- Resuming an online battle
+
+void TitleUI::ResumeMatch() {
+    Hub().isPlayWithAI = false;
+    Await(Awaited::Connect);
+    MatchManager::instance().Connect(Bound([this](bool isConnected) { OnConnectCB(isConnected); }));
+}
+
+void TitleUI::Await(Awaited answer) {
+    Waiting = answer;
+    StopRoutines();
+    if (answer != Awaited::Nothing) Run(WaitForTimeout());
+}
+
+/// Also ends a join whose connection was lost, of which nobody tells the title.
+engine::Routine TitleUI::WaitForTimeout() {
+    co_await engine::RealSeconds(AnswerTimeLimit);
+    GiveUpResuming();
+}
+
+void TitleUI::OnConnectCB(bool isConnected) {
+    if (Waiting != Awaited::Connect) return;
+    if (!isConnected) return GiveUpResuming();
+    Await(Awaited::Join);
+    MatchManager::instance().JoinRoom(Hub().GetPVPRoomName(), Bound([this](bool isJoined) { OnJoinedCB(isJoined); }));
+}
+
+/// Once joined, the room's own scene replaces the title.
+void TitleUI::OnJoinedCB(bool isJoined) {
+    if (Waiting != Awaited::Join) return;
+    if (!isJoined) return GiveUpResuming();
+    Await(Awaited::Nothing);
+    Hub().SetBlind(true, ResumeFadeTime);
+}
+
+void TitleUI::GiveUpResuming() {
+    Await(Awaited::Nothing);
+    MatchManager::instance().Disconnect();  // Or a join that is answered late would still pull the game into the room.
+    ForfeitMatch();
+    LoadGameProc();
+}
