@@ -13,4 +13,6 @@ public:
     /// Each callback runs at most once.
     void Connect(std::function<void(bool isConnected)> callback);
     void JoinRoom(const std::string& roomName, std::function<void(bool isJoined)> callback);
+    /// Leaves the room service; an answer that is still awaited never comes.
+    void Disconnect();
 };
