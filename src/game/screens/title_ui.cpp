@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "foundation/app_data.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
