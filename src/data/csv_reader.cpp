@@ -18,7 +18,8 @@ std::string WithLineFeeds(std::string_view line) {
 /// Joins the parts of a quoted cell, leaving `index` on the last of them.
 std::string JoinQuoted(const std::vector<std::string_view>& parts, size_t& index) {
     std::string cell(parts[index]);
-    while ((cell.size() == 1 || !cell.ends_with('"')) && index + 1 < parts.size()) cell.append(",").append(parts[++index]);
+    while ((cell.size() == 1 || !cell.ends_with('"')) && index + 1 < parts.size())
+        cell.append(",").append(parts[++index]);
     std::erase(cell, '"');
     return cell;
 }

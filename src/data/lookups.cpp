@@ -20,7 +20,8 @@ int TopGrade(const std::vector<const Row*>& grades, int Row::*pieces, int Row::*
 }  // namespace
 
 int cCharacterTable::GetMaxGrade(eCharacterRarityType type) const {
-    return TopGrade(Character_Grade.All(type), &cCharacter_Grade::NeedPieceItemValue, &cCharacter_Grade::NeedMoneyValue);
+    return TopGrade(Character_Grade.All(type), &cCharacter_Grade::NeedPieceItemValue,
+                    &cCharacter_Grade::NeedMoneyValue);
 }
 
 int cWeaponTable::GetMaxGrade(eWeaponRarityType type) const {

@@ -36,10 +36,10 @@ engine::Handle<ui::Text> Localizer::TextUI() const {
 }
 
 void Localizer::OnLoad(const engine::Node& source) {
-    if (Id.empty()) return;
-    const auto pieces = engine::Split(Id, '/');
+    if (TextId.empty()) return;
+    const auto pieces = engine::Split(TextId, '/');
     const auto key = pieces.size() == 2 ? engine::ParseNumber<int>(pieces[1]) : std::nullopt;
-    if (!key) source.Fail("a text is named as File/key, not '" + Id + "'");
+    if (!key) source.Fail("a text is named as File/key, not '" + TextId + "'");
     FileName = pieces[0];
     StringKey = *key;
 }

@@ -50,8 +50,8 @@ protected:
     void Start() override;
 
 private:
-    std::string Id;  ///< A template's short form of the two fields, such as "UI/402".
-    FIELDS(Id, FileName, StringKey)
+    std::string TextId;  ///< A template's short form of the two fields, such as "UI/402".
+    FIELDS(TextId, FileName, StringKey)
     METHODS(OnChangeLanguage)
 
     std::optional<engine::FormatArgs> StringArgs;

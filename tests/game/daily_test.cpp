@@ -42,8 +42,9 @@ TEST_F(Daily, TheResetComesOnceForEveryNineOClockHoweverItPassed) {
     const struct {
         DateTime From, To;
         bool Resets;
-    } spans[] = {{Day(1, 8), Day(1, 8, 59), false}, {Day(2, 8, 59), Day(2, 9, 1), true}, {Day(3, 10), Day(4, 8), false},
-                 {Day(5, 8), Day(6, 8), true},      {Day(7, 10), Day(12, 3), true},      {Day(13, 10), Day(13, 23), false}};
+    } spans[] = {{Day(1, 8), Day(1, 8, 59), false}, {Day(2, 8, 59), Day(2, 9, 1), true},
+                 {Day(3, 10), Day(4, 8), false},    {Day(5, 8), Day(6, 8), true},
+                 {Day(7, 10), Day(12, 3), true},    {Day(13, 10), Day(13, 23), false}};
     for (const bool closed : {false, true}) {
         const std::chrono::days shift(closed ? 20 : 0);
         for (const auto& [from, to, resets] : spans) {
@@ -72,7 +73,10 @@ TEST_F(Daily, TheResetRenewsDailyThingsAndLeavesTheRest) {
     Game().GoodsBuyRecord = {{.Idx = 1, .BuyCount = 2, .IsCountReset = true}, {.Idx = 2, .BuyCount = 2}};
     Hub().DrawItem(eDrawSystemType::DST_DailyGift_Draw, 1, {});
     cheats::CompleteDailyQuests();
-    const int quest = Tables().QuestTable.Quest_Attribute.GetBy(&cQuest_Attribute::QuestCategoryType, eQuestCategoryType::QCT_DailyQuest).QuestIDX;
+    const int quest =
+        Tables()
+            .QuestTable.Quest_Attribute.GetBy(&cQuest_Attribute::QuestCategoryType, eQuestCategoryType::QCT_DailyQuest)
+            .QuestIDX;
     ASSERT_TRUE(Hub().ReceiveQuestReward(quest));
     PassTimeTo(Day(1, 8));
     ASSERT_EQ(Game().DailyQuestCompleteRecord.Count, 1);

@@ -28,7 +28,12 @@ protected:
 };
 
 TEST_F(Economy, GoodsCostTheirPriceAndOnlyTheFirstUnitEverIsDoubled) {
-    const OtherRows shop(Goods, {{.GoodsIDX = 1, .GoodsType = Coins, .GoodsSaleType = GST_Item, .ItemType = IT_Gold, .Price = 5, .UseFirstPurchaseBonus = true},
+    const OtherRows shop(Goods, {{.GoodsIDX = 1,
+                                  .GoodsType = Coins,
+                                  .GoodsSaleType = GST_Item,
+                                  .ItemType = IT_Gold,
+                                  .Price = 5,
+                                  .UseFirstPurchaseBonus = true},
                                  {.GoodsIDX = 2, .GoodsType = Coins}});
     Hold(IT_Gold, 24);
     EXPECT_EQ(Buy(1, 3, {{IT_Money, 1}}), (RewardList{{IT_Pvp_Coin, 40}, {IT_Money, 4}}));
@@ -40,13 +45,22 @@ TEST_F(Economy, GoodsCostTheirPriceAndOnlyTheFirstUnitEverIsDoubled) {
 }
 
 TEST_F(Economy, GoodsKeepTheirDelayAndTheirDailyLimit) {
-    const OtherRows shop(Goods, {{.GoodsIDX = 1, .GoodsType = Coins, .GoodsSaleType = GST_Free, .BuyLimitCount = 2, .RepurchaseDelaySec = 900, .IsLimitCountReset = true},
-                                 {.GoodsIDX = 2, .GoodsType = Coins, .GoodsSaleType = GST_Free, .RepurchaseDelaySec = 900}});
+    const OtherRows shop(Goods,
+                         {{.GoodsIDX = 1,
+                           .GoodsType = Coins,
+                           .GoodsSaleType = GST_Free,
+                           .BuyLimitCount = 2,
+                           .RepurchaseDelaySec = 900,
+                           .IsLimitCountReset = true},
+                          {.GoodsIDX = 2, .GoodsType = Coins, .GoodsSaleType = GST_Free, .RepurchaseDelaySec = 900}});
     const struct {
         DateTime Time;
         bool Limited, Unlimited;
-    } tries[] = {{Day(0, 13), true, true}, {Day(0, 13, 14), false, false}, {Day(0, 13, 16), true, true},
-                 {Day(1, 8), false, true}, {Day(1, 9, 1), true, true}};
+    } tries[] = {{Day(0, 13), true, true},
+                 {Day(0, 13, 14), false, false},
+                 {Day(0, 13, 16), true, true},
+                 {Day(1, 8), false, true},
+                 {Day(1, 9, 1), true, true}};
     for (const auto& [time, limited, unlimited] : tries) {
         PassTimeTo(time);
         EXPECT_EQ(!Buy(1).empty(), limited);
@@ -68,8 +82,10 @@ TEST_F(Economy, PiecesBeyondUseBecomeMileage) {
     EXPECT_EQ(Buy(1, 1, {{Piece, 20}}), (RewardList{{Piece, 6}, {IT_Mileage_Point, 14 * worth}}));
 
     const int odds = Hub().UpdateDrawLevelData(DST_Weapon_Draw).DrawIDX;
-    const OtherRows groups(Tables().DrawTable.DrawSystem_GroupRate, {{.DrawIDX = odds, .ItemGroupType = eItemGroupType::IGT_WeaponPiece, .DrawGroupRate = 1}});
-    const OtherRows prizes(Tables().DrawTable.DrawSystem_DetailRate, {{.DrawIDX = odds, .ItemType = Piece, .GetCount = 10, .GetRatio = 1}});
+    const OtherRows groups(Tables().DrawTable.DrawSystem_GroupRate,
+                           {{.DrawIDX = odds, .ItemGroupType = eItemGroupType::IGT_WeaponPiece, .DrawGroupRate = 1}});
+    const OtherRows prizes(Tables().DrawTable.DrawSystem_DetailRate,
+                           {{.DrawIDX = odds, .ItemType = Piece, .GetCount = 10, .GetRatio = 1}});
     Hold(Piece, useful + 3);
     const cDrawData result = Hub().DrawSystem(DST_Weapon_Draw);
     EXPECT_EQ(std::tuple(result.Amount, result.OrigAmount, result.Mileage), std::tuple(-3, 10, 13 * worth));
@@ -89,7 +105,8 @@ TEST_F(Economy, SeededDrawsFollowTheOddsOfTheTables) {
             double weights = 0;
             for (const auto* prize : prizes) weights += prize->GetRatio;
             for (const auto* prize : prizes) {
-                chance[{prize->ItemType, prize->GetCount}] += group->DrawGroupRate / groupWeights * prize->GetRatio / weights;
+                chance[{prize->ItemType, prize->GetCount}] +=
+                    group->DrawGroupRate / groupWeights * prize->GetRatio / weights;
             }
         }
         for (int i = 0; i < Draws; ++i) {
@@ -97,7 +114,8 @@ TEST_F(Economy, SeededDrawsFollowTheOddsOfTheTables) {
             ++seen[{result.ItemType, result.OrigAmount}];
         }
         for (const auto& [prize, p] : chance) {
-            EXPECT_NEAR(seen[prize], Draws * p, 5 * std::sqrt(Draws * p * (1 - p)) + (p > 0)) << engine::EnumName(prize.first);
+            EXPECT_NEAR(seen[prize], Draws * p, 5 * std::sqrt(Draws * p * (1 - p)) + (p > 0))
+                << engine::EnumName(prize.first);
         }
     }
 }
@@ -116,9 +134,12 @@ TEST_F(Economy, TenDrawsArePaidWhollyInTicketsOrWhollyInGold) {
 }
 
 TEST_F(Economy, AGiftDrawWaitsOrTakesAnAdvertisementUntilItsDailyLimit) {
-    const OtherRows draws(Tables().DrawTable.DrawSystem, {{.DrawSystemType = DST_FreeGift_Draw, .DrawLimitCount = 2, .ReDrawDelaySec = 3600}});
+    const OtherRows draws(Tables().DrawTable.DrawSystem,
+                          {{.DrawSystemType = DST_FreeGift_Draw, .DrawLimitCount = 2, .ReDrawDelaySec = 3600}});
     std::vector<size_t> answers;
-    const auto draw = [&] { Hub().DrawItem(DST_FreeGift_Draw, 1, [&](const auto& drawn) { answers.push_back(drawn.size()); }); };
+    const auto draw = [&] {
+        Hub().DrawItem(DST_FreeGift_Draw, 1, [&](const auto& drawn) { answers.push_back(drawn.size()); });
+    };
     draw();
     draw();
     WatchAdvertisement();
@@ -134,8 +155,10 @@ TEST_F(Economy, AGiftDrawWaitsOrTakesAnAdvertisementUntilItsDailyLimit) {
 
 TEST_F(Economy, ASweepRunsAsOftenAsTheEnergyAllows) {
     const cSweep_Level& level = Tables().ScenarioTable.Sweep_Level.front();
-    const OtherRows fixed(Tables().RewardTable.Reward, {{.RewardIDX = level.FixRewardIDX, .RewardItem1 = IT_Money, .RewardItem1Count = 100}});
-    const OtherRows custom(Tables().RewardTable.Reward_Custom, {{level.CustomRewardIDX, "", IT_Gold, 1}, {level.CustomRewardIDX, "", IT_Money, 7}});
+    const OtherRows fixed(Tables().RewardTable.Reward,
+                          {{.RewardIDX = level.FixRewardIDX, .RewardItem1 = IT_Money, .RewardItem1Count = 100}});
+    const OtherRows custom(Tables().RewardTable.Reward_Custom,
+                           {{level.CustomRewardIDX, "", IT_Gold, 1}, {level.CustomRewardIDX, "", IT_Money, 7}});
     const OtherRows random(Tables().RewardTable.Reward_Random, {{level.RandomRewardIDX, "", IT_LvUp_AR, 2, 1}});
     Hold(IT_Energy, 12);
     Hold(IT_Money, 0);

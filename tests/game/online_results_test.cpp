@@ -27,13 +27,15 @@ TEST_F(OnlineResults, TrophiesChangeByWhoWasTheUnderdog) {
         int Own, Enemy;
         bool Wins;
         int OwnChange, EnemyChange, After;
-    } matches[] = {{100, 160, true, 25, -17, 125}, {100, 160, false, -12, 16, 88},     {160, 100, true, 16, -12, 176},
-                   {100, 100, true, 20, -15, 120}, {3, 3, false, -15, 20, 0},          {100, INT_MIN, false, -17, 25, 83}};
+    } matches[] = {{100, 160, true, 25, -17, 125}, {100, 160, false, -12, 16, 88}, {160, 100, true, 16, -12, 176},
+                   {100, 100, true, 20, -15, 120}, {3, 3, false, -15, 20, 0},      {100, INT_MIN, false, -17, 25, 83}};
     for (const auto& match : matches) {
         Game().PVPTrophy = match.Own;
         std::pair<int, int> told;
         if (match.Wins) {
-            Hub().PVPWin("US", "Rival", match.Enemy, [&](const RewardList&, int own, int enemy) { told = {own, enemy}; });
+            Hub().PVPWin("US", "Rival", match.Enemy, [&](const RewardList&, int own, int enemy) {
+                told = {own, enemy};
+            });
         } else {
             Hub().PVPLose("US", "Rival", match.Enemy, [&](int own, int enemy) { told = {own, enemy}; });
         }
@@ -51,7 +53,8 @@ TEST_F(OnlineResults, StreaksPayTheirBonusesAndOnlyTenMatchesAreRemembered) {
         Game().PVPTrophy = 0;
         RewardList paid;
         Hub().PVPWin("US", std::to_string(streak), 0, [&](const RewardList& rewards, int, int) { paid = rewards; });
-        EXPECT_EQ(paid, (RewardList{{IT_Money, streak == 1 ? 110 : 120}, {IT_Pvp_Coin, 7}, {IT_Gold, streak % 3 ? 0 : 5}}));
+        EXPECT_EQ(paid,
+                  (RewardList{{IT_Money, streak == 1 ? 110 : 120}, {IT_Pvp_Coin, 7}, {IT_Gold, streak % 3 ? 0 : 5}}));
     }
     Hub().PVPLose("US", "Last", 0);
     EXPECT_EQ(Game().PVPRecord.size(), 10u);

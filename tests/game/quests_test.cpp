@@ -151,11 +151,12 @@ TEST_F(QuestBook, CountersFollowTheMode) {
     ::Kill(Hub());
 
     const std::pair<eRecordDataType, int> expected[] = {
-        {RDT_All_KillCount, 12},          {RDT_Battle_KillCount, 4},         {RDT_All_HeadKillCount, 9},
-        {RDT_Scenario_HeadKillCount, 3},  {RDT_All_GrenadeKillCount, 3},     {RDT_All_ARKillCount, 6},
-        {RDT_Battle_ARKillCount, 3},      {RDT_All_UseActiveSkill, 3},       {RDT_All_UseCharacter3ActiveSkill, 2},
-        {RDT_AllCharacter_ExpUseCount, 5}, {RDT_Character2_ExpUseCount, 3},  {RDT_Battle_MaxTrophy, 50}};
-    for (const auto& [counter, count] : expected) EXPECT_EQ(Hub().GetRecordData(counter), count) << engine::EnumName(counter);
+        {RDT_All_KillCount, 12},           {RDT_Battle_KillCount, 4},       {RDT_All_HeadKillCount, 9},
+        {RDT_Scenario_HeadKillCount, 3},   {RDT_All_GrenadeKillCount, 3},   {RDT_All_ARKillCount, 6},
+        {RDT_Battle_ARKillCount, 3},       {RDT_All_UseActiveSkill, 3},     {RDT_All_UseCharacter3ActiveSkill, 2},
+        {RDT_AllCharacter_ExpUseCount, 5}, {RDT_Character2_ExpUseCount, 3}, {RDT_Battle_MaxTrophy, 50}};
+    for (const auto& [counter, count] : expected)
+        EXPECT_EQ(Hub().GetRecordData(counter), count) << engine::EnumName(counter);
 }
 
 TEST_F(QuestBook, AMissionIsAnnouncedOnceAndKeptOnlyByAClear) {
@@ -231,7 +232,8 @@ TEST_F(QuestBook, AreaAndRepeatRewardsPayOnceForWhatWasCleared) {
 TEST_F(QuestBook, TheCheatsStopAtTheLastStageOfTheTables) {
     cheats::ClearStages(5000);
     cheats::ClearDefenseStages(5000);
-    EXPECT_EQ(Game().ClearStageList.size() + Game().ClearDefenseList.size(), Tables().ScenarioTable.Scenario_Stage.size());
+    EXPECT_EQ(Game().ClearStageList.size() + Game().ClearDefenseList.size(),
+              Tables().ScenarioTable.Scenario_Stage.size());
     EXPECT_TRUE(Hub().GetDefenseQuestClearCnt(Hub().GetRecordData(RDT_Defense_MaxClearStage)));
 }
 

@@ -67,7 +67,8 @@ TEST_F(SavedGame, IsWrittenInItsLastingForm) {
     EXPECT_EQ(game["MainQuestCompleteRecord"][0]["LastCheckTime"], "0001-01-01T00:00:00");
     EXPECT_EQ(game["QuestRecord"]["10000"].dump(),
               R"({"QuestIdx":10000,"Count":0,"MaxCount":1,"isReceived":false,"isClear":false})");
-    EXPECT_THAT(game["AttendanceRecord"][0].dump(), testing::EndsWith(R"("isAllCheck":false,"isAllReceive":false,"isClear":false})"));
+    EXPECT_THAT(game["AttendanceRecord"][0].dump(),
+                testing::EndsWith(R"("isAllCheck":false,"isAllReceive":false,"isClear":false})"));
     EXPECT_EQ(game["DataRecord"]["RDT_Defense_MaxClearStage"], 1000);
     EXPECT_EQ(game["PVEChar"], game["CharDic"][game["PVECharType"].get<std::string>()]);
     EXPECT_EQ(Json::parse(EncryptionTools::Open(game["_Inventory"].get<std::string>()))["IT_Energy"], Game().Energy());

@@ -144,19 +144,24 @@ TEST_F(Gateway, AnotherProductArrivingDuringAPurchaseIsKeptAndAnUnknownOneIgnore
     ConfirmSheet();
     EXPECT_EQ(Bought(Gold), 1);
     EXPECT_EQ(Game().RestoreIdx, noAds.GoodsIDX);
-    EXPECT_EQ(std::ranges::count_if(log.Others, [](const auto& line) { return line.find("unknown product") != line.npos; }), 2);
+    EXPECT_EQ(
+        std::ranges::count_if(log.Others, [](const auto& line) { return line.find("unknown product") != line.npos; }),
+        2);
 }
 
 TEST_F(Gateway, ARestoreGivesTheDefenseWeaponAndOpensPaidQuests) {
     const cShopTable& shop = Tables().ShopTable;
     const auto isRunning = [](eQuestCategoryType category) {
         const auto& quests = Tables().QuestTable.Quest_Attribute;
-        return Hub().EnabledQuestList.contains(quests.AllBy(&cQuest_Attribute::QuestCategoryType, category).back()->QuestIDX);
+        return Hub().EnabledQuestList.contains(
+            quests.AllBy(&cQuest_Attribute::QuestCategoryType, category).back()->QuestIDX);
     };
-    const auto& steps = shop.Package_Attribute.GetBy(&cPackage_Attribute::PackageRewardType, ePackageRewardType::PRT_Step);
+    const auto& steps =
+        shop.Package_Attribute.GetBy(&cPackage_Attribute::PackageRewardType, ePackageRewardType::PRT_Step);
     const auto& pass = shop.PassSystem_Attribute.front();
     const cGameData unpaid = Game();
-    for (const int goods : {GoodsOf(eGoodsType::GT_MNG4).GoodsIDX, steps.GoodsIDX, pass.GoodsIDX}) Hub().RestoreGoods(goods);
+    for (const int goods : {GoodsOf(eGoodsType::GT_MNG4).GoodsIDX, steps.GoodsIDX, pass.GoodsIDX})
+        Hub().RestoreGoods(goods);
     EXPECT_TRUE(Game().WeaponDic.contains(eWeaponType::WT_MNG4));
     EXPECT_TRUE(isRunning(steps.QuestCategoryType) && isRunning(pass.PaidQuestCategoryType));
 
@@ -170,7 +175,9 @@ TEST_F(Gateway, AnAdvertisementPaysOnceWhenWatchedWhicheverIsReportedFirst) {
     for (const std::set<Fault>& faults : {std::set<Fault>{}, {Fault::AdRewardLate}}) {
         Outside().Faults = faults;
         std::string calls;
-        const auto show = [&] { Sdk().ShowRewardAds([&] { calls += 'r'; }, [&] { calls += 'e'; }, [&] { calls += 'c'; }); };
+        const auto show = [&] {
+            Sdk().ShowRewardAds([&] { calls += 'r'; }, [&] { calls += 'e'; }, [&] { calls += 'c'; });
+        };
         show();
         CloseSheet();
         show();

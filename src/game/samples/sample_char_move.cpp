@@ -37,7 +37,8 @@ private:
             EulerAngleX -= touch->Delta.y * dt * dt * LookRate;
         }
         EulerAngleX = Clamp_Angle(EulerAngleX, Limit_Min_X, Limit_Max_X);
-        Camera_Transform->SetRotation(glm::slerp(Camera_Transform->Rotation(), engine::FromEuler({EulerAngleX, EulerAngleY, 0}),
+        Camera_Transform->SetRotation(glm::slerp(Camera_Transform->Rotation(),
+                                                 engine::FromEuler({EulerAngleX, EulerAngleY, 0}),
                                                  std::min(dt * LookEasing, 1.f)));
     }
 
@@ -55,7 +56,8 @@ private:
     static const engine::Touch* Follow(std::optional<Finger>& finger, bool rightHalf) {
         const float middle = engine::Device::Get().ScreenSize.x / 2;
         for (const engine::Touch& touch : engine::Input::Get().Touches()) {
-            const bool beginsHere = touch.Phase == engine::TouchPhase::Began && (touch.Position.x >= middle) == rightHalf;
+            const bool beginsHere =
+                touch.Phase == engine::TouchPhase::Began && (touch.Position.x >= middle) == rightHalf;
             if (!finger && beginsHere) finger = {touch.Id, touch.Position};
             if (finger && finger->Id == touch.Id && !touch.IsOver()) return &touch;
         }
@@ -63,7 +65,9 @@ private:
         return nullptr;
     }
 
-    static float Clamp_Angle(float angle, float min, float max) { return std::clamp(std::fmod(angle, FullTurn), min, max); }
+    static float Clamp_Angle(float angle, float min, float max) {
+        return std::clamp(std::fmod(angle, FullTurn), min, max);
+    }
 
     float Move_Speed = 5;
     float Gravity = -9.81f;

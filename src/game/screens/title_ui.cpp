@@ -122,9 +122,8 @@ void TitleUI::OnClickTroubleRead() {
 
 bool TitleUI::AskConsent() {
     if (Hub().GameData.isGDPR || Hub().GameData.isCCPA) return false;
-    const cGDPR_NationList* nation = Tables().GDPRTable.GDPR_NationList.FindIf([](const cGDPR_NationList& row) {
-        return engine::ToLower(row.CountryCode) == engine::ToLower(Hub().Country);
-    });
+    const cGDPR_NationList* nation = Tables().GDPRTable.GDPR_NationList.FindIf(
+        [](const cGDPR_NationList& row) { return engine::ToLower(row.CountryCode) == engine::ToLower(Hub().Country); });
     if (!nation) return false;
     isGDPR = nation->IsGDPR;
     isCCPA = !nation->IsGDPR;
