@@ -13,6 +13,9 @@ public:
     /// Made on first use and kept across scenes.
     static PVP_AI_Script& i();
 
+    /// Composes the profile. Like Operation_Check_Init it does nothing in a match against a person.
+    void AI_Data_Init();
+    void Operation_Check_Init(bool check);
     void AI_Operation_Init(engine::Handle<GAMEPLAY_Script> director);
     /// Its player wants to fire with an empty magazine.
     void Weapon_Change_Opeartion();

@@ -3,28 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums.h"
+#include "battle/battle_types.h"
 #include "engine/scene/component.h"
+#include "online/enemy_init_data.h"
 #include "server/rooms/value.h"
 
-/// The opponent's profile.
-struct ENEMY_INIT_DATA {
-    std::string Char_NickName;
-    std::string Char_Country;
-    eBattleModeTierType Char_Tier{};
-    int Char_Trophy = 0;
-    int Char_Power = 0;
-    eCharacterType CharType{};
-    int Char_Grade = 0;
-    int Char_Level = 0;
-    eWeaponGroupType Char_Main_Weapon_Group_Type{};
-    eWeaponType AR_Weapon_Type{}, SG_Weapon_Type{}, MG_Weapon_Type{};
-    int AR_Weapon_Level = 0, SG_Weapon_Level = 0, MG_Weapon_Level = 0;
-    int AR_Weapon_Grade = 0, SG_Weapon_Grade = 0, MG_Weapon_Grade = 0;
-    int IT_HealKit_Item = 0;
-    int IT_Grenade_Item = 0;
-    float WeaponGroup_Total_Buff_AR = 0, WeaponGroup_Total_Buff_SG = 0, WeaponGroup_Total_Buff_MG = 0;
-};
+ENUM(REJOIN_STATE, NONE, FIRST_JOIN, REJOIN)
+ENUM(CONTROLLER, CONTROL_MY, CONTROL_OTHER)
 
 /// The battle's link to the online room.
 class MATCHLINK_Script : public engine::Component {
@@ -32,6 +17,21 @@ public:
     /// Made on first use and kept across scenes.
     static MATCHLINK_Script& i();
 
+    void Disconnect();
+    AREA_TYPE Area_Type_Return(CONTROLLER controller);
+    REJOIN_STATE Rejoin_State_Return();
+    /// Tells the room whether that user's battle scene is running.
+    void Scene_In_Check(const std::string& userId, bool check);
+    /// Both players' scenes are running.
+    bool InGame_Scene_Start();
+    int PvpPatternGroup_Value();
+    int PvpMapIDX_Value();
+
+    void DisConnect_Count_Save();
+    int DisConnect_Player_Count = 0;
+    int DisConnect_Enemy_Count = 0;
+
+    std::string Enemy_User_ID();
     ENEMY_INIT_DATA Enemy_Char_Return();
     /// The bot's, against the bot.
     std::string Enemy_Nick_Name();

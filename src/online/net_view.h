@@ -60,11 +60,16 @@ private:
 /// The room that this device is in.
 namespace CurrentRoom {
 
+bool IsConnected();
+/// 0 outside a room.
+int PlayerCount();
 /// Empty outside a room.
 std::string Name();
 const rooms::Properties& Properties();
 /// In one update, which takes effect when the server has confirmed it.
 void SetProperties(rooms::Properties changes);
+/// The first value written stands.
+void SetOnce(const std::string& key, rooms::Value value);
 
 /// Nothing when the key is absent or holds another type.
 template <class T>

@@ -97,7 +97,7 @@ void PLAYER_Script::Zombie_Hit_Operation(const physics::RayHit& hit) {
     effects::Hit_Blood_Effect_Make(hit.Point, muzzle);
     SendToMirror("Hit_Blood_Effect_Make", {hit.Point, muzzle, true});
     Zombie_Hit_Check = weak ? AIM_HIT_CHECK::WEAKPOINT_HIT : AIM_HIT_CHECK::NORMAL_HIT;
-    if (IsOwn()) GamePlay_Script->Last_Shot_Pos_Init(zombie, zombie->Owner(), muzzle, hit.Point, limb);
+    if (IsOwn()) GamePlay_Script->Last_Shot_Pos_Init(zombie, limb, muzzle, hit.Point);
 }
 
 /// Before any critical hit. A weapon has a level bonus only in an online battle.

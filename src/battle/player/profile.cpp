@@ -1,10 +1,8 @@
 #include "battle/battle_mode.h"
 #include "battle/director/director.h"
-#include "battle/player/online_power.h"
 #include "battle/player/player.h"
 #include "data/data_tables.h"
-#include "online/bot.h"
-#include "online/match_link.h"
+#include "online/enemy_init_data.h"
 #include "online/net_view.h"
 
 namespace {
@@ -27,33 +25,6 @@ CarriedWeapon Checked(eWeaponGroupType group, CarriedWeapon weapon) {
     return weapon;
 }
 
-ENEMY_INIT_DATA ProfileOf(const PVP_AI_Script& bot) {
-    ENEMY_INIT_DATA profile;
-    profile.Char_Country = bot.CHAR_COUNTRY;
-    profile.Char_Tier = bot.CHAR_TIER;
-    profile.Char_Trophy = bot.Char_TROPHY;
-    profile.Char_Power = bot.CHAR_POWER;
-    profile.Char_Main_Weapon_Group_Type = bot.CHAR_MAIN_WEAPOIN_GROUP;
-    profile.CharType = bot.CHAR_TYPE;
-    profile.Char_Grade = bot.CHAR_GRADE;
-    profile.Char_Level = bot.CHAR_LEVEL;
-    profile.AR_Weapon_Type = bot.AR_Weapon_Type;
-    profile.AR_Weapon_Level = bot.AR_Weapon_Level;
-    profile.AR_Weapon_Grade = bot.AR_Weapon_Grade;
-    profile.SG_Weapon_Type = bot.SG_Weapon_Type;
-    profile.SG_Weapon_Level = bot.SG_Weapon_Level;
-    profile.SG_Weapon_Grade = bot.SG_Weapon_Grade;
-    profile.MG_Weapon_Type = bot.MG_Weapon_Type;
-    profile.MG_Weapon_Level = bot.MG_Weapon_Level;
-    profile.MG_Weapon_Grade = bot.MG_Weapon_Grade;
-    profile.IT_HealKit_Item = bot.Recovery_Item_Count;
-    profile.IT_Grenade_Item = bot.Grenade_Item_Count;
-    profile.WeaponGroup_Total_Buff_AR = bot.WeaponGroup_Total_Buff_AR;
-    profile.WeaponGroup_Total_Buff_SG = bot.WeaponGroup_Total_Buff_SG;
-    profile.WeaponGroup_Total_Buff_MG = bot.WeaponGroup_Total_Buff_MG;
-    return profile;
-}
-
 eCharacterType TrialCharacter(eWeaponGroupType group) {
     if (group == WGT_MG) return eCharacterType::CT_MG1;
     return group == WGT_SG ? eCharacterType::CT_SG1 : eCharacterType::CT_AR1;
@@ -61,25 +32,13 @@ eCharacterType TrialCharacter(eWeaponGroupType group) {
 
 }  // namespace
 
-int OnlinePower() {
-    const GameManager& hub = GameManager::instance();
-    int strongest = 0;
-    for (const eWeaponGroupType group : {WGT_AR, WGT_SG, WGT_MG}) {
-        const cWeaponData* weapon = hub.GameData.GetPVPWeapon(group);
-        if (!weapon) continue;
-        const float bonus = hub.GetWeaponCollectionBuff(group) * static_cast<float>(weapon->PVPPower);
-        strongest = std::max(strongest, weapon->PVPPower + static_cast<int>(bonus));
-    }
-    return hub.GameData.PVPChar().Power + strongest;
-}
-
 void PLAYER_Script::Data_Variable_Init() {
     if (BattleMode() == eModeType::MT_Experience) {
         TakeTrialProfile();
     } else if (IsOwn()) {
         TakeSavedProfile();
     } else {
-        TakeOpponentProfile(IsBot() ? ProfileOf(PVP_AI_Script::i()) : MATCHLINK_Script::i().Enemy_Char_Return());
+        TakeOpponentProfile(OpponentProfile());
     }
 }
 
@@ -106,7 +65,7 @@ void PLAYER_Script::TakeSavedProfile() {
     if (IsOnlineBattle()) {
         CHAR_COUNTRY = hub.Country;
         CHAR_TIER = saved.PVPTierType;
-        CHAR_POWER = OnlinePower();
+        CHAR_POWER = OwnOnlineProfile().Char_Power;
         CHAR_MAIN_WEAPOIN_GROUP = saved.PVPMainWeaponGroupType;
     }
 }
@@ -149,7 +108,7 @@ void PLAYER_Script::TakeOpponentProfile(const ENEMY_INIT_DATA& opponent) {
     cPVPMatch match;
     match.RoomName = IsBot() ? "AI_Room_Name" : CurrentRoom::Name();
     match.EnermyNation = CHAR_COUNTRY;
-    match.EnermyNickName = MATCHLINK_Script::i().Enemy_Nick_Name();
+    match.EnermyNickName = opponent.Char_NickName;
     match.EnermyTrophy = opponent.Char_Trophy;
     GameManager::instance().SetPVPMatchData(match);
 }

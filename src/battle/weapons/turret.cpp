@@ -175,5 +175,5 @@ void TURRET_Script::Zombie_Hit_Operation(const physics::RayHit& hit) {
     zombie->Zombie_Damage_Operation(record);
 
     effects::Hit_Blood_Effect_Make(hit.Point, muzzle);
-    GamePlay_Script->Last_Shot_Pos_Init(zombie, zombie->Owner(), muzzle, hit.Point, limb);
+    GamePlay_Script->Last_Shot_Pos_Init(zombie, limb, muzzle, hit.Point);
 }
