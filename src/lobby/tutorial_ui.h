@@ -1,11 +1,60 @@
 #pragma once
 
-#include <functional>
+#include "engine/anim/tween.h"
+#include "engine/ui/text.h"
+#include "lobby/tutorial_ids.h"
+#include "lobby/ui_base.h"
 
-#include "engine/scene/component.h"
+class Localizer;
+namespace nDataTables {
+struct cTutorialStepList;
+}
 
-/// The overlay that plays the lobby's tutorials.
-class TutorialUI : public engine::Component {
+/// Marks an object of the lobby that tutorial steps hold up above the darkened screen.
+class TutoCopy : public engine::Component {
 public:
-    void SetData(int idx, std::function<void()> callback);
+    struct cTutoData {
+        int TutoIdx = 0;
+        int TutoOrder = 0;
+        FIELDS(TutoIdx, TutoOrder)
+        bool operator==(const cTutoData&) const = default;
+    };
+
+    std::vector<cTutoData> TutoData;
+    FIELDS(TutoData)
+};
+
+/// The overlay that plays the lobby's tutorials: speeches, and steps that point at a button and press it for the player.
+class TutorialUI : public engine::Component, LobbyAccess {
+public:
+    void SetData(int idx, std::function<void()> onComplete);
+
+private:
+    using Objects = std::vector<engine::Handle<engine::Object>>;
+
+    void OnCreate() override;
+    void SetNext();
+    void End();
+    void SetUI();
+    void ShowSpeech();
+    void ShowAction();
+    void CopyMarkedObjects();
+    void OnClickNext();
+    void OnClickSkip();
+    void PerformAction() const;
+
+    engine::Handle<engine::Object> SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, SkipObj, LeftNameObj, RightNameObj;
+    Objects BliendObj, LeftChar, CenterChar, RightChar;
+    engine::Handle<ui::Text> LeftNameText, RightNameText, SpeechText;
+    FIELDS(SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, BliendObj, LeftChar, CenterChar, RightChar, SkipObj,
+           LeftNameObj, LeftNameText, RightNameObj, RightNameText, SpeechText)
+    METHODS(OnClickNext, OnClickSkip)
+
+    Objects ActObj, CopyObj;
+    int curIdx = 0;
+    int curOrder = 0;
+    const nDataTables::cTutorialStepList* curTutoData = nullptr;
+    anim::Tween SpeechTween;
+    engine::RoutineHandle StepTimer;
+    std::function<void()> OnCompleteCB;
 };

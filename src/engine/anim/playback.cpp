@@ -16,7 +16,9 @@ public:
         std::erase_if(Players, [](const auto& player) { return !player; });
         for (size_t i = 0; i < Players.size(); ++i) {  // An event may add more.
             Playback* player = Players[i].Get();
-            if (player && player->IsLive()) engine::Guarded(player, [&] { player->Animate(engine::Time::Delta()); });
+            if (!player || !player->IsLive()) continue;
+            const float seconds = player->RealTime ? engine::Time::RealDelta() : engine::Time::Delta();
+            engine::Guarded(player, [&] { player->Animate(seconds); });
         }
     }
 

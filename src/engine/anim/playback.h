@@ -57,7 +57,8 @@ private:
 
     ClipSource Clips;
     mutable std::unique_ptr<Mixer> OwnMixer;
-    FIELDS(Clips)
+    bool RealTime = false;  ///< Ignores the time scale.
+    FIELDS(Clips, RealTime)
 };
 
 }  // namespace anim

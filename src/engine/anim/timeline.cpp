@@ -49,7 +49,7 @@ float Timeline::Time() const {
 
 void Timeline::Animate(float seconds) {
     if (!Running) return;
-    PlayOn(RealTime ? engine::Time::RealDelta() : seconds);
+    PlayOn(seconds);
     GiveCues();
     if (!Mix().Layers[0].Playing) Stop();
 }

@@ -48,7 +48,6 @@ private:
     void PlaceCamera();
 
     bool AutoPlay = true;
-    bool RealTime = false;  ///< Ignores the time scale.
     engine::OptionalHandle<engine::Object> Camera;
     std::vector<Cut> Cuts;  ///< In order of time, as are the cues.
     std::vector<Cue> Cues;
@@ -56,7 +55,7 @@ private:
     bool Running = false;
     size_t NextCue = 0;
 
-    FIELDS(AutoPlay, RealTime, Camera, Cuts, Cues, Stopped)
+    FIELDS(AutoPlay, Camera, Cuts, Cues, Stopped)
     METHODS(Play, Stop)
 };
 

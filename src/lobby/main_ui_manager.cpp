@@ -1,0 +1,214 @@
+#include "lobby/main_ui_manager.h"
+
+#include "data/game_const.h"
+#include "engine/core/strings.h"
+#include "engine/scene/device.h"
+#include "engine/scene/input.h"
+#include "engine/ui/text.h"
+#include "foundation/game_tools.h"
+#include "foundation/localize.h"
+#include "foundation/sound.h"
+#include "game/game_manager.h"
+#include "lobby/lobby_ui.h"
+#include "lobby/popups/ok_popup.h"
+#include "lobby/tutorial_ui.h"
+#include "lobby/widgets/bubbles.h"
+#include "shop/draw_menu_ui.h"
+#include "shop/main_shop_ui.h"
+
+REGISTER_COMPONENT(MainUIManager)
+
+namespace {
+
+constexpr float ToastRise = 20;
+constexpr float ToastSeconds = 1.5f;
+
+constexpr int QuitQuestion = 442;
+constexpr int GoldShortTitle = 42, MoneyShortTitle = 43, GoldShortText = 44, MoneyShortText = 45;
+constexpr int ToPackagesText = 46, ToShopText = 47;
+
+}  // namespace
+
+// ---- Start-up and the back key
+
+void MainUIManager::OnCreate() {
+    LobbyUIList = Register("UI");
+    LobbyPopupList = Register("Popup");
+}
+
+MainUIManager::Rows MainUIManager::Register(const std::string& kind) const {
+    Rows rows;
+    for (const auto& ui : Owner().Find(kind)->GetAllInChildren<UIBase>(engine::Search::IncludeInactive)) {
+        const std::string name = engine::ToLower(ui->Owner().Name());
+        for (const eUIType type : engine::EnumValues<eUIType>()) {
+            if (name == engine::ToLower(std::string(engine::EnumName(type)) + kind)) rows.push_back({type, ui});
+        }
+        ui->Owner().SetActive(false);
+    }
+    return rows;
+}
+
+void MainUIManager::Start() {
+    Sound::instance().PlayBGM("BGM_Lobby");
+    GM().UIManager = this;
+    GM().SetGameState(eGameState::MainLobby);
+    if (GM().curNaviType == eNaviPositionType::NPT_Lobby) return OpenLobbyWaitingPopup(true);
+    GM().SetBlock(true);
+    GM().QuestNavigation(GM().curNaviType);
+    GM().SetBlock(false);
+}
+
+void MainUIManager::Update() {
+    if (!engine::Input::Get().BackPressed() || isLockScreen || isPlayingTuto || isDisableBackBtn) return;
+    if (ClosePopup() || CloseUI()) return;
+    OpenPopup<OKPopup>(eUIType::OK)->SetData(Localize::Format("UI", QuitQuestion), [] { engine::Device::Get().WantsQuit = true; }, [] {});
+}
+
+// ---- Screens and popups
+
+const MainUIManager::cMainLobbyUI& MainUIManager::RowOf(const Rows& rows, eUIType type) {
+    const auto row = std::ranges::find(rows, type, &cMainLobbyUI::UIType);
+    if (row == rows.end()) throw std::out_of_range(fmt::format("the lobby scene has no {}", engine::EnumName(type)));
+    return *row;
+}
+
+engine::Handle<UIBase> MainUIManager::OpenUI(eUIType type) {
+    const cMainLobbyUI& row = RowOf(LobbyUIList, type);
+    row.UI->InitUI(false);
+    if (OpenedUI.empty() || OpenedUI.back().UIType != type) {
+        if (!OpenedUI.empty()) OpenedUI.back().UI->HideUI();
+        OpenedUI.push_back(row);
+    }
+    return row.UI;
+}
+
+engine::Handle<UIBase> MainUIManager::OpenPopup(eUIType type) {
+    const cMainLobbyUI& row = RowOf(LobbyPopupList, type);
+    row.UI->InitUI(true);
+    if (OpenedPopup.empty() || OpenedPopup.back().UIType != type) OpenedPopup.push_back(row);
+    row.UI->Owner().MoveToLast();
+    return row.UI;
+}
+
+bool MainUIManager::CloseUI() {
+    if (OpenedUI.empty()) return false;
+    const engine::Handle<UIBase> top = OpenedUI.back().UI;
+    OpenedUI.pop_back();
+    top->CloseUI();
+    if (OpenedUI.empty()) {
+        Lobby->SetUI();
+        OpenLobbyWaitingPopup(false);
+    } else {
+        OpenUI(OpenedUI.back().UIType)->UpdateUI();
+    }
+    return true;
+}
+
+bool MainUIManager::ClosePopup() {
+    if (OpenedPopup.empty()) return false;
+    const engine::Handle<UIBase> top = OpenedPopup.back().UI;
+    OpenedPopup.pop_back();
+    top->CloseUI();
+    OpenLobbyWaitingPopup(true);
+    return true;
+}
+
+void MainUIManager::CloseAllUI() {
+    while (CloseUI()) continue;
+}
+
+void MainUIManager::CloseAllPopup() {
+    while (ClosePopup()) continue;
+}
+
+void MainUIManager::OpenLobbyWaitingPopup(bool setLobby) {
+    if (!OpenedUI.empty() || !OpenedPopup.empty()) return;
+    if (setLobby) Lobby->SetUI();
+    if (PlayDueTutorial() || GM().bDisableWaitingPopup || GM().LobbyWaitingPopupList.empty()) return;
+    const eUIType next = GM().LobbyWaitingPopupList.front();
+    GM().LobbyWaitingPopupList.pop_front();
+    OpenPopup(next);
+}
+
+/// True when a tutorial has the lobby, so that the waiting popups must wait on.
+bool MainUIManager::PlayDueTutorial() {
+    const auto playFirstStage = [] { GM().PlayTuto(Tutorial::FirstStage); };
+    if (!GM().PlayTuto(Tutorial::Welcome, playFirstStage) && GM().GetTutoState(Tutorial::Welcome)) playFirstStage();
+    if (isPlayingTuto) return true;
+
+    const int cleared = GM().GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage);
+    if (!GameData().isPVPUnlock && cleared >= GameConst::BATTLEMODE_OPENSTAGEIDX) {
+        GM().PlayTuto(Tutorial::Online);
+    } else if (!GameData().isDEFUnlock && cleared >= GameConst::DEFENSEMODE_OPENSTAGE_IDX) {
+        GM().PlayTuto(Tutorial::Defense);
+    } else if (cleared >= GameConst::DRAWGUIDETUTORIAL_OPENSTAGEIDX && !GM().GetTutoState(Tutorial::DrawGuide)) {
+        GM().PlayTuto(Tutorial::DrawGuide, Bound([this] { OpenUI<DrawMenuUI>(eUIType::DrawMenu)->SetData(eDrawSystemType::DST_Weapon_Draw); }));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MainUIManager::OpenChooseShopPopup(eItemType type) {
+    const bool isGold = type == eItemType::IT_Gold;
+    const auto toShop = [this] {
+        CloseAllPopup();
+        OpenUI<MainShopUI>(eUIType::MainShop)->SetData(MainShopUI::eTabType::Cash);
+    };
+    const auto toPackages = [this] {
+        CloseAllPopup();
+        OpenPopup(eUIType::PackageMenu);
+    };
+    OpenPopup<ChoosePopup>(eUIType::Choose)
+        ->SetData(Localize::Format("UI", isGold ? GoldShortTitle : MoneyShortTitle),
+                  Localize::Format("UI", isGold ? GoldShortText : MoneyShortText), Localize::Format("UI", ToShopText), toShop,
+                  Localize::Format("UI", ToPackagesText), toPackages);
+}
+
+// ---- Overlays
+
+void MainUIManager::OpenToast(const std::string& text) {
+    engine::Object& toast = ToastTrans->Owner();
+    toast.SetActive(true);
+    ToastTrans->SetPosition({});
+    ToastTween.Kill();
+    ToastTween = anim::MoveY(toast, ToastRise, ToastSeconds).Eased(anim::Ease::OutExpo).OnComplete([&toast] { toast.SetActive(false); });
+    ToastText->SetText(text);
+}
+
+void MainUIManager::OpenToast(std::string_view filename, int key) {
+    OpenToast(Localize::Format(filename, key));
+}
+
+void MainUIManager::OpenToast(std::string_view filename, int key, const engine::FormatArgs& str) {
+    OpenToast(Localize::Format(filename, key, str));
+}
+
+engine::Handle<ItemInfoDisplay> MainUIManager::OpenItemInfo(eItemType type) {
+    ItemInfo->SetData(type, {});
+    return ItemInfo;
+}
+
+engine::Handle<ItemInfoDisplay> MainUIManager::OpenItemInfo(const std::string& imgName, int titleKey, int expKey) {
+    ItemInfo->SetData(imgName, titleKey, expKey);
+    return ItemInfo;
+}
+
+engine::Handle<TutorialUI> MainUIManager::OpenTutoUI() {
+    if (!TutoUI) TutoUI = GameTools::AddChild<TutorialUI>(Owner(), TutorialObj.Path);
+    isPlayingTuto = true;
+    TutoUI->Owner().SetActive(true);
+    return TutoUI;
+}
+
+void MainUIManager::CloseTutoUI(bool bDestroy) {
+    if (!TutoUI) return;
+    isPlayingTuto = false;
+    TutoUI->Owner().SetActive(false);
+    if (bDestroy) engine::Destroy(std::exchange(TutoUI, {})->Owner());
+}
+
+void MainUIManager::ChangeLanguage(eLanguageType language) {
+    Localize::SetLanguage(language);
+    Owner().Broadcast(GameConst::OnChangeLanguage);
+}
