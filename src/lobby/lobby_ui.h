@@ -53,10 +53,11 @@ private:
     void OnClickRecQuestReceive();
     void OnClickOfferwall();
     void OnClickTestMode(const std::string& sceneName);
-    METHODS(OnChangePlayerName, OnClickScenarioBtn, OnClickPVPBtn, OnClickDefenseMode, OnClickDrawBtn, OnClickAttendanceBtn,
-            OnClickEventBtn, OnClickPackageBtn, OnClickRecommendPackageBtn, OnFirstBuyBtn, OnClickRankingBtn, OnClickShopBtn,
-            OnClickSlotBtn, OnClickPlayerBtn, OnClickCharBtn, OnClickWeaponBtn, OnClickQuestBtn, OnClickSettingBtn,
-            OnClickCrossBanner, OnClickName, OnClickRecQuesetMove, OnClickRecQuestReceive, OnClickOfferwall, OnClickTestMode)
+    METHODS(OnChangePlayerName, OnClickScenarioBtn, OnClickPVPBtn, OnClickDefenseMode, OnClickDrawBtn,
+            OnClickAttendanceBtn, OnClickEventBtn, OnClickPackageBtn, OnClickRecommendPackageBtn, OnFirstBuyBtn,
+            OnClickRankingBtn, OnClickShopBtn, OnClickSlotBtn, OnClickPlayerBtn, OnClickCharBtn, OnClickWeaponBtn,
+            OnClickQuestBtn, OnClickSettingBtn, OnClickCrossBanner, OnClickName, OnClickRecQuesetMove,
+            OnClickRecQuestReceive, OnClickOfferwall, OnClickTestMode)
 
     using Object = engine::Handle<engine::Object>;
 
@@ -69,8 +70,8 @@ private:
     Object RecQuestMoveBtn, RecQuestReceiveBtn, PVPLockObj, DEFLockObj, DrawLockObj;
     Object FirstBuyGift, RecommendPackageObj, OfferwallObj;
     FIELDS(PlayerLv, PlayerExpSlider, PlayerName, PlayerNameBtn, ProfImg, CharImg, RecQuestText, RecQuestMoveBtn,
-           RecQuestReceiveBtn, ScenarioProg, PVPImage, PVPLockObj, PVPTrohpy, DEFImage, DEFLockObj, DEFProgress, DrawLockObj,
-           FirstBuyGift, RecommendPackageObj, OfferwallObj, Badge)
+           RecQuestReceiveBtn, ScenarioProg, PVPImage, PVPLockObj, PVPTrohpy, DEFImage, DEFLockObj, DEFProgress,
+           DrawLockObj, FirstBuyGift, RecommendPackageObj, OfferwallObj, Badge)
 
     const nDataTables::cQuest_Attribute* RecQuest = nullptr;
 };

@@ -61,7 +61,9 @@ void MainUIManager::Start() {
 void MainUIManager::Update() {
     if (!engine::Input::Get().BackPressed() || isLockScreen || isPlayingTuto || isDisableBackBtn) return;
     if (ClosePopup() || CloseUI()) return;
-    OpenPopup<OKPopup>(eUIType::OK)->SetData(Localize::Format("UI", QuitQuestion), [] { engine::Device::Get().WantsQuit = true; }, [] {});
+    OpenPopup<OKPopup>(eUIType::OK)
+        ->SetData(
+            Localize::Format("UI", QuitQuestion), [] { engine::Device::Get().WantsQuit = true; }, [] {});
 }
 
 // ---- Screens and popups
@@ -142,7 +144,9 @@ bool MainUIManager::PlayDueTutorial() {
     } else if (!GameData().isDEFUnlock && cleared >= GameConst::DEFENSEMODE_OPENSTAGE_IDX) {
         GM().PlayTuto(Tutorial::Defense);
     } else if (cleared >= GameConst::DRAWGUIDETUTORIAL_OPENSTAGEIDX && !GM().GetTutoState(Tutorial::DrawGuide)) {
-        GM().PlayTuto(Tutorial::DrawGuide, Bound([this] { OpenUI<DrawMenuUI>(eUIType::DrawMenu)->SetData(eDrawSystemType::DST_Weapon_Draw); }));
+        GM().PlayTuto(Tutorial::DrawGuide, Bound([this] {
+                          OpenUI<DrawMenuUI>(eUIType::DrawMenu)->SetData(eDrawSystemType::DST_Weapon_Draw);
+                      }));
     } else {
         return false;
     }
@@ -161,8 +165,8 @@ void MainUIManager::OpenChooseShopPopup(eItemType type) {
     };
     OpenPopup<ChoosePopup>(eUIType::Choose)
         ->SetData(Localize::Format("UI", isGold ? GoldShortTitle : MoneyShortTitle),
-                  Localize::Format("UI", isGold ? GoldShortText : MoneyShortText), Localize::Format("UI", ToShopText), toShop,
-                  Localize::Format("UI", ToPackagesText), toPackages);
+                  Localize::Format("UI", isGold ? GoldShortText : MoneyShortText), Localize::Format("UI", ToShopText),
+                  toShop, Localize::Format("UI", ToPackagesText), toPackages);
 }
 
 // ---- Overlays
@@ -172,7 +176,9 @@ void MainUIManager::OpenToast(const std::string& text) {
     toast.SetActive(true);
     ToastTrans->SetPosition({});
     ToastTween.Kill();
-    ToastTween = anim::MoveY(toast, ToastRise, ToastSeconds).Eased(anim::Ease::OutExpo).OnComplete([&toast] { toast.SetActive(false); });
+    ToastTween = anim::MoveY(toast, ToastRise, ToastSeconds).Eased(anim::Ease::OutExpo).OnComplete([&toast] {
+        toast.SetActive(false);
+    });
     ToastText->SetText(text);
 }
 

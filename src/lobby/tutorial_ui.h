@@ -24,7 +24,8 @@ public:
     FIELDS(TutoData)
 };
 
-/// The overlay that plays the lobby's tutorials: speeches, and steps that point at a button and press it for the player.
+/// The overlay that plays the lobby's tutorials: speeches, and steps that point at a button and press it for the
+/// player.
 class TutorialUI : public engine::Component, LobbyAccess {
 public:
     void SetData(int idx, std::function<void()> onComplete);
@@ -43,7 +44,8 @@ private:
     void OnClickSkip();
     void PerformAction() const;
 
-    engine::Handle<engine::Object> SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, SkipObj, LeftNameObj, RightNameObj;
+    engine::Handle<engine::Object> SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, SkipObj, LeftNameObj,
+        RightNameObj;
     Objects BliendObj, LeftChar, CenterChar, RightChar;
     engine::Handle<ui::Text> LeftNameText, RightNameText, SpeechText;
     FIELDS(SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, BliendObj, LeftChar, CenterChar, RightChar, SkipObj,

@@ -36,7 +36,8 @@ REGISTER_COMPONENT(DESTROY_Script)
 
 class Particle_Event : public engine::Component {
     void Particle_Play(int Particle_Index) {
-        for (const auto& system : Parent_Particle_OJ.at(Particle_Index)->GetAllInChildren<render::Particles>()) system->Play();
+        for (const auto& system : Parent_Particle_OJ.at(Particle_Index)->GetAllInChildren<render::Particles>())
+            system->Play();
     }
 
     std::vector<Handle<engine::Object>> Parent_Particle_OJ;

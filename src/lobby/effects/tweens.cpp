@@ -83,7 +83,8 @@ void TweenBezier::Play() {
     const std::vector<engine::Vec3> points{{StartPos, 0}, {StartCtrlPos, 0}, {EndCtrlPos, 0}, {EndPos, 0}};
     Owner().SetLocalPosition(points[0]);
     curTween.Kill();
-    curTween = anim::Progress(this, Duration, [this, points](float t) { Owner().SetLocalPosition(BezierPoint(points, t)); });
+    curTween =
+        anim::Progress(this, Duration, [this, points](float t) { Owner().SetLocalPosition(BezierPoint(points, t)); });
     curTween.Delay(Delay).Eased(anim::Ease::Linear).OnComplete([this] {
         if (OnComplete) OnComplete();
     });

@@ -36,7 +36,8 @@ void OKPopup::SetData(String desc, Action okCB) {
 }
 
 void OKPopup::SetData(String title, String desc, Action okCB, Action cancelCB) {
-    SetData(title, desc, Localize::Format("UI", YesKey), std::move(okCB), Localize::Format("UI", CancelKey), std::move(cancelCB));
+    SetData(title, desc, Localize::Format("UI", YesKey), std::move(okCB), Localize::Format("UI", CancelKey),
+            std::move(cancelCB));
 }
 
 void OKPopup::SetData(String desc, Action okCB, Action cancelCB) {

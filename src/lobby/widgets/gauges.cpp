@@ -43,12 +43,15 @@ void SliderValue::ShowExp(float current, int max) {
 
 void SliderValue::SetAni(float value, const std::string& text, float duration) {
     anim::KillTweens(this);
-    anim::Value(this, ProgBar->Value(), value, duration, [this](float share) { ProgBar->SetValue(share); }).Eased(anim::Ease::Linear);
+    anim::Value(this, ProgBar->Value(), value, duration, [this](float share) {
+        ProgBar->SetValue(share);
+    }).Eased(anim::Ease::Linear);
     anim::RollDigits(this, text, duration, [this](const std::string& rolled) { ProgText->SetText(rolled); });
 }
 
 anim::Tween SliderValue::Count(int from, int to, int max, float duration) {
-    return anim::Value(this, static_cast<float>(from), static_cast<float>(to), duration, [this, max](float count) { ShowExp(count, max); })
+    return anim::Value(this, static_cast<float>(from), static_cast<float>(to), duration,
+                       [this, max](float count) { ShowExp(count, max); })
         .Eased(anim::Ease::Linear);
 }
 

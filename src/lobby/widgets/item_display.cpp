@@ -59,12 +59,14 @@ void ShowItemInfo(eItemType type) {
 }
 
 void InvenItemDisplay::SetData(eItemType type, Callback onClick) {
-    if (type != eItemType::IT_None) ItemDisplay::SetData(type, LobbyAccess::GM().GetItemAmount(type), std::move(onClick));
+    if (type != eItemType::IT_None)
+        ItemDisplay::SetData(type, LobbyAccess::GM().GetItemAmount(type), std::move(onClick));
 }
 
 void InvenItemDisplay::SetAmount(int amount) {
-    SetAmount(ItemType == eItemType::IT_Energy ? engine::Format("{0} / {1}", amount, LobbyAccess::GameData().PlayerData.MaxEnergy)
-                                               : std::to_string(amount));
+    SetAmount(ItemType == eItemType::IT_Energy
+                  ? engine::Format("{0} / {1}", amount, LobbyAccess::GameData().PlayerData.MaxEnergy)
+                  : std::to_string(amount));
 }
 
 void InvenItemDisplay::OnChangeItem(eItemType type) {

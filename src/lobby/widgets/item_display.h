@@ -7,7 +7,9 @@
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 
+namespace nDataTables {
 struct cRewardData;
+}
 
 /// An item and an amount. A template may leave out any of its parts.
 class ItemDisplay : public engine::Component {
@@ -15,7 +17,7 @@ public:
     using Callback = std::function<void(eItemType)>;
 
     void SetData(eItemType type, int amount, Callback onClick = {});
-    void SetData(const cRewardData& reward, Callback onClick = {});
+    void SetData(const nDataTables::cRewardData& reward, Callback onClick = {});
     virtual void SetAmount(int amount);
     void SetAmount(const std::string& text);
     void SetHighlight(bool on);
@@ -37,8 +39,8 @@ private:
 };
 
 /// Shows reward i in cell i and hides the cells that are left over.
-void ShowRewards(const std::vector<engine::Handle<ItemDisplay>>& cells, const std::vector<cRewardData>& rewards,
-                 const ItemDisplay::Callback& onClick);
+void ShowRewards(const std::vector<engine::Handle<ItemDisplay>>& cells,
+                 const std::vector<nDataTables::cRewardData>& rewards, const ItemDisplay::Callback& onClick);
 /// A cell's callback that opens the item's bubble.
 void ShowItemInfo(eItemType type);
 

@@ -16,7 +16,8 @@ void MenuTabDisplay::SetData(const cEventQuest_Attribute& attr) {
 }
 
 void MenuTabDisplay::IsBadgeStillNeeded() {
-    const auto quests = Tables().QuestTable.Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, TabCategoryType);
+    const auto quests =
+        Tables().QuestTable.Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, TabCategoryType);
     if (!BadgeObj || quests.empty()) return;
     BadgeObj->SetActive(std::ranges::any_of(quests, [](const cQuest_Attribute* quest) {
         return GameManager::instance().GameData.QuestRecord.at(quest->QuestIDX).IsAvailable();
