@@ -61,3 +61,44 @@ struct ZOMBIE_INIT_DATA {
     engine::Handle<PLAYER_Script> Target_Player_Script;
     AREA_TYPE Area_Type{};
 };
+
+/// All that changes in a zombie's life, apart from its pose. Online the room keeps each of these fields, under the
+/// zombie's id and the field's name, so that a player who rejoins finds the zombie as it was.
+struct ZombieState {
+    int Zombie_HP_MAX = 0;
+    int Zombie_HP_NOW = 0;
+    AREA_TYPE Area_Type{};  ///< The side whose player it attacks.
+    ZOMBIE_ACTION_STATE Zombie_Action_State{};
+    bool Respawn_Crawl_Rise_Check = false;
+    float Respawn_Crawl_Rise_Time = 0;
+    engine::Vec3 Wander_Target_Pos;
+    float Wander_Wait_Time = 0;
+    int Jump_Path_Spline_Index = 0;
+    float Jump_Path_Distance = 0;
+    float Jump_Path_Step_Time = 0;
+    int Jump_Path_Step = 0;
+    bool Jump_Path_Atk_Ani_Check = false;
+    float Jump_Path_Atk_Ani_Time = 0;
+    float Fall_Path_Distance = 0;  ///< Once it has left the ledge, seconds.
+    bool Fall_End_Check = false;
+    bool Run_Move_Check = false;
+    float Zombie_Atk_Time = 0;
+    float Zombie_Wait_Time = 0;
+    float PVP_Crawl_Ani_Time = 0;
+    float Damage_Wait_Point = 0;  ///< Damage taken toward the next flinch.
+    bool Dot_Damage_Check = false;
+    float Dot_Cycle_Time = 0;
+    float Dot_Duration_Time = 0;
+    float Dot_Duration_Time_MAX = 0;
+    bool Die_Bomb_Effect_Check = false;
+    bool Die_Smoke_Effect_Check = false;
+    ZOMBIE_ANI_INDEX PVP_Last_Play_Ani_Index{};
+    int PVP_PingPong_Count = 0;  ///< How often it has crossed to the other side.
+
+    FIELDS(Zombie_HP_MAX, Zombie_HP_NOW, Area_Type, Zombie_Action_State, Respawn_Crawl_Rise_Check,
+           Respawn_Crawl_Rise_Time, Wander_Target_Pos, Wander_Wait_Time, Jump_Path_Spline_Index, Jump_Path_Distance,
+           Jump_Path_Step_Time, Jump_Path_Step, Jump_Path_Atk_Ani_Check, Jump_Path_Atk_Ani_Time, Fall_Path_Distance,
+           Fall_End_Check, Run_Move_Check, Zombie_Atk_Time, Zombie_Wait_Time, PVP_Crawl_Ani_Time, Damage_Wait_Point,
+           Dot_Damage_Check, Dot_Cycle_Time, Dot_Duration_Time, Dot_Duration_Time_MAX, Die_Bomb_Effect_Check,
+           Die_Smoke_Effect_Check, PVP_Last_Play_Ani_Index, PVP_PingPong_Count)
+};

@@ -1,0 +1,52 @@
+#include "enemies/rules.h"
+
+#include "battle/director/director.h"
+#include "engine/scene/template.h"
+#include "engine/scene/time.h"
+#include "foundation/sound_manager.h"
+#include "game/game_manager.h"
+
+namespace enemies {
+
+bool IsOnline() { return GameManager::instance().curModeType == eModeType::MT_Battle; }
+
+bool IsDefense() { return GameManager::instance().curModeType == eModeType::MT_Defense; }
+
+bool IsAgainstPerson(const GAMEPLAY_Script& director) { return IsOnline() && !director.PVP_AI_Check; }
+
+bool IsPaused(const GAMEPLAY_Script& director) {
+    return director.GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE_INIT ||
+           director.GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE;
+}
+
+bool Elapsed(float& timer, float limit) {
+    timer += engine::Time::Delta();
+    if (timer < limit) return false;
+    timer = 0;
+    return true;
+}
+
+bool RunsOut(float& timer) {
+    timer -= engine::Time::Delta();
+    return timer <= 0;
+}
+
+bool HasBulletToFollow(WEAPON_TYPE weapon) {
+    return weapon != WEAPON_TYPE::GRENADE && weapon != WEAPON_TYPE::FIRE_BOTTLE && weapon != WEAPON_TYPE::DOT;
+}
+
+void PlaySound(std::string_view name) { SoundManager::i().Sound_Play_UI_SE(name); }
+
+void Show(engine::Handle<engine::Object> object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool IsShown(engine::Handle<engine::Object> object) { return object && object->IsActiveSelf(); }
+
+void MakeEffect(std::string_view name, engine::Vec3 position, engine::Quat rotation) {
+    engine::Instantiate("6_Effect_Prefab/" + std::string(name), position, rotation);
+}
+
+engine::Quat Upright(engine::Quat rotation) { return engine::FromEuler(0, engine::ToEuler(rotation).y, 0); }
+
+}  // namespace enemies

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "battle/battle_types.h"
+#include "engine/scene/object.h"
+
+class GAMEPLAY_Script;
+
+// Small questions and deeds that all enemies share.
+namespace enemies {
+
+bool IsOnline();
+bool IsDefense();
+/// Online and not against the bot: only then is anything sent or mirrored.
+bool IsAgainstPerson(const GAMEPLAY_Script& director);
+bool IsPaused(const GAMEPLAY_Script& director);
+
+/// Adds this frame to the timer. When it reaches the limit it starts again from 0, and the answer is true.
+bool Elapsed(float& timer, float limit);
+/// Takes this frame off the timer; true once nothing is left.
+bool RunsOut(float& timer);
+
+/// A kill by this weapon can be replayed as the last shot.
+bool HasBulletToFollow(WEAPON_TYPE weapon);
+
+void PlaySound(std::string_view name);
+/// Switches an object that a template may lack.
+void Show(engine::Handle<engine::Object> object, bool shown);
+bool IsShown(engine::Handle<engine::Object> object);
+/// Makes the effect "6_Effect_Prefab/<name>", which removes itself.
+void MakeEffect(std::string_view name, engine::Vec3 position, engine::Quat rotation = {});
+
+/// Keeps only the turn about the vertical axis.
+engine::Quat Upright(engine::Quat rotation);
+
+}  // namespace enemies
