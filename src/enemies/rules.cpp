@@ -4,15 +4,10 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
 
 namespace enemies {
 
-bool IsOnline() { return GameManager::instance().curModeType == eModeType::MT_Battle; }
-
-bool IsDefense() { return GameManager::instance().curModeType == eModeType::MT_Defense; }
-
-bool IsAgainstPerson(const GAMEPLAY_Script& director) { return IsOnline() && !director.PVP_AI_Check; }
+bool IsAgainstPerson(const GAMEPLAY_Script& director) { return IsOnlineBattle() && !director.PVP_AI_Check; }
 
 bool IsPaused(const GAMEPLAY_Script& director) {
     return director.GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE_INIT ||
@@ -45,6 +40,11 @@ bool IsShown(engine::Handle<engine::Object> object) { return object && object->I
 
 void MakeEffect(std::string_view name, engine::Vec3 position, engine::Quat rotation) {
     engine::Instantiate("6_Effect_Prefab/" + std::string(name), position, rotation);
+}
+
+bool IsPlausible(engine::Vec3 point) {
+    constexpr float farthest = 2000;
+    return engine::IsFinite(point) && glm::length(point) <= farthest;
 }
 
 engine::Quat Upright(engine::Quat rotation) { return engine::FromEuler(0, engine::ToEuler(rotation).y, 0); }

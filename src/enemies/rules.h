@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/battle_mode.h"
 #include "battle/battle_types.h"
 #include "engine/scene/object.h"
 
@@ -10,8 +11,6 @@ class GAMEPLAY_Script;
 // Small questions and deeds that all enemies share.
 namespace enemies {
 
-bool IsOnline();
-bool IsDefense();
 /// Online and not against the bot: only then is anything sent or mirrored.
 bool IsAgainstPerson(const GAMEPLAY_Script& director);
 bool IsPaused(const GAMEPLAY_Script& director);
@@ -31,6 +30,8 @@ bool IsShown(engine::Handle<engine::Object> object);
 /// Makes the effect "6_Effect_Prefab/<name>", which removes itself.
 void MakeEffect(std::string_view name, engine::Vec3 position, engine::Quat rotation = {});
 
+/// A point from the other device could lie in a battle.
+bool IsPlausible(engine::Vec3 point);
 /// Keeps only the turn about the vertical axis.
 engine::Quat Upright(engine::Quat rotation);
 

@@ -6,6 +6,7 @@
 #include "server/rooms/value.h"
 
 class GAMEPLAY_Script;
+class NetView;
 class PLAYER_Script;
 namespace physics {
 class Collider;
@@ -34,7 +35,6 @@ public:
     static void Make(const ZOMBIE_THROW_OJ_INIT_DATA& data, int index);
 
     void Throw_Init(const ZOMBIE_THROW_OJ_INIT_DATA& data);
-    void OnNetworkInstantiate_AI(const rooms::Values& InstantiationData);
     /// A bullet has hit it.
     void Damage_Init(float Damage_Value);
 
@@ -44,18 +44,21 @@ public:
 private:
     void OnCreate() override;
     void Update() override { Operation(); }
+    void OnNetworkInstantiate(const rooms::Values& InstantiationData);
     void Operation();
     engine::Routine Start_Move_IEnumerator();
     void Strike(physics::Collider& other);
     void Destroy();
+    /// Nothing for data that the sender could not have made.
+    std::optional<ZOMBIE_THROW_OJ_INIT_DATA> ReadCreationData(const rooms::Values& InstantiationData) const;
 
     float Height_MAX = 1.5f;  ///< Apex above the launch point.
-    FIELDS(Height_MAX)
+    engine::Handle<NetView> Net_View;
+    FIELDS(Height_MAX, Net_View)
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     ZOMBIE_THROW_OJ_INIT_DATA Throw_OJ_Data;
     BallisticArc Arc;
     float NOW_HP = 0;
     float Auto_Destroy_Time = 0;
-    bool Spent = false;  ///< Its removal is under way, so it hurts nobody any more.
 };

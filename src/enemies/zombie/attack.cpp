@@ -38,7 +38,7 @@ bool ZOMBIE_Script::HuntsCivilians() const {
 
 void ZOMBIE_Script::Atk_Target_Init() {
     Atk_Target_OJ = Target_Player_Script->Owner();
-    if (IsOnline()) return;
+    if (IsOnlineBattle()) return;
     ZOMBIE_ATK_TARGET& kind = Zombie_Respawn_Data->Zombie_Atk_Target;
     if (kind == ZOMBIE_ATK_TARGET::RANDOM) {
         kind = engine::Random().Range(0, 100) > PlayerTargetPercent ? ZOMBIE_ATK_TARGET::NPC : ZOMBIE_ATK_TARGET::PLAYER;
@@ -120,7 +120,7 @@ void ZOMBIE_Script::Zombie_Atk_Operation() {
     } else if (HuntsCivilians()) {
         StrikeCivilian();
     } else {
-        const float power = IsOnline() ? Zombie_Atk_Power : BlowPower();
+        const float power = IsOnlineBattle() ? Zombie_Atk_Power : BlowPower();
         Target_Player_Script->Player_Damage_Operation(power, Damage_Effect_Select(Damage_Effect));
     }
 }

@@ -136,7 +136,7 @@ void ZOMBIE_Script::Chase() {
 void ZOMBIE_Script::Recover() {
     Atk_Coroutine_Stop();
     Navi_Move_Stop();
-    if (!Elapsed(Zombie_Wait_Time, FlinchTime * (IsDefense() ? GameConst::DEFENSE_ZOMBIE_BEHITANI : 1))) return;
+    if (!Elapsed(Zombie_Wait_Time, FlinchTime * (IsDefenseBattle() ? GameConst::DEFENSE_ZOMBIE_BEHITANI : 1))) return;
     Zombie_Atk_Time = 0;
     Run_Move_Check = false;
     Zombie_Action_State = MOVE_INIT;

@@ -130,7 +130,7 @@ void ZOMBIE_Script::Dot_Damage_Operation() {
     if (Dot_Cycle_Time >= player.ActiveSkill_Throw_Dot_Cycle) {
         Dot_Cycle_Time -= player.ActiveSkill_Throw_Dot_Cycle;
         const float rate =
-            IsOnline() ? player.ActiveSkill_Throw_Dot_Damage_Rate_PVP : player.ActiveSkill_Throw_Dot_Damage_Rate_PVE;
+            IsOnlineBattle() ? player.ActiveSkill_Throw_Dot_Damage_Rate_PVP : player.ActiveSkill_Throw_Dot_Damage_Rate_PVE;
         Zombie_Damage_Operation({.Damage_Value = static_cast<int>(rate * player.Player_HP_Max),
                                  .Shot_Start_Pos = Owner().Position(),
                                  .Shot_Hit_Pos = Owner().Position(),

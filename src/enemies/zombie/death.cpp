@@ -57,7 +57,7 @@ void ZOMBIE_Script::Die_Ani_Start() {
 }
 
 void ZOMBIE_Script::Zombie_Die_Wait_Check() {
-    if (IsOnline() || Zombie_Action_State != State::DIE_ANI_WAIT) return;
+    if (IsOnlineBattle() || Zombie_Action_State != State::DIE_ANI_WAIT) return;
     Zombie_Action_State = State::DIE_ANI_INIT;
     Zombie_Operation();
 }

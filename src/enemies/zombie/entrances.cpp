@@ -32,14 +32,15 @@ constexpr float DropAcceleration = 5;
 }  // namespace
 
 void ZOMBIE_Script::BeginCrawl() {
+    CrawlAtTarget();
+    Zombie_Action_State = State::RESPAWN_CRAWL;
+}
+
+void ZOMBIE_Script::CrawlAtTarget() {
     Navi_Move_Resume();
-    Navi_Move_Speed(Zombie_Move_Speed);
     Navi_Height_Shot_Init(true);
     Animator_Play(ANI_CRAWL_MOVE);
-    Respawn_Crawl_Rise_Check = false;
-    Respawn_Crawl_Rise_Time = 0;
     Navi_End_Pos_Init(Atk_Target_OJ_Return().Position());
-    Zombie_Action_State = State::RESPAWN_CRAWL;
 }
 
 void ZOMBIE_Script::Crawl() {

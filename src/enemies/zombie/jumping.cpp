@@ -4,7 +4,7 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/spline.h"
 #include "engine/scene/time.h"
-#include "online/arena_points.h"
+#include "online/move_points.h"
 
 using namespace enemies;
 using enum ZOMBIE_ANI_INDEX;
@@ -31,7 +31,7 @@ enum Step { Crouch, WindUp, Fly, Land, Steady, Lurk };
 }  // namespace
 
 const JUMP_MOVE_DATA& ZOMBIE_Script::JumpRoute() const {
-    if (IsOnline()) return GamePlay_Script->PVP_Move_Point_Script->Jump_Move_Data.at(PVP_Jump_Move_Index);
+    if (IsOnlineBattle()) return GamePlay_Script->PVP_Move_Point_Script->Jump_Move_Data.at(PVP_Jump_Move_Index);
     return Move_Data_Script->Jump_Move_Data.at(Zombie_Respawn_Data->Respawn_Point_Index);
 }
 

@@ -12,7 +12,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
-#include "online/arena_points.h"
+#include "online/move_points.h"
 
 using namespace enemies;
 
@@ -67,8 +67,8 @@ void ZOMBIE_Script::Zombie_Init(const ZOMBIE_INIT_DATA& data) {
     Atk_Target_Change_Time = 0;
     HP_UI_Init();
     Arrow_UI_Make();
-    if (!IsOnline()) Hit_Pos_OJ = engine::Instantiate("2_GamePlay_Prefab/ZOMBIE_HIT_POS_OJ", Owner());
-    SetOperating(!IsOnline() && !IsPaused(*GamePlay_Script));
+    if (!IsOnlineBattle()) Hit_Pos_OJ = engine::Instantiate("2_GamePlay_Prefab/ZOMBIE_HIT_POS_OJ", Owner());
+    SetOperating(!IsOnlineBattle() && !IsPaused(*GamePlay_Script));
 }
 
 void ZOMBIE_Script::Zombie_Ani_Operation_Check(bool check) {
@@ -100,7 +100,7 @@ void ZOMBIE_Script::FindBodyParts() {
 
 /// An online zombie is set up again each time that it changes sides.
 void ZOMBIE_Script::ResetBody() {
-    if (IsOnline() && !std::exchange(PVP_LocalScale_Check, true)) {
+    if (IsOnlineBattle() && !std::exchange(PVP_LocalScale_Check, true)) {
         Owner().SetLocalScale(Owner().LocalScale() * OnlineScale);
     }
     Show(Berserk_OJ, false);
@@ -118,15 +118,15 @@ void ZOMBIE_Script::TakeStrength(float hpRate, float atkRate) {
     Zombie_HP_MAX = static_cast<int>(hpRate * Zombie_Data->Hp);
     Zombie_Atk_Power = atkRate * Zombie_Data->Atk;
     Zombie_Atk_Distance = Zombie_Data->AtkRange;
-    if (IsOnline()) TakeOnlineStrength();
+    if (IsOnlineBattle()) TakeOnlineStrength();
     Zombie_HP_NOW = Zombie_HP_MAX;
 }
 
 void ZOMBIE_Script::TakeSpeeds() {
-    const float haste = IsDefense() ? GameConst::DEFENSE_ZOMBIE_MOVESPEED : 1;
+    const float haste = IsDefenseBattle() ? GameConst::DEFENSE_ZOMBIE_MOVESPEED : 1;
     Zombie_Move_Speed = Zombie_Data->MoveSpd * haste;
     Zombie_Drop_Move_Speed = Zombie_Data->DropSpd * haste;
-    Zombie_Move_Ani_Speed = Zombie_Data->MoveAniSpd * (IsDefense() ? GameConst::DEFENSE_ZOMBIE_MOVEANISPEED : 1);
+    Zombie_Move_Ani_Speed = Zombie_Data->MoveAniSpd * (IsDefenseBattle() ? GameConst::DEFENSE_ZOMBIE_MOVEANISPEED : 1);
     Navi_Move_Speed(Zombie_Move_Speed);
 }
 
@@ -159,13 +159,13 @@ void ZOMBIE_Script::Enter() {
 }
 
 RESPAWN_MAKE_TYPE ZOMBIE_Script::SpawnKind() const {
-    return IsOnline() ? SpawnStep().Respawn_Make_Type : Zombie_Respawn_Data->Respawn_Make_Type;
+    return IsOnlineBattle() ? SpawnStep().Respawn_Make_Type : Zombie_Respawn_Data->Respawn_Make_Type;
 }
 
 engine::Object& ZOMBIE_Script::SpawnPoint() const {
-    const NumberedPoints& points = IsOnline() ? GamePlay_Script->PVP_Move_Point_Script->PVP_Point_Data
+    const NumberedPoints& points = IsOnlineBattle() ? GamePlay_Script->PVP_Move_Point_Script->PVP_Point_Data
                                               : Zombie_Move_Point_Script_Area_A->Walk_Move_Data_Dic;
-    const int number = IsOnline() ? OnlineStartPoint() : Zombie_Respawn_Data->Respawn_Point_Index;
+    const int number = IsOnlineBattle() ? OnlineStartPoint() : Zombie_Respawn_Data->Respawn_Point_Index;
     if (!points.contains(number)) throw std::out_of_range(fmt::format("the stage has no spawn point {}", number));
     return *points.at(number);
 }
@@ -174,7 +174,7 @@ void ZOMBIE_Script::PlaceAtStart() {
     engine::Object& point = SpawnPoint();
     const Vec3 toPlayer = engine::Flattened(Target_Player_Script->Owner().Position() - point.Position());
     Owner().SetPosition(point.Position());
-    Owner().SetRotation(IsOnline() ? point.Rotation() : engine::LookRotation(toPlayer));
+    Owner().SetRotation(IsOnlineBattle() ? point.Rotation() : engine::LookRotation(toPlayer));
     Direct_Fall_Target_OJ = point;
 }
 
@@ -200,7 +200,7 @@ void ZOMBIE_Script::StartWandering() {
 }
 
 void ZOMBIE_Script::StartJumping() {
-    if (IsOnline()) {
+    if (IsOnlineBattle()) {
         const auto& routes = GamePlay_Script->PVP_Move_Point_Script->Jump_Move_Data;
         const auto route = std::ranges::find(routes, OnlineStartPoint(), &JUMP_MOVE_DATA::PVP_Point_Index);
         PVP_Jump_Move_Index = route != routes.end() ? static_cast<int>(route - routes.begin()) : OnlineStartPoint();

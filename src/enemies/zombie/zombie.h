@@ -41,7 +41,7 @@ public:
     // ---- Set-up and switches (setup.cpp)
 
     void Zombie_Init(const ZOMBIE_INIT_DATA& Zombie_Init_Data);
-    /// Sets it up for a bot match from [id, side, `ZombieIDX`, spawn step], once both players exist.
+    /// Sets it up for an online battle from [id, side, `ZombieIDX`, spawn step], once both players exist.
     void OnNetworkInstantiate_AI(const rooms::Values& InstantiationData);
     void Zombie_Operation_Check(bool check) { SetOperating(check); }
     /// False freezes the pose.
@@ -177,6 +177,7 @@ private:
     // ---- Ways of entering the stage (entrances.cpp)
 
     void BeginCrawl();
+    void CrawlAtTarget();
     void Crawl();
     void BeginWander();
     void Wander();
@@ -254,16 +255,25 @@ private:
 
     /// False, and nothing changed, for creation data that does not fit the tables and the arena.
     bool TakeCreationData(const rooms::Values& InstantiationData);
-    engine::Routine Room_Init_IEnumerator();
-    void Room_Init(bool RoomInfo_Load_Check);
+    engine::Routine Room_Init_IEnumerator(rooms::Values InstantiationData);
+    void Join();
+    void Room_Init();
     eBattleModeTierType MatchTier(const PLAYER_Script& target) const;
     void TakeOnlineStrength();
     void TakeBotAim();
     const PVP_SCENARIO_DATA& SpawnStep() const;
     int OnlineStartPoint() const;
+    /// The room's record names only states and paths that this zombie has.
+    bool CanResume(const ZombieState& saved) const;
+    void Resume();
+    void ResumeOwnAction();
+
+    // ---- A killed ping-pong zombie's way to the other side (crossing.cpp)
+
     bool IsPingPong() const;
     void Zombie_Switch_Init();
     void ChangeSides(int count);
+    void NextCrossingState(State next);
     void BeginCrossing();
     void CrawlAcross();
     void RiseAfterCrossing();
