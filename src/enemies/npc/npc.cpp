@@ -5,6 +5,7 @@
 #include "battle_ui/hud/hud.h"
 #include "enemies/rules.h"
 #include "engine/anim/animator.h"
+#include "engine/nav/agent.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 

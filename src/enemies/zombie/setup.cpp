@@ -8,10 +8,12 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/spline.h"
+#include "engine/nav/agent.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "online/move_points.h"
 
 using namespace enemies;
