@@ -7,7 +7,9 @@
 
 namespace enemies {
 
-bool IsAgainstPerson(const GAMEPLAY_Script& director) { return IsOnlineBattle() && !director.PVP_AI_Check; }
+bool IsAgainstPerson(const GAMEPLAY_Script& director) {
+    return IsOnlineBattle() && !director.PVP_AI_Check;
+}
 
 bool IsPaused(const GAMEPLAY_Script& director) {
     return director.GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE_INIT ||
@@ -30,13 +32,17 @@ bool HasBulletToFollow(WEAPON_TYPE weapon) {
     return weapon != WEAPON_TYPE::GRENADE && weapon != WEAPON_TYPE::FIRE_BOTTLE && weapon != WEAPON_TYPE::DOT;
 }
 
-void PlaySound(std::string_view name) { SoundManager::i().Sound_Play_UI_SE(name); }
+void PlaySound(std::string_view name) {
+    SoundManager::i().Sound_Play_UI_SE(name);
+}
 
 void Show(engine::Handle<engine::Object> object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-bool IsShown(engine::Handle<engine::Object> object) { return object && object->IsActiveSelf(); }
+bool IsShown(engine::Handle<engine::Object> object) {
+    return object && object->IsActiveSelf();
+}
 
 void MakeEffect(std::string_view name, engine::Vec3 position, engine::Quat rotation) {
     engine::Instantiate("6_Effect_Prefab/" + std::string(name), position, rotation);
@@ -47,6 +53,8 @@ bool IsPlausible(engine::Vec3 point) {
     return engine::IsFinite(point) && glm::length(point) <= farthest;
 }
 
-engine::Quat Upright(engine::Quat rotation) { return engine::FromEuler(0, engine::ToEuler(rotation).y, 0); }
+engine::Quat Upright(engine::Quat rotation) {
+    return engine::FromEuler(0, engine::ToEuler(rotation).y, 0);
+}
 
 }  // namespace enemies

@@ -27,8 +27,10 @@ constexpr float RaisedArcShare = 0.8f;
 constexpr int CivilianHitEffect = 1;
 
 rooms::Values CreationData(const ZOMBIE_THROW_OJ_INIT_DATA& data) {
-    return {data.Start_Pos, data.Target_Pos, data.Atk_Power, data.NOW_HP, data.Move_Speed,
-            engine::ToInt(data.Damage_Type), data.Destroy_OK, engine::ToInt(data.Target_Player_Script->Area_Type)};
+    return {data.Start_Pos,  data.Target_Pos,
+            data.Atk_Power,  data.NOW_HP,
+            data.Move_Speed, engine::ToInt(data.Damage_Type),
+            data.Destroy_OK, engine::ToInt(data.Target_Player_Script->Area_Type)};
 }
 
 }  // namespace

@@ -27,11 +27,17 @@ void Walker::Navi_Move_All_Stop() {
     Navi_Obstacle_Component->SetEnabled(false);
 }
 
-void Walker::Navi_Move_Speed(float Speed) { Navi_Agent_Component->Speed = Speed; }
+void Walker::Navi_Move_Speed(float Speed) {
+    Navi_Agent_Component->Speed = Speed;
+}
 
-void Walker::Navi_Height_Shot_Init(bool Check) { Navi_Agent_Component->Height = Check ? CrawlingHeight : UprightHeight; }
+void Walker::Navi_Height_Shot_Init(bool Check) {
+    Navi_Agent_Component->Height = Check ? CrawlingHeight : UprightHeight;
+}
 
-void Walker::Animator_Speed_Init(float Animator_Speed) { Animator_Component->SetFloat("Ani_Speed", Animator_Speed); }
+void Walker::Animator_Speed_Init(float Animator_Speed) {
+    Animator_Component->SetFloat("Ani_Speed", Animator_Speed);
+}
 
 void Walker::SetOperating(bool operating) {
     Operation_Check = operating;

@@ -22,6 +22,7 @@ public:
 
     // ---- Its profile
 
+    eBotDifficultyType Bot_Difficulty_Type{};
     std::string NickName;
     std::string CHAR_COUNTRY;
     eBattleModeTierType CHAR_TIER{};

@@ -57,6 +57,7 @@ public:
     void Damage_Effect_View(DAMAGE_EFFECT effect);
     void Msg_UI_View(MSG_KIND kind, int count);
     void Combo_UI_View(int count);
+    void Npc_Damage_UI(int slot, float max, float now);
     void PVP_Action_Text_Init(PVP_ACTION_TEXT action, int value);
     void PVP_Slot_Effect_Start(eWeaponGroupType group);
 

@@ -37,7 +37,8 @@ constexpr Style Styles[] = {
 void DAMAGE_NUM_Script::Damage_Num_Init(const DAMAGE_NUM_INIT_DATA& data) {
     Damage_Init_Data = data;
     const Style& style = Styles[engine::ToInt(data.Damage_Num_Kind)];
-    Damage_Value_Text->SetText(data.Damage_Num_Kind == DAMAGE_NUM_KIND::MISS ? "MISS" : std::to_string(data.Damage_Value));
+    Damage_Value_Text->SetText(data.Damage_Num_Kind == DAMAGE_NUM_KIND::MISS ? "MISS"
+                                                                             : std::to_string(data.Damage_Value));
     Damage_Value_Text->Size = style.Font_Size;
     Damage_Value_Text->Color = style.Front_Color;
     Origin = HitOnScreen();

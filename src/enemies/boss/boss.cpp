@@ -30,7 +30,8 @@ void BossBehaviour::Boss_Zombie_Init(ZOMBIE_Script& zombie) {
 }
 
 void BossBehaviour::Boss_Operation() {
-    const bool canBeginRage = Boss_Action_State == MOVE || Boss_Action_State == ATK_APPROACH || Boss_Action_State == WAIT;
+    const bool canBeginRage =
+        Boss_Action_State == MOVE || Boss_Action_State == ATK_APPROACH || Boss_Action_State == WAIT;
     if (canBeginRage && Boss_Berserk_Start_Check()) return BeginRage();
 
     switch (Boss_Action_State) {

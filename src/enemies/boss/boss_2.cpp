@@ -25,13 +25,17 @@ ZOMBIE_BOSS_2_Script::Pace ZOMBIE_BOSS_2_Script::OwnPace() const {
             Boss_Data.Boss_2_Berserk_Make_Zombie_Count};
 }
 
-bool ZOMBIE_BOSS_2_Script::HasRaged() const { return IsShown(Zombie_Script->Berserk_OJ); }
+bool ZOMBIE_BOSS_2_Script::HasRaged() const {
+    return IsShown(Zombie_Script->Berserk_OJ);
+}
 
 BOSS_ACTION_STATE ZOMBIE_BOSS_2_Script::FightingState() const {
     return HasRaged() ? BOSS_ACTION_STATE::BERSERK_ATK : BOSS_ACTION_STATE::MOVE_INIT;
 }
 
-int ZOMBIE_BOSS_2_Script::SummonBatches() const { return HasRaged() ? OwnPace().Berserk_Make_Zombie_Count : 1; }
+int ZOMBIE_BOSS_2_Script::SummonBatches() const {
+    return HasRaged() ? OwnPace().Berserk_Make_Zombie_Count : 1;
+}
 
 void ZOMBIE_BOSS_2_Script::Melee() {
     if (Attack.Boss_Approach_Step == FollowThrough) {
@@ -45,7 +49,9 @@ void ZOMBIE_BOSS_2_Script::Melee() {
     Zombie_Script->Animator_Play(BOSS_ATK);
 }
 
-bool ZOMBIE_BOSS_2_Script::CanBlowBeStopped() const { return Attack.Boss_Approach_Step == WindUp; }
+bool ZOMBIE_BOSS_2_Script::CanBlowBeStopped() const {
+    return Attack.Boss_Approach_Step == WindUp;
+}
 
 void ZOMBIE_BOSS_2_Script::TakeHitInMelee(int damage) {
     if (CanBlowBeStopped() && Exceeds(Attack.Boss_Approach_Damage_Point, damage, Boss_Data.Atk_Damage_Percent)) Stun();

@@ -31,7 +31,9 @@ ZOMBIE_BOSS_2_Script::Pace ZOMBIE_BOSS_3_Script::OwnPace() const {
             Boss_Data.Boss_3_Berserk_Make_Zombie_Count};
 }
 
-bool ZOMBIE_BOSS_3_Script::UsesSecondThrow() const { return !IsShown(Zombie_Script->Boss_Poison_OJ); }
+bool ZOMBIE_BOSS_3_Script::UsesSecondThrow() const {
+    return !IsShown(Zombie_Script->Boss_Poison_OJ);
+}
 
 void ZOMBIE_BOSS_3_Script::BerserkAttack() {
     if (Go_Down_Check) return Burrow();

@@ -15,7 +15,9 @@ namespace {
 
 constexpr float BlendTime = 0.1f;
 
-bool IsMale(std::string_view prefabName) { return prefabName == "1000" || prefabName == "1002"; }
+bool IsMale(std::string_view prefabName) {
+    return prefabName == "1000" || prefabName == "1002";
+}
 
 }  // namespace
 

@@ -75,8 +75,9 @@ bool NPC_Script::MayLeave(NPC_MOVE_DATA& step) {
             return counted != Zombie_Kill_Target_Count.end() && counted->second >= kills;
         }
         case MOVE_CONDITION_TYPE::SCREEN_ALL_KILL:
-            return std::ranges::none_of(GamePlay_Script->Zombie_Script,
-                                        [](const auto& entry) { return entry.second && entry.second->Zombie_HP_NOW > 0; });
+            return std::ranges::none_of(GamePlay_Script->Zombie_Script, [](const auto& entry) {
+                return entry.second && entry.second->Zombie_HP_NOW > 0;
+            });
         case MOVE_CONDITION_TYPE::DO_NOT_MOVE: break;
     }
     return false;

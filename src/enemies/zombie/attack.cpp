@@ -41,7 +41,8 @@ void ZOMBIE_Script::Atk_Target_Init() {
     if (IsOnlineBattle()) return;
     ZOMBIE_ATK_TARGET& kind = Zombie_Respawn_Data->Zombie_Atk_Target;
     if (kind == ZOMBIE_ATK_TARGET::RANDOM) {
-        kind = engine::Random().Range(0, 100) > PlayerTargetPercent ? ZOMBIE_ATK_TARGET::NPC : ZOMBIE_ATK_TARGET::PLAYER;
+        kind =
+            engine::Random().Range(0, 100) > PlayerTargetPercent ? ZOMBIE_ATK_TARGET::NPC : ZOMBIE_ATK_TARGET::PLAYER;
     }
     if (kind != ZOMBIE_ATK_TARGET::NPC) return;
 
@@ -78,7 +79,9 @@ float ZOMBIE_Script::Zombie_Atk_Distance_Return(float Plus_Distance) const {
     return Zombie_Atk_Distance * (HuntsCivilians() ? CivilianRangeFactor : 1) * Plus_Distance;
 }
 
-bool ZOMBIE_Script::Target_Distance_Check() { return Target_Distance() > Zombie_Atk_Distance_Return(GiveUpRangeFactor); }
+bool ZOMBIE_Script::Target_Distance_Check() {
+    return Target_Distance() > Zombie_Atk_Distance_Return(GiveUpRangeFactor);
+}
 
 // ---- Blows
 
@@ -99,7 +102,9 @@ void ZOMBIE_Script::Attack() {
     }
 }
 
-void ZOMBIE_Script::Atk_Coroutine_Start(float Wait_Time) { Zombie_Atk_Coroutine = Run(Atk_Hit_IEnumerator(Wait_Time)); }
+void ZOMBIE_Script::Atk_Coroutine_Start(float Wait_Time) {
+    Zombie_Atk_Coroutine = Run(Atk_Hit_IEnumerator(Wait_Time));
+}
 
 engine::Routine ZOMBIE_Script::Atk_Hit_IEnumerator(float Wait_Time) {
     float waited = 0;

@@ -24,11 +24,18 @@ constexpr int FirstGrowlPercent = 51;
 
 /// Whether the bot may pick a zombie in this state; some states leave the answer as it was.
 std::optional<bool> IsFairGameForBot(ZOMBIE_ACTION_STATE state) {
-    static constexpr ZOMBIE_ACTION_STATE open[] = {PVP_CRAWL_PINGPONG_MOVE, JUMP_NEXT_INIT, JUMP_ATK_FORWARD,
-                                                   JUMP_ATK_BACK, MOVE, ATK, ATK_SUICIDER, ATK_CHANGE, WAIT};
-    static constexpr ZOMBIE_ACTION_STATE closed[] = {PVP_CRAWL_MOVE_INIT, PVP_CRAWL_CENTER_MOVE, PVP_CRAWL_RISE,
-                                                     JUMP_INIT, JUMP_MOVE, DIRECT_FALL_INIT, DIRECT_FALL,
-                                                     DIRECT_FALL_END, MOVE_INIT, DIE_ANI_INIT, DIE_ANI};
+    static constexpr ZOMBIE_ACTION_STATE open[] = {PVP_CRAWL_PINGPONG_MOVE,
+                                                   JUMP_NEXT_INIT,
+                                                   JUMP_ATK_FORWARD,
+                                                   JUMP_ATK_BACK,
+                                                   MOVE,
+                                                   ATK,
+                                                   ATK_SUICIDER,
+                                                   ATK_CHANGE,
+                                                   WAIT};
+    static constexpr ZOMBIE_ACTION_STATE closed[] = {
+        PVP_CRAWL_MOVE_INIT, PVP_CRAWL_CENTER_MOVE, PVP_CRAWL_RISE, JUMP_INIT,    JUMP_MOVE, DIRECT_FALL_INIT,
+        DIRECT_FALL,         DIRECT_FALL_END,       MOVE_INIT,      DIE_ANI_INIT, DIE_ANI};
     if (std::ranges::count(open, state)) return true;
     if (std::ranges::count(closed, state)) return false;
     return {};
@@ -156,19 +163,25 @@ void ZOMBIE_Script::Animator_Play(ZOMBIE_ANI_INDEX index) {
     Animations.Play(*Animator_Component, index);
 }
 
-void ZOMBIE_Script::Animator_ALL_Trigger_Reset() { Animator_Component->ResetTriggers(); }
+void ZOMBIE_Script::Animator_ALL_Trigger_Reset() {
+    Animator_Component->ResetTriggers();
+}
 
 void ZOMBIE_Script::Navi_End_Pos_Init(Vec3 Target_Pos) {
     if (Navi_Agent_Component->SetDestination(Target_Pos)) return;
-    Debug::LogError(fmt::format("네비게이션 영역 밖에 있다, Zombie_ID = {}, Zombie_Index = {}, Zombie_Prefab_Name = {}, "
-                                "Zombie_Type = {}, this.transform.name = {}",
-                                Zombie_ID, Zombie_Index, Zombie_Data->PrefabName, engine::EnumName(Zombie_Type),
-                                Owner().Name()));
+    Debug::LogError(
+        fmt::format("네비게이션 영역 밖에 있다, Zombie_ID = {}, Zombie_Index = {}, Zombie_Prefab_Name = {}, "
+                    "Zombie_Type = {}, this.transform.name = {}",
+                    Zombie_ID, Zombie_Index, Zombie_Data->PrefabName, engine::EnumName(Zombie_Type), Owner().Name()));
     for (const auto& [id, other] : GamePlay_Script->Zombie_Script) {
         if (other && id != Zombie_ID) return Owner().SetPosition(other->Owner().Position());
     }
 }
 
-void ZOMBIE_Script::Target_LookAt() { Target_LookAt(Atk_Target_OJ_Return()); }
+void ZOMBIE_Script::Target_LookAt() {
+    Target_LookAt(Atk_Target_OJ_Return());
+}
 
-void ZOMBIE_Script::Target_LookAt(const engine::Object& Target) { TurnToward(Target.Position(), TurnSpeed); }
+void ZOMBIE_Script::Target_LookAt(const engine::Object& Target) {
+    TurnToward(Target.Position(), TurnSpeed);
+}

@@ -16,7 +16,9 @@ constexpr float TurningPointArrival = 1;
 
 }  // namespace
 
-bool ZOMBIE_Script::IsPingPong() const { return IsOnlineBattle() && SpawnStep().Is_PingPong; }
+bool ZOMBIE_Script::IsPingPong() const {
+    return IsOnlineBattle() && SpawnStep().Is_PingPong;
+}
 
 void ZOMBIE_Script::Zombie_Switch_Init() {
     ChangeSides(PVP_PingPong_Count + 1);

@@ -66,7 +66,8 @@ void ZOMBIE_Script::Kill(const ZOMBIE_HIT_DATA& hit) {
 }
 
 bool ZOMBIE_Script::DiesAsRagdoll(WEAPON_TYPE weapon) const {
-    const bool lacksDeathClip = Zombie_Type == CRAWLER || Zombie_Type == ANIMAL || Zombie_Type == BAT || Zombie_Type == JUMPER;
+    const bool lacksDeathClip =
+        Zombie_Type == CRAWLER || Zombie_Type == ANIMAL || Zombie_Type == BAT || Zombie_Type == JUMPER;
     const bool blasted =
         weapon == WEAPON_TYPE::GRENADE || weapon == WEAPON_TYPE::FIRE_BOTTLE || weapon == WEAPON_TYPE::GAS_BOMB;
     const bool offItsFeet = Zombie_Action_State == State::RESPAWN_CRAWL || (IsFaller() && !Fall_End_Check);
@@ -95,7 +96,8 @@ void ZOMBIE_Script::BuildUpFlinch(int damage) {
 
 void ZOMBIE_Script::Npc_Hit_Damage_Operation(int Damage_Value, Vec3 Shot_Hit_Pos) {
     BuildUpFlinch(Damage_Value);
-    Damage_Num_Make({.Damage_Value = Damage_Value, .Shot_Hit_Pos = Shot_Hit_Pos, .Damage_Num_Kind = DAMAGE_NUM_KIND::NPC});
+    Damage_Num_Make(
+        {.Damage_Value = Damage_Value, .Shot_Hit_Pos = Shot_Hit_Pos, .Damage_Num_Kind = DAMAGE_NUM_KIND::NPC});
 }
 
 bool ZOMBIE_Script::WeakPoint_Check(eZombiePartType Part_Type) const {
@@ -129,8 +131,8 @@ void ZOMBIE_Script::Dot_Damage_Operation() {
     Dot_Cycle_Time += engine::Time::Delta();
     if (Dot_Cycle_Time >= player.ActiveSkill_Throw_Dot_Cycle) {
         Dot_Cycle_Time -= player.ActiveSkill_Throw_Dot_Cycle;
-        const float rate =
-            IsOnlineBattle() ? player.ActiveSkill_Throw_Dot_Damage_Rate_PVP : player.ActiveSkill_Throw_Dot_Damage_Rate_PVE;
+        const float rate = IsOnlineBattle() ? player.ActiveSkill_Throw_Dot_Damage_Rate_PVP
+                                            : player.ActiveSkill_Throw_Dot_Damage_Rate_PVE;
         Zombie_Damage_Operation({.Damage_Value = static_cast<int>(rate * player.Player_HP_Max),
                                  .Shot_Start_Pos = Owner().Position(),
                                  .Shot_Hit_Pos = Owner().Position(),

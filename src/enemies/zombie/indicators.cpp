@@ -45,7 +45,8 @@ void ZOMBIE_Script::HP_UI_Init() {
 void ZOMBIE_Script::HP_Operation() {
     if (!HP_UI_OJ) return;
     const bool crawls = Zombie_Type == ZOMBIE_TYPE::CRAWLER && HP_Bar_Pos_Crawl_OJ;
-    if (const ObjectHandle anchor = crawls ? HP_Bar_Pos_Crawl_OJ : HP_Bar_Pos_OJ) HP_UI_OJ->SetPosition(anchor->Position());
+    if (const ObjectHandle anchor = crawls ? HP_Bar_Pos_Crawl_OJ : HP_Bar_Pos_OJ)
+        HP_UI_OJ->SetPosition(anchor->Position());
 
     const float distance = DistanceTo(Target_Player_Script->Owner().Position());
     const bool aimedAt = std::exchange(HP_Bar_View_Check, false);
@@ -62,7 +63,9 @@ void ZOMBIE_Script::HP_Operation() {
     HP_UI_OJ->SetRotation(Upright(GamePlay_Script->Player_Script->Player_Camera->Owner().Rotation()));
 }
 
-void ZOMBIE_Script::HP_UI_View_OFF() { Show(HP_UI_OJ, false); }
+void ZOMBIE_Script::HP_UI_View_OFF() {
+    Show(HP_UI_OJ, false);
+}
 
 void ZOMBIE_Script::Hit_OJ_Init(Vec3 Hit_Pos, ObjectHandle Hit_OJ_Transform) {
     if (!Hit_Pos_OJ) return;

@@ -65,7 +65,8 @@ bool IsSound(const ZombieMirror::Saved& saved) {
 }  // namespace
 
 void ZombieMirror::OnCreate() {
-    Net_View->Instantiated.Subscribe(this, [this](const rooms::Values& data) { Zombie->OnNetworkInstantiate_AI(data); });
+    Net_View->Instantiated.Subscribe(this,
+                                     [this](const rooms::Values& data) { Zombie->OnNetworkInstantiate_AI(data); });
     Listen();
 }
 
@@ -76,9 +77,13 @@ void ZombieMirror::OnDestroy() {
     if (listed && *listed == Zombie) Zombie->GamePlay_Script->Zombie_Dictionary_Remove(Zombie->Zombie_ID);
 }
 
-bool ZombieMirror::IsShared() const { return Net_View->IsShared() && Zombie->Zombie_Data; }
+bool ZombieMirror::IsShared() const {
+    return Net_View->IsShared() && Zombie->Zombie_Data;
+}
 
-bool ZombieMirror::IsRunElsewhere() const { return IsShared() && !Zombie->IsOnOwnSide(); }
+bool ZombieMirror::IsRunElsewhere() const {
+    return IsShared() && !Zombie->IsOnOwnSide();
+}
 
 void ZombieMirror::PVP_Send_Data_Operation() {
     if (IsRunElsewhere()) {
@@ -102,13 +107,17 @@ void ZombieMirror::Send(std::string name, rooms::Values arguments) const {
     if (IsShared() && !IsRunElsewhere()) Net_View->Call(std::move(name), std::move(arguments));
 }
 
-void ZombieMirror::PVP_Sync_Zombie_Pos() const { Send("PVP_Sync_Zombie_Pos", {Owner().Position(), Owner().Rotation()}); }
+void ZombieMirror::PVP_Sync_Zombie_Pos() const {
+    Send("PVP_Sync_Zombie_Pos", {Owner().Position(), Owner().Rotation()});
+}
 
 void ZombieMirror::PVP_Now_Sync_Zombie_Pos() const {
     Send("PVP_Now_Sync_Zombie_Pos", {Owner().Position(), Owner().Rotation()});
 }
 
-void ZombieMirror::PVP_HP_Sync() const { Send("PVP_HP_Sync", {Zombie->Zombie_HP_NOW}); }
+void ZombieMirror::PVP_HP_Sync() const {
+    Send("PVP_HP_Sync", {Zombie->Zombie_HP_NOW});
+}
 
 void ZombieMirror::PVP_Animator_Play(ZOMBIE_ANI_INDEX index) {
     Zombie->PVP_Last_Play_Ani_Index = index;
@@ -182,11 +191,14 @@ void ZombieMirror::TakeOver(int count) {
 
 // ---- The room's memory
 
-std::string ZombieMirror::Key(std::string_view field) const { return fmt::format("{}{}", Zombie->Zombie_ID, field); }
+std::string ZombieMirror::Key(std::string_view field) const {
+    return fmt::format("{}{}", Zombie->Zombie_ID, field);
+}
 
 void ZombieMirror::PVP_RoomInfo_Zombie_Data_Save() const {
     if (!IsShared()) return;
-    rooms::Properties values{{Key("Zombie_Position"), Owner().Position()}, {Key("Zombie_Rotation"), Owner().Rotation()}};
+    rooms::Properties values{{Key("Zombie_Position"), Owner().Position()},
+                             {Key("Zombie_Rotation"), Owner().Rotation()}};
     engine::ForEachField(static_cast<const ZombieState&>(*Zombie),
                          [&](std::string_view name, const auto& field) { values[Key(name)] = ToValue(field); });
     CurrentRoom::SetProperties(std::move(values));

@@ -83,7 +83,9 @@ bool ZOMBIE_Script::IsFaller() const {
     return Zombie_Type == FALLER || Zombie_Type == FALLER_THROW || Zombie_Type == FALLER_RUN;
 }
 
-bool ZOMBIE_Script::IsOnOwnSide() const { return Area_Type == GamePlay_Script->Player_Area_Type; }
+bool ZOMBIE_Script::IsOnOwnSide() const {
+    return Area_Type == GamePlay_Script->Player_Area_Type;
+}
 
 void ZOMBIE_Script::FindBodyParts() {
     const std::pair<std::string_view, ObjectHandle&> partsByTag[] = {
@@ -166,7 +168,7 @@ RESPAWN_MAKE_TYPE ZOMBIE_Script::SpawnKind() const {
 
 engine::Object& ZOMBIE_Script::SpawnPoint() const {
     const NumberedPoints& points = IsOnlineBattle() ? GamePlay_Script->PVP_Move_Point_Script->PVP_Point_Data
-                                              : Zombie_Move_Point_Script_Area_A->Walk_Move_Data_Dic;
+                                                    : Zombie_Move_Point_Script_Area_A->Walk_Move_Data_Dic;
     const int number = IsOnlineBattle() ? OnlineStartPoint() : Zombie_Respawn_Data->Respawn_Point_Index;
     if (!points.contains(number)) throw std::out_of_range(fmt::format("the stage has no spawn point {}", number));
     return *points.at(number);

@@ -333,6 +333,6 @@ private:
     ZOMBIE_HIT_DATA Ragdoll_Hit;  ///< The killing hit, which pushes the corpse.
     bool Head_Shot_Die_Check = false;
     bool Dot_Damage_Die_Check = false;
-    float Destroy_Time = 0;  ///< Seconds until it is removed or changes sides.
+    float Destroy_Time = 0;            ///< Seconds until it is removed or changes sides.
     float Skinned_Mesh_View_Time = 0;  ///< Seconds until its hidden meshes appear.
 };
