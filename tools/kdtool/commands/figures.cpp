@@ -15,6 +15,7 @@ using engine::Vec3;
 
 constexpr int FramesInStrip = 8;
 constexpr int FrameSide = 220;
+constexpr float FineStep = 1 / 240.f;
 constexpr int PortraitHeight = 640;
 constexpr float StudioFieldOfView = 22;  // As in the studio's template.
 /// The quick part of a longer clip is all that a strip shows.
@@ -93,8 +94,8 @@ void Strips(Session& session, const Words& words) {
     for (int row = 0; const std::string& clip : clips) {
         animator.Play(clip);
         for (int frame = 0; frame < FramesInStrip; ++frame) {
-            session.World().Step(std::min(animator.Length(clip), LongestStrip) / FramesInStrip);
-            Paste(sitting.Picture(62, 1.35f, FrameSide, FrameSide), sheet, frame, row);
+            session.World().StepFor(std::min(animator.Length(clip), LongestStrip) / FramesInStrip, FineStep);
+            Paste(sitting.Picture(62, 1.3f, FrameSide, FrameSide), sheet, frame, row);
         }
         ++row;
     }
