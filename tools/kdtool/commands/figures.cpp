@@ -16,6 +16,8 @@ using engine::Vec3;
 constexpr int FramesInStrip = 8;
 constexpr int FrameSide = 220;
 constexpr float FineStep = 1 / 240.f;
+/// A head rises above its bone, by about twice this share of the figure.
+constexpr float AboveBones = 0.05f;
 constexpr int PortraitHeight = 640;
 constexpr float StudioFieldOfView = 22;  // As in the studio's template.
 /// The quick part of a longer clip is all that a strip shows.
@@ -27,10 +29,11 @@ public:
     Sitting(Session& session, const std::string& figure)
         : Run(session), Studio(engine::Instantiate("gallery/studio")), Figure(engine::Instantiate(figure)) {
         if (!Figure) Fail("cannot make {}", figure);
-        const render::Bounds bounds = render::MeshBounds(*Figure);
-        Size = bounds.Size() * Figure->Scale();
-        Middle = Figure->ToWorld(bounds.Centre());
+        Size = render::MeshBounds(*Figure).Size() * Figure->Scale();
         Run.Step();
+        render::Bounds bones;
+        for (const Object* bone : Figure->Find("Hips")->Subtree()) bones.Add(bone->Position());
+        Middle = bones.Centre() + engine::AxisUp * Size.y * AboveBones;
     }
     ~Sitting() {
         engine::Destroy(Studio);
@@ -68,13 +71,13 @@ void Save(const Session& session, const render::Image& sheet, const std::string&
 
 void Portraits(Session& session, const Words& words) {
     constexpr float Bearings[] = {12, 125};
-    constexpr int Width = PortraitHeight * 3 / 4;
+    constexpr int Width = PortraitHeight * 7 / 8;
     const int count = static_cast<int>(words.size()) - 1;
     render::Image sheet(Width * count, PortraitHeight * std::size(Bearings));
     for (int column = 0; column < count; ++column) {
         const Sitting sitting(session, words[column + 1]);
         for (int row = 0; const float bearing : Bearings) {
-            Paste(sitting.Picture(bearing, 1.15f, Width, PortraitHeight), sheet, column, row++);
+            Paste(sitting.Picture(bearing, 1.25f, Width, PortraitHeight), sheet, column, row++);
         }
     }
     Save(session, sheet, words[0]);
