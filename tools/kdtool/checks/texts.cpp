@@ -1,0 +1,40 @@
+// Checks that every text exists in every language, with the same parameters.
+
+#include <set>
+
+#include "engine/core/content_files.h"
+#include "engine/core/log.h"
+#include "foundation/localize.h"
+#include "kdtool/check.h"
+
+namespace kdtool {
+namespace {
+
+std::set<int> ParametersOf(const std::string& text) {
+    std::set<int> parameters;
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 2)) {
+        if (std::isdigit(static_cast<unsigned char>(text[at + 1]))) parameters.insert(std::atoi(&text[at + 1]));
+    }
+    return parameters;
+}
+
+void CheckLine(const engine::Node& line, size_t languages) {
+    if (line.Entries().size() != languages) line.Fail("the text is missing in a language");
+    const std::set<int> parameters = ParametersOf(line.Entries().front().Value.Text());
+    for (const auto& [language, text] : line.Entries()) {
+        if (ParametersOf(text.Text()) != parameters) line.Fail("the text has other parameters in '" + language + "'");
+    }
+}
+
+void CheckTexts() {
+    const size_t languages = Localize::instance().LocalizeData.size();
+    for (const std::string& topic : engine::content::List("texts", ".yaml")) {
+        const engine::Node lines = engine::content::Load("texts/" + topic + ".yaml");
+        for (const engine::Node::Entry& line : lines.Entries()) Inspect([&] { CheckLine(line.Value, languages); });
+    }
+}
+
+const Register<Check> check{{"texts", CheckTexts}};
+
+}  // namespace
+}  // namespace kdtool
