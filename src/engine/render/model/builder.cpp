@@ -101,9 +101,6 @@ public:
     void AddPart(const Node& part, Context context, uint32_t seed) {
         CheckKeys(part);
         context.Sides = std::max(part["sides"].Or(context.Sides), FewestSides);
-        std::optional<Shell> shell = ReadShape(part, context.Sides);
-        if (shell && part["on"]) StandOnOrigin(*shell);
-
         Dice dice(part["seed"] ? part["seed"].As<int>() : seed);
         std::vector<Placement> images{context.Place};
         for (const Node& axis : part["mirror"].As<std::vector<Node>>()) {
@@ -111,6 +108,8 @@ public:
         }
         const std::vector<Vec3> offsets = CopyOffsets(part);
         for (const Placement& image : images) {
+            std::optional<Shell> shell = ReadShape(part, context.Sides, glm::determinant(image.Transform) < 0);
+            if (shell && part["on"]) StandOnOrigin(*shell);
             for (int copy = 0; copy < int(offsets.size()); ++copy) {
                 if (dice.Unit() >= part["chance"].Or(1.f)) continue;
                 Context own = context;

@@ -21,6 +21,7 @@ struct ShapeRequest {
     const Node& Value;  ///< What stands under the shape's own key.
     const Node& Part;
     int Sides;
+    bool Mirrored;
 };
 
 Shell Turned(Shell shell, Vec3 eulerDegrees) {
@@ -151,7 +152,7 @@ Shell Text(const ShapeRequest& request) {
     const float unit = request.Part["height"].Or(1.f) / Grid.y;
     Vec2 pen(-(Advance * float(text.size() - 1) + Grid.x * Condensed) / 2, -Grid.y / 2);
     const auto place = [&](const char* digits) {
-        return (pen + Vec2((digits[0] - '0') * Condensed, digits[1] - '0')) * unit;
+        return (pen + Vec2((digits[0] - '0') * Condensed, digits[1] - '0')) * Vec2(request.Mirrored ? -unit : unit, unit);
     };
     Shell shell;
     for (const char letter : text) {
@@ -180,13 +181,13 @@ constexpr std::string_view Measures[] = {"bevel", "taper", "lean",  "radius", "s
 
 }  // namespace
 
-std::optional<Shell> ReadShape(const Node& part, int sides) {
+std::optional<Shell> ReadShape(const Node& part, int sides, bool mirrored) {
     std::optional<Shell> shell;
     for (const ShapeKind& kind : Kinds) {
         const Node& value = part[kind.Key];
         if (!value) continue;
         if (shell) part.Fail("a part has only one shape");
-        shell = kind.Make({value, part, sides});
+        shell = kind.Make({value, part, sides, mirrored});
     }
     if (shell && part["inside"].Or(false)) shell->TurnInsideOut();
     return shell;
