@@ -152,7 +152,8 @@ Shell Text(const ShapeRequest& request) {
     const float unit = request.Part["height"].Or(1.f) / Grid.y;
     Vec2 pen(-(Advance * float(text.size() - 1) + Grid.x * Condensed) / 2, -Grid.y / 2);
     const auto place = [&](const char* digits) {
-        return (pen + Vec2((digits[0] - '0') * Condensed, digits[1] - '0')) * Vec2(request.Mirrored ? -unit : unit, unit);
+        return (pen + Vec2((digits[0] - '0') * Condensed, digits[1] - '0')) *
+               Vec2(request.Mirrored ? -unit : unit, unit);
     };
     Shell shell;
     for (const char letter : text) {
