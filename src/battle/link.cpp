@@ -1,0 +1,117 @@
+#include "battle/link.h"
+
+#include "battle/director/director.h"
+#include "battle_ui/hud/hud.h"
+#include "battle_ui/panels/panels.h"
+#include "engine/scene/input.h"
+#include "foundation/app_data.h"
+#include "foundation/game_tools.h"
+#include "game/game_manager.h"
+#include "services/sdk_manager.h"
+
+REGISTER_COMPONENT(Link_Script)
+
+namespace {
+
+engine::Handle<engine::Object> FindCanvas(std::string_view name) {
+    const auto canvas = engine::Find(name);
+    if (!canvas) Debug::LogErrorFormat("{0}, 캔버스 오브젝트를 찾지 못했다", name);
+    return canvas;
+}
+
+engine::Handle<engine::Object> LoadOnto(std::string_view path, engine::Handle<engine::Object> canvas) {
+    const auto panel = Link_Script::Resources_Load(path);
+    return panel ? panel->Instantiate(canvas) : nullptr;
+}
+
+/// The lower end of the step that the trophies lie in. Steps are 30 wide up to 300, and 100 wide after.
+int TrophyBand(int trophies) {
+    constexpr int NarrowStep = 30, WideStep = 100, LastNarrow = 300, LastCounted = 10'000'300;
+    if (trophies <= NarrowStep || trophies > LastCounted) return 0;
+    const int step = trophies <= LastNarrow ? NarrowStep : WideStep;
+    return (trophies - 1) / step * step + 1;
+}
+
+std::string EventName(ANALYTICS_SEND_TYPE type, int stage) {
+    switch (type) {
+        case ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score:
+            return engine::Format("KD_PVP_Trophy_{0:00000}", TrophyBand(GameManager::instance().GameData.PVPTrophy));
+        case ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_Start_Stage_Idx:
+            return engine::Format("KD_Tutorial_Ingame_Start_{0:00}", stage);
+        case ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_End_Stage_Idx:
+            return engine::Format("KD_Tutorial_Ingame_End_{0:00}", stage);
+        default:
+            return std::string(engine::EnumName(type));
+    }
+}
+
+}  // namespace
+
+Link_Script& Link_Script::i() {
+    if (!s_Instance) {
+        s_Instance = engine::NewObject("Link_Script").Add<Link_Script>();
+        engine::KeepAcrossScenes(s_Instance->Owner());
+        DEFINE_Script::Define_Init();
+    }
+    return *s_Instance;
+}
+
+engine::Handle<GAMEPLAY_Script> Link_Script::GamePlay_Script_Return() {
+    if (!GamePlay_Script) GamePlay_Script = engine::FindComponent<GAMEPLAY_Script>();
+    return GamePlay_Script;
+}
+
+engine::Handle<GAMEPLAY_UI_Script> Link_Script::GamePlay_UI_Script_Return() {
+    if (!GamePlay_UI_Script) GamePlay_UI_Script = engine::FindComponent<GAMEPLAY_UI_Script>();
+    return GamePlay_UI_Script;
+}
+
+void Link_Script::Canvas_Transform_Init() {
+    Canvas_Camera_Type = FindCanvas("Canvas_Camera_Type");
+    Canvas_Overlay_Type = FindCanvas("Canvas_Overlay_Type");
+}
+
+engine::Handle<engine::Object> Link_Script::Prefab_Load(std::string_view path) const {
+    return LoadOnto(path, Canvas_Camera_Type);
+}
+
+engine::Handle<engine::Object> Link_Script::Prefab_Load_Overlay(std::string_view path) const {
+    return LoadOnto(path, Canvas_Overlay_Type);
+}
+
+engine::Handle<engine::Object> Link_Script::OpenPanel(std::string_view name) const {
+    return Prefab_Load(engine::Format("2_GamePlay_Prefab/{0}_UI_Panel", name));
+}
+
+void Link_Script::Loading_Rotate(bool view) {
+    if (!view) {
+        engine::Destroy(std::exchange(Loading_Script, nullptr));
+    } else if (!Loading_Script) {
+        Loading_Script = Prefab_Load("90_Common_Prefab/Loading_Rotate_Panel");
+    }
+}
+
+void Link_Script::Item_Info_UI_Panel(eItemType itemType, Delegate_Void closed) const {
+    OpenPanel<ITEM_INFO_UI_Script>("ITEM_INFO").UI_Init(itemType, std::move(closed));
+}
+
+void Link_Script::Scene_Move(const std::string& sceneName) {
+    GameManager::instance().ChangeScene(sceneName);
+}
+
+std::string Link_Script::String_Format(STRING_FORMAT kind, const engine::FormatArg& number) {
+    constexpr std::array formats = {"N0", "D2", "D3", "0.0", "0.00", "00.00"};
+    return engine::FormatNumber(number, formats.at(engine::ToInt(kind)));
+}
+
+void Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE type, int stage) {
+    SDKManager::instance().SendAnalytics(EventName(type, stage));
+}
+
+bool Link_Script::Network_Connect_Check() {
+    return GameTools::CheckNetworkReachability(false);
+}
+
+bool Link_Script::ESC_Key_Check() {
+    return engine::Input::Get().BackPressed();
+}
