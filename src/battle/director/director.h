@@ -29,6 +29,7 @@ class TURRET_Script;
 class ZOMBIE_MOVE_POINT_Script;
 class ZOMBIE_Script;
 enum class CONTROLLER : int;
+struct PVP_RESULT_UI_DATA;
 struct ZOMBIE_RESPAWN_DATA;
 namespace nDataTables {
 struct cScenario_Stage;
@@ -176,11 +177,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    static constexpr int LastBossIndex = 3;  ///< The lowest values of `ZombieIDX` are the bosses.
+
     // director.cpp
     void First_Awake_Init();
     void First_GamePlay_Init();
     engine::Handle<PLAYER_Script> MakePlayer(AREA_TYPE side);
     engine::Handle<ZOMBIE_Script> Zombie_Make_OJ(int id, const std::string& prefabName);
+    void StopActors();
+    void FreezeCrowd(bool frozen);
     void ShowReticle(bool view);
     void ShowHud(bool view);
     void LeaveBattle(eNaviPositionType destination);
@@ -197,6 +202,7 @@ private:
     void Player_Speech_UI_Panel(int eventScene, GAMEPLAY_STATE next);
     GAMEPLAY_STATE AfterOpeningSpeech() const;
     void Boss_Opening_Start();
+    void Boss_Opening_Delegate();
     void GetReady();
     void BeginPlay();
     void BeginClear();
@@ -205,11 +211,13 @@ private:
     void MoveToLobby();
 
     // exits.cpp
+    bool TakesOrders() const;
     void Pause();
-    void Resume();
     void SetPaused(bool paused);
     void ShowResult();
-    void ShowLoss();
+    Delegate_Void Experience_Result_UI_Panel();
+    Delegate_Void GameOver_UI_Panel();
+    void LeaveResult(GAMEOVER_EXIT exit);
     void GoToLobby(eNaviPositionType destination);
     eNaviPositionType StageSelection() const;
     void Option_Delegate(GAMEPLAY_OPTION_EXIT exit);
@@ -241,13 +249,14 @@ private:
 
     // waves.cpp
     void TakeDefenseStage();
-    void Defense_Zombie_Kill_Count_Max_Init();
+    void BeginWave();
     void Defense_Zombie_Make_Operation();
     void RunStream(DEFENSE_ZOMBIE_MAKE_Class& stream);
     void EndWave();
 
     // rules.cpp
     void GamePlay_Time_Operation();
+    bool HasKilled(int zombieIndex, int count) const;
     bool IsKillGoalMet() const;
     bool ProtectsNpcs() const;
     int LivingNpcCount() const;
@@ -261,6 +270,7 @@ private:
     // quests.cpp
     void Quest_Init(bool begin);
     void EnableMissions();
+    void NoteMissions();
     void MainMenu_Quest_Clear_Delegate(eQuestCategoryType category);
     int StageIndex() const;
 
@@ -282,7 +292,9 @@ private:
     void WaitForFirstJoin();
     void ShowVersus();
     void WaitForRejoin();
-    bool AreBothPresent() const;
+    bool MeetOpponent();
+    void PVP_Tutorial_UI_Delegate();
+    void CloseMatchPanels();
     void LiftCover();
     void BeginMatchPlay();
     void PVP_Result_Use_Data();
@@ -302,11 +314,13 @@ private:
     engine::Routine EndSequence();
     engine::Routine ShowVictory();
     engine::Routine ShowDefeat();
-    void PVP_Win_Lose_Init();
+    void ShowMatchResult();
+    PVP_RESULT_UI_DATA PVP_Win_Lose_Init();
     void PVP_GiveUp_Delegate(PVP_GIVEUP_EXIT exit);
 
     // match_watch.cpp
     void PVP_Enemy_DisConnect_Check_Operation();
+    void HoldMatch(PVP_GAMEPLAY_STATE state);
     void OnOpponentGone();
     void WaitForOpponent();
     void OnOpponentBack();
@@ -339,7 +353,6 @@ private:
     float Scene_Move_Time = 0;
     bool Scene_Move_Check = false;
     eNaviPositionType Move_MainMenu_UI_NaviPositionType = eNaviPositionType::NPT_Lobby;
-    Delegate_Void ShowSecondStep;  ///< Of the loss panel that is open.
 
     // The last shot
     bool Normal_Clear_Check = false;
@@ -352,7 +365,6 @@ private:
     // The match
     PVP_GAMEPLAY_STATE PVP_GamePlay_State_Before = PVP_GAMEPLAY_STATE::PVP_IDLE_INIT;
     int AI_Zombie_ID = 0;
-    bool PVP_AI_Mode_GiveUp_Check = false;
     std::optional<bool> OwnVerdict;  ///< Whether this device has declared itself the winner or the loser.
     float PVP_Wait_Count = 0;
     engine::Handle<PVP_BATTLE_START_UI_Script> PVP_Battle_Start_UI_Script;

@@ -30,8 +30,7 @@ void GAMEPLAY_Script::SCENARIO_GamePlay_Operation() {
     switch (GamePlay_State) {
         case IDLE: return BuildBattle();
         case GAME_TUTORIAL_INIT: return BeginTutorial();
-        case GAME_TUTORIAL:
-        case GAME_BOSS_CINEMA: return Zombie_ALL_Operation_Check(false);
+        case GAME_TUTORIAL: return Zombie_ALL_Operation_Check(false);
         case GAME_BEFORE_SPEECH_INIT:
             GamePlay_State = GAME_BEFORE_SPEECH;
             return Player_Speech_UI_Panel(Start_Event_Scene_Index, AfterOpeningSpeech());
@@ -130,6 +129,7 @@ void GAMEPLAY_Script::Player_Speech_UI_Panel(int eventScene, GAMEPLAY_STATE next
         .UI_Init(Tables().ScenarioTable.Stage_EventScene.All(eventScene), Bound([this, next] { GamePlay_State = next; }));
 }
 
+/// The opening has its own figure of the boss; the real one is spawned when it ends.
 void GAMEPLAY_Script::Boss_Opening_Start() {
     GamePlay_State = GAME_BOSS_CINEMA;
     ShowHud(false);
@@ -138,12 +138,10 @@ void GAMEPLAY_Script::Boss_Opening_Start() {
                              ->Instantiate(Boss_Opening_Pos_OJ->Position(), Boss_Opening_Pos_OJ->Rotation());
     opening->Get<BOSS_OPENING_Script>()->Init(boss, Bound([this] { Boss_Opening_Delegate(); }));
     SoundManager::i().Sound_Play_UI_BGM("BGM_BOSS_Appear");
-    Zombie_Make_Condition_Check();
 }
 
 void GAMEPLAY_Script::Boss_Opening_Delegate() {
     ShowHud(true);
-    Zombie_ALL_Operation_Check(true);
     GamePlay_State = GAME_READY_INIT;
 }
 
