@@ -40,8 +40,7 @@ std::string EventName(ANALYTICS_SEND_TYPE type, int stage) {
             return engine::Format("KD_Tutorial_Ingame_Start_{0:00}", stage);
         case ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_End_Stage_Idx:
             return engine::Format("KD_Tutorial_Ingame_End_{0:00}", stage);
-        default:
-            return std::string(engine::EnumName(type));
+        default: return std::string(engine::EnumName(type));
     }
 }
 

@@ -17,7 +17,8 @@ void BOSS_OPENING_Script::Init(int zombieIndex, Delegate_Void ended) {
 }
 
 void BOSS_OPENING_Script::Opening_Operation() {
-    if (!Boss_Opening_UI_Script || !Sound_Event_OJ->IsActiveSelf() || std::exchange(Sound_Boss_Anger_Check, true)) return;
+    if (!Boss_Opening_UI_Script || !Sound_Event_OJ->IsActiveSelf() || std::exchange(Sound_Boss_Anger_Check, true))
+        return;
     Boss_Opening_UI_Script->Hide_OJ_View(true);
     SoundManager::i().Sound_Play_UI_SE("Boss_Anger");
 }
@@ -32,7 +33,8 @@ void BOSS_OPENING_Script::Destroy_OJ() {
 
 void BOSS_OPENING_UI_Script::Init(engine::Handle<BOSS_OPENING_Script> opening, int zombieIndex) {
     Boss_Opening_Script = opening;
-    Boss_Name_Text_Localizer->SetLocalizeKey(Tables().ZombieTable.Zombie_Attribute.Get(zombieIndex).ZombieNameStringKey);
+    Boss_Name_Text_Localizer->SetLocalizeKey(
+        Tables().ZombieTable.Zombie_Attribute.Get(zombieIndex).ZombieNameStringKey);
     Hide_OJ_View(false);
 }
 

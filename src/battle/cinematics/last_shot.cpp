@@ -5,7 +5,9 @@
 #include "battle/weapons/weapon_models.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/timeline.h"
+#include "engine/core/text_format.h"
 #include "engine/physics/queries.h"
+#include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
 
 REGISTER_COMPONENT(LAST_SHOT_ANI_Script)

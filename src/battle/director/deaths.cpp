@@ -26,7 +26,8 @@ int ReplayIndex(float distance) {
 }  // namespace
 
 /// A pellet that only wounds does not replace one of the same blast that killed.
-void GAMEPLAY_Script::Last_Shot_Pos_Init(engine::Handle<ZOMBIE_Script> zombie, ObjectHandle hitPart, Vec3 start, Vec3 hitPoint) {
+void GAMEPLAY_Script::Last_Shot_Pos_Init(engine::Handle<ZOMBIE_Script> zombie, ObjectHandle hitPart, Vec3 start,
+                                         Vec3 hitPoint) {
     if (zombie->Zombie_HP_NOW <= 0) {
         LastBulletKillFrame = engine::Time::Frame();
     } else if (WasKilledByBullet()) {
@@ -44,7 +45,8 @@ bool GAMEPLAY_Script::WasKilledByBullet() const {
 }
 
 void GAMEPLAY_Script::Zombie_Die_Operation() {
-    const bool inPlay = GamePlay_State == GAMEPLAY_STATE::GAME_PLAY || PVP_GamePlay_State == PVP_GAMEPLAY_STATE::PVP_GAME_PLAY;
+    const bool inPlay =
+        GamePlay_State == GAMEPLAY_STATE::GAME_PLAY || PVP_GamePlay_State == PVP_GAMEPLAY_STATE::PVP_GAME_PLAY;
     if (!inPlay || !std::exchange(Zombie_Die_Operation_Check, false)) return;
     const bool replayable = !std::exchange(Normal_Clear_Check, false) && WasKilledByBullet();
     if (Last_Shot_Type == LAST_SHOT_TYPE::NONE) return ReleaseDeaths();
@@ -89,7 +91,8 @@ void GAMEPLAY_Script::Zombie_LastShot_Destroy() {
 void GAMEPLAY_Script::Last_Shot_Ani_Make() {
     const int index = ReplayIndex(distance(Player_Script->Owner().Position(), Last_Shot_Target_OJ->Position()));
     const LAST_SHOT_INIT_DATA data{Last_Zombie_Script, Last_Shot_Start_Vec, Last_Shot_Target_Vec, index, Player_Script};
-    const auto replay = Link_Script::Resources_Load(engine::Format("6_Effect_Prefab/LAST_SHOT_Camera_{0}", index))->Instantiate();
+    const auto replay =
+        Link_Script::Resources_Load(engine::Format("6_Effect_Prefab/LAST_SHOT_Camera_{0}", index))->Instantiate();
     replay->Get<LAST_SHOT_ANI_Script>()->Init(data, Bound([this] { Last_Shot_Ani_Delegate(); }));
 }
 
@@ -104,7 +107,8 @@ void GAMEPLAY_Script::Last_Shot_Ani_Delegate() {
 void GAMEPLAY_Script::Last_Shot_Operation() {
     const bool passed = Last_Shot_Type == LAST_SHOT_TYPE::LAST_SHOT_PASS;
     if (!passed && !Last_Shot_End_Time_Check) return;
-    const float afterReplay = SCENARIO_TYPE == eScenarioStageType::SST_Boss ? SecondsAfterBossReplay : SecondsAfterReplay;
+    const float afterReplay =
+        SCENARIO_TYPE == eScenarioStageType::SST_Boss ? SecondsAfterBossReplay : SecondsAfterReplay;
     if (!Elapsed(Clear_Ani_Time, passed ? PassSeconds : afterReplay)) return;
     engine::Time::SetScale(1);
     GamePlay_State = GAMEPLAY_STATE::GAME_CLEAR_INIT;

@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
+#include "online/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)
 
@@ -48,7 +49,8 @@ void GAMEPLAY_Script::First_GamePlay_Init() {
     Player_Script = onSideA ? Player_A_Script : Player_B_Script;
     PVP_Enemy_Script = onSideA ? Player_B_Script : Player_A_Script;
     Ready_Ani_Time = 0;
-    GamePlay_UI_Script->UI_Init({STAGE_CLEAR_TYPE, AR_Type_Script, SG_Type_Script, MG_Type_Script, this, Player_Script, PVP_Enemy_Script});
+    GamePlay_UI_Script->UI_Init(
+        {STAGE_CLEAR_TYPE, AR_Type_Script, SG_Type_Script, MG_Type_Script, this, Player_Script, PVP_Enemy_Script});
     ShowReticle(false);
     SoundManager::i().Pos_Init(Player_Script->Owner());
 }

@@ -77,9 +77,11 @@ void GAMEPLAY_Script::Pause() {
 
     const Link_Script& link = Link_Script::i();
     if (BattleMode() == eModeType::MT_Experience) {
-        link.OpenPanel<EXPERIENCE_GIVEUP_UI_Script>("EXPERIENCE_GIVEUP").UI_Init(this, ExitTo(&GAMEPLAY_Script::Experience_GiveUp_Delegate));
+        link.OpenPanel<EXPERIENCE_GIVEUP_UI_Script>("EXPERIENCE_GIVEUP")
+            .UI_Init(this, ExitTo(&GAMEPLAY_Script::Experience_GiveUp_Delegate));
     } else if (IsDefenseBattle()) {
-        link.OpenPanel<DEFENCE_OPTION_UI_Script>("DEFENCE_OPTION").UI_Init(this, ExitTo(&GAMEPLAY_Script::Option_Delegate));
+        link.OpenPanel<DEFENCE_OPTION_UI_Script>("DEFENCE_OPTION")
+            .UI_Init(this, ExitTo(&GAMEPLAY_Script::Option_Delegate));
     } else {
         link.OpenPanel<OPTION_UI_Script>("OPTION").UI_Init(this, ExitTo(&GAMEPLAY_Script::Option_Delegate));
     }

@@ -92,7 +92,9 @@ void GAMEPLAY_Script::PVP_GamePlay_Operation() {
         case PVP_FIRST_JOIN_WAIT: return WaitForFirstJoin();
         case PVP_TUTORIAL_INIT:
             PVP_GamePlay_State = PVP_TUTORIAL;
-            return Link_Script::i().OpenPanel<PVP_TUTORIAL_UI_Script>("PVP_TUTORIAL").UI_Init(this, Bound([this] { PVP_Tutorial_UI_Delegate(); }));
+            return Link_Script::i()
+                .OpenPanel<PVP_TUTORIAL_UI_Script>("PVP_TUTORIAL")
+                .UI_Init(this, Bound([this] { PVP_Tutorial_UI_Delegate(); }));
         case PVP_TUTORIAL: return Zombie_ALL_Operation_Check(false);
         case PVP_FIRST_JOIN_READY: return ShowVersus();
         case PVP_REJOIN_INIT:
@@ -101,9 +103,7 @@ void GAMEPLAY_Script::PVP_GamePlay_Operation() {
         case PVP_REJOIN_WAIT: return WaitForRejoin();
         case PVP_REJOIN_READY: return BeginMatchPlay();
         case PVP_GAME_PLAY: return PVP_Zombie_Make_Operation();
-        case PVP_GAME_END_WAIT:
-            PVP_GamePlay_State = PVP_GAME_RESULT_INIT;
-            return MATCHLINK_Script::i().Disconnect();
+        case PVP_GAME_END_WAIT: PVP_GamePlay_State = PVP_GAME_RESULT_INIT; return MATCHLINK_Script::i().Disconnect();
         case PVP_GAME_RESULT_INIT: return ShowMatchResult();
         case PVP_MAINMENU_MOVE_INIT:
             PVP_GamePlay_State = PVP_MAINMENU_MOVE;
@@ -223,7 +223,8 @@ void GAMEPLAY_Script::PVP_Zombie_Make_Operation() {
     if (!Player_Script || !PVP_Enemy_Script) return;
     const int kills = Player_Script->PVP_Total_Kill_Count + PVP_Enemy_Script->PVP_Total_Kill_Count;
     const auto release = [&](PLAYER_Script& player, const PVP_SCENARIO_DATA& step) {
-        if (step.Pvp_Scenario_Order != player.PVP_Zombie_Make_Scenario_Order || step.Zombie_Total_Kill_Count > kills) return;
+        if (step.Pvp_Scenario_Order != player.PVP_Zombie_Make_Scenario_Order || step.Zombie_Total_Kill_Count > kills)
+            return;
         Run(Zombie_Char_Make_PVP_IEnumerator(step, player.IsBot()));
         ++player.PVP_Zombie_Make_Scenario_Order;
         player.PVP_Area_Same_Data_Save(PVP_SEND_DATA_TYPE::MAKE_SCENARIO_ORDER);
@@ -241,7 +242,8 @@ engine::Routine GAMEPLAY_Script::Zombie_Char_Make_PVP_IEnumerator(PVP_SCENARIO_D
 
 void GAMEPLAY_Script::Zombie_Char_Make_PVP(const PVP_SCENARIO_DATA& step, bool bot) {
     const cZombie_Attribute* attribute = Tables().ZombieTable.Zombie_Attribute.Find(step.ZombieIDX);
-    if (!attribute) return Debug::LogErrorFormat("데이터에 없는 좀비 인덱스가 들어 왔다 ZombieIDX : {0}", step.ZombieIDX);
+    if (!attribute)
+        return Debug::LogErrorFormat("데이터에 없는 좀비 인덱스가 들어 왔다 ZombieIDX : {0}", step.ZombieIDX);
 
     const int id = bot ? AI_Zombie_ID++ : Zombie_ID++;
     const AREA_TYPE side = bot ? AREA_TYPE::AREA_B : Player_Area_Type;

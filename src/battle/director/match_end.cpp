@@ -161,8 +161,11 @@ void GAMEPLAY_Script::ShowMatchResult() {
         GameManager::instance().UAT_ReloadLimit_StageClearCount(Player_Script->Weapon_Reload_Count);
     }
     Link_Script::i().OpenPanel<PVP_RESULT_UI_Script>("PVP_RESULT").UI_Init(result, Bound([this] {
-        if (PVP_GamePlay_State == PVP_GAME_RESULT) PVP_GamePlay_State = PVP_MAINMENU_MOVE_INIT;
-    }));
+                                                                               if (PVP_GamePlay_State ==
+                                                                                   PVP_GAME_RESULT)
+                                                                                   PVP_GamePlay_State =
+                                                                                       PVP_MAINMENU_MOVE_INIT;
+                                                                           }));
     SoundManager::i().Sound_Play_UI_SE(PVP_GAME_WIN_Check ? "PVP_Win" : "PVP_Defeat");
 }
 
@@ -177,10 +180,11 @@ PVP_RESULT_UI_DATA GAMEPLAY_Script::PVP_Win_Lose_Init() {
         result.Enemy_Trophy = other;
     };
     if (PVP_GAME_WIN_Check) {
-        hub.PVPWin(enemy.Char_Country, enemy.Char_NickName, enemy.Char_Trophy, [&](const RewardList& rewards, int own, int other) {
-            result.PVP_Reward_Data = rewards;
-            takeChanges(own, other);
-        });
+        hub.PVPWin(enemy.Char_Country, enemy.Char_NickName, enemy.Char_Trophy,
+                   [&](const RewardList& rewards, int own, int other) {
+                       result.PVP_Reward_Data = rewards;
+                       takeChanges(own, other);
+                   });
     } else {
         hub.PVPLose(enemy.Char_Country, enemy.Char_NickName, enemy.Char_Trophy, takeChanges);
     }

@@ -34,7 +34,8 @@ void GAMEPLAY_Script::OnOpponentGone() {
     MATCHLINK_Script& link = MATCHLINK_Script::i();
     ++link.DisConnect_Enemy_Count;
     link.DisConnect_Count_Save();
-    if (link.DisConnect_Enemy_Count >= GameConst::PVP_STANDBY_STATE_NUMBER) return PVP_Game_Win_Init(CONTROLLER::CONTROL_MY);
+    if (link.DisConnect_Enemy_Count >= GameConst::PVP_STANDBY_STATE_NUMBER)
+        return PVP_Game_Win_Init(CONTROLLER::CONTROL_MY);
 
     HoldMatch(PVP_GAME_WAITING);
     PVP_Wait_Count = GameConst::MAX_PAUSE_WAIT_TIME_SEC;

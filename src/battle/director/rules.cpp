@@ -38,7 +38,8 @@ bool GAMEPLAY_Script::HasKilled(int zombieIndex, int count) const {
 
 bool GAMEPLAY_Script::IsKillGoalMet() const {
     if (SCENARIO_TYPE == eScenarioStageType::SST_Boss) {
-        return std::ranges::any_of(Zombie_IDX_Kill_Count, [](const auto& kills) { return kills.first <= LastBossIndex; });
+        return std::ranges::any_of(Zombie_IDX_Kill_Count,
+                                   [](const auto& kills) { return kills.first <= LastBossIndex; });
     }
     switch (STAGE_CLEAR_TYPE) {
         case SCCT_KillAllZombie:
@@ -60,7 +61,8 @@ bool GAMEPLAY_Script::ProtectsNpcs() const {
 }
 
 int GAMEPLAY_Script::LivingNpcCount() const {
-    return static_cast<int>(std::ranges::count_if(Npc_Script, [](const auto& npc) { return npc.second->Npc_HP_Now > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(Npc_Script, [](const auto& npc) { return npc.second->Npc_HP_Now > 0; }));
 }
 
 /// It only decides how the stage is to end; the death step, which follows, ends it.
@@ -69,7 +71,8 @@ void GAMEPLAY_Script::Game_Clear_Operation() {
         Last_Shot_Type = LAST_SHOT_TYPE::LAST_SHOT_OK;
     } else if (STAGE_CLEAR_TYPE == SCCT_ClearAllWave && Zombie_Kill_Count >= MAX_Defence_Zombie_Count) {
         EndWave();
-    } else if (SCENARIO_TYPE == eScenarioStageType::SST_Normal && IsHoldingOut(STAGE_CLEAR_TYPE) && Stage_Clear_Limit_Time <= 0) {
+    } else if (SCENARIO_TYPE == eScenarioStageType::SST_Normal && IsHoldingOut(STAGE_CLEAR_TYPE) &&
+               Stage_Clear_Limit_Time <= 0) {
         Zombie_Die_Operation_Check = true;
         Last_Shot_Type = LAST_SHOT_TYPE::LAST_SHOT_PASS;
     }

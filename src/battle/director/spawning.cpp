@@ -48,12 +48,10 @@ void GAMEPLAY_Script::Zombie_Make_Condition_Check() {
 bool GAMEPLAY_Script::IsDue(const ZOMBIE_RESPAWN_DATA& row, int index) const {
     const int value = static_cast<int>(row.Respawn_Condition_1_Value);
     switch (row.Respawn_Condition_Type) {
-        case ZOMBIE_RESPAWN_CONDITION_TYPE::KILL_COUNT:
-            return Zombie_Kill_Count >= value;
+        case ZOMBIE_RESPAWN_CONDITION_TYPE::KILL_COUNT: return Zombie_Kill_Count >= value;
         case ZOMBIE_RESPAWN_CONDITION_TYPE::TARGET_KILL_COUNT:
             return HasKilled(static_cast<int>(row.Respawn_Condition_2_Value), value);
-        case ZOMBIE_RESPAWN_CONDITION_TYPE::PLAYER_MOVE_POINT:
-            return Player_Script->Move_Point_End_Check(value);
+        case ZOMBIE_RESPAWN_CONDITION_TYPE::PLAYER_MOVE_POINT: return Player_Script->Move_Point_End_Check(value);
         case ZOMBIE_RESPAWN_CONDITION_TYPE::BOSS_ROAR: {
             const auto* boss = Zombie_Script.Find(BossId);
             const bool roaring = boss && *boss && (*boss)->Boss_Action_State_Return() == BOSS_ACTION_STATE::ATK_ANGER;

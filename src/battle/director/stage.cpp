@@ -63,7 +63,8 @@ void GAMEPLAY_Script::TakeScenarioStage() {
 void GAMEPLAY_Script::TakeTrialStage() {
     Experience_WEAPON_DATA = GameManager::instance().ExperienceWeapon.value();
     const cWeaponTable& weapons = Tables().WeaponTable;
-    const cWeapon_Group& group = weapons.Weapon_Group.Get(weapons.Weapon_Attribute.Get(Experience_WEAPON_DATA->WeaponType).WeaponGroupType);
+    const cWeapon_Group& group =
+        weapons.Weapon_Group.Get(weapons.Weapon_Attribute.Get(Experience_WEAPON_DATA->WeaponType).WeaponGroupType);
     Experience_WEAPON_DATA->Grade = group.ExpModeWeaponGrade;
     Experience_WEAPON_DATA->Level = group.ExpModeWeaponLv;
 
