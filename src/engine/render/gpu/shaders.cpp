@@ -101,6 +101,7 @@ void main() {
     vec3 paint = vColor.rgb * detail.rgb * 2.0;
     float sunShare = texture(uShadowMap, vShadow) * sqrt(max(dot(vNormal, uToSun), 0.0));
     vec3 light = texture(uLightmap, vLightmapUv).rgb * vLight + uSun * sunShare + PointLights(vPosition, vNormal);
+    light *= 1.3 / (1.0 + 0.3 * light);  // Strong light levels off, so that pale walls keep their detail.
 
     vec3 sight = vPosition - uEye;
     float range = length(sight);
@@ -180,7 +181,7 @@ float Stars(vec3 direction) {
 }
 
 void main() {
-    const float DiscEdge = 0.9994, DiscCore = 0.99955;
+    const float DiscEdge = 0.9996, DiscCore = 0.9998;
     vec4 far = uClipToWorld * vec4(vScreen, 0.99, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uEye);
     direction.y = max(direction.y, 0.0);
