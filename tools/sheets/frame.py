@@ -2,10 +2,13 @@
 
 import configparser
 import csv
+import json
 import re
 import shutil
 from pathlib import Path
 from types import SimpleNamespace
+
+import yaml
 
 ROOT = Path(__file__).resolve().parents[2]
 EMPTY_TEXT = "№"
@@ -56,6 +59,11 @@ def rows_of(table):
             for line in lines[first + 1:last]]
 
 
+def design(name):
+    """A file of content/stages."""
+    return yaml.safe_load((ROOT / "content/stages" / f"{name}.yaml").read_text(encoding="utf-8"))
+
+
 def tidy(amount):
     """Rounds to two significant digits, as a price or a reward should read."""
     return int(float(f"{amount:.2g}") + 0.5)
@@ -75,11 +83,12 @@ def _cell(kind, value):
 
 
 class Book:
-    """The sheets being written."""
+    """The sheets being written, and the templates, scenes and texts that go with them."""
 
     def __init__(self):
         self.lines = {}
         self.rewards = {}
+        self.documents = {}  # by path below the content folder, without the ending
 
     def add(self, table, *leading, **named):
         """Adds a row: the first columns in order, any others by name. The rest stay 0, False or empty."""
@@ -100,9 +109,11 @@ class Book:
     def text_of(self, table):
         return "\n".join([",".join(TABLES[table].columns), "@", *self.lines[table], "@", ""])
 
-    def save(self, folder):
-        shutil.rmtree(folder, ignore_errors=True)
-        for table in self.lines:
-            path = folder / TABLES[table].group / f"{table}.csv"
+    def save(self, content):
+        files = {content / "sheets/generated" / TABLES[table].group / f"{table}.csv": self.text_of(table) for table in self.lines}
+        files |= {content / f"{name}.yaml": json.dumps(document, ensure_ascii=False) for name, document in self.documents.items()}
+        for folder in {path.parent for path in files}:
+            shutil.rmtree(folder, ignore_errors=True)
+        for path, text in files.items():
             path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(self.text_of(table), encoding="utf-8")
+            path.write_text(text, encoding="utf-8")

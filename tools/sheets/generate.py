@@ -1,16 +1,19 @@
-"""Writes the sheets that follow a formula: generate.py OUTPUT_FOLDER."""
+"""Writes the sheets that follow a formula, and the stages: generate.py CONTENT_FOLDER."""
 
 import sys
 from pathlib import Path
 
+import battles
+import defense
 import draws
 import growth
 import online
 import quests
 import stages
+import story
 from frame import Book
 
-TOPICS = (growth, stages, quests, draws, online)
+TOPICS = (growth, stages, battles, defense, story, quests, draws, online)
 
 book = Book()
 for topic in TOPICS:

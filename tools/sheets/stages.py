@@ -2,15 +2,16 @@
 
 from dataclasses import dataclass
 
+import campaign
 import quests
+import story
+from campaign import DEFENSE_BASE, STAGES_PER_AREA, area_of, number_in_area
 from frame import curves, tidy
 from growth import WEAPONS, through
 
-STAGES_PER_AREA = 10
-DEFENSE_BASE, DEFENSE_AREA_BASE = 1000, 100
+DEFENSE_AREA_BASE = 100
 MISSION_BASE = 10000
-PLACES = ["Street", "Station", "Hospital", "Docks", "Highway", "Factory"]
-LIGHTS = ["Dusk", "Night", "Dawn"]
+TITLES_PER_PLACE = 4
 PARTS = ["IT_LvUp_AR", "IT_LvUp_MG", "IT_LvUp_SG"]
 CHARACTER_PIECES = ["IT_CharacterPiece_AR1", "IT_CharacterPiece_SG1", "IT_CharacterPiece_MG1", "IT_CharacterPiece_AR0"]
 
@@ -32,14 +33,6 @@ class Plan:
     clear_speech: int = 0
 
 
-def area_of(stage):
-    return (stage - 1) // STAGES_PER_AREA + 1
-
-
-def number_in_area(stage):
-    return (stage - 1) % STAGES_PER_AREA + 1
-
-
 def slots_of(stage):
     """The first slot is always a group that the tutorials have equipped; stage 3 teaches the machine gun."""
     first, other = ("WGT_MG", "WGT_AR") if stage % 3 == 0 else ("WGT_AR", "WGT_MG")
@@ -47,9 +40,14 @@ def slots_of(stage):
 
 
 def plan_of(stage):
-    lap, place = divmod(area_of(stage) - 1, len(PLACES))
-    light = LIGHTS[(lap + (number_in_area(stage) > 6)) % len(LIGHTS)]
-    return Plan(PLACES[place], f"{PLACES[place]}_{light}", slots_of(stage), is_boss=stage % STAGES_PER_AREA == 0)
+    battle = campaign.scenario_stage(stage)
+    return Plan(battle.scene.split("_")[0], battle.scene, slots_of(stage), battle.goal == "boss",
+                story.speech(stage, "before"), story.speech(stage, "after"))
+
+
+def title_of(stage, plan):
+    """A place goes by another name each time that the campaign comes round to it."""
+    return FIRST_STAGE_TITLE + campaign.lap_of(stage) % TITLES_PER_PLACE * len(campaign.PLACES) + campaign.PLACES.index(plan.place)
 
 
 def add_stage(book, index, curve, number, plan, **columns):
@@ -89,7 +87,7 @@ def first_clear_prize(stage):
 def write_scenario(book):
     for stage in through(curves.stage.count):
         plan, area, has_prize = plan_of(stage), area_of(stage), stage % 5 == 0
-        add_stage(book, stage, curves.stage, stage, plan, AreaIDX=area, StageInfo=FIRST_STAGE_TITLE + area - 1,
+        add_stage(book, stage, curves.stage, stage, plan, AreaIDX=area, StageInfo=title_of(stage, plan),
                   ScenarioStageType="SST_Boss" if plan.is_boss else "SST_Normal", UseFirstClearReward=has_prize)
         rewards = [[("IT_Gold", 10)], [("IT_Gold", 5)], [("IT_Character_Up_Exp", 1 + area // 3)]]
         missions = missions_of(stage, plan)

@@ -1,0 +1,154 @@
+"""Expands each scenario stage and weapon trial into its path, its zombies, its civilians and its clear rule."""
+
+import math
+from collections import Counter
+
+import campaign
+from campaign import ENCOUNTERS, ROUTES, SPECIALS, ZOMBIES, Battle, waves_of
+from frame import curves, rows_of
+from growth import through
+from paths import Paths, Post
+
+WALK_SPEED, CIVILIAN_SPEED, TURN_SPEED, PAUSE_BEFORE_LEAVING = 3.2, 3.6, 4, 0.8
+SECONDS_BETWEEN_ZOMBIES = 0.9
+OTHER_SCENES = ["Defense", "Arena_1", "Arena_2"]
+
+# Keys in "ui". A timed goal's text follows the untimed one's.
+KILL_GOAL, SURVIVE_GOAL, PROTECT_GOAL, BOSS_GOAL, FIRST_HUNT_GOAL = 2600, 2602, 2603, 2605, 2610
+WARNINGS = {kind: 2630 + order for order, kind in enumerate([*SPECIALS, "faller"])}
+
+
+class Expansion:
+    def __init__(self, book, pattern, battle, stage=0):
+        self.book, self.pattern, self.battle, self.stage = book, pattern, battle, stage
+        self.posts = [Post(name, battle.turned, battle.mirrored) for name in ROUTES[battle.route]]
+        self.paths = Paths()
+        self.kinds = Counter()
+        self.spot_uses = Counter()
+        self.kills_to_leave = []
+
+    def write(self, clear_index):
+        if self.battle.goal == "boss":
+            self.add_boss()
+        else:
+            self.add_encounters()
+        self.add_player()
+        if self.battle.civilians:
+            self.add_civilians()
+        self.book.add("Stage_Clear", clear_index, *self.clear_rule())
+        self.book.documents[f"templates/9_Scenario_Move_Point_Prefab/{self.pattern}"] = self.paths.template()
+
+    def add_encounters(self):
+        stands = len(self.posts) == 1
+        if not stands and len(self.posts) != len(self.battle.encounters):
+            raise ValueError(f"stage {self.pattern} needs one encounter for each post of {self.battle.route}")
+        for order, encounter in enumerate(self.battle.encounters):
+            post = self.posts[0 if stands else order]
+            if ENCOUNTERS[encounter].get("gas") and not self.battle.civilians:
+                self.paths.add_gas_cylinders(post)
+            for number, wave in enumerate(waves_of(encounter)):
+                opens_post = number == 0 and (order == 0 or not stands)
+                kills = self.kinds.total() - (0 if opens_post else 1)
+                for group in wave:
+                    self.add_group(group, post, ("KILL_COUNT", kills), opens_post)
+            self.kills_to_leave.append(self.kinds.total())
+
+    def add_boss(self):
+        post, encounter = self.posts[0], self.battle.encounters[0]
+        (boss,), summoned = waves_of(encounter)
+        self.boss = ZOMBIES[boss.kind]
+        self.kinds[boss.kind] += 1
+        self.book.add("Stage_ZombieScenario", self.pattern, 0, self.boss, "KILL_COUNT", RespawnPointIDX=self.paths.add_boss(post))
+        if ENCOUNTERS[encounter].get("gas"):
+            self.paths.add_gas_cylinders(post)
+        for group in summoned:
+            self.add_group(group, post, ("BOSS_ROAR", 0), False)
+
+    def add_group(self, group, post, condition, opens_post):
+        spot, entrance = group.spot, group.entrance
+        # Only those who are there before the player may stand in the open, and nobody idles while the clock helps the player.
+        if entrance == "WANDER" and not opens_post:
+            spot, entrance = "far", "WALK"
+        elif entrance == "WANDER" and self.holds_out():
+            entrance = "WALK"
+        at_once = condition[0] == "BOSS_ROAR" or (opens_post and spot == "ahead")
+        for number in range(group.count):
+            order = self.kinds.total()
+            tougher = 0 if group.kind == self.battle.quarry else campaign.toughness(self.stage, order)
+            warning = 0 if self.kinds[group.kind] or self.battle.goal == "boss" else WARNINGS.get(group.kind, 0)
+            self.book.add("Stage_ZombieScenario", self.pattern, order, ZOMBIES[group.kind] + tougher, *condition,
+                          RespawnActionType=entrance, RespawnPointIDX=self.next_point(post, spot),
+                          RespawnDelayTime=group.delay + (0 if at_once else number * SECONDS_BETWEEN_ZOMBIES),
+                          AttackTargetType="NPC" if self.battle.civilians and order % 3 and spot != "leap" else "PLAYER",
+                          UseWarningMsg=warning, WarningMsgDelayTime=0.5 if warning else 0)
+            self.kinds[group.kind] += 1
+
+    def next_point(self, post, spot):
+        """A spot's points are used in turn."""
+        turn = self.spot_uses[post, spot]
+        self.spot_uses[post, spot] += 1
+        if spot == "leap":
+            return self.paths.jump_point(post, -1 if turn % 2 else 1)
+        offsets = post.spots["ledges" if spot == "ledge" else spot]
+        offset = offsets[turn % len(offsets)]
+        return self.paths.fall_point(post, offset) if spot == "ledge" else self.paths.spawn_point(post.point(offset))
+
+    def leaving(self, step):
+        return ("KILL_COUNT", self.kills_to_leave[step]) if step + 1 < len(self.posts) else ("DO_NOT_MOVE", 0)
+
+    def add_player(self):
+        for step, post in enumerate(self.posts):
+            self.paths.add_player_point(post.position, post.yaw)
+            self.book.add("Stage_PlayerScenario", self.pattern, step, *self.leaving(step), PlayerMovePointIDX=step,
+                          MoveDelayTime=PAUSE_BEFORE_LEAVING, MoveSpeed=WALK_SPEED, UseAngleChange=step > 0,
+                          Angle_Speed=TURN_SPEED, MovingAngleChange=step > 0)
+
+    def add_civilians(self):
+        """The first is armed; the others take cover."""
+        people = rows_of("NPC_Attribute")
+        self.paths.add_civilians(self.posts, self.battle.civilians)
+        for civilian in range(self.battle.civilians):
+            self.book.add("Stage_NPC", self.pattern, civilian, people[(self.stage + civilian) % len(people)].NPCIDX)
+            for step in range(len(self.posts)):
+                self.book.add("Stage_NPCScenario", self.pattern, civilian, step, *self.leaving(step),
+                              StandByAni="Hide" if civilian else "Atk", MoveAni="Run" if civilian else "Atk_Run",
+                              NPCMovePointIDX=step, MoveSpeed=CIVILIAN_SPEED)
+
+    def holds_out(self):
+        return self.battle.goal == "survive" or (self.battle.goal == "protect" and self.battle.timed)
+
+    def time_limit(self):
+        if self.holds_out():
+            return curves.stage.hold_seconds
+        if not self.battle.timed:
+            return 0
+        walk = sum(math.dist(a.position, b.position) for a, b in zip(self.posts, self.posts[1:])) / WALK_SPEED
+        return 10 * math.ceil((walk + curves.stage.race_seconds(self.kinds.total())) / 10)
+
+    def clear_rule(self):
+        """The columns of Stage_Clear after its index."""
+        battle, everyone, seconds = self.battle, self.kinds.total(), self.time_limit()
+        in_time = "InTime" if battle.timed else ""
+        match battle.goal:
+            case "kill":
+                return "SCCT_KillAllZombie" + in_time, 0, everyone, seconds, KILL_GOAL + battle.timed
+            case "hunt":
+                text = FIRST_HUNT_GOAL + 2 * SPECIALS.index(battle.quarry) + battle.timed
+                return "SCCT_KillSpecificZombie" + in_time, ZOMBIES[battle.quarry], self.kinds[battle.quarry], seconds, text
+            case "protect":
+                return "SCCT_ProtectNPC" + in_time, 0, everyone, seconds, PROTECT_GOAL + battle.timed
+            case "survive":
+                return "SCCT_SurviveInTime", 0, 0, seconds, SURVIVE_GOAL
+            case "boss":
+                return "SCCT_KillSpecificZombie", self.boss, 1, 0, BOSS_GOAL
+        raise ValueError(f"stage {self.pattern} has the unknown goal {battle.goal}")
+
+
+def write(book):
+    for stage in through(curves.stage.count):
+        Expansion(book, stage, campaign.scenario_stage(stage), stage).write(stage)
+    for pattern, trial in campaign.CAMPAIGN["trials"].items():
+        Expansion(book, pattern, Battle(trial["route"], trial["encounters"], trial["goal"])).write(trial["clear"])
+    lit_places = [f"{place}_{light}" for place in campaign.PLACES for light in campaign.COMPOSED["lights"]]
+    for scene in lit_places + OTHER_SCENES:
+        book.documents[f"scenes/{scene}"] = {"children": [{"use": f"places/{scene}"}, {"use": "battle/rig"}]}
