@@ -1,14 +1,23 @@
 #pragma once
 
+#include <array>
+
 #include "battle/battle_types.h"
 #include "battle/player/player_types.h"
-#include "engine/scene/component.h"
+#include "battle_ui/panel.h"
 
 class AIM_UI_Script;
 class GAMEPLAY_Script;
+class Localizer;
+class PVP_SLOT_LIST_Script;
 class WEAPON_Script;
 
-ENUM(MSG_KIND, MSG_KIND_CLEAR_INFO, HEAD_SHOT, MULTI_KILL)
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+ENUM(MSG_KIND, CLEAR_INFO, HEAD_SHOT, MULTI_KILL)
 
 struct GAMEPLAY_UI_INIT {
     eStageClearConditionType STAGE_CLEAR_TYPE{};
@@ -17,14 +26,27 @@ struct GAMEPLAY_UI_INIT {
     engine::Handle<PLAYER_Script> Player_Script, PVP_Enemy_Script;
 };
 
-/// The battle HUD.
-class GAMEPLAY_UI_Script : public engine::Component {
+/// The battle HUD. It reads the director and the players on every frame, and passes its buttons on to the director.
+class GAMEPLAY_UI_Script : public BattlePanel {
+    using Object = engine::Handle<engine::Object>;
+    using Image = engine::Handle<ui::Image>;
+    using Text = engine::Handle<ui::Text>;
+    using Label = engine::Handle<Localizer>;
+    /// One for each of rifle, shotgun and machine gun.
+    template <class T>
+    using ByGroup = std::array<T, 3>;
+
 public:
+    // ---- Set-up and buttons (hud.cpp)
+
     void UI_Init(const GAMEPLAY_UI_INIT& data);
+    void Button_Down_Event(const std::string& name) override;
+    void Button_Up_Event(const std::string& name) override;
 
-    engine::Handle<engine::Object> UI_OJ;  ///< All that is seen of it.
+    Object UI_OJ;           ///< All that is seen of it.
+    Object Tutorial_UI_OJ;  ///< Points out the shot button in the first stage.
 
-    // ---- The reticle
+    // ---- The reticle, weapons and items (weapons.cpp)
 
     void Aim_Type_Init(const WEAPON_Script& weapon);
     void Aim_UI_View(bool view);
@@ -35,31 +57,178 @@ public:
     engine::Vec2 Aim_Radius_Pos() const;
     engine::Vec2 Spot_Pos() const;
 
-    // ---- Weapons and items
-
     void Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapon);
     void Reload_Gauge_UI_View(bool view, const WEAPON_Script& weapon);
     void Bullet_Unlimit_Img_View(bool unlimited);
     /// 0 is the heal kit, 1 the grenade and 2 the skill.
     void Item_CoolTime_Complete_Effect(int kind);
 
-    engine::Handle<engine::Object> ActiveSkill_Use_OK_Effect_OJ;
+    Object ActiveSkill_Use_OK_Effect_OJ;
 
-    // ---- Messages
+    // ---- Messages and overlays (messages.cpp). A new request takes the place of one that still shows.
 
-    void Clear_Info_UI_Init();
-    void Warning_UI_View(int warningIndex, float delay);
-    void PVP_Warning_UI_View(int killTotal, int alarmIndex);
-    void Wave_Msg_UI_View();
-    void Quest_Clear_Delegate(int questIndex);
-    void Npc_UI_Off();
-    void Npc_UI_Init(int index, const std::string& spriteName);
-    void Damage_Effect_View(DAMAGE_EFFECT effect);
+    void Clear_Info_UI_Init() { Msg_UI_View(MSG_KIND::CLEAR_INFO, 0); }
     void Msg_UI_View(MSG_KIND kind, int count);
     void Combo_UI_View(int count);
-    void Npc_Damage_UI(int slot, float max, float now);
-    void PVP_Action_Text_Init(PVP_ACTION_TEXT action, int value);
-    void PVP_Slot_Effect_Start(eWeaponGroupType group);
+    void Wave_Msg_UI_View();
+    void Warning_UI_View(int textKey, float delay);
+    void Damage_Effect_View(DAMAGE_EFFECT kind);
+    void Quest_Clear_Delegate(int questIndex);
+    void Npc_UI_Off();
+    void Npc_UI_Init(int slot, const std::string& spriteName);
+    void Npc_Damage_UI(int slot, float hpMax, float hpNow);
 
-    engine::Handle<engine::Object> Tutorial_UI_OJ;
+    // ---- Online (online.cpp)
+
+    void PVP_Warning_UI_View(int totalKillCount, int textKey);
+    void PVP_Action_Text_Init(PVP_ACTION_TEXT kind, int value);
+    void PVP_Slot_Effect_Start(eWeaponGroupType won);
+
+private:
+    /// A bar of hit points, a second that trails behind it, and the figures.
+    struct HealthBar {
+        Image Gauge_Img, Gauge_Ani_Img;
+        Text HP_Text;
+        FIELDS(Gauge_Img, Gauge_Ani_Img, HP_Text)
+
+        /// Gives the share that is left.
+        float Show(const PLAYER_Script& player) const;
+    };
+
+    struct ItemButton {
+        Object Button_OJ, Complete_Particle_OJ;
+        Image Gauge_Img;  ///< The shade that the cool-down lifts.
+        FIELDS(Button_OJ, Gauge_Img, Complete_Particle_OJ)
+
+        void Show(float readiness) const;
+    };
+
+    /// One fighter's half of the online view.
+    struct Fighter {
+        HealthBar HP;
+        Text NickName_Text, KillCount_Text;
+        Image Country_RawImg;
+        std::vector<Image> KillPoint_Gauge_Img;  ///< One for each upgrade.
+        FIELDS(HP, NickName_Text, KillCount_Text, Country_RawImg, KillPoint_Gauge_Img)
+
+        void Introduce(const std::string& name, const PLAYER_Script& player) const;
+        float Show(const PLAYER_Script& player) const;
+    };
+
+    // hud.cpp
+    void ShowModeRoots();
+    void SetUpSlots();
+    void SetUpTimerAndBoss();
+    bool IsTimed() const;
+    std::string BackKeyButton() const override;
+    void OnPause(bool paused) override;
+
+    // gauges.cpp
+    void Update() override;
+    void ShowHitPoints();
+    void ShowWave() const;
+    void ShowItems() const;
+    void ShowTime() const;
+    void ShowShotButton() const;
+    void ShowBoss() const;
+    void ShowFrameRate();
+
+    // weapons.cpp
+    engine::Routine FadeHitMarker();
+
+    // messages.cpp
+    /// Shows it anew, so that its animation starts over, and hides it after that long.
+    void Flash(engine::Object& display, float seconds);
+    void HideMessages();
+    bool IsPaused() const;
+    engine::Routine Warn(int textKey, float delay);
+
+    // online.cpp
+    void SetUpOnline();
+    void PVP_Weapon_Upgrade_Level_UI_Init() const;
+    bool HasUpgradesLeft() const;
+    int WeaponLevel(int group) const;
+    void PVP_Operation();
+    void ShowUpgradeButton();
+    engine::Routine SpinRoulette(int won);
+
+    // ---- From the template
+
+    Object Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ, Defence_Weapon_UI_OJ, Quest_UI_OJ;
+    Text FPS_Text;
+
+    HealthBar Player_HP, Defence_Player_HP;
+    Object Warning_BG_Img_OJ;
+    Image Defence_Wave_Gauge_Img;
+    Label Defence_Wave_Text, Defence_Weapon_Name_Text;
+
+    Object Time_UI_OJ, Time_Boss_Effect_Red_OJ, Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ;
+    Text Time_Text, Boss_Time_Text, Boss_HP_Text, Boss_HP_Count_Text;
+    std::vector<Image> Boss_HP_Img;  ///< Stacked, with the one that empties last at the back.
+    std::vector<engine::Color> Boss_HP_Color;
+
+    ItemButton Recovery, Grenade, ActiveSkill;
+    Text Recovery_Get_Num_Text, Grenade_Get_Num_Text, Bullet_Num_Text;
+    Image ActiveSkill_Icon_Img, Weapon_Now_Use_Img, Reload_Gauge_Img;
+    Object Reload_Button_OJ, Reload_Gauge_UI_OJ, Bullet_Unlimit_Img_OJ;
+    Object Shot_Button_OJ, Shot_Start_Img_OJ, Reload_Start_Img_OJ, Tutorial_UI_Outline_OJ;
+    ByGroup<Object> Bullet_Icon_Img_OJ, Weapon_Slot_Button_OJ, Weapon_Slot_Active_Icon_Img_OJ, Weapon_Type_Select_OJ;
+
+    Object Clear_Info_UI_OJ, HeadShot_UI_OJ, Multikill_UI_OJ, Combo_UI_OJ, Wave_Info_UI_OJ, Warning_UI_OJ,
+        Quest_Text_UI_OJ;
+    Text HeadShot_Text, Multikill_Text, Combo_Text;
+    Label Clear_Info_Text_Localizer, Wave_Info_Text_Localizer, Warning_Text_Localizer, Quest_Text_Localizer;
+    std::vector<Object> Star_Img_OJ, Star_Particle_OJ;
+    Object Normal_BG_Img, Poison_BG_Img, Approach_Left_Img, Approach_Right_Img, Approach_Animal_Img, Throw_1_Img,
+        Throw_2_Img;
+    std::vector<Object> Npc_Icon_OJ, Npc_Die_Icon_Img_OJ, Npc_Hit_Img_OJ;
+    std::vector<Image> Npc_Active_Icon_Img, Npc_HP_Gauge_Img;
+
+    Fighter PVP_Player, PVP_Enemy;
+    Object PVP_Enemy_HP_Warning_Effect_OJ, PVP_Weapon_LevelUp_Button_OJ, PVP_Gauge_Icon_Full_OJ, PVP_Warning_UI_OJ;
+    Image PVP_Weapon_LevelUp_Button_Img, PVP_Weapon_LevelUp_Gauge_Img;
+    Text PVP_KillPoint_Text;
+    Label PVP_Warning_Text_Localizer;
+    ByGroup<Object> PVP_Weapon_Slot_Level_UI_OJ, PVP_Level_Effect_OJ;
+    ByGroup<Text> PVP_Weapon_Slot_Level_Text;
+    Object Weapon_Slot_Effect_OJ, Slot_Move_OJ;
+    std::vector<engine::Handle<PVP_SLOT_LIST_Script>> PVP_Slot_List_Script;
+    std::vector<Object> PVP_Action_Text_OJ;
+    std::vector<Label> PVP_Action_Text_Localizer;
+    std::array<Object, 4> PVP_Text_Base_Pos_OJ;  ///< Where a line enters, then its three places.
+
+    FIELDS(UI_OJ, Tutorial_UI_OJ, ActiveSkill_Use_OK_Effect_OJ, Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ,
+           Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text, Player_HP, Defence_Player_HP, Warning_BG_Img_OJ,
+           Defence_Wave_Gauge_Img, Defence_Wave_Text, Defence_Weapon_Name_Text, Time_UI_OJ, Time_Boss_Effect_Red_OJ,
+           Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ, Time_Text, Boss_Time_Text, Boss_HP_Text,
+           Boss_HP_Count_Text, Boss_HP_Img, Boss_HP_Color, Recovery, Grenade, ActiveSkill, Recovery_Get_Num_Text,
+           Grenade_Get_Num_Text, Bullet_Num_Text, ActiveSkill_Icon_Img, Weapon_Now_Use_Img, Reload_Gauge_Img,
+           Reload_Button_OJ, Reload_Gauge_UI_OJ, Bullet_Unlimit_Img_OJ, Shot_Button_OJ, Shot_Start_Img_OJ,
+           Reload_Start_Img_OJ, Tutorial_UI_Outline_OJ, Bullet_Icon_Img_OJ, Weapon_Slot_Button_OJ,
+           Weapon_Slot_Active_Icon_Img_OJ, Weapon_Type_Select_OJ, Clear_Info_UI_OJ, HeadShot_UI_OJ, Multikill_UI_OJ,
+           Combo_UI_OJ, Wave_Info_UI_OJ, Warning_UI_OJ, Quest_Text_UI_OJ, HeadShot_Text, Multikill_Text, Combo_Text,
+           Clear_Info_Text_Localizer, Wave_Info_Text_Localizer, Warning_Text_Localizer, Quest_Text_Localizer,
+           Star_Img_OJ, Star_Particle_OJ, Normal_BG_Img, Poison_BG_Img, Approach_Left_Img, Approach_Right_Img,
+           Approach_Animal_Img, Throw_1_Img, Throw_2_Img, Npc_Icon_OJ, Npc_Die_Icon_Img_OJ, Npc_Hit_Img_OJ,
+           Npc_Active_Icon_Img, Npc_HP_Gauge_Img, PVP_Player, PVP_Enemy, PVP_Enemy_HP_Warning_Effect_OJ,
+           PVP_Weapon_LevelUp_Button_OJ, PVP_Gauge_Icon_Full_OJ, PVP_Warning_UI_OJ, PVP_Weapon_LevelUp_Button_Img,
+           PVP_Weapon_LevelUp_Gauge_Img, PVP_KillPoint_Text, PVP_Warning_Text_Localizer, PVP_Weapon_Slot_Level_UI_OJ,
+           PVP_Level_Effect_OJ, PVP_Weapon_Slot_Level_Text, Weapon_Slot_Effect_OJ, Slot_Move_OJ, PVP_Slot_List_Script,
+           PVP_Action_Text_OJ, PVP_Action_Text_Localizer, PVP_Text_Base_Pos_OJ)
+
+    // ---- At run time
+
+    bool Operation_Check = false;
+    GAMEPLAY_UI_INIT GamePlay_UI_Init;
+    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+    engine::Handle<PLAYER_Script> Player_Script;
+    engine::Handle<AIM_UI_Script> Aim_UI_Script;  ///< Empty until the HUD is set up.
+
+    std::map<const engine::Object*, engine::RoutineHandle> Flashes;
+    engine::RoutineHandle HitMarkerFade, PendingWarning;
+    float HP_Warning_Sound_Time = 0;
+    float Fps_Time = 0;
+    int Fps_Count = 0;
+    float PVP_Ani_Kill_Point = 0;
+    std::map<size_t, size_t> PVP_Action_Text_Pos_Index;  ///< From a line to the place that it moves to.
 };
