@@ -1,0 +1,57 @@
+#include "growth/power_info_popup.h"
+
+#include "game/game_manager.h"
+
+REGISTER_COMPONENT(PlayerPowerInfoPopup, UIBase)
+
+namespace {
+
+constexpr int StoryHelpText = 472;
+constexpr int DefenseHelpText = 606;
+
+struct WeaponShare {
+    int Power = 0;
+    float Bonus = 0;  ///< From the collection.
+
+    float Total() const { return Power + Bonus; }
+};
+
+/// Rounds down, but 2.9999999 is 3.
+int FloatFloor(float value) {
+    constexpr float tolerance = 1e-6f;
+    return static_cast<int>(std::floor(value + std::abs(value) * tolerance));
+}
+
+/// In the story only the stronger of the two weapons counts.
+WeaponShare StoryWeapon(const GameManager& hub, const cScenario_Stage& stage) {
+    const auto shareOf = [&](eWeaponGroupType group) {
+        const cWeaponData* weapon = hub.GameData.GetPVEWeapon(group);
+        return weapon ? WeaponShare{weapon->PVEPower, weapon->PVEPower * hub.GetWeaponCollectionBuff(group)}
+                      : WeaponShare{};
+    };
+    const WeaponShare first = shareOf(stage.WeaponGroupSlot1), second = shareOf(stage.WeaponGroupSlot2);
+    return first.Total() > second.Total() ? first : second;
+}
+
+WeaponShare DefenseWeapons(const cGameData& game, const cScenario_Stage& stage) {
+    WeaponShare both;
+    for (const eWeaponGroupType group : {stage.WeaponGroupSlot1, stage.WeaponGroupSlot2}) {
+        if (const cWeaponData* weapon = game.GetDEFWeapon(group)) both.Power += weapon->DEFPower;
+    }
+    return both;
+}
+
+}  // namespace
+
+void PlayerPowerInfoPopup::SetData(const cScenario_Stage& data) {
+    const bool defense =
+        data.WeaponGroupSlot1 == eWeaponGroupType::WGT_MNG || data.WeaponGroupSlot2 == eWeaponGroupType::WGT_AT;
+    const int character = (defense ? GameData().DEFChar() : GameData().PVEChar()).Power;
+    const WeaponShare weapons = defense ? DefenseWeapons(GameData(), data) : StoryWeapon(GM(), data);
+    PowerInfoString->SetLocalizeKey(defense ? DefenseHelpText : StoryHelpText);
+    collectionTab->SetActive(!defense);
+    CharPowerText->SetText(std::to_string(character));
+    WeaponPowerText->SetText(std::to_string(weapons.Power));
+    WeaponBuffPower->SetText(std::to_string(FloatFloor(weapons.Bonus)));
+    TotalPowerText->SetLocalizeParam(character + FloatFloor(weapons.Total()));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/tables/scenario.h"
+#include "engine/ui/text.h"
+#include "foundation/localizer.h"
+#include "lobby/ui_base.h"
+
+/// Breaks the player's power for one stage down into its parts.
+class PlayerPowerInfoPopup : public UIBase {
+public:
+    void SetData(const cScenario_Stage& data);
+
+private:
+    engine::Handle<Localizer> TotalPowerText, PowerInfoString;
+    engine::Handle<ui::Text> CharPowerText, WeaponPowerText, WeaponBuffPower;
+    engine::Handle<engine::Object> collectionTab;
+    FIELDS(TotalPowerText, PowerInfoString, CharPowerText, WeaponPowerText, WeaponBuffPower, collectionTab)
+};
