@@ -145,6 +145,8 @@ void main() {
     vec3 lamps = PointLights(position, normal);
     vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSun * max(dot(normal, uToSun), 0.0) * 0.8 +
                  uFill * facing + lamps;
+    // Sun, fill and lamps together would bleach a figure, so light above 1 counts for less.
+    light /= 1.0 + 0.55 * max(max(light.r, max(light.g, light.b)) - 1.0, 0.0);
     vec3 rim = uRim * pow(1.0 - facing, 3.0) * (0.4 + 0.25 * normal.y);
     vec3 shine = aSurface.w * (uSun * pow(max(dot(normal, normalize(uToSun - sight)), 0.0), 20.0) * 0.6 +
                                uSkyLight * smoothstep(-0.1, 0.8, reflect(sight, normal).y) * 0.22 + lamps * 0.2);
