@@ -5,6 +5,7 @@
 #include "engine/core/read.h"
 #include "engine/core/recipe.h"
 #include "engine/render/noise.h"
+#include "engine/render/parallel.h"
 
 namespace render {
 
@@ -95,7 +96,7 @@ float Layer::Amount(Vec2 uv, int seed) const {
 Image Surface::Paint() const {
     const auto layers = Layers.As<std::vector<Layer>>();
     Image image(Pixels, Pixels);
-    for (int y = 0; y < Pixels; ++y) {
+    ParallelFor(Pixels, [&](int y) {
         for (int x = 0; x < Pixels; ++x) {
             Vec3 color(0.5f);
             float lit = 0;
@@ -107,7 +108,7 @@ Image Surface::Paint() const {
             }
             image.Set(x, y, {color, lit});
         }
-    }
+    });
     return image;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/bake/voxels.h"
 #include "engine/render/noise.h"
+#include "engine/render/parallel.h"
 
 namespace render {
 
@@ -198,6 +199,7 @@ BakedLight BakeLight(const Model& model, const BakeSettings& settings) {
     BakedLight baked;
     baked.VertexLight.assign(model.Vertices.size(), Vec3(1));
     std::vector<Chart> charts;
+    std::vector<uint32_t> uncharted;
     for (const Facet& facet : model.Facets) {
         if (!CanBeSeen(model, facet, settings.ViewRegion)) continue;
         if (const auto chart = ChartFor(model, facet, settings.ViewRegion)) {
@@ -205,16 +207,20 @@ BakedLight BakeLight(const Model& model, const BakeSettings& settings) {
             continue;
         }
         for (uint32_t i = facet.FirstVertex; i < facet.FirstVertex + facet.VertexCount; ++i) {
-            baked.VertexLight[i] = sampler.At(model.Vertices[i].Position, model.Vertices[i].Normal);
+            uncharted.push_back(i);
         }
     }
+    ParallelFor(uncharted.size(), [&](size_t i) {
+        const Vertex& vertex = model.Vertices[uncharted[i]];
+        baked.VertexLight[uncharted[i]] = sampler.At(vertex.Position, vertex.Normal);
+    });
 
     baked.Lightmap = Image(LightmapWidth, Pack(charts));
     const Vec2 mapSize(baked.Lightmap.Width, baked.Lightmap.Height);
     baked.Lightmap.Set(0, 0, {Vec3(1 / BakedLight::LightmapRange), 1});
+    ParallelFor(charts.size(), [&](size_t i) { Paint(charts[i], sampler, baked.Lightmap); });
     baked.LightmapUv.assign(model.Vertices.size(), 0.5f / mapSize);
     for (const Chart& chart : charts) {
-        Paint(chart, sampler, baked.Lightmap);
         for (uint32_t i = chart.Owner->FirstVertex; i < chart.Owner->FirstVertex + chart.Owner->VertexCount; ++i) {
             const Vec3 offset = model.Vertices[i].Position - chart.Corner;
             const Vec2 flat(glm::dot(offset, chart.Directions.Across), glm::dot(offset, chart.Directions.Up));

@@ -103,6 +103,7 @@ void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bou
         all.insert(all.end(), group.second.begin(), group.second.end());
     }
     std::vector<SceneryVertex> vertices;
+    vertices.reserve(model.Vertices.size());
     for (size_t i = 0; i < model.Vertices.size(); ++i) {
         const Vertex& from = model.Vertices[i];
         UsedSurfaces.insert(int(from.Surface));
