@@ -20,8 +20,8 @@ using Kind = gl::Target::Kind;
 
 namespace {
 
-/// A software rasteriser pays dearly for smooth edges, so there they come only with the highest setting.
-constexpr int SmoothEdgesFromHeight = 1080;
+/// Multisampling would double the time of a software rasteriser. It blurs edges instead, and only at the highest setting.
+constexpr int SoftenEdgesFromHeight = 1080;
 
 FrameStatistics lastFrame;
 
@@ -79,9 +79,9 @@ void DrawPass(const Camera& camera, DrawList& list, const gl::Target& target) {
 
 /// Returns how grey the picture is to be shown.
 float DrawCameras(const std::vector<Camera*>& cameras, const gl::Target& picture) {
-    const bool smoothEdges = !gl::IsSoftware() || engine::Device::Get().MaxRenderHeight >= SmoothEdgesFromHeight;
+    const bool multisample = !gl::IsSoftware();
     const gl::Target& target =
-        smoothEdges ? Sized(Targets::Get().Multisampled, picture.Width, picture.Height, Kind::Multisampled) : picture;
+        multisample ? Sized(Targets::Get().Multisampled, picture.Width, picture.Height, Kind::Multisampled) : picture;
     target.Activate();
     gl::ClearColor({0, 0, 0, 1});
     float grey = 0;
@@ -90,7 +90,7 @@ float DrawCameras(const std::vector<Camera*>& cameras, const gl::Target& picture
         DrawPass(*camera, list, target);
         grey = std::max(grey, list.Grey);
     }
-    if (smoothEdges) target.ResolveTo(picture);
+    if (multisample) target.ResolveTo(picture);
     return grey;
 }
 
@@ -101,12 +101,12 @@ void Draw(int width, int height, const std::function<void()>& activateOutput) {
         activateOutput();
         gl::ClearColor({0, 0, 0, 1});
     } else {
-        const int rows = std::min(height, engine::Device::Get().MaxRenderHeight);
+        const int mostRows = engine::Device::Get().MaxRenderHeight, rows = std::min(height, mostRows);
         const gl::Target& picture =
             Sized(Targets::Get().Picture, std::max(width * rows / height, 1), rows, Kind::Color);
         const float grey = DrawCameras(cameras, picture);
         activateOutput();
-        Painter::Get().Finish(picture, grey);
+        Painter::Get().Finish(picture, grey, gl::IsSoftware() && mostRows >= SoftenEdgesFromHeight);
     }
     const gl::DrawCounts counts = gl::TakeDrawCounts();
     lastFrame = {counts.Triangles, counts.DrawCalls};

@@ -85,7 +85,8 @@ Painter::Painter()
       MeshShader(shaders::Mesh()),
       SkyShader(shaders::Sky()),
       SpriteShader(shaders::Sprite()),
-      FinishShader(shaders::Finish()),
+      FinishShader(shaders::Finish(false)),
+      SofteningShader(shaders::Finish(true)),
       SurfaceTextures(Surface::Pixels, int(Surfaces().size()), gl::Wrap::Repeat),
       Pictures(PictureSize, MaxPictures, gl::Wrap::Clamp),
       IsSurfacePainted(Surfaces().size()) {}
@@ -183,9 +184,11 @@ void Painter::DrawSprites(DrawList& list) {
     Sprites.Draw();
 }
 
-void Painter::Finish(const gl::Target& picture, float grey) {
-    FinishShader.Use();
-    FinishShader.Set("uGrey", grey);
+void Painter::Finish(const gl::Target& picture, float grey, bool softenEdges) {
+    Shader& shader = softenEdges ? SofteningShader : FinishShader;
+    shader.Use();
+    shader.Set("uGrey", grey);
+    shader.Set("uTexel", 1.f / Vec2(picture.Width, picture.Height));
     picture.BindTexture(PatternUnit);
     gl::SetState(gl::Blend::Off, gl::Depth::Off, gl::Cull::Off);
     gl::DrawScreenTriangle();

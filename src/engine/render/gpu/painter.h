@@ -21,7 +21,7 @@ public:
     void DrawSky(const DrawList& list);
     void DrawTranslucent(DrawList& list);
     /// Stretches the 3D picture over the present target.
-    void Finish(const gl::Target& picture, float grey);
+    void Finish(const gl::Target& picture, float grey, bool softenEdges);
 
 private:
     Painter();
@@ -37,7 +37,7 @@ private:
         explicit Shader(const shaders::Sources& sources) : Program(sources.Vertex, sources.Fragment) {}
     };
 
-    Shader SceneryShader, MeshShader, SkyShader, SpriteShader, FinishShader;
+    Shader SceneryShader, MeshShader, SkyShader, SpriteShader, FinishShader, SofteningShader;
     gl::TextureArray SurfaceTextures, Pictures;
     std::vector<bool> IsSurfacePainted;
     std::map<std::string, int> PictureLayers;

@@ -224,18 +224,34 @@ void main() {
 )"};
 }
 
-Sources Finish() {
-    return {ScreenTriangle, R"(
+Sources Finish(bool softenEdges) {
+    return {ScreenTriangle, fmt::format("const bool SoftenEdges = {};", softenEdges) + R"(
 uniform sampler2D uPicture;
+uniform vec2 uTexel;
 uniform float uGrey;
 in vec2 vScreen;
 out vec4 oColor;
+
+float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+vec3 At(vec2 texels) { return texture(uPicture, vScreen * 0.5 + 0.5 + texels * uTexel).rgb; }
+
+// Blurs along an edge, never across it, and the further the flatter its steps are.
+vec3 Softened() {
+    const float Flat = 0.02, LongestBlur = 1.2;
+    float rising = Brightness(At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5)));
+    float falling = Brightness(At(vec2(-0.5, 0.5)) - At(vec2(0.5, -0.5)));
+    vec2 along = vec2(rising + falling, falling - rising);
+    float steepness = length(along);
+    along *= min(0.25 / (min(abs(along.x), abs(along.y)) + Flat), LongestBlur / (steepness + Flat));
+    along *= smoothstep(Flat * 2.0, Flat * 8.0, steepness);
+    return (At(along) + At(-along)) * 0.5;
+}
+
 void main() {
     const float Vignette = 0.07;
-    vec3 color = texture(uPicture, vScreen * 0.5 + 0.5).rgb;
+    vec3 color = SoftenEdges ? Softened() : At(vec2(0.0));
     float fromMiddle = dot(vScreen, vScreen);
-    color = mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), uGrey) * (1.0 - Vignette * fromMiddle * fromMiddle);
-    oColor = vec4(color, 1.0);
+    oColor = vec4(mix(color, vec3(Brightness(color)), uGrey) * (1.0 - Vignette * fromMiddle * fromMiddle), 1.0);
 }
 )"};
 }

@@ -16,6 +16,6 @@ Sources ShadowCaster();
 Sources Mesh();
 Sources Sky();
 Sources Sprite();
-Sources Finish();
+Sources Finish(bool softenEdges);
 
 }  // namespace render::shaders

@@ -1,6 +1,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/time.h"
 
+namespace anim {
+
 /// Gives each figure of a crowd its own height.
 class Stature : public engine::Component {
     void OnCreate() override { Owner().SetLocalScale(Owner().LocalScale() * engine::Random().Range(Range.x, Range.y)); }
@@ -10,3 +12,5 @@ class Stature : public engine::Component {
 };
 
 REGISTER_COMPONENT(Stature)
+
+}  // namespace anim
