@@ -22,7 +22,8 @@ void Render(const std::string& name) {
     engine::Device::Get().ScreenSize = size;
     for (const engine::Node& object : still["children"].Items()) engine::InstantiateRecipe(object);
     world.StepFor(SettlingTime);
-    render::SavePng(render::CaptureFrame(size.x, size.y), fmt::format("{}/textures/{}.png", engine::content::GeneratedRoot(), name));
+    render::SavePng(render::CaptureFrame(size.x, size.y),
+                    fmt::format("{}/textures/{}.png", engine::content::GeneratedRoot(), name));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ using Kind = gl::Target::Kind;
 
 namespace {
 
-/// Multisampling would double the time of a software rasteriser. It blurs edges instead, and only at the highest setting.
+/// Multisampling would double the time of a software rasteriser. It blurs edges instead, and only at the highest
+/// setting.
 constexpr int SoftenEdgesFromHeight = 1080;
 
 FrameStatistics lastFrame;

@@ -16,7 +16,9 @@ protected:
     Drawing() {
         engine::Device::Get().ScreenSize = Screen;
         Content.Write("models/cube.yaml", "{params: {color: ff0000}, box: 1, color: $color, glow: 1}");
-        Content.Write("models/arm.yaml", "{glow: 1, color: ff0000, children: [{box: 0.5, bone: Shoulder}, {box: 0.5, at: [2, 0, 0], bone: Elbow}]}");
+        Content.Write(
+            "models/arm.yaml",
+            "{glow: 1, color: ff0000, children: [{box: 0.5, bone: Shoulder}, {box: 0.5, at: [2, 0, 0], bone: Elbow}]}");
         Content.Write("models/yard.yaml", R"(
             children:
               - {panel: 30, facing: up}
@@ -118,7 +120,8 @@ TEST_F(Drawing, APhotographFitsItsSubjectOnAClearGround) {
 }
 
 TEST_F(Drawing, ParticlesStartWhereTheObjectWasPutEndAndRestartWhenShown) {
-    const auto burst = Make("{Particles: {Picture: chip, Burst: 5, Life: 0.5, Duration: 0.1, Size: 2, Colors: [ff0000]}}");
+    const auto burst =
+        Make("{Particles: {Picture: chip, Burst: 5, Life: 0.5, Duration: 0.1, Size: 2, Colors: [ff0000]}}");
     const auto particles = burst->Get<render::Particles>();
     burst->SetPosition({3, 0, 0});
     World.Step();

@@ -64,7 +64,8 @@ TEST(Model, AMirrorImageFollowsTheOtherSidesBonesAndItsTextStillReads) {
 }
 
 TEST(Model, APaletteChoiceHoldsForAllPartsAndDiffersByVariant) {
-    const char* recipe = "{palette: {coat: [ff0000, 00ff00]}, children: [{box: 1, color: coat}, {sphere: 1, color: coat}]}";
+    const char* recipe =
+        "{palette: {coat: [ff0000, 00ff00]}, children: [{box: 1, color: coat}, {sphere: 1, color: coat}]}";
     std::set<float> reds;
     for (int variant = 0; variant < 12; ++variant) {
         const Model model = Build(recipe, variant);
@@ -83,16 +84,17 @@ TEST(Model, WhatIsSolidAndWhatIsSeenAreApart) {
 
 TEST(Model, ABrokenRecipeNamesItsLineAndGivesAnEmptyModel) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{box: 1, colour: red}", "no 'colour'"},         {"{box: 1, sphere: 1}", "one shape"},
-        {"{box: 1, surface: velvet}", "no 'velvet'"},     {"{limb: [[0, 0, 0]], radius: 1}", "2 or more"},
-        {"{box: 1, color: unnamed}", "is not a colour"},  {"{text: a}", "no letter"},
+        {"{box: 1, colour: red}", "no 'colour'"},        {"{box: 1, sphere: 1}", "one shape"},
+        {"{box: 1, surface: velvet}", "no 'velvet'"},    {"{limb: [[0, 0, 0]], radius: 1}", "2 or more"},
+        {"{box: 1, color: unnamed}", "is not a colour"}, {"{text: a}", "no letter"},
     };
     for (const auto& [part, complaint] : cases) {
         const TestContent content;
         content.Write("models/broken.yaml", std::string("children:\n  - {box: 1}\n  - ") + part);
         const engine::LogCapture log;
         EXPECT_EQ(render::LoadModel("broken").TriangleCount(), 0);
-        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr("broken.yaml:3"), testing::HasSubstr(complaint))));
+        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr("broken.yaml:3"),
+                                                                    testing::HasSubstr(complaint))));
     }
 }
 
