@@ -9,7 +9,6 @@
 #include "engine/scene/device.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
-#include "engine/scene/world.h"
 #include "kdtool/finger.h"
 
 namespace kdtool {
@@ -47,14 +46,16 @@ Vec2 BearingFromBody(const PLAYER_Script& player, Vec3 direction) {
 
 Vec3 CentreOf(const physics::Collider& collider) {
     Vec3 centre{0};
-    if (const auto* capsule = dynamic_cast<const physics::CapsuleCollider*>(&collider)) centre = (capsule->From + capsule->To) / 2.f;
+    if (const auto* capsule = dynamic_cast<const physics::CapsuleCollider*>(&collider))
+        centre = (capsule->From + capsule->To) / 2.f;
     if (const auto* sphere = dynamic_cast<const physics::SphereCollider*>(&collider)) centre = sphere->Center;
     if (const auto* box = dynamic_cast<const physics::BoxCollider*>(&collider)) centre = box->Center;
     return collider.Owner().ToWorld(centre);
 }
 
 /// The best point on `body` that the player can turn to and that nothing else hides.
-std::optional<Vec3> VisiblePoint(const PLAYER_Script& player, engine::Object& body, std::initializer_list<std::string_view> tags) {
+std::optional<Vec3> VisiblePoint(const PLAYER_Script& player, engine::Object& body,
+                                 std::initializer_list<std::string_view> tags) {
     const Vec3 eye = player.Player_Camera_OJ->Position();
     const auto layers = ~engine::LayerMask::Of({"Player_Area", "Zombie_Die_Layer"});
     const auto colliders = body.GetAllInChildren<physics::Collider>();
@@ -93,7 +94,7 @@ float UrgencyOf(const GAMEPLAY_Script& director, const ZOMBIE_Script& zombie) {
 }  // namespace
 
 void AutoPlayer::Act() {
-    Clock += engine::Time::UnscaledDelta();
+    Clock += engine::Time::RealDelta();
     const auto director = engine::FindComponent<GAMEPLAY_Script>();
     if (!director || !director->Player_Script) return LiftFingers();
 
@@ -128,7 +129,7 @@ std::optional<AutoPlayer::Target> AutoPlayer::ChooseTarget(GAMEPLAY_Script& dire
         if (zombie->Zombie_HP_NOW <= 0 || zombie->Area_Type != player.Area_Type) continue;
         consider(zombie->Owner(), UrgencyOf(director, *zombie), {"Poison_OJ", "Head_OJ", "Body_OJ"});
     }
-    for (const auto& root : engine::World::Current().Roots()) {
+    for (engine::Object* root : engine::RootObjects()) {
         const auto thrown = root->Get<ZOMBIE_THROW_OJ_Script>();
         if (!thrown || !thrown->Destroy_OK || thrown->Target_Player_Script != director.Player_Script) continue;
         const float way = distance(root->Position(), player.Owner().Position());
@@ -148,7 +149,8 @@ float AutoPlayer::AimAt(const PLAYER_Script& player, Vec3 point, float sensitivi
     } else if (distance(*AimFinger, home) > ThumbTravel * screen.x) {
         LiftAimFinger();
     } else {
-        const float share = std::min(1.f, TurnDegreesPerSecond * engine::Time::UnscaledDelta() / std::max(length(error), 0.001f));
+        const float share =
+            std::min(1.f, TurnDegreesPerSecond * engine::Time::RealDelta() / std::max(length(error), 0.001f));
         *AimFinger += error * share / (DegreesPerPixel * sensitivity);
         engine::Input::Get().Move(AimThumb, *AimFinger);
         return length(error) * (1 - share);

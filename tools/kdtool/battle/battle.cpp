@@ -16,17 +16,17 @@ namespace {
 constexpr float LoadSeconds = 20;
 constexpr float LongestBattleSeconds = 600;
 
-void EnterBattle(Session& session, eModeType mode, const std::string& scene) {
+void ChangeScene(Session& session, eGameState state, eModeType mode, const std::string& scene) {
     GameManager& hub = Hub(session);
     if (!session.StepUntil([&] { return !hub.isSceneBlinded; }, LoadSeconds)) Fail("another scene is still loading");
-    hub.SetGameState(eGameState::PVE, mode);
+    hub.SetGameState(state, mode);
     hub.ChangeSceneAsync(scene);
     if (!session.StepUntil([&] { return !hub.isSceneBlinded; }, LoadSeconds)) Fail("{} did not load", scene);
 }
 
 bool IsDecided(const GAMEPLAY_Script& director) {
-    return director.GamePlay_State == GAMEPLAY_STATE::GAME_RESULT || director.GamePlay_State == GAMEPLAY_STATE::GAME_OVER ||
-           director.PVP_End_Check;
+    return director.GamePlay_State == GAMEPLAY_STATE::GAME_RESULT ||
+           director.GamePlay_State == GAMEPLAY_STATE::GAME_OVER || director.PVP_End_Check;
 }
 
 }  // namespace
@@ -41,8 +41,12 @@ void EnterStage(Session& session, int stageIdx) {
     GameManager& hub = Hub(session);
     const bool defense = stageIdx > cGameData::DefenseStageBase;
     (defense ? hub.curDefenseIdx : hub.curScenarioIdx) = stageIdx;
-    EnterBattle(session, defense ? eModeType::MT_Defense : eModeType::MT_Scenario,
+    ChangeScene(session, eGameState::PVE, defense ? eModeType::MT_Defense : eModeType::MT_Scenario,
                 Tables().ScenarioTable.Scenario_Stage.Get(stageIdx).Scene);
+}
+
+void EnterLobby(Session& session) {
+    ChangeScene(session, eGameState::MainLobby, eModeType::MT_None, "MainMenu_Scene");
 }
 
 bool PlayOut(Session& session, AutoPlayer player, float seconds) {
@@ -61,7 +65,7 @@ namespace {
 void EnterTrial(Session& session, const Words& words) {
     cWeaponData& weapon = Hub(session).ExperienceWeapon.emplace(words.As<eWeaponType>(0));
     weapon.CalcStatus();
-    EnterBattle(session, eModeType::MT_Experience,
+    ChangeScene(session, eGameState::PVE, eModeType::MT_Experience,
                 Tables().WeaponTable.Weapon_Group.Get(weapon.Attribute->WeaponGroupType).ExpModeScene);
 }
 
@@ -69,11 +73,13 @@ template <bool Fights>
 void Play(Session& session, const Words& words) {
     AutoPlayer player;
     player.Fights = Fights;
-    if (!PlayOut(session, player, words.Or(0, LongestBattleSeconds)) && words.size() == 0) Fail("the battle does not end");
+    if (!PlayOut(session, player, words.Or(0, LongestBattleSeconds)) && words.size() == 0)
+        Fail("the battle does not end");
 }
 
 std::string LivingZombies(Session&, const Words&) {
-    return fmt::to_string(std::ranges::count_if(Director().Zombies(), [](const auto& zombie) { return zombie->Zombie_HP_NOW > 0; }));
+    return fmt::to_string(
+        std::ranges::count_if(Director().Zombies(), [](const auto& zombie) { return zombie->Zombie_HP_NOW > 0; }));
 }
 
 const Register<Command> commands{
@@ -81,6 +87,7 @@ const Register<Command> commands{
      [](Session& s, const Words& w) { Outfit(Hub(s), w.As<int>(0), w.Or(1, 1.f)); }},
     {"stage", "STAGE", "Enters a scenario stage, or from 1001 a defense stage, free of charge",
      [](Session& s, const Words& w) { EnterStage(s, w.As<int>(0)); }},
+    {"lobby", "", "Enters the lobby from wherever the game is", [](Session& s, const Words&) { EnterLobby(s); }},
     {"trial", "WEAPON", "Enters the trial of a weapon, such as WT_SG7", EnterTrial},
     {"fight", "[SECONDS]", "The auto-player plays until the battle is decided, or for that long", Play<true>},
     {"stand_by", "[SECONDS]", "As fight, but it only pages through dialogue and never shoots", Play<false>},
@@ -91,8 +98,10 @@ const Register<Value> values{
      [](Session&, const Words&) { return std::string(engine::EnumName(Director().GamePlay_State)); }},
     {"loss", "", "PLAYER_DIE, NPC_DIE or TIME_OVER",
      [](Session&, const Words&) { return std::string(engine::EnumName(Director().GameOver_Type)); }},
-    {"kills", "", "In this stage, or in this wave", [](Session&, const Words&) { return fmt::to_string(Director().Zombie_Kill_Count); }},
-    {"hp", "", "The player's", [](Session&, const Words&) { return fmt::to_string(Director().Player_Script->Player_HP_Now); }},
+    {"kills", "", "In this stage, or in this wave",
+     [](Session&, const Words&) { return fmt::to_string(Director().Zombie_Kill_Count); }},
+    {"hp", "", "The player's",
+     [](Session&, const Words&) { return fmt::to_string(Director().Player_Script->Player_HP_Now); }},
     {"zombies", "", "How many are alive", LivingZombies},
 };
 

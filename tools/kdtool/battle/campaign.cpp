@@ -25,7 +25,8 @@ bool IsListed(int stage, const std::string& list) {
 
 std::string Outcome(const GAMEPLAY_Script& director) {
     if (director.GamePlay_State == GAMEPLAY_STATE::GAME_RESULT) return "cleared";
-    if (director.GamePlay_State == GAMEPLAY_STATE::GAME_OVER) return std::string(engine::EnumName(director.GameOver_Type));
+    if (director.GamePlay_State == GAMEPLAY_STATE::GAME_OVER)
+        return std::string(engine::EnumName(director.GameOver_Type));
     return fmt::format("stuck in {}", engine::EnumName(director.GamePlay_State));
 }
 
@@ -46,7 +47,8 @@ bool PlayStage(const SessionOptions& options, const cScenario_Stage& stage, floa
     fmt::print("{:4} {:13} {:29} power {:4}/{:<4} {:3.0f} s  hp {:3}%  kills {:2}  stars {}  {}\n", index, stage.Scene,
                engine::EnumName(director.STAGE_CLEAR_TYPE), power, stage.RecommendPower, director.GamePlay_Time,
                std::max(0, player.Player_HP_Now) * 100 / player.Player_HP_Max, director.Zombie_Kill_Count,
-               defense > 0 ? int{hub.GetDefenseQuestClearCnt(index)} : hub.GetStageQuestClearCnt(index), Outcome(director));
+               defense > 0 ? int{hub.GetDefenseQuestClearCnt(index)} : hub.GetStageQuestClearCnt(index),
+               Outcome(director));
     std::fflush(stdout);
     return director.GamePlay_State == GAMEPLAY_STATE::GAME_RESULT;
 }

@@ -66,7 +66,8 @@ int Outfit(GameManager& hub, int stageIdx, float share) {
         const int turret = EquipWeapon(hub, WGT_AT, rest * TurretShare);
         return survivor + turret + EquipWeapon(hub, WGT_MNG, rest - turret);
     }
-    return survivor + std::max(EquipWeapon(hub, stage.WeaponGroupSlot1, rest), EquipWeapon(hub, stage.WeaponGroupSlot2, rest));
+    return survivor +
+           std::max(EquipWeapon(hub, stage.WeaponGroupSlot1, rest), EquipWeapon(hub, stage.WeaponGroupSlot2, rest));
 }
 
 }  // namespace kdtool

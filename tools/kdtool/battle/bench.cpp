@@ -1,0 +1,187 @@
+#include <malloc.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "battle/director/director.h"
+#include "battle/player/player.h"
+#include "enemies/move_points.h"
+#include "enemies/zombie/zombie.h"
+#include "engine/render/frame.h"
+#include "engine/scene/time.h"
+#include "kdtool/account.h"
+#include "kdtool/battle/battle.h"
+#include "kdtool/script.h"
+#include "kdtool/subcommand.h"
+
+namespace kdtool {
+namespace {
+
+constexpr int Stage = 2;
+constexpr int Walker = 11;
+constexpr float WarmUpSeconds = 6;
+constexpr float MeasuredSeconds = 10;
+constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
+constexpr int DrawnFrames = 120;
+constexpr int FirstTrip = 5, LastTrip = 50;
+
+template <class Work>
+double Milliseconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MemoryMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    Fail("the system does not report {}", field);
+}
+
+void Report(std::string_view name, double value) {
+    fmt::print("{}: {:g}\n", name, std::round(value * 10) / 10);
+    std::fflush(stdout);
+}
+
+void Draw(const Session& session) {
+    render::CaptureFrame(static_cast<int>(session.ScreenSize.x), static_cast<int>(session.ScreenSize.y));
+}
+
+void PrepareAccount(Session& session) {
+    RunLine(session, "set_setting GraphicQuility 0");
+    RunLine(session, "veteran");
+}
+
+/// A fight without end: the player cannot die, and the crowd is kept at one size.
+class EndlessFight {
+public:
+    EndlessFight(Session& session, int crowd, bool withRagdolls)
+        : Game(session), Crowd(crowd), WithRagdolls(withRagdolls) {
+        EnterStage(session, Stage);
+        const auto inPlay = [&] {
+            Player.Act();
+            return Director().GamePlay_State == GAMEPLAY_STATE::GAME_PLAY;
+        };
+        if (!session.StepUntil(inPlay, 30)) Fail("the fight does not begin");
+        Battle = Director();
+        Battle->Stage_Clear_Kill_Count = std::numeric_limits<int>::max();
+        Run(WarmUpSeconds);
+    }
+
+    void Step() {
+        PLAYER_Script& player = *Battle->Player_Script;
+        player.Player_HP_Now = player.Player_HP_Max = 1'000'000;
+        auto living = Battle->Zombies();
+        std::erase_if(living, [](const auto& zombie) { return zombie->Zombie_HP_NOW <= 0; });
+        if (std::ssize(living) < Crowd) Spawn();
+        SinceKill += engine::Time::Delta();
+        if (WithRagdolls && SinceKill >= SecondsBetweenKills && !living.empty()) Kill(*living.front());
+        Game.Step();
+    }
+
+    void Run(float seconds) {
+        for (int frame = 0; frame < seconds * Game.Options.FrameRate; ++frame) Step();
+    }
+
+    AutoPlayer Player;
+
+private:
+    void Spawn() {
+        const NumberedPoints& points = Battle->Zombie_Move_Point_Script_Area_A->Walk_Move_Data_Dic;
+        const auto row = std::make_shared<ZOMBIE_RESPAWN_DATA>();
+        row->ZombieIDX = Walker;
+        row->Respawn_Condition_Type = ZOMBIE_RESPAWN_CONDITION_TYPE::KILL_COUNT;
+        row->Respawn_Point_Index = std::next(points.begin(), Battle->Zombie_ID % std::ssize(points))->first;
+        Battle->Zombie_Respawn_Data_Area_A.push_back(row);
+        Battle->Zombie_Make_Condition_Check();
+    }
+
+    void Kill(ZOMBIE_Script& zombie) {
+        SinceKill = 0;
+        ZOMBIE_HIT_DATA hit;
+        hit.Hit_Player_Script = Battle->Player_Script;
+        hit.Weapon_Type = WEAPON_TYPE::GRENADE;
+        hit.Damage_Value = zombie.Zombie_HP_NOW;
+        zombie.Zombie_Damage_Operation(hit);
+        Battle->Zombie_Die_Operation_Check = true;
+    }
+
+    Session& Game;
+    int Crowd;
+    bool WithRagdolls;
+    engine::Handle<GAMEPLAY_Script> Battle;
+    float SinceKill = 0;
+};
+
+void MeasureSimulation(const SessionOptions& options) {
+    const auto cost = [&](int crowd) {
+        Session session(options);
+        PrepareAccount(session);
+        EndlessFight fight(session, crowd, true);
+        return Milliseconds([&] { fight.Run(MeasuredSeconds); });
+    };
+    const double few = cost(30);
+    Report("sim_speed", MeasuredSeconds * 1000 / few);
+    Report("sim_growth", cost(120) / few);
+}
+
+void MeasureDrawing(const SessionOptions& options) {
+    Session session(options);
+    PrepareAccount(session);
+    EndlessFight fight(session, 20, false);
+    std::vector<double> times;
+    render::FrameStatistics most;
+    for (int frame = 0; frame < DrawnFrames; ++frame) {
+        fight.Player.Act();
+        times.push_back(Milliseconds([&] {
+            fight.Step();
+            Draw(session);
+        }));
+        most.DrawCalls = std::max(most.DrawCalls, render::LastFrame().DrawCalls);
+        most.Triangles = std::max(most.Triangles, render::LastFrame().Triangles);
+    }
+    std::ranges::sort(times);
+    Report("frame_ms", times[times.size() / 2]);
+    Report("draw_calls", most.DrawCalls);
+    Report("triangles", most.Triangles);
+}
+
+/// The work from the request to the first drawn frame. The cover's fades take game time only, which is not counted.
+void MeasureLoading(const SessionOptions& options) {
+    Session session(options);
+    PrepareAccount(session);
+    Draw(session);
+    Report("lobby_load_ms", Milliseconds([&] { EnterLobby(session), Draw(session); }));
+    Report("stage_load_ms", Milliseconds([&] { EnterStage(session, Stage), Draw(session); }));
+}
+
+void MeasureRoundTrips(const SessionOptions& options) {
+    Session session(options);
+    PrepareAccount(session);
+    double early = 0;
+    for (int trip = 1; trip <= LastTrip; ++trip) {
+        EnterStage(session, Stage);
+        PlayOut(session, {}, WarmUpSeconds);
+        Draw(session);
+        EnterLobby(session);
+        Draw(session);
+        malloc_trim(0);
+        if (trip == FirstTrip) early = MemoryMegabytes("VmRSS:");
+    }
+    Report("rss_mb", MemoryMegabytes("VmHWM:"));
+    Report("rss_growth_percent", (MemoryMegabytes("VmRSS:") / early - 1) * 100);
+}
+
+void RunBench(const Invocation& invocation) {
+    // Loading comes first, while nothing is cached.
+    for (const auto measure : {MeasureLoading, MeasureSimulation, MeasureDrawing, MeasureRoundTrips})
+        measure(invocation.Session);
+}
+
+const Register<Subcommand> subcommand{
+    {"bench", "Measures speed and memory, and prints a \"name: value\" line for each figure", {}, RunBench}};
+
+}  // namespace
+}  // namespace kdtool
