@@ -19,15 +19,16 @@ namespace {
 
 const std::string ShadowPicture = "shadow";
 
-/// The number that the meshes below one root choose their variant by.
+/// The number that the meshes with one parent choose their variant by.
 struct VariantChoice : engine::Component {
     uint32_t Number = Dice(Stage::Get().NextSerial()).NextSeed();
 };
 
-int ChooseVariant(Object& root, int variants) {
+int ChooseVariant(Object& mesh, int variants) {
     if (variants <= 1) return 0;
-    const auto chosen = root.Get<VariantChoice>();
-    return int((chosen ? *chosen : root.Add<VariantChoice>()).Number % variants);
+    Object& figure = mesh.Parent() ? *mesh.Parent() : mesh;
+    const auto chosen = figure.Get<VariantChoice>();
+    return int((chosen ? *chosen : figure.Add<VariantChoice>()).Number % variants);
 }
 
 float LargestScale(const Object& object) {
@@ -45,7 +46,7 @@ engine::Handle<Object> FindBone(Object& start, const std::string& name) {
 }  // namespace
 
 const Model& Mesh::Built() const {
-    if (!Cached) Cached = &LoadModel(Model, ChooseVariant(Owner().Root(), Variants), With);
+    if (!Cached) Cached = &LoadModel(Model, ChooseVariant(Owner(), Variants), With);
     return *Cached;
 }
 
@@ -101,7 +102,7 @@ void SkinnedMesh::AddTo(DrawList& list) {
 }
 
 void SkinnedMesh::AddShadow(DrawList& list, const Bounds& joints) const {
-    constexpr float Lift = 0.035f, Darkness = 0.6f, GoneAtHeight = 3.5f, StandingReach = 0.5f;
+    constexpr float Lift = 0.035f, Darkness = 0.72f, GoneAtHeight = 3.5f, StandingReach = 0.5f;
     const float rootHeight = Owner().Position().y;
     const bool isAtRootLevel = std::abs(joints.Min.y - rootHeight) < StandingReach;
     const float ground = isAtRootLevel ? rootHeight : 0;

@@ -16,7 +16,7 @@ public:
 
     std::string Model;   ///< A path under content/models.
     engine::Node With;   ///< Arguments for the recipe.
-    int Variants = 1;    ///< Objects take turns at this many variants; the meshes of one root agree.
+    int Variants = 1;    ///< One of this many is drawn, the same for all meshes with one parent.
     engine::Color Tint;  ///< Alpha below 1 makes it translucent.
     float Rim = 0.35f;   ///< How strongly its outline is lit.
     FIELDS(Model, With, Variants, Tint, Rim)

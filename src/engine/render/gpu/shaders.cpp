@@ -151,7 +151,7 @@ void main() {
     vec3 shine = aSurface.w * (uSun * pow(max(dot(normal, normalize(uToSun - sight)), 0.0), 20.0) * 0.6 +
                                uSkyLight * smoothstep(-0.1, 0.8, reflect(sight, normal).y) * 0.22 + lamps * 0.2);
 
-    float glow = aColor.a, clearness = mix(Clearness(range * 0.7), 1.0, glow);
+    float glow = aColor.a, clearness = mix(Clearness(range * 0.4), 1.0, glow);
     vSurface = aSurface.xyz;
     vLit = aColor.rgb * uTint.rgb * mix(light, vec3(1.0), glow) * clearness * 2.0;
     vAdded = mix(Haze(sight), (rim + shine) * (1.0 - glow), clearness);
