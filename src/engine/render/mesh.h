@@ -18,7 +18,7 @@ public:
     engine::Node With;   ///< Arguments for the recipe.
     int Variants = 1;    ///< One of this many is drawn, the same for all meshes with one parent.
     engine::Color Tint;  ///< Alpha below 1 makes it translucent.
-    float Rim = 0.35f;   ///< How strongly its outline is lit.
+    float Rim = 0.15f;   ///< How strongly its outline is lit.
     FIELDS(Model, With, Variants, Tint, Rim)
 
 protected:

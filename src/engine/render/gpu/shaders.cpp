@@ -147,9 +147,9 @@ void main() {
                  uFill * facing + lamps;
     // Sun, fill and lamps together would bleach a figure, so light above 1 counts for less.
     light /= 1.0 + 0.55 * max(max(light.r, max(light.g, light.b)) - 1.0, 0.0);
-    vec3 rim = uRim * pow(1.0 - facing, 3.0) * (0.4 + 0.25 * normal.y);
-    vec3 shine = aSurface.w * (uSun * pow(max(dot(normal, normalize(uToSun - sight)), 0.0), 20.0) * 0.6 +
-                               uSkyLight * smoothstep(-0.1, 0.8, reflect(sight, normal).y) * 0.22 + lamps * 0.2);
+    vec3 rim = uRim * (0.35 + aColor.rgb) * pow(1.0 - facing, 3.0) * (0.45 + 0.25 * normal.y);
+    vec3 shine = aSurface.w * (uSun * pow(max(dot(normal, normalize(uToSun - sight)), 0.0), 32.0) * 0.4 +
+                               uSkyLight * smoothstep(-0.1, 0.8, reflect(sight, normal).y) * 0.13 + lamps * 0.1);
 
     float glow = aColor.a, clearness = mix(Clearness(range * 0.4), 1.0, glow);
     vSurface = aSurface.xyz;
