@@ -8,7 +8,8 @@ namespace {
 constexpr int MaxLineLength = 500;
 
 void Write(engine::Severity severity, std::string_view text) {
-    if (Debug::bShowDebug) engine::Log(severity, text);
+    if (Debug::bShowDebug || (Debug::AlwaysShowErrors && severity == engine::Severity::Error))
+        engine::Log(severity, text);
 }
 
 std::string WithContext(const engine::FormatArg& message, const engine::Object& context) {

@@ -13,6 +13,8 @@ class Object;
 class Debug {
 public:
     static inline bool bShowDebug = false;
+    /// Lets errors through all the same, so that a test does not miss them.
+    static inline bool AlwaysShowErrors = false;
 
     /// A long text is written in pieces of 500 characters.
     static void Log(const engine::FormatArg& message);
@@ -30,7 +32,7 @@ public:
     }
     template <class... Args>
     static void LogErrorFormat(std::string_view format, const Args&... args) {
-        if (bShowDebug) LogError(engine::Format(format, args...));
+        if (bShowDebug || AlwaysShowErrors) LogError(engine::Format(format, args...));
     }
 
     /// Writes the exception nested in `exception`, or that one itself when it wraps none.

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
+#include "foundation/debug.h"
 #include "kdtool/subcommand.h"
 
 namespace {
@@ -23,6 +24,7 @@ void Declare(CLI::App& app, const kdtool::Subcommand& subcommand, kdtool::Invoca
 
 int main(int argc, char** argv) {
     engine::ReportCrashes();
+    Debug::AlwaysShowErrors = true;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     CLI::App app("Runs Kaldorant without a window, to test it and to take pictures of it.", "kdtool");

@@ -67,7 +67,7 @@ std::optional<Record> EncryptionTools::Decrypt(std::string_view data) {
     try {
         return FromJsonText<Record>(Open(data));
     } catch (const std::exception& failure) {
-        Debug::LogError(std::string("Error: ") + failure.what());
+        Debug::LogWarning(std::string("Error: ") + failure.what());
         return std::nullopt;
     }
 }
