@@ -110,6 +110,8 @@ public:
 
     engine::Handle<MainUIManager> UIManager;  ///< It stores itself here.
     std::deque<eUIType> LobbyWaitingPopupList;
+    /// Unless it is waiting already.
+    void QueuePopup(eUIType popup);
 
     void Broadcast(std::string_view methodName, const engine::Argument& argument = {});
     void OpenToast(const std::string& text);
@@ -118,6 +120,10 @@ public:
     engine::Handle<ItemInfoDisplay> OpenItemInfo(const std::string& imgName, int titleKey, int expKey);
     /// Opens the place that a quest's shortcut names, or says which stage unlocks it.
     void QuestNavigation(eNaviPositionType type);
+    /// Whether a mode is open that needs that stage cleared and, if it has one, its `unlocked` flag.
+    bool IsGateOpen(int stageIdx, bool unlocked) const;
+    /// The same, and a toast names the stage when it is not.
+    bool PassGate(int stageIdx, bool unlocked);
 
     // ---- Covers and scene changes
 
@@ -327,11 +333,9 @@ private:
 
     // The lobby
     bool IsInLobby() const { return curGameState == eGameState::MainLobby && UIManager; }
-    void QueuePopup(eUIType popup);
     void ShowRewards(const RewardList& rewards, bool purchased = false, Action closed = {});
     /// Runs `earned` once an advertisement has been watched; tells the player when none can be shown.
     void WatchAdvertisement(Action earned);
-    bool PassGate(int stageIdx, bool unlocked);
 
     // Covers
     engine::Routine FadeCover(bool show, float fadeTime, Action callback);

@@ -27,6 +27,7 @@ private:
     void SetPlayer();
     void SetScenarioProgress();
     void SetBadges();
+    bool IsBadgeLit(size_t slot);
     bool SetOfferButtons();
     bool CheckOfferwall();
     void GiveNewContentReward();

@@ -56,6 +56,8 @@ void MainUIManager::Start() {
     GM().SetBlock(true);
     GM().QuestNavigation(GM().curNaviType);
     GM().SetBlock(false);
+    // A destination that is locked, or only a popup, leaves the main screen in view.
+    if (OpenedUI.empty()) Lobby->SetUI();
 }
 
 void MainUIManager::Update() {
@@ -126,6 +128,7 @@ void MainUIManager::CloseAllPopup() {
 void MainUIManager::OpenLobbyWaitingPopup(bool setLobby) {
     if (!OpenedUI.empty() || !OpenedPopup.empty()) return;
     if (setLobby) Lobby->SetUI();
+    if (!OpenedPopup.empty()) return;  // The refresh has handed out a gift.
     if (PlayDueTutorial() || GM().bDisableWaitingPopup || GM().LobbyWaitingPopupList.empty()) return;
     const eUIType next = GM().LobbyWaitingPopupList.front();
     GM().LobbyWaitingPopupList.pop_front();

@@ -80,10 +80,12 @@ void GameManager::QuestNavigation(eNaviPositionType type) {
     }
 }
 
+bool GameManager::IsGateOpen(int stageIdx, bool unlocked) const {
+    return isUnlockContents || (unlocked && GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) >= stageIdx);
+}
+
 bool GameManager::PassGate(int stageIdx, bool unlocked) {
-    if (isUnlockContents || (unlocked && GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) >= stageIdx)) {
-        return true;
-    }
+    if (IsGateOpen(stageIdx, unlocked)) return true;
     const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx);
     OpenToast("UI", LockedText, {Localize::Format("Quest", StageLabelText, stage.AreaIDX, stage.StageName)});
     return false;

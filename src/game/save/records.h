@@ -30,6 +30,8 @@ struct cPlayerData {
     /// Granting the rewards of the new levels is the caller's.
     void AddExp(int addExp, const LevelUpCallback& callback = {});
     bool IsMaxLevel() const { return NeedExp <= 0; }
+    /// How far the level has come, from 0 to 1; 0 at the top level.
+    float ExpShare() const { return IsMaxLevel() ? 0 : static_cast<float>(Exp) / static_cast<float>(NeedExp); }
 
     std::string Name = "Player";
     int Level = 1;

@@ -1,0 +1,144 @@
+#include "lobby/attention.h"
+
+#include "data/data_tables.h"
+#include "data/game_const.h"
+#include "game/game_manager.h"
+#include "game/save/save_script.h"
+
+namespace attention {
+namespace {
+
+/// The free goods of the shop.
+constexpr int ShopGiftGoods = 100;
+
+GameManager& Hub() {
+    return GameManager::instance();
+}
+
+cGameData& Saved() {
+    return Hub().GameData;
+}
+
+bool IsAvailable(int questIdx) {
+    const auto record = Saved().QuestRecord.find(questIdx);
+    return record != Saved().QuestRecord.end() && record->second.IsAvailable();
+}
+
+const cGoodsRecord* FindPurchases(int goodsIdx) {
+    const auto record = std::ranges::find(Saved().GoodsBuyRecord, goodsIdx, &cGoodsRecord::Idx);
+    return record != Saved().GoodsBuyRecord.end() ? &*record : nullptr;
+}
+
+bool IsGiftReady() {
+    const cShop_Goods* gift = Tables().ShopTable.Shop_Goods.FindBy(&cShop_Goods::GoodsType, eGoodsType::GT_Gift);
+    if (!gift) return false;
+    const cGoodsRecord* record = FindPurchases(gift->GoodsIDX);
+    return !record || record->RePurchaseTime <= LocalNow();
+}
+
+bool IsUnseen(const cPackage_Category& category) {
+    return SAVE_Script::LoadData_Get_Int(engine::Format("Package_{0}", category.PackageCategoryIDX)) == 0;
+}
+
+bool HasStepToClaim(const cPackage_Attribute& package) {
+    if (package.PackageRewardType != ePackageRewardType::PRT_Step) return false;
+    const cGoodsRecord* record = FindPurchases(package.GoodsIDX);
+    return record && record->BuyCount > 0 && QuestsOf(package.QuestCategoryType);
+}
+
+bool IsGiftDrawReady(eDrawSystemType type) {
+    const cDrawSystem* draw = Tables().DrawTable.DrawSystem.Find(type);
+    const cDrawRecord& record = Saved().DrawRecordOf(type);
+    return draw && record.Count < draw->DrawLimitCount && record.ReDrawTime <= LocalNow();
+}
+
+}  // namespace
+
+bool QuestsOf(eQuestCategoryType category) {
+    return std::ranges::any_of(Tables().QuestTable.Quest_Attribute, [&](const cQuest_Attribute& quest) {
+        return quest.QuestCategoryType == category && IsAvailable(quest.QuestIDX);
+    });
+}
+
+int ShownChapter() {
+    const int chapter = Saved().MainQuestChapterIdx;
+    return Tables().QuestTable.MainQuest_Chapter.Find(chapter) ? chapter : chapter - 1;
+}
+
+bool MainQuests() {
+    const int chapter = ShownChapter();
+    return std::ranges::any_of(Tables().QuestTable.MainQuest_Quest.All(chapter), IsAvailable,
+                               &cMainQuest_Quest::QuestIDX) ||
+           Saved().ChapterRecordOf(chapter).IsAvailable();
+}
+
+bool DailyQuests() {
+    return QuestsOf(eQuestCategoryType::QCT_DailyQuest) || Saved().DailyQuestCompleteRecord.IsAvailable();
+}
+
+bool Achievements() {
+    bool available = false;
+    for (auto& [group, record] : Saved().AchievementRecord) {
+        const auto* step = Tables().QuestTable.Achievement_Attribute.Find(group, record.Step);
+        if (!step) continue;
+        record.Count = Hub().GetRecordData(step->RecordDataType);
+        available |= record.IsAvailable();
+    }
+    return available;
+}
+
+bool Attendance() {
+    return std::ranges::any_of(Saved().AttendanceRecord, [](const cAttendanceRecord& calendar) {
+        return std::ranges::any_of(calendar.AttList, &cPurposeData::IsAvailable);
+    });
+}
+
+bool Events() {
+    return std::ranges::any_of(Tables().QuestTable.EventQuest_Attribute, [](const cEventQuest_Attribute& event) {
+        if (Hub().GetRecordData(event.OpenCondition) < event.PurposeCount) return false;
+        const bool seen = SAVE_Script::LoadData_Get_Int(engine::EnumName(event.QuestCategoryType)) == 1;
+        return !seen || QuestsOf(event.QuestCategoryType);
+    });
+}
+
+bool Packages() {
+    const cShopTable& shop = Tables().ShopTable;
+    return IsGiftReady() || std::ranges::any_of(shop.Package_Category, IsUnseen) ||
+           std::ranges::any_of(shop.Package_Attribute, HasStepToClaim);
+}
+
+bool Characters() {
+    return std::ranges::any_of(Tables().CharacterTable.Character_Attribute, [](const cCharacter_Attribute& row) {
+        if (!Saved().CharDic.contains(row.CharacterType)) {
+            return Hub().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
+        }
+        const cCharData& owned = Saved().CharDic.at(row.CharacterType);
+        return !owned.IsMaxGrade() && Hub().CheckItem(row.PieceItemType, owned.GradeUpItemValue);
+    });
+}
+
+bool Weapons() {
+    return std::ranges::any_of(Tables().WeaponTable.Weapon_Attribute, [](const cWeapon_Attribute& row) {
+        if (!IsMainGroup(row.WeaponGroupType)) return false;
+        if (!Saved().WeaponDic.contains(row.WeaponType)) {
+            return Hub().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
+        }
+        const cWeaponData& owned = Saved().WeaponDic.at(row.WeaponType);
+        return owned.Grade < owned.MaxGrade && Hub().CheckItem(row.PieceItemType, owned.GradeUpItemValue);
+    });
+}
+
+bool Draws() {
+    if (!Hub().IsGateOpen(GameConst::DRAW_OPENSTAGEIDX, true)) return false;
+    return Hub().CheckItem(eItemType::IT_Weapon_Ticket, 1) || Hub().CheckItem(eItemType::IT_Character_Ticket, 1) ||
+           IsGiftDrawReady(eDrawSystemType::DST_DailyGift_Draw) || IsGiftDrawReady(eDrawSystemType::DST_FreeGift_Draw);
+}
+
+bool Shop() {
+    const cShop_Goods* goods = Tables().ShopTable.Shop_Goods.Find(ShopGiftGoods);
+    if (!goods) return false;
+    const cGoodsRecord& record = Saved().GoodsRecordOf(*goods);
+    return record.RePurchaseTime <= LocalNow() && record.BuyCount < goods->BuyLimitCount;
+}
+
+}  // namespace attention

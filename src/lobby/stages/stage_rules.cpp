@@ -1,0 +1,81 @@
+#include "lobby/stages/stage_rules.h"
+
+#include "data/data_tables.h"
+#include "game/game_manager.h"
+
+namespace stages {
+namespace {
+
+constexpr int ClearAreaFirstText = 40, NoFurtherAreaText = 41;
+
+GameManager& Hub() {
+    return GameManager::instance();
+}
+
+const Table<cScenario_Stage>& Rows() {
+    return Tables().ScenarioTable.Scenario_Stage;
+}
+
+const cScenario_Stage* FirstOfArea(int area) {
+    const cScenario_Stage* first = Rows().FindBy(&cScenario_Stage::AreaIDX, area);
+    if (!first) Hub().OpenToast("UI", NoFurtherAreaText);
+    return first;
+}
+
+float WeaponPower(eWeaponGroupType group) {
+    const cWeaponData* weapon = Hub().GameData.GetPVEWeapon(group);
+    if (!weapon) return 0;
+    const auto power = static_cast<float>(weapon->PVEPower);
+    return power * Hub().GetWeaponCollectionBuff(group) + power;
+}
+
+}  // namespace
+
+int HighestCleared() {
+    return Hub().GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage);
+}
+
+bool IsCleared(int stageIdx) {
+    return std::ranges::count(Hub().GameData.ClearStageList, stageIdx) > 0;
+}
+
+const cScenario_Stage& ScenarioRow(int stageIdx) {
+    const auto isScenario = [](const cScenario_Stage& row) { return row.StageIDX < cGameData::DefenseStageBase; };
+    const cScenario_Stage* row = Rows().Find(stageIdx);
+    return row && isScenario(*row) ? *row : *Rows().FindLastIf(isScenario);
+}
+
+std::string StarPercent(int area) {
+    return engine::FormatNumber(static_cast<float>(Hub().GetAreaQuestClearCnt(area)) / StarsInArea, "#0.00%");
+}
+
+bool IsAreaRewardDue(int area, size_t tier) {
+    const int needed = Tables().ScenarioTable.Scenario_AreaClearReward.All(area).at(tier)->ClearStageQuestCount;
+    return Hub().GetAreaQuestClearCnt(area) >= needed && !Hub().GameData.AreaRewardRecordOf(area).Receive.at(tier);
+}
+
+std::optional<int> AreaWithReward(int lastArea) {
+    for (int area = 1; area <= lastArea; ++area) {
+        for (size_t tier = 0; tier < cAreaRewardRecord::SlotCount; ++tier) {
+            if (IsAreaRewardDue(area, tier)) return area;
+        }
+    }
+    return {};
+}
+
+const cScenario_Stage* PageBack(int area) {
+    return FirstOfArea(area - 1);
+}
+
+const cScenario_Stage* PageOn(int area) {
+    if (IsCleared(Rows().AllBy(&cScenario_Stage::AreaIDX, area).back()->StageIDX)) return FirstOfArea(area + 1);
+    Hub().OpenToast("UI", ClearAreaFirstText);
+    return nullptr;
+}
+
+int PlayerPower(const cScenario_Stage& stage) {
+    const float weapon = std::max(WeaponPower(stage.WeaponGroupSlot1), WeaponPower(stage.WeaponGroupSlot2));
+    return static_cast<int>(weapon) + Hub().GameData.PVEChar().Power;
+}
+
+}  // namespace stages
