@@ -9,6 +9,7 @@
 #include "lobby/attention.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stages/stage_rules.h"
+#include "lobby/tutorial_ids.h"
 #include "services/sdk_manager.h"
 #include "shop/get_reward_popup.h"
 
@@ -65,6 +66,7 @@ void LobbyUI::SetUI() {
         SDKManager::instance().SendAnalytics("KD_frist_Main_Menu");
         GM().SaveGameData();
     }
+    UnlockTaughtModes();
     SetPlayer();
     SetRecQuest();
     SetScenarioProgress();
@@ -75,6 +77,13 @@ void LobbyUI::SetUI() {
     OfferwallObj->SetActive(AppData::MarketType != eMarketType::IOS);
     SetBadges();
     GiveNewContentReward();
+}
+
+/// A tutorial that was skipped or cut short will not play again, so its mode must not wait for it.
+void LobbyUI::UnlockTaughtModes() {
+    const int cleared = stages::HighestCleared();
+    GameData().isPVPUnlock |= cleared >= GameConst::BATTLEMODE_OPENSTAGEIDX && GM().GetTutoState(Tutorial::Online);
+    GameData().isDEFUnlock |= cleared >= GameConst::DEFENSEMODE_OPENSTAGE_IDX && GM().GetTutoState(Tutorial::Defense);
 }
 
 void LobbyUI::SetPlayer() {

@@ -24,6 +24,7 @@ public:
     void OnClickDefenseMode();
 
 private:
+    void UnlockTaughtModes();
     void SetPlayer();
     void SetScenarioProgress();
     void SetBadges();

@@ -34,6 +34,8 @@ private:
     using Objects = std::vector<engine::Handle<engine::Object>>;
 
     void OnCreate() override;
+    /// Keeps each copy over its original, which may still be easing in.
+    void LateUpdate() override;
     void SetNext();
     void End();
     void SetUI();
@@ -42,6 +44,7 @@ private:
     void CopyMarkedObjects();
     void OnClickNext();
     void OnClickSkip();
+    void UnlockMode() const;
     void PerformAction() const;
 
     engine::Handle<engine::Object> SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, SkipObj, LeftNameObj,
@@ -52,7 +55,12 @@ private:
            LeftNameObj, LeftNameText, RightNameObj, RightNameText, SpeechText)
     METHODS(OnClickNext, OnClickSkip)
 
-    Objects ActObj, CopyObj;
+    struct Copy {
+        engine::Handle<engine::Object> Original, Shown;
+    };
+
+    Objects ActObj;
+    std::vector<Copy> CopyObj;
     int curIdx = 0;
     int curOrder = 0;
     const nDataTables::cTutorialStepList* curTutoData = nullptr;
