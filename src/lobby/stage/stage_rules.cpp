@@ -1,4 +1,4 @@
-#include "lobby/stages/stage_rules.h"
+#include "lobby/stage/stage_rules.h"
 
 #include "data/data_tables.h"
 #include "game/game_manager.h"
@@ -45,6 +45,10 @@ const cScenario_Stage& ScenarioRow(int stageIdx) {
     return row && isScenario(*row) ? *row : *Rows().FindLastIf(isScenario);
 }
 
+std::vector<const cScenario_Stage*> RowsOfArea(int area) {
+    return Rows().AllBy(&cScenario_Stage::AreaIDX, area);
+}
+
 std::string StarPercent(int area) {
     return engine::FormatNumber(static_cast<float>(Hub().GetAreaQuestClearCnt(area)) / StarsInArea, "#0.00%");
 }
@@ -67,8 +71,8 @@ const cScenario_Stage* PageBack(int area) {
     return FirstOfArea(area - 1);
 }
 
-const cScenario_Stage* PageOn(int area) {
-    if (IsCleared(Rows().AllBy(&cScenario_Stage::AreaIDX, area).back()->StageIDX)) return FirstOfArea(area + 1);
+const cScenario_Stage* PageOn(int area, bool isAreaClear) {
+    if (isAreaClear) return FirstOfArea(area + 1);
     Hub().OpenToast("UI", ClearAreaFirstText);
     return nullptr;
 }

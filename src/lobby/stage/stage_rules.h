@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/tables/scenario.h"
 
@@ -15,6 +16,7 @@ int HighestCleared();
 bool IsCleared(int stageIdx);
 /// The last scenario stage stands in for an index that has no row.
 const nDataTables::cScenario_Stage& ScenarioRow(int stageIdx);
+std::vector<const nDataTables::cScenario_Stage*> RowsOfArea(int area);
 
 /// The area's stars, as in "50.00%".
 std::string StarPercent(int area);
@@ -24,7 +26,7 @@ bool IsAreaRewardDue(int area, size_t tier);
 
 /// The first stage of the area before or after. When there is none, or it is not open yet, a toast says so.
 const nDataTables::cScenario_Stage* PageBack(int area);
-const nDataTables::cScenario_Stage* PageOn(int area);
+const nDataTables::cScenario_Stage* PageOn(int area, bool isAreaClear);
 
 /// The scenario survivor's power plus that of the better of the stage's two weapons.
 int PlayerPower(const nDataTables::cScenario_Stage& stage);

@@ -1,0 +1,189 @@
+#include "lobby/stage/scenario_ui.h"
+
+#include "data/data_tables.h"
+#include "data/game_const.h"
+#include "foundation/localizer.h"
+#include "foundation/sound.h"
+#include "game/game_manager.h"
+#include "growth/cards.h"
+#include "growth/char_detail_ui.h"
+#include "growth/weapon_detail_ui.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/stage/stage_popups.h"
+#include "lobby/stage/stage_rules.h"
+#include "lobby/tutorial_ids.h"
+#include "lobby/widgets/gauges.h"
+#include "lobby/widgets/item_display.h"
+#include "services/sdk_manager.h"
+
+REGISTER_COMPONENT(ScenarioUI, StageScreen, UIBase)
+
+namespace {
+
+constexpr int GaugeNotFullText = 549;
+constexpr int LevelUpLessonStage = 2;
+constexpr int MachineGunStage = 3;  ///< The first that cannot be played without one.
+
+int FirstClearQuest(int stageIdx) {
+    return GameManager::GetStageQuestIdx(stageIdx, stages::FirstClearQuestOrder);
+}
+
+}  // namespace
+
+void ScenarioUI::SetUI() {
+    // Without tutorials nobody hands the machine gun over.
+    if (GM().bSkipTuto && !Equipped(eWeaponGroupType::WGT_MG)) {
+        GM().AddWeapon(eWeaponType::WT_MG1);
+        GM().EquipWeapon_PVE(eWeaponGroupType::WGT_MG, eWeaponType::WT_MG1);
+    }
+    SetData(GM().curScenarioIdx);
+    PlayTutorials();
+    if (!std::exchange(GameData().KD_frist_PVE_Mode, true)) {
+        SDKManager::instance().SendAnalytics("KD_frist_PVE_Mode");
+        GM().SaveGameData();
+    }
+    SetRepeatReward();
+}
+
+void ScenarioUI::PlayTutorials() const {
+    const auto play = [](int first, int second) { GM().PlayTuto(first, [second] { GM().PlayTuto(second); }); };
+    if (curStageIdx == LevelUpLessonStage && !GM().GetTutoState(Tutorial::WeaponLevelUp)) {
+        play(Tutorial::ToWeapon, Tutorial::WeaponLevelUp);
+    }
+    if (curStageIdx == MachineGunStage) play(Tutorial::MachineGun, Tutorial::EquipMachineGun);
+    if (IsCleared(stages::RowsOfArea(curAreaIdx).front()->StageIDX) &&
+        curStageIdx >= GameConst::SWEEPGUIDETUTORIAL_OPENSTAGEIDX && !GM().GetTutoState(Tutorial::Sweep)) {
+        play(Tutorial::ToSweep, Tutorial::Sweep);
+    }
+}
+
+void ScenarioUI::SetData(int stageIdx) {
+    StageScreen::SetData(stageIdx);
+    if (!std::ranges::count(GameData().AreaRewardRecord, curAreaIdx, &cAreaRewardRecord::AreaIdx)) {
+        GameData().AreaRewardRecordOf(curAreaIdx);
+        GM().SaveGameData();
+    }
+    OnChangeAreaReward();
+    if (curStageIdx == GameConst::REVIEW_POPUP_STAGE + 1) Run(AskForReview());
+}
+
+engine::Routine ScenarioUI::AskForReview() {
+    while (GM().isSceneBlinded) co_await engine::NextFrame();
+    if (std::exchange(GameData().See_Review_Popup, true)) co_return;
+    GM().SaveGameData();
+    UIManager().OpenPopup(eUIType::Review);
+}
+
+void ScenarioUI::UpdateUI() {
+    StageScreen::UpdateUI();
+    SetFirstClearReward();
+    AreaClearProg->SetLocalizeParam(curAreaIdx, stages::StarPercent(curAreaIdx));
+    CharDisplay->SetData(GameData().PVEChar(), [this] { OnClickCharBtn(); });
+    OnChangeItem(eItemType::IT_Energy);
+}
+
+void ScenarioUI::OnChangeItem(eItemType) {
+    SweepBadgeObj->SetActive(stages::HighestCleared() >= GameConst::SWEEPREDDOT_OPENSTAGE &&
+                             GM().CheckItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY));
+}
+
+// ---- The stages and the loadout
+
+const cScenario_Stage& ScenarioUI::RowOf(int stageIdx) const {
+    return stages::ScenarioRow(stageIdx);
+}
+
+bool ScenarioUI::IsPlayable(int stageIdx) const {
+    return stageIdx == 1 || IsCleared(stageIdx - 1);
+}
+
+bool ScenarioUI::IsCleared(int stageIdx) const {
+    return stages::IsCleared(stageIdx);
+}
+
+void ScenarioUI::OnSelected(int stageIdx) {
+    GM().curScenarioIdx = stageIdx;
+}
+
+int ScenarioUI::PlayerPower(const Stage& stage) const {
+    return stages::PlayerPower(stage);
+}
+
+const cWeaponData* ScenarioUI::Equipped(eWeaponGroupType group) const {
+    return GameData().GetPVEWeapon(group);
+}
+
+void ScenarioUI::OnClickWeapon(eWeaponType weaponType, eWeaponGroupType groupType) {
+    UIManager().OpenUI<WeaponDetailUI>(eUIType::WeaponDetail)->SetData(weaponType, groupType, true);
+}
+
+void ScenarioUI::OnClickCharBtn() {
+    const auto screen = UIManager().OpenUI<CharDetailUI>(eUIType::CharacterDetail);
+    screen->SetData(GameData().PVECharType);
+    screen->SetEquipMode(eEquipMode::PVE);
+}
+
+void ScenarioUI::OnClickPlayStageBtn() {
+    const eWeaponGroupType group = RowOf(curStageIdx).WeaponGroupSlot1;
+    if (curStageIdx == MachineGunStage && !Equipped(group)) return OnClickWeapon(eWeaponType::WT_None, group);
+    StageScreen::OnClickPlayStageBtn();
+}
+
+void ScenarioUI::StartStage() {
+    GM().SetGameState(eGameState::PVE);
+    GM().curScenarioIdx = curStageIdx;
+    Sound::instance().StopBGM();
+    GM().ChangeSceneAsync(RowOf(curStageIdx).Scene);
+}
+
+void ScenarioUI::OnClickSlaughterBtn() {
+    UIManager().OpenPopup(eUIType::ZombieSlaughter);
+}
+
+// ---- Rewards
+
+void ScenarioUI::SetRepeatReward() {
+    const cQuestRecord& record = GameData().ScenarioRepeatClearRewadRecord;
+    RepeatRewardSlider->SetExpData(record.Count, record.MaxCount);
+    RepeatEff->SetActive(record.isClear());
+    RepeatGetBtnOn->SetActive(record.isClear());
+    RepeatGetBtnOff->SetActive(!record.isClear());
+    const int rewardIdx = Tables().ScenarioTable.Scenario_RepeatReward.Get(record.QuestIdx).RewardIDX;
+    ShowRewards({RepeatReward}, Tables().RewardTable.GetRewardList(rewardIdx), ShowItemInfo);
+}
+
+void ScenarioUI::OnClickRepeatOn() {
+    GM().GetScenarioRepeatReward();
+    SetRepeatReward();
+}
+
+void ScenarioUI::OnClickRepeatOff() {
+    UIManager().OpenToast("UI", GaugeNotFullText);
+}
+
+void ScenarioUI::OnChangeAreaReward() {
+    AreaBadgeObj->SetActive(stages::AreaWithReward(curAreaIdx).has_value());
+}
+
+void ScenarioUI::OnClickAreaRewardBtn() {
+    const int area = stages::AreaWithReward(curAreaIdx).value_or(curAreaIdx);
+    UIManager().OpenPopup<ScenarioAreaRewardPopup>(eUIType::ScenarioAreaReward)->SetData(area);
+}
+
+void ScenarioUI::SetFirstClearReward() {
+    const std::vector<const Stage*> area = stages::RowsOfArea(curAreaIdx);
+    const auto waiting = std::ranges::find_if(area, [](const Stage* stage) {
+        const auto quest = GameData().QuestRecord.find(FirstClearQuest(stage->StageIDX));
+        return stage->UseFirstClearReward && quest != GameData().QuestRecord.end() && !quest->second.isReceived;
+    });
+    if (waiting != area.end()) firstClearRewardStage = (*waiting)->StageIDX;
+    FirstClearObj->SetActive(waiting != area.end() && stages::HighestCleared() > 0);
+}
+
+void ScenarioUI::OnClickFirstClearRewardBtn() {
+    const int rewardIdx = Tables().QuestTable.Quest_Attribute.Get(FirstClearQuest(firstClearRewardStage)).RewardIDX;
+    UIManager()
+        .OpenPopup<FirstClearRewardPopup>(eUIType::FirstClearReward)
+        ->SetData(firstClearRewardStage, Tables().RewardTable.GetRewardList(rewardIdx));
+    SDKManager::instance().SendAnalytics("KD_Open_FirstClearReward");
+}
