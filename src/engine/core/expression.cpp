@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/read.h"
+#include "engine/core/strings.h"
 
 namespace engine::content {
 namespace {
@@ -181,7 +182,8 @@ private:
         if (name == "if" && count == 3) return arguments[IsTrue(arguments[0]) ? 1 : 2];
         if (name == "at" && count == 2) return Member(arguments[0], arguments[1]);
         if (name == "len" && count == 1) return Number(static_cast<double>(arguments[0].Items().size()));
-        if (name == "leaf" && count == 1) return Node::Scalar(std::string(Split(arguments[0].Text(), '/').back()), Place);
+        if (name == "leaf" && count == 1)
+            return Node::Scalar(std::string(Split(arguments[0].Text(), '/').back()), Place);
         if (name == "list") return Node::List(arguments, Place);
         if (name == "mix" && count == 3) return Mix(arguments[0], arguments[1], arguments[2].Number());
         Fail(fmt::format("no function '{}' takes {} arguments", name, count));

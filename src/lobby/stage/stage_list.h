@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "data/tables/scenario.h"
+#include "engine/ui/image.h"
+#include "foundation/localizer.h"
 #include "lobby/ui_base.h"
-
-namespace ui {
-class Image;
-}
-class ItemDisplay;
-class Localizer;
+#include "lobby/widgets/item_display.h"
 
 /// One row of a stage screen.
 class StageList : public engine::Component, protected LobbyAccess {

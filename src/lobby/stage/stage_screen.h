@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "data/tables/scenario.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/localizer.h"
+#include "growth/cards.h"
+#include "lobby/stage/stage_list.h"
 #include "lobby/ui_base.h"
-
-namespace ui {
-class ScrollView;
-}
-class CharSlot;
-class Localizer;
-class StageList;
-class WeaponSlot;
-struct cWeaponData;
 
 /// What the scenario and defense screens share: an area's stages in a column, the loadout for the selected one, and its
 /// start.

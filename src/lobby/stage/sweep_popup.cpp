@@ -37,7 +37,8 @@ private:
     void SetLevel() {
         const auto& levels = Tables().ScenarioTable.Sweep_Level;
         const int stars = GM().GetTotalStageQuestClearCnt();
-        curSweep_Level = levels.FindLastIf([&](const cSweep_Level& row) { return row.NeedStageQuestClearCount <= stars; });
+        curSweep_Level =
+            levels.FindLastIf([&](const cSweep_Level& row) { return row.NeedStageQuestClearCount <= stars; });
         SweepLevelText->SetLocalizeParam(curSweep_Level->SweepLevel);
         const int floor = curSweep_Level->NeedStageQuestClearCount;
         if (const cSweep_Level* next = levels.Find(curSweep_Level->SweepLevel + 1)) {
@@ -77,7 +78,9 @@ private:
 
     void OnClickAddSweepCnt() { SetSweepCnt(sweepCnt + 1); }
     void OnClickSubSweepCnt() { SetSweepCnt(sweepCnt - 1); }
-    void OnValueChangeSweepCnt(const std::string& str) { SetSweepCnt(engine::ParseNumber<int>(str).value_or(sweepCnt)); }
+    void OnValueChangeSweepCnt(const std::string& str) {
+        SetSweepCnt(engine::ParseNumber<int>(str).value_or(sweepCnt));
+    }
     void OnChangeItem(eItemType) { SetSweepCnt(sweepCnt); }
     void OnClickOpenSweepInfo() { InfoObj->SetActive(true); }
 
