@@ -67,20 +67,29 @@ void Canvases::Step(engine::Phase phase) {
     }
 }
 
+namespace {
+
+/// True when a size has changed.
+bool RunArrangers(engine::Object& object) {
+    bool resized = false;
+    // By index, since an arranger may give its object a Rect.
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        auto* arranger = dynamic_cast<Arranger*>(object.Components()[i]);
+        if (arranger && arranger->IsEnabled()) resized |= arranger->Arrange();
+    }
+    return resized;
+}
+
+}  // namespace
+
 void UpdateLayout(engine::Object& object) {
     if (!object.IsActiveSelf()) return;
-    Rect* rect = nullptr;
-    Arranger* arranger = nullptr;
-    for (engine::Component* component : object.Components()) {
-        if (!rect) rect = dynamic_cast<Rect*>(component);
-        if (!arranger && component->IsEnabled()) arranger = dynamic_cast<Arranger*>(component);
-    }
-    if (rect) rect->Place();
+    if (const auto rect = object.Get<Rect>()) rect->Place();
 
     // Children first, since a list's size comes from theirs; and again if it then changed any size.
     for (engine::Object* child : object.Children()) UpdateLayout(*child);
-    if (!arranger || !arranger->Arrange()) return;
-    arranger->Frame().Place();
+    if (!RunArrangers(object)) return;
+    Rect::Of(object).Place();
     for (engine::Object* child : object.Children()) UpdateLayout(*child);
 }
 
