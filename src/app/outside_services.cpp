@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "foundation/app_settings.h"
+#include "platform/room/client.h"
+#include "platform/room/link.h"
 #include "platform/stand_in/stand_ins.h"
 #include "server/leaderboard/leaderboard_server.h"
 
@@ -22,6 +24,13 @@ std::string AccountFolderOf(const std::string& profile) {
     return std::filesystem::canonical(profile).parent_path() / "kaldorant-account";
 }
 
+/// `server` is "HOST" or "HOST:PORT". The rooms have the UDP port of the leaderboard's number.
+void UseRoomServer(const std::string& server) {
+    const size_t colon = server.find(':');
+    const int port = colon == std::string::npos ? AppSettings::Get().Leaderboard.Port : std::atoi(&server[colon + 1]);
+    platform::RoomClient::Get().Dial = [host = server.substr(0, colon), port] { return platform::DialRelay(host, port); };
+}
+
 }  // namespace
 
 OutsideServices::OutsideServices() = default;
@@ -31,6 +40,7 @@ void OutsideServices::Start(const AppOptions& options) {
     AppSettings& settings = AppSettings::Get() = AppSettings::Load();
     if (options.Qa) settings.Build.isQAMode = true;
     if (settings.Leaderboard.Address.empty()) settings.Leaderboard.Address = FindLeaderboard(options);
+    if (!options.Server.empty()) UseRoomServer(options.Server);
 
     // A run with a clock of its own must come out the same on any machine, at any speed.
     const bool isSimulated = options.World.WallClock.has_value();
