@@ -28,3 +28,8 @@ struct ENEMY_INIT_DATA {
 ENEMY_INIT_DATA OwnOnlineProfile();
 /// That of the person or the bot on the other side. Until a person's has arrived, its power is 0.
 ENEMY_INIT_DATA OpponentProfile();
+
+/// The group so many steps on in the round of rifle, shotgun and machine gun.
+inline eWeaponGroupType WeaponGroupAfter(eWeaponGroupType group, int steps) {
+    return static_cast<eWeaponGroupType>((engine::ToInt(group) - 1 + steps) % 3 + 1);
+}

@@ -1,7 +1,7 @@
 #include "online/profile_properties.h"
 
 #include "data/data_tables.h"
-#include "engine/core/utf8.h"
+#include "engine/ui/text/utf8.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ ENEMY_INIT_DATA FromProperties(const rooms::Properties& properties) {
 }
 
 std::string PlainName(std::string_view name) {
-    std::u32string letters = engine::DecodeUtf8(name);
+    std::u32string letters = ui::DecodeUtf8(name);
     std::erase_if(letters, [](char32_t letter) { return letter < U' ' || letter == U'<' || letter == U'>'; });
-    return engine::EncodeUtf8(letters.substr(0, LongestName));
+    return ui::EncodeUtf8(letters.substr(0, LongestName));
 }

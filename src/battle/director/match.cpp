@@ -94,7 +94,7 @@ void GAMEPLAY_Script::PVP_GamePlay_Operation() {
             PVP_GamePlay_State = PVP_TUTORIAL;
             return Link_Script::i()
                 .OpenPanel<PVP_TUTORIAL_UI_Script>("PVP_TUTORIAL")
-                .UI_Init(this, Bound([this] { PVP_Tutorial_UI_Delegate(); }));
+                .UI_Init(Bound([this] { PVP_Tutorial_UI_Delegate(); }));
         case PVP_TUTORIAL: return Zombie_ALL_Operation_Check(false);
         case PVP_FIRST_JOIN_READY: return ShowVersus();
         case PVP_REJOIN_INIT:
@@ -156,8 +156,7 @@ void GAMEPLAY_Script::LiftCover() {
 }
 
 void GAMEPLAY_Script::PVP_Result_Use_Data() {
-    const ENEMY_INIT_DATA opponent = OpponentProfile();
-    if (PVP_AI_Check || opponent.Char_Power > 0) Enemy_Init_Data = opponent;
+    Enemy_Init_Data = OpponentProfile();
 }
 
 void GAMEPLAY_Script::WaitForFirstJoin() {

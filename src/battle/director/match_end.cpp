@@ -43,7 +43,7 @@ void GAMEPLAY_Script::GiveUp_Button_Event() {
     if (PVP_GamePlay_State != PVP_GAME_PLAY || PVP_Giveup_Script) return;
     ShowReticle(false);
     PVP_Giveup_Script = Link_Script::i().OpenPanel<PVP_GIVEUP_UI_Script>("PVP_GIVEUP");
-    PVP_Giveup_Script->UI_Init(this, ExitTo(&GAMEPLAY_Script::PVP_GiveUp_Delegate));
+    PVP_Giveup_Script->UI_Init(ExitTo(&GAMEPLAY_Script::PVP_GiveUp_Delegate));
 }
 
 void GAMEPLAY_Script::PVP_GiveUp_Delegate(PVP_GIVEUP_EXIT exit) {

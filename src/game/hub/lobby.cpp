@@ -2,7 +2,7 @@
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/tutorial_ui.h"
-#include "online/pvp_ranking_record_popup.h"
+#include "online/screens/ranking.h"
 #include "services/sdk_manager.h"
 #include "shop/get_reward_popup.h"
 

@@ -1,0 +1,96 @@
+#include "online/panels/interruptions.h"
+
+#include "battle/director/director.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "online/match_link.h"
+#include "online/net_view.h"
+
+using enum PVP_RECONNECT_STATE;
+
+REGISTER_COMPONENT(PVP_GIVEUP_UI_Script, BattlePanel)
+REGISTER_COMPONENT(PVP_WAITING_UI_Script, BattlePanel)
+REGISTER_COMPONENT(PVP_DISCON_LOSE_UI_Script, BattlePanel)
+REGISTER_COMPONENT(PVP_RECONNECT_UI_Script, BattlePanel)
+
+namespace {
+
+constexpr float SpinnerDegreesPerSecond = -180;
+
+}  // namespace
+
+void PVP_GIVEUP_UI_Script::UI_Init(Delegate_Object exit) {
+    UI_Exit_Del = std::move(exit);
+    OJ_View();
+}
+
+void PVP_GIVEUP_UI_Script::Button_Up_Event(const std::string& name) {
+    const bool givesUp = name == "Giveup_Button";
+    if (!givesUp && name != "No_Button" && name != "Exit_Top_Button") return;
+    UI_Exit_Del(givesUp ? PVP_GIVEUP_EXIT::GIVEUP : PVP_GIVEUP_EXIT::NO);
+    Remove();
+}
+
+void PVP_WAITING_UI_Script::Count_Init(float seconds) {
+    Count_Text->SetText(std::to_string(static_cast<int>(seconds)));
+}
+
+void PVP_DISCON_LOSE_UI_Script::Button_Up_Event(const std::string& name) {
+    if (name != "OK_Button") return;
+    Remove();
+    GamePlay_Script->LoseByDisconnection();
+}
+
+// ---- Reconnecting
+
+void PVP_RECONNECT_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director) {
+    GamePlay_Script = director;
+    Connect_Operation();
+    OJ_View();
+}
+
+/// Giving up is the way out when the server never comes back.
+void PVP_RECONNECT_UI_Script::Button_Up_Event(const std::string& name) {
+    if (PVP_Reconnect_State != RECONNECT_NOTE) return;
+    if (name == "Connect_Button") PVP_Reconnect_State = RECONNECT_INIT;
+    if (name == "Giveup_Button") PVP_Reconnect_State = RECONNECT_NO_ROOM;
+}
+
+void PVP_RECONNECT_UI_Script::Connect_Operation() {
+    switch (PVP_Reconnect_State) {
+        case IDLE:
+            Loading_UI_OJ->SetActive(false);
+            PVP_Reconnect_State = RECONNECT_NOTE;
+            break;
+        case RECONNECT_NOTE: break;
+        case RECONNECT_INIT:
+            Loading_UI_OJ->SetActive(true);
+            PVP_Reconnect_State = RECONNECTING;
+            MATCHLINK_Script::i().ReConnect(Bound([this](bool connected) { ReConnect_Delegate(connected); }));
+            break;
+        case RECONNECTING:
+            Loading_Img_OJ->Rotate({0, 0, SpinnerDegreesPerSecond * engine::Time::Delta()});
+            if (!CurrentRoom::IsConnected()) PVP_Reconnect_State = RECONNECT_FAIL;  // Lost again while joining.
+            break;
+        case RECONNECT_FAIL: PVP_Reconnect_State = IDLE; break;
+        case RECONNECT_ROOM_IN_OK:
+            Remove();  // The room now has its arena loaded afresh, and the new director rejoins the match.
+            break;
+        case RECONNECT_NO_ROOM:
+            Remove();
+            GamePlay_Script->LoseByDisconnection();
+            break;
+    }
+}
+
+void PVP_RECONNECT_UI_Script::ReConnect_Delegate(bool connected) {
+    if (connected) {
+        MATCHLINK_Script::i().Join_Room(Bound([this](bool joined) { Join_Room_Delegate(joined); }));
+    } else {
+        PVP_Reconnect_State = RECONNECT_FAIL;
+    }
+}
+
+void PVP_RECONNECT_UI_Script::Join_Room_Delegate(bool joined) {
+    PVP_Reconnect_State = joined ? RECONNECT_ROOM_IN_OK : RECONNECT_NO_ROOM;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "battle_ui/panel.h"
+#include "foundation/delegates.h"
+
+class GAMEPLAY_Script;
+namespace ui {
+class Text;
+}
+
+/// Asks whether to give up. It reports a PVP_GIVEUP_EXIT.
+class PVP_GIVEUP_UI_Script : public BattlePanel {
+public:
+    void UI_Init(Delegate_Object exit);
+    void Button_Up_Event(const std::string& name) override;
+    /// Removes it without an answer.
+    void Destroy_OJ_2() { Remove(); }
+
+private:
+    std::string BackKeyButton() const override { return "Exit_Top_Button"; }
+
+    Delegate_Object UI_Exit_Del;
+};
+
+/// Counts down while the opponent is gone.
+class PVP_WAITING_UI_Script : public BattlePanel {
+public:
+    void Count_Init(float seconds);
+    void Destroy_OJ() { Remove(); }
+
+private:
+    engine::Handle<ui::Text> Count_Text;
+    FIELDS(Count_Text)
+};
+
+/// Tells that the match is lost by one drop-out too many.
+class PVP_DISCON_LOSE_UI_Script : public BattlePanel {
+public:
+    void UI_Init(engine::Handle<GAMEPLAY_Script> director) { GamePlay_Script = director; }
+    void Button_Up_Event(const std::string& name) override;
+
+private:
+    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+};
+
+ENUM(PVP_RECONNECT_STATE, IDLE, RECONNECT_NOTE, RECONNECT_INIT, RECONNECTING, RECONNECT_FAIL, RECONNECT_ROOM_IN_OK,
+     RECONNECT_NO_ROOM)
+
+/// Offers the way back into the room after this device has dropped out, as often as the player cares to try.
+class PVP_RECONNECT_UI_Script : public BattlePanel {
+public:
+    void UI_Init(engine::Handle<GAMEPLAY_Script> director);
+    void Button_Up_Event(const std::string& name) override;
+
+private:
+    void Update() override { Connect_Operation(); }
+    void Connect_Operation();
+    void ReConnect_Delegate(bool connected);
+    void Join_Room_Delegate(bool joined);
+
+    engine::Handle<engine::Object> Loading_UI_OJ, Loading_Img_OJ;
+    FIELDS(Loading_UI_OJ, Loading_Img_OJ)
+
+    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+    PVP_RECONNECT_STATE PVP_Reconnect_State = PVP_RECONNECT_STATE::IDLE;
+};

@@ -1,0 +1,123 @@
+#include "online/screens/friend_rooms.h"
+
+#include <cctype>
+
+#include "engine/scene/device.h"
+#include "engine/scene/time.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/game_manager.h"
+#include "lobby/main_ui_manager.h"
+#include "online/match_link.h"
+#include "online/match_manager.h"
+#include "online/net_view.h"
+
+REGISTER_COMPONENT(FriendMatchingPopup, UIBase)
+REGISTER_COMPONENT(CreateFriendMatchingPopup, UIBase)
+REGISTER_COMPONENT(AttendFriendMatchingPopup, UIBase)
+
+namespace {
+
+constexpr size_t CodeLength = 6;
+constexpr std::string_view CodeLetters = "ABCDEFGHIJKLMNOPQRSTUQRSTUVWXYZ0123456789";
+constexpr int CopiedText = 574;
+constexpr int WrongLengthText = 576;
+
+std::string NewRoomCode() {
+    std::string code(CodeLength, ' ');
+    for (char& letter : code) letter = CodeLetters[engine::Random().Range(0, static_cast<int>(CodeLetters.size()))];
+    return code;
+}
+
+}  // namespace
+
+// ---- Making a room
+
+void FriendMatchingPopup::SetUI() {
+    GM().isPlayWithAI = false;
+}
+
+void FriendMatchingPopup::OnClickCreateFriendMatch() {
+    GM().SetBlock(true);
+    MatchManager::instance().Connect(Bound([this](bool isConnected) { OnConnectCB(isConnected); }));
+}
+
+void FriendMatchingPopup::OnClickAttendFriendMatch() {
+    UIManager().OpenPopup(eUIType::AttendFriendMatching);
+}
+
+void FriendMatchingPopup::OnConnectCB(bool isConnected) {
+    if (!isConnected) {
+        GM().SetBlock(false);
+        return OnClickCloseBtn();
+    }
+    MatchManager::instance().CreateRoom(NewRoomCode(), Bound([this](bool isJoined) { OnJoinedCB(isJoined); }),
+                                        Bound([this] { ChangePVPScene(); }));
+}
+
+void FriendMatchingPopup::OnJoinedCB(bool isJoined) {
+    GM().SetBlock(false);
+    if (!isJoined) return;
+    MatchManager::PickMap(GameData().PVPTrophy);
+    UIManager().OpenPopup(eUIType::CreateFriendMatching);
+}
+
+void FriendMatchingPopup::ChangePVPScene() {
+    const int averageTrophies = (GameData().PVPTrophy + MATCHLINK_Script::i().Enemy_Char_Return().Char_Trophy) / 2;
+    GameData().isFriendMatch = true;
+    MatchManager::EnterBattleState();
+    MatchManager::LoadArena(MatchManager::PickMap(averageTrophies));
+}
+
+void CreateFriendMatchingPopup::SetUI() {
+    RoomNameText->SetText(CurrentRoom::Name());
+}
+
+void CreateFriendMatchingPopup::CloseUI() {
+    UIBase::CloseUI();
+    MatchManager::instance().LeaveRoom();
+}
+
+void CreateFriendMatchingPopup::OnClickCopy() {
+    engine::Device::Get().Clipboard = RoomNameText->GetText();
+    UIManager().OpenToast("UI", CopiedText);
+}
+
+// ---- Entering one
+
+void AttendFriendMatchingPopup::CloseUI() {
+    MatchManager::instance().LeaveRoom();
+    GM().SetBlock(false);
+    FieldText->SetText("");
+    UIBase::CloseUI();
+}
+
+/// Keeps only letters and digits, in capitals.
+void AttendFriendMatchingPopup::OnTextCheck(const std::string& text) {
+    std::string code;
+    for (const unsigned char letter : text) {
+        if (std::isalnum(letter)) code += static_cast<char>(std::toupper(letter));
+    }
+    FieldText->SetTextSilently(code);
+}
+
+/// The end of editing calls it too, so a press on the button that ends the editing comes here twice.
+void AttendFriendMatchingPopup::OnClickEnterButton() {
+    if (GM().isLockedScreen || UIManager().GetCurPopup<AttendFriendMatchingPopup>() != this) return;
+    if (FieldText->GetText().size() != CodeLength) return UIManager().OpenToast("UI", WrongLengthText);
+    GM().SetBlock(true);
+    MatchManager::instance().Connect(Bound([this](bool isConnected) { OnConnectCB(isConnected); }));
+}
+
+void AttendFriendMatchingPopup::OnConnectCB(bool isConnected) {
+    if (!isConnected) return OnClickCloseBtn();
+    GM().FriendMatchToast = true;
+    MatchManager::instance().JoinRoom(FieldText->GetText(), Bound([this](bool isJoined) { OnJoinedCB(isJoined); }));
+}
+
+void AttendFriendMatchingPopup::OnJoinedCB(bool isJoined) {
+    if (!isJoined) return GM().SetBlock(false);
+    GM().FriendMatchToast = false;
+    GameData().isFriendMatch = true;
+    MatchManager::EnterBattleState();
+}
