@@ -82,7 +82,7 @@ void MATCHLINK_Script::PVP_Player_Data_Init() {
     Room_Name = CurrentRoom::Name();
     Rejoin_State = REJOIN_STATE::NONE;
     Enemy_UserId.clear();
-    Enemy_Profile = {};
+    Enemy_Profile = FromProperties({});
     RememberEnemy();
     RoomClient::Get().SetProfile(ToProperties(OwnOnlineProfile()));
 }

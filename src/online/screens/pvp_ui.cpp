@@ -1,0 +1,135 @@
+#include "online/screens/pvp_ui.h"
+
+#include "data/data_tables.h"
+#include "data/game_const.h"
+#include "engine/render/particles.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/game_tools.h"
+#include "foundation/localizer.h"
+#include "game/game_manager.h"
+#include "growth/cards.h"
+#include "growth/char_detail_ui.h"
+#include "growth/weapon_detail_ui.h"
+#include "lobby/main_ui_manager.h"
+#include "online/enemy_init_data.h"
+#include "services/sdk_manager.h"
+#include "shop/goods_display.h"
+#include "shop/point_shop_popup.h"
+
+REGISTER_COMPONENT(PVPUI, UIBase)
+REGISTER_COMPONENT(PVPTipPopup, UIBase)
+
+namespace {
+
+bool HasUnclaimedPassReward(const cGameData& saved) {
+    const cShop_Goods& goods = Tables().ShopTable.Shop_Goods.GetBy(&cShop_Goods::ShopType, eShopType::ST_BattlePass);
+    const cPassSystem_Attribute& pass = Tables().ShopTable.PassSystem_Attribute.Get(goods.GoodsIDX);
+    return Tables().QuestTable.Quest_Attribute.FindIf([&](const cQuest_Attribute& quest) {
+        const eQuestCategoryType category = quest.QuestCategoryType;
+        if (category != pass.FreeQuestCategoryType && category != pass.PaidQuestCategoryType) return false;
+        const auto* record = saved.QuestRecord.Find(quest.QuestIDX);
+        return record && record->isClear() && !record->isReceived;
+    });
+}
+
+}  // namespace
+
+void PVPUI::SetUI() {
+    UpdateUI();
+    if (!std::exchange(GameData().KD_frist_PVP_Mode, true)) {
+        SDKManager::instance().SendAnalytics("KD_frist_PVP_Mode");
+        GM().SaveGameData();
+    }
+    SetBadgeActive();
+}
+
+void PVPUI::UpdateUI() {
+    CharDisplay->SetData(GameData().PVPChar(), [this] { OnClickCharBtn(); });
+    ShowOnly(CharImg, engine::ToInt(GameData().PVPChar().CharType) - 1);
+    ShowWeapons();
+    TotalPowerText->SetLocalizeParam(OwnOnlineProfile().Char_Power);
+    ShowTier();
+    ShowTickets();
+}
+
+void PVPUI::ShowWeapons() {
+    for (int slot = 0; slot < std::ssize(PVPWeaponSlot); ++slot) {
+        const eWeaponGroupType group = WeaponGroupAfter(GameData().PVPMainWeaponGroupType, slot);
+        PVPWeaponSlot[slot]->SetUI(GameData().GetPVPWeapon(group), group, std::bind_front(&PVPUI::OnClickWeapon, this));
+    }
+}
+
+void PVPUI::ShowTier() {
+    const cTierDatas& tier = Tables().PVPTable.TierDatas.GetInRangeOrLast(GameData().PVPTrophy);
+    GameData().PVPTierType = tier.BattleModeTierType;
+    TierText->SetLocalizeParam(engine::ToInt(tier.BattleModeTierType));
+    TierImg->SetSprite(tier.IconName);
+    TrophyText->SetLocalizeParam(GameData().PVPTrophy);
+}
+
+void PVPUI::ShowTickets() {
+    const cShop_Goods* ticket = Tables().ShopTable.Shop_Goods.FindIf([](const cShop_Goods& goods) {
+        return goods.GoodsType == eGoodsType::GT_PvpPlay_Ticket && goods.ItemType != eItemType::IT_None;
+    });
+    if (PVPTicketGoods) PVPTicketGoods->SetData(*ticket, {});
+    ShowTicketCount();
+    PVPTicketCntText->Owner().SetActive(GameData().PVPTicket() > 0);
+    PVPNoTicketObj->SetActive(GameData().PVPTicket() <= 0);
+}
+
+void PVPUI::ShowTicketCount() {
+    RemainResetTimeText->SetText(GameTools::GetTimeStr(GameTools::GetResetTime() - LocalNow()));
+    PVPTicketCntText->SetLocalizeParam(GameData().PVPTicket(), GameConst::BASE_PVP_TICKET_MAX);
+}
+
+void PVPUI::SetBadgeActive() {
+    BattlePassBadge->SetActive(HasUnclaimedPassReward(GameData()));
+}
+
+void PVPUI::OnChangeItem(eItemType type) {
+    if (type == eItemType::IT_PvpPlay_Ticket) ShowTickets();
+}
+
+// ---- Buttons
+
+void PVPUI::OnClickCharBtn() {
+    const auto screen = UIManager().OpenUI<CharDetailUI>(eUIType::CharacterDetail);
+    screen->SetData(GameData().PVPCharType);
+    screen->SetEquipMode(eEquipMode::PVP);
+}
+
+void PVPUI::OnClickWeapon(eWeaponType weaponType, eWeaponGroupType groupType) {
+    UIManager().OpenUI<WeaponDetailUI>(eUIType::WeaponDetail)->SetData(weaponType, groupType, false);
+}
+
+void PVPUI::OnClickChangeMainWeapon() {
+    GameData().PVPMainWeaponGroupType = WeaponGroupAfter(GameData().PVPMainWeaponGroupType, 1);
+    GM().SaveGameData();
+    ShowWeapons();
+    for (const auto& effect : WeaponChangeEff) effect->Play();
+}
+
+void PVPUI::OnClickTierInfo() {
+    UIManager().OpenPopup(eUIType::PvpInfo);
+}
+
+void PVPUI::OnClickBattlePass() {
+    UIManager().OpenPopup(eUIType::PvpBattlePass);
+}
+
+void PVPUI::OnClickPVPShop() {
+    UIManager().OpenPopup<PointShopPopup>(eUIType::PointShop)->SetData(eShopType::ST_PvpShop);
+}
+
+void PVPUI::OnClickRanking() {
+    GM().OpenRankingUI();
+}
+
+void PVPUI::OnClickMatching() {
+    UIManager().OpenPopup(eUIType::PvpMatching);
+}
+
+void PVPUI::OnClickOpenTip() {
+    UIManager().OpenPopup(eUIType::PvpTip);
+}
