@@ -28,8 +28,8 @@ bool HasUnclaimedPassReward(const cGameData& saved) {
     return Tables().QuestTable.Quest_Attribute.FindIf([&](const cQuest_Attribute& quest) {
         const eQuestCategoryType category = quest.QuestCategoryType;
         if (category != pass.FreeQuestCategoryType && category != pass.PaidQuestCategoryType) return false;
-        const auto* record = saved.QuestRecord.Find(quest.QuestIDX);
-        return record && record->isClear() && !record->isReceived;
+        const auto record = saved.QuestRecord.find(quest.QuestIDX);
+        return record != saved.QuestRecord.end() && record->second.isClear() && !record->second.isReceived;
     });
 }
 
