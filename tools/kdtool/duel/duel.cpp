@@ -1,0 +1,111 @@
+#include "kdtool/duel/duel.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "kdtool/duel/bad_network.h"
+#include "kdtool/subcommand.h"
+#include "server/rooms/relay_server.h"
+
+namespace kdtool {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs the server and the two game processes of one script.
+class Referee {
+public:
+    Referee(const Invocation& invocation, std::string script) : Order(invocation), Script(std::move(script)) {}
+
+    ~Referee() {
+        for (const pid_t game : Games) {
+            if (game != 0 && kill(game, SIGKILL) == 0) waitpid(game, nullptr, 0);
+        }
+        std::error_code ignored;
+        fs::remove_all(Folder, ignored);
+    }
+
+    void Run() {
+        Launch(0);
+        Launch(1);
+        while (Games[0] != 0 || Games[1] != 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (Board.ServerStopped) Server.reset();
+            Watch(0);
+            Watch(1);
+        }
+    }
+
+private:
+    void Launch(int side) {
+        std::vector<std::string> words = {"kdtool",
+                                          "duel",
+                                          "--script=" + Script,
+                                          "--pictures=" + Order.Values.at("--pictures"),
+                                          "--folder=" + Folder,
+                                          fmt::format("--side={}", side),
+                                          fmt::format("--server=127.0.0.1:{}", Network.Port()),
+                                          fmt::format("--seed={}", Order.Session.Seed),
+                                          fmt::format("--fps={}", Order.Session.FrameRate)};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        if (posix_spawn(&Games[side], "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
+            Fail("cannot start a game process");
+        }
+    }
+
+    void Watch(int side) {
+        int status = 0;
+        if (Games[side] == 0 || waitpid(Games[side], &status, WNOHANG) == 0) return;
+        Games[side] = 0;
+        if (WIFSIGNALED(status) && Board.Sides[side].State == DuelBoard::Status::Crashed) return Launch(side);
+        if (status != 0) Fail("{}: side {} failed", Script, "AB"[side]);
+    }
+
+    const Invocation& Order;
+    std::string Script;
+    std::string Folder = MakeScratchFolder();
+    DuelBoard& Board = DuelBoard::Open(Folder);
+    std::optional<rooms::RelayServer> Server{std::in_place, "127.0.0.1", 0};
+    BadNetwork Network{Server->Port(), Board.NetworkSpoiled};
+    pid_t Games[2] = {};
+};
+
+std::set<std::string> ScriptsAt(const std::string& path) {
+    if (!fs::is_directory(path)) return {path};
+    std::set<std::string> scripts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
+        if (entry.path().extension() == ".play") scripts.insert(entry.path());
+    }
+    return scripts;
+}
+
+void RunDuel(const Invocation& invocation) {
+    const auto& values = invocation.Values;
+    if (!values.at("--folder").empty()) {
+        return PlayDuelSide(invocation.Session, values.at("--folder"), values.at("--side") == "0" ? 0 : 1,
+                            values.at("--script"), values.at("--pictures"));
+    }
+    for (const std::string& script : ScriptsAt(values.at("--script"))) {
+        Referee(invocation, script).Run();
+        fmt::print("{}: ok\n", fs::path(script).stem().string());
+    }
+}
+
+const Register<Subcommand> subcommand{{"duel",
+                                       "Has a server and two game processes play online matches",
+                                       {{"--script", "A script, or a folder of them", KD_SOURCE_DIR "/tests/duel"},
+                                        {"--pictures", "Folder for the scripts' pictures", "."},
+                                        {"--folder", "Set for the game processes that it starts", ""},
+                                        {"--side", "Likewise", ""}},
+                                       RunDuel}};
+
+}  // namespace
+}  // namespace kdtool

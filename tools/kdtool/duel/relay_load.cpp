@@ -1,0 +1,108 @@
+#include "kdtool/duel/relay_load.h"
+
+#include <chrono>
+
+#include "engine/scene/component.h"
+#include "kdtool/session.h"
+#include "server/rooms/relay_server.h"
+
+namespace kdtool {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A player with eight zombies sends about this much: their poses, his aim and his shots, and the zombies' saved states.
+constexpr double CallsPerSecond = 110;
+constexpr int CallsPerSave = 14;
+constexpr int SavedFields = 31;
+constexpr double MeasuredSeconds = 5;
+
+class LoadClient {
+public:
+    LoadClient(int port, int number) : Socket(rooms::Endpoint::Connect("127.0.0.1", port)) {
+        const std::string id = std::to_string(number), room = std::to_string(number / 2);
+        Await([](const auto& event) { return event.Kind == Kinds::Connected; });
+        Send(rooms::Hello{"bench", id, id, id});
+        Send(number % 2 == 0 ? rooms::Request(rooms::CreateRoom{room}) : rooms::JoinByName{room});
+        Await([](const auto& event) { return std::holds_alternative<rooms::Joined>(Decode(event)); });
+    }
+
+    /// Sends what is due at `now`, and adds to `delays` the age of each call that has come.
+    void Turn(const std::function<double()>& now, double phase, std::vector<double>& delays) {
+        while ((Sent + phase) / CallsPerSecond <= now()) {
+            Send(rooms::RemoteCall{0, 2, "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
+            if (++Sent % CallsPerSave == 0) Save();
+        }
+        while (const auto event = Socket.Poll(0)) {
+            const rooms::Notice notice = Decode(*event);
+            if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
+                delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
+            }
+        }
+    }
+
+    void KeepAlive() { Socket.Poll(0); }
+
+private:
+    using Kinds = rooms::Endpoint::Event::Kinds;
+
+    static rooms::Notice Decode(const rooms::Endpoint::Event& event) {
+        if (event.Kind != Kinds::Received) Fail("the relay dropped a client");
+        return rooms::DecodeNotice(event.Bytes).value();
+    }
+
+    void Await(const std::function<bool(const rooms::Endpoint::Event&)>& wanted) {
+        for (;;) {
+            if (const auto event = Socket.Poll(1); event && wanted(*event)) return;
+        }
+    }
+
+    void Send(const rooms::Request& request) { Socket.Send(0, rooms::EncodeRequest(request)); }
+
+    void Save() {
+        static const std::string state = [] {
+            rooms::SetRoomProperties write;
+            for (int field = 0; field < SavedFields; ++field) write.Changes[fmt::format("100000Zombie_Field_{}", field)] = 1.f;
+            return rooms::EncodeRequest(write);
+        }();
+        Socket.Send(0, state);
+    }
+
+    rooms::Endpoint Socket;
+    int Sent = 0;
+};
+
+}  // namespace
+
+double MeasureRelayDelay(int matches) {
+    constexpr int Threads = 4;
+    const rooms::RelayServer server("127.0.0.1", 0);
+    std::vector<LoadClient> clients;
+    for (int number = 0; number < matches * 2; ++number) {
+        clients.emplace_back(server.Port(), number);
+        for (LoadClient& client : clients) client.KeepAlive();
+    }
+
+    const auto now = [start = Clock::now()] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    std::vector<double> shares[Threads];
+    const auto drive = [&](int thread) {
+        engine::Guarded(nullptr, [&] {
+            while (now() < MeasuredSeconds) {
+                for (size_t n = thread; n < clients.size(); n += Threads) {
+                    clients[n].Turn(now, static_cast<double>(n) / static_cast<double>(clients.size()), shares[thread]);
+                }
+            }
+        });
+    };
+    {
+        std::vector<std::jthread> drivers;
+        for (int thread = 0; thread < Threads; ++thread) drivers.emplace_back(drive, thread);
+    }
+
+    std::vector<double> delays;
+    for (const auto& share : shares) delays.insert(delays.end(), share.begin(), share.end());
+    std::ranges::sort(delays);
+    return delays.at(delays.size() * 99 / 100);
+}
+
+}  // namespace kdtool

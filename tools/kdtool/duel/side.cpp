@@ -1,0 +1,127 @@
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/host/preferences.h"
+#include "kdtool/duel/duel.h"
+#include "kdtool/script.h"
+
+namespace kdtool {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Status = DuelBoard::Status;
+
+constexpr int LongestLead = 3;  ///< Frames.
+constexpr float UsualPace = 8;
+constexpr std::chrono::seconds LongestWait{240};
+
+/// This process's part in the duel.
+struct Duelist {
+    DuelBoard::Side& Own() const { return Board->Sides[Side]; }
+    DuelBoard::Side& Other() const { return Board->Sides[1 - Side]; }
+
+    /// Holds the next frame back until it is due and the other game has caught up. Time-outs and delays are real, so
+    /// the game runs in real time whenever they matter.
+    void KeepInStep(int frameRate) {
+        const bool isRealTime = Board->NetworkSpoiled || Other().State == Status::Crashed;
+        std::this_thread::sleep_until(LastFrame + std::chrono::duration<float>(1 / (isRealTime ? 1 : Pace) / frameRate));
+        while (Other().State == Status::Running && Own().Frame > Other().Frame + LongestLead) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ++Own().Frame;
+        LastFrame = Clock::now();
+    }
+
+    std::string NotePath(const std::string& name) const { return Folder + "/note-" + name; }
+
+    DuelBoard* Board = nullptr;
+    std::string Folder;
+    int Side = 0;
+    float Pace = UsualPace;
+    Clock::time_point LastFrame;
+} Current;
+
+Duelist& InDuel() {
+    if (!Current.Board) Fail("this is only for the scripts of `kdtool duel`");
+    return Current;
+}
+
+void Note(const std::string& name, const std::string& text) {
+    engine::ReplaceFile(InDuel().NotePath(name), text);
+}
+
+/// The game runs on while it waits.
+std::string AwaitNote(Session& session, const std::string& name) {
+    const auto limit = Clock::now() + LongestWait;
+    std::ifstream file;
+    while (file.open(InDuel().NotePath(name)), !file.is_open()) {
+        if (Clock::now() > limit) Fail("nobody noted '{}'", name);
+        session.Step();
+    }
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void Meet(Session& session, const Words& words) {
+    Note(fmt::format("{}-{}", words[0], InDuel().Side), "");
+    AwaitNote(session, fmt::format("{}-{}", words[0], 1 - InDuel().Side));
+}
+
+void Crash(Session&, const Words&) {
+    InDuel().Own().State = Status::Crashed;
+    std::raise(SIGKILL);
+}
+
+const Register<Command> commands{
+    {"meet", "NAME", "In a duel: waits until the other game has come to this line too", Meet},
+    {"note", "NAME TEXT", "In a duel: leaves a text for the other game, or for this one's next life",
+     [](Session&, const Words& words) { Note(words[0], words[1]); }},
+    {"pace", "[FACTOR]", "In a duel: runs at most that many times faster than real time",
+     [](Session&, const Words& words) { InDuel().Pace = words.Or(0, UsualPace); }},
+    {"crash", "", "In a duel: kills this process. It is started again, with the script from the top", Crash},
+    {"spoil_network", "", "In a duel: delays every packet by 150 ms and loses one in twenty",
+     [](Session&, const Words&) { InDuel().Board->NetworkSpoiled = true; }},
+    {"stop_server", "", "In a duel: ends the room server",
+     [](Session&, const Words&) { InDuel().Board->ServerStopped = true; }},
+};
+
+const Register<Value> values{
+    {"side", "", "In a duel: A or B",
+     [](Session&, const Words&) { return std::string(InDuel().Side == 0 ? "A" : "B"); }},
+    {"life", "", "In a duel: 1, and one more after each crash",
+     [](Session&, const Words&) { return std::to_string(InDuel().Own().Life); }},
+    {"noted", "NAME", "In a duel: a note's text, once there is one",
+     [](Session& session, const Words& words) { return AwaitNote(session, words[0]); }},
+};
+
+}  // namespace
+
+DuelBoard& DuelBoard::Open(const std::string& folder) {
+    const int file = open((folder + "/board").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0 || ftruncate(file, sizeof(DuelBoard)) != 0) Fail("cannot write in {}", folder);
+    void* memory = mmap(nullptr, sizeof(DuelBoard), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    close(file);
+    if (memory == MAP_FAILED) Fail("cannot share memory");
+    return *static_cast<DuelBoard*>(memory);
+}
+
+void PlayDuelSide(SessionOptions options, const std::string& folder, int side, const std::string& script,
+                  const std::string& pictureFolder) {
+    Current = {.Board = &DuelBoard::Open(folder), .Folder = folder, .Side = side};
+    options.Profile = fmt::format("{}/profile-{}", folder, side);
+    options.Seed = options.Seed * 2 + side;
+    if (++Current.Own().Life > 1) Current.Own().Frame = Current.Other().Frame.load();
+    Current.Own().State = Status::Running;
+
+    Session session(options);
+    session.PictureFolder = pictureFolder;
+    session.Pacer = [&options] { Current.KeepInStep(options.FrameRate); };
+    RunScript(session, script);
+    Current.Own().State = Status::Finished;
+}
+
+}  // namespace kdtool
