@@ -28,6 +28,13 @@ if(TARGET kdtool)
         add_test(NAME play.${script_name} COMMAND kdtool play ${script})
         set_tests_properties(play.${script_name} PROPERTIES TIMEOUT 900)
     endforeach()
+
+    file(GLOB duels CONFIGURE_DEPENDS tests/duel/*.play)
+    foreach(script ${duels})
+        get_filename_component(script_name ${script} NAME_WE)
+        add_test(NAME duel.${script_name} COMMAND kdtool duel --script ${script})
+        set_tests_properties(duel.${script_name} PROPERTIES TIMEOUT 900 PROCESSORS 2)
+    endforeach()
 endif()
 
 # Tests that drive whole programs. Each is given the build folder.

@@ -7,15 +7,12 @@
 #include "engine/scene/device.h"
 
 namespace kdtool {
-namespace {
 
 std::string MakeScratchFolder() {
     std::string path = std::filesystem::temp_directory_path() / "kdtool-XXXXXX";
     if (!mkdtemp(path.data())) Fail("cannot make a temporary folder");
     return path;
 }
-
-}  // namespace
 
 engine::Instant LocalInstant(const std::string& date, const std::string& time) {
     std::tm parts{.tm_isdst = -1};
@@ -69,6 +66,7 @@ void Session::SwitchProfile(const std::string& name) {
 }
 
 void Session::Step() {
+    if (Pacer) Pacer();
     engine::Device::Get().ScreenSize = ScreenSize;
     for (const auto& act : BeforeFrame) act();
     World().Step(1.f / Options.FrameRate);

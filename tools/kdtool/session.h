@@ -54,6 +54,8 @@ public:
     std::string PictureFolder = ".";
     /// Each runs before every frame until the game ends, for what acts by itself, like the auto-player.
     std::vector<std::function<void()>> BeforeFrame;
+    /// Runs before every frame, across restarts too, and may hold it back.
+    std::function<void()> Pacer;
 
 private:
     void Begin(engine::Instant now);
@@ -63,6 +65,9 @@ private:
     int Launches = 0;
     int ErrorsBefore;
 };
+
+/// A new, empty folder among the temporary files.
+std::string MakeScratchFolder();
 
 /// Reads "2026-01-05" and "09:00" or "09:00:30" as local time.
 engine::Instant LocalInstant(const std::string& date, const std::string& time);

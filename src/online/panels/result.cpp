@@ -4,13 +4,13 @@
 #include "battle/link.h"
 #include "data/data_tables.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
 #include "growth/cards.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/item_display.h"
+#include "lobby/widgets/toast.h"
 #include "services/sdk_manager.h"
 
 REGISTER_COMPONENT(ResultCard, FighterCard)
@@ -24,8 +24,7 @@ constexpr int LoserTrophyText = 250;
 constexpr int WeaponTabs = 3;
 constexpr float TierUpDelay = 1;
 constexpr float TierUpSeconds = 2.5f;
-constexpr float ToastRise = 20;
-constexpr float ToastSeconds = 1.5f;
+constexpr int AdFailedText = 257;
 
 }  // namespace
 
@@ -145,13 +144,7 @@ void PVP_ADS_REWARD_UI_Script::AD_View_Start() {
 void PVP_ADS_REWARD_UI_Script::OnAdFailed() {
     AD_View_Check = false;
     GameManager::instance().SetBlock(false);
-    engine::Object& toast = *ToastPopup_Transform;
-    toast.SetActive(true);
-    toast.Get<ui::Rect>()->Pos = {};
-    ToastTween.Kill();
-    ToastTween = anim::MoveY(toast, ToastRise, ToastSeconds).Eased(anim::Ease::OutExpo).OnComplete([&toast] {
-        toast.SetActive(false);
-    });
+    ToastPopup->OpenToast(Localize::Format("UI", AdFailedText));
 }
 
 /// The panel stays up while the scene fades out, and must not pay a second time then.

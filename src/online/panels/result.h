@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "battle_ui/panel.h"
-#include "engine/anim/tween.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
 #include "online/panels/fighter_card.h"
 
 class GAMEPLAY_Script;
 class ItemDisplay;
+class Toast;
 class WeaponDisplay;
 
 struct PVP_RESULT_UI_DATA {
@@ -78,11 +78,10 @@ private:
     void Leave();
 
     engine::Handle<ui::Text> Get_Reward_Value_Text;
-    engine::Handle<engine::Object> ToastPopup_Transform;
-    FIELDS(Get_Reward_Value_Text, ToastPopup_Transform)
+    engine::Handle<Toast> ToastPopup;
+    FIELDS(Get_Reward_Value_Text, ToastPopup)
 
     Delegate_Void UI_Exit_Del;
-    anim::Tween ToastTween;
     int AD_Reward_Value = 0;
     bool AD_View_Check = false;  ///< Buttons do nothing meanwhile.
     bool PVP_GAME_WIN_Check = false;

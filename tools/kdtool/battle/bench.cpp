@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "kdtool/account.h"
 #include "kdtool/battle/battle.h"
+#include "kdtool/duel/relay_load.h"
 #include "kdtool/script.h"
 #include "kdtool/subcommand.h"
 
@@ -22,6 +23,7 @@ constexpr int Walker = 11;
 constexpr float WarmUpSeconds = 6;
 constexpr float MeasuredSeconds = 10;
 constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
+constexpr int RelayedMatches = 250;
 constexpr int DrawnFrames = 120;
 constexpr int FirstTrip = 5, LastTrip = 50;
 
@@ -174,9 +176,13 @@ void MeasureRoundTrips(const SessionOptions& options) {
     Report("rss_growth_percent", (MemoryMegabytes("VmRSS:") / early - 1) * 100);
 }
 
+void MeasureRelay(const SessionOptions&) {
+    Report("relay_p99_ms", MeasureRelayDelay(RelayedMatches));
+}
+
 void RunBench(const Invocation& invocation) {
     // Loading comes first, while nothing is cached.
-    for (const auto measure : {MeasureLoading, MeasureSimulation, MeasureDrawing, MeasureRoundTrips})
+    for (const auto measure : {MeasureLoading, MeasureSimulation, MeasureDrawing, MeasureRoundTrips, MeasureRelay})
         measure(invocation.Session);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/content_files.h"
 #include "kdtool/duel/bad_network.h"
 #include "kdtool/subcommand.h"
 #include "server/rooms/relay_server.h"
@@ -78,8 +79,9 @@ private:
     pid_t Games[2] = {};
 };
 
-std::set<std::string> ScriptsAt(const std::string& path) {
-    if (!fs::is_directory(path)) return {path};
+std::set<std::string> ChosenScripts(const std::string& chosen) {
+    if (!chosen.empty()) return {chosen};
+    const fs::path path = fs::path(engine::content::SourceRoot()) / "../tests/duel";
     std::set<std::string> scripts;
     for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
         if (entry.path().extension() == ".play") scripts.insert(entry.path());
@@ -93,7 +95,7 @@ void RunDuel(const Invocation& invocation) {
         return PlayDuelSide(invocation.Session, values.at("--folder"), values.at("--side") == "0" ? 0 : 1,
                             values.at("--script"), values.at("--pictures"));
     }
-    for (const std::string& script : ScriptsAt(values.at("--script"))) {
+    for (const std::string& script : ChosenScripts(values.at("--script"))) {
         Referee(invocation, script).Run();
         fmt::print("{}: ok\n", fs::path(script).stem().string());
     }
@@ -101,7 +103,7 @@ void RunDuel(const Invocation& invocation) {
 
 const Register<Subcommand> subcommand{{"duel",
                                        "Has a server and two game processes play online matches",
-                                       {{"--script", "A script, or a folder of them", KD_SOURCE_DIR "/tests/duel"},
+                                       {{"--script", "A script (default: each one of tests/duel)", ""},
                                         {"--pictures", "Folder for the scripts' pictures", "."},
                                         {"--folder", "Set for the game processes that it starts", ""},
                                         {"--side", "Likewise", ""}},

@@ -1,0 +1,111 @@
+#include "data/game_const.h"
+#include "online/bot.h"
+#include "online/match_link.h"
+#include "online/match_manager.h"
+#include "platform/room/client.h"
+#include "platform/room/link.h"
+#include "support/game_test.h"
+
+namespace {
+
+using platform::RoomClient;
+
+/// The game in its lobby state, and another player's client on the same relay.
+class MatchmakingTest : public GameTest {
+protected:
+    MatchmakingTest() {
+        Hub().SetGameState(eGameState::MainLobby);
+        Other.Dial = RoomClient::Get().Dial;
+        MatchManager::instance().Connect({});
+        Other.GameVersion = RoomClient::Get().GameVersion;
+        Other.UserId = "other";
+        Other.Connect();
+        Settle();
+    }
+
+    void Settle() {
+        for (int round = 0; round < 4; ++round) {
+            World().StepFor(0.05f);
+            Other.Step(engine::Phase::Services);
+        }
+    }
+
+    void OtherOpensARoomFor(int trophies) {
+        const int lobby = engine::ToInt(Tables().PVPTable.PvpLobby.GetInRangeOrLast(trophies).PvpLobbyType);
+        Other.CreateRoom({.Initial = {{"ePvpLobbyType", lobby}}});
+        Settle();
+    }
+
+    RoomClient Other;
+};
+
+TEST_F(MatchmakingTest, PlayersMeetOnlyWithinOneTrophyLobby) {
+    OtherOpensARoomFor(3000);
+    MatchManager::instance().JoinRoom(MatchManager::ResultCallback(), {});
+    Settle();
+    EXPECT_TRUE(RoomClient::Get().IsMaster());
+    EXPECT_FALSE(Other.OtherPlayer());
+
+    MatchManager::instance().LeaveRoom();
+    Game().PVPTrophy = 3000;
+    MatchManager::instance().JoinRoom(MatchManager::ResultCallback(), {});
+    Settle();
+    ASSERT_TRUE(Other.OtherPlayer());
+    EXPECT_EQ(Other.OtherPlayer()->Profile.at("Char_Trophy"), rooms::Value(3000));
+    EXPECT_EQ(MATCHLINK_Script::i().Enemy_User_ID(), "other");
+}
+
+TEST_F(MatchmakingTest, AJoinThatIsCalledOffNeverAnswersAndTakesNoSeat) {
+    OtherOpensARoomFor(0);
+    MatchManager::instance().JoinRoom([](bool) { ADD_FAILURE(); }, {});
+    MatchManager::instance().LeaveRoom();
+    Settle();
+    EXPECT_FALSE(RoomClient::Get().Room());
+    EXPECT_FALSE(Other.OtherPlayer());
+}
+
+TEST_F(MatchmakingTest, ARoomThatNamesAnotherSceneThanAnArenaIsLeft) {
+    OtherOpensARoomFor(0);
+    MatchManager::instance().JoinRoom(MatchManager::ResultCallback(), {});
+    Settle();
+    Other.LoadScene("First_Scene");
+    Settle();
+    EXPECT_FALSE(RoomClient::Get().IsConnected());
+    EXPECT_FALSE(MATCHLINK_Script::i().HasArena());
+}
+
+TEST_F(MatchmakingTest, ArenasAreDrawnByWeight) {
+    const int group = Tables().PVPTable.PvpLobby.front().PvpMapGroupIDX;
+    const OtherRows<cPvpMapList> maps(Tables().PVPTable.PvpMapList,
+                                      {{1, group, "", 1, 0}, {2, group, "", 1, 1}, {3, group, "", 1, 3}, {4, group + 1, "", 1, 9}});
+    std::map<int, int> drawn;
+    for (int draw = 0; draw < 1000; ++draw) ++drawn[MatchManager::PickMap(0).PvpMapIDX];
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(drawn[3], 750, 50);
+}
+
+using BotTest = GameTest;
+
+TEST_F(BotTest, ANewcomerMeetsTheFirstBotAndOthersOneOfTheirLobby) {
+    const cPVPTable& tables = Tables().PVPTable;
+    PVP_AI_Script& bot = PVP_AI_Script::i();
+    Hub().isPlayWithAI = true;
+    Game().PVPTrophy = tables.PvpLobby.back().LobbyMinTrophy;
+    for (int plays = 0; plays < GameConst::PVP_FIRST_AI_MATCH_COUNT; ++plays) {
+        bot.AI_Data_Init();
+        EXPECT_EQ(bot.CHAR_POWER, tables.BotDataList.Get(GameConst::FIRST_BOT_IDX).BotTotalPower);
+        EXPECT_EQ(bot.Bot_Difficulty_Type, eBotDifficultyType::BDT_Lv1);
+        Hub().AddRecordData(eRecordDataType::RDT_Battle_PlayCount, 1);
+    }
+
+    // He is far too weak for this lobby, so he gets its weakest bots.
+    const OtherRows<cPvpLobby> lobbies(tables.PvpLobby, {{{}, 0, 99999, 6, 1, 5000, 9000}});
+    const OtherRows<cBotDataList> bots(tables.BotDataList, {{1, 100}, {2, 4999}, {3, 5400}, {4, 5600}});
+    for (int draw = 0; draw < 20; ++draw) {
+        bot.AI_Data_Init();
+        EXPECT_EQ(bot.CHAR_POWER, 5400);
+        EXPECT_EQ(bot.CHAR_TIER, tables.TierDatas.GetInRangeOrLast(bot.Char_TROPHY).BattleModeTierType);
+    }
+}
+
+}  // namespace
