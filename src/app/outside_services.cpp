@@ -28,7 +28,9 @@ std::string AccountFolderOf(const std::string& profile) {
 void UseRoomServer(const std::string& server) {
     const size_t colon = server.find(':');
     const int port = colon == std::string::npos ? AppSettings::Get().Leaderboard.Port : std::atoi(&server[colon + 1]);
-    platform::RoomClient::Get().Dial = [host = server.substr(0, colon), port] { return platform::DialRelay(host, port); };
+    platform::RoomClient::Get().Dial = [host = server.substr(0, colon), port] {
+        return platform::DialRelay(host, port);
+    };
 }
 
 }  // namespace

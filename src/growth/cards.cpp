@@ -9,6 +9,7 @@ using enum eWeaponGroupType;
 
 REGISTER_COMPONENT(CharSlot, CharacterDisplay)
 REGISTER_COMPONENT(CharDetailList, CharacterDisplay)
+REGISTER_COMPONENT(WeaponDisplay)
 REGISTER_COMPONENT(WeaponSlot, WeaponDisplay)
 REGISTER_COMPONENT(WeaponDetailList, WeaponStripCell, WeaponDisplay)
 REGISTER_COMPONENT(DefenseWeaponDetailList, WeaponStripCell, WeaponDisplay)

@@ -96,9 +96,7 @@ void PVP_AI_Script::AI_Operaton() {
             TurnToTarget();
             Recovery_Use_Opertion();
             break;
-        case ZOMBIE_ATK:
-            Attack();
-            break;
+        case ZOMBIE_ATK: Attack(); break;
     }
 }
 

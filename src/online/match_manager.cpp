@@ -176,8 +176,8 @@ void MatchManager::ReturnToLobbyIfStranded() {
 // ---- Starting the battle
 
 const cPvpMapList& MatchManager::PickMap(int trophies) {
-    const std::vector<const cPvpMapList*> maps = Tables().PVPTable.PvpMapList.AllIf(
-        [group = LobbyOf(trophies).PvpMapGroupIDX](const cPvpMapList& map) {
+    const std::vector<const cPvpMapList*> maps =
+        Tables().PVPTable.PvpMapList.AllIf([group = LobbyOf(trophies).PvpMapGroupIDX](const cPvpMapList& map) {
             return map.PvpMapGroupIDX == group && map.Mapchance > 0;
         });
     float total = 0;

@@ -77,7 +77,10 @@ const Call Calls[] = {
     {Player, "Hit_Effect_Make", Owner, {Point, Between(1, 1)}},
     {Player, "Grenade_Explosion_Make", Owner, {Point}},
     {Player, "Fire_Bottle_Explosion_Make", Owner, {Point}},
-    {Player, "Enemy_Action_Text_Send", Owner, {Members(PVP_ACTION_TEXT::CHANGE_WEAPON, PVP_ACTION_TEXT::DAMAGE), Count}},
+    {Player,
+     "Enemy_Action_Text_Send",
+     Owner,
+     {Members(PVP_ACTION_TEXT::CHANGE_WEAPON, PVP_ACTION_TEXT::DAMAGE), Count}},
     {Player, "Total_Kill_Count_Plus", Owner, {Count, Count, Amount}},
     {Player, "Char_3D_Weapon_Change", Owner, {Members(eWeaponGroupType::WGT_AR, eWeaponGroupType::WGT_MG), Count}},
     {Player, "PVP_Char_3D_Weapon_Change_Ani_Play_RPC", Owner, {}},
@@ -107,8 +110,8 @@ const Layout PlayerData = {Side};
 /// Id, side, `ZombieIDX`, row of the arena's pattern.
 const Layout ZombieData = {Count, Side, Count, Count};
 /// Start, target, damage, hit points, time factor, `DAMAGE_TYPE`, whether it can be shot down, the target's side.
-const Layout ThrownData = {
-    Point, Point, Amount, Amount, Amount, Members(DAMAGE_TYPE::NORMAL, DAMAGE_TYPE::POISON), Flag, Side};
+const Layout ThrownData = {Point, Point, Amount, Amount, Amount, Members(DAMAGE_TYPE::NORMAL, DAMAGE_TYPE::POISON),
+                           Flag,  Side};
 
 /// Start, force, damage, radius, `WEAPON_TYPE`, the thrower's side.
 Layout BombData(WEAPON_TYPE type) {

@@ -11,5 +11,6 @@ struct cShop_Goods;
 /// A cell that shows one row of goods and sells it.
 class GoodsDisplay : public engine::Component {
 public:
-    void SetData(const nDataTables::cShop_Goods& goods, std::function<void(bool, const nDataTables::cShop_Goods&)> buyCallback);
+    void SetData(const nDataTables::cShop_Goods& goods,
+                 std::function<void(bool, const nDataTables::cShop_Goods&)> buyCallback);
 };

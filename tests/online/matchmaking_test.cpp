@@ -76,8 +76,9 @@ TEST_F(MatchmakingTest, ARoomThatNamesAnotherSceneThanAnArenaIsLeft) {
 
 TEST_F(MatchmakingTest, ArenasAreDrawnByWeight) {
     const int group = Tables().PVPTable.PvpLobby.front().PvpMapGroupIDX;
-    const OtherRows<cPvpMapList> maps(Tables().PVPTable.PvpMapList,
-                                      {{1, group, "", 1, 0}, {2, group, "", 1, 1}, {3, group, "", 1, 3}, {4, group + 1, "", 1, 9}});
+    const OtherRows<cPvpMapList> maps(
+        Tables().PVPTable.PvpMapList,
+        {{1, group, "", 1, 0}, {2, group, "", 1, 1}, {3, group, "", 1, 3}, {4, group + 1, "", 1, 9}});
     std::map<int, int> drawn;
     for (int draw = 0; draw < 1000; ++draw) ++drawn[MatchManager::PickMap(0).PvpMapIDX];
     EXPECT_EQ(drawn.size(), 2u);

@@ -31,7 +31,8 @@ TEST(Protocol, ACallNeedsItsOwnKindOfObjectItsArgumentsAndItsSender) {
         {"the owner need not ask", Kind::Bomb, "Network_Destroy", {}, true, false},
     };
     for (const auto& call : cases) {
-        EXPECT_EQ(protocol::CheckCall(call.Receiver, call.Name, call.Arguments, call.FromOwner), call.Allowed) << call.Why;
+        EXPECT_EQ(protocol::CheckCall(call.Receiver, call.Name, call.Arguments, call.FromOwner), call.Allowed)
+            << call.Why;
     }
 }
 

@@ -92,9 +92,9 @@ void GAMEPLAY_Script::PVP_GamePlay_Operation() {
         case PVP_FIRST_JOIN_WAIT: return WaitForFirstJoin();
         case PVP_TUTORIAL_INIT:
             PVP_GamePlay_State = PVP_TUTORIAL;
-            return Link_Script::i()
-                .OpenPanel<PVP_TUTORIAL_UI_Script>("PVP_TUTORIAL")
-                .UI_Init(Bound([this] { PVP_Tutorial_UI_Delegate(); }));
+            return Link_Script::i().OpenPanel<PVP_TUTORIAL_UI_Script>("PVP_TUTORIAL").UI_Init(Bound([this] {
+                PVP_Tutorial_UI_Delegate();
+            }));
         case PVP_TUTORIAL: return Zombie_ALL_Operation_Check(false);
         case PVP_FIRST_JOIN_READY: return ShowVersus();
         case PVP_REJOIN_INIT:

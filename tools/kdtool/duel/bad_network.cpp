@@ -69,7 +69,8 @@ private:
         bytes.resize(LargestPacket);
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        const ssize_t size = recvfrom(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t size =
+            recvfrom(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
         if (size < 0) return 0;
         bytes.resize(size);
         return ntohs(from.sin_port);
@@ -77,7 +78,8 @@ private:
 
     static void Send(const Packet& packet) {
         const sockaddr_in to = Loopback(packet.Port);
-        sendto(packet.Socket, packet.Bytes.data(), packet.Bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        sendto(packet.Socket, packet.Bytes.data(), packet.Bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+               sizeof to);
     }
 
     void Queue(int socket, int port, const std::string& bytes) {

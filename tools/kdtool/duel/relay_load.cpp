@@ -62,7 +62,8 @@ private:
     void Save() {
         static const std::string state = [] {
             rooms::SetRoomProperties write;
-            for (int field = 0; field < SavedFields; ++field) write.Changes[fmt::format("100000Zombie_Field_{}", field)] = 1.f;
+            for (int field = 0; field < SavedFields; ++field)
+                write.Changes[fmt::format("100000Zombie_Field_{}", field)] = 1.f;
             return rooms::EncodeRequest(write);
         }();
         Socket.Send(0, state);

@@ -29,7 +29,8 @@ struct Duelist {
     /// the game runs in real time whenever they matter.
     void KeepInStep(int frameRate) {
         const bool isRealTime = Board->NetworkSpoiled || Other().State == Status::Crashed;
-        std::this_thread::sleep_until(LastFrame + std::chrono::duration<float>(1 / (isRealTime ? 1 : Pace) / frameRate));
+        std::this_thread::sleep_until(LastFrame +
+                                      std::chrono::duration<float>(1 / (isRealTime ? 1 : Pace) / frameRate));
         while (Other().State == Status::Running && Own().Frame > Other().Frame + LongestLead) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
