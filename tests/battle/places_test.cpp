@@ -1,5 +1,6 @@
 // Routes are written against one floor plan, so every place has to keep to it.
 
+#include "engine/nav/surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "support/world_test.h"
@@ -50,5 +51,14 @@ TEST_P(FloorPlan, WaysAreClearLedgesAreLevelAndEveryShotHitsScenery) {
 
 INSTANTIATE_TEST_SUITE_P(Places, FloorPlan,
                          testing::Values("Street", "Station", "Hospital", "Docks", "Highway", "Factory"));
+
+using DefensePosition = WorldTest;
+
+TEST_F(DefensePosition, NoZombieCanWalkRoundTheBarricade) {
+    const auto surface = engine::Instantiate("places/Defense")->Get<nav::NavSurface>();
+    for (float x = -surface->Size.x / 2; x <= surface->Size.x / 2; x += 0.25f) {
+        EXPECT_TRUE(physics::Raycast({x, 0.6f, 2}, -engine::AxisForward, 1.5f)) << x;
+    }
+}
 
 }  // namespace
