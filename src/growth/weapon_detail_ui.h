@@ -1,13 +1,48 @@
 #pragma once
 
-#include "data/enums.h"
+#include "engine/ui/button.h"
 #include "growth/equip_mode.h"
-#include "lobby/ui_base.h"
+#include "growth/weapon_screen.h"
 
-/// One weapon, with its level-up and equipping.
-class WeaponDetailUI : public UIBase {
+/// One rifle, shotgun or machine gun: level it up, grade it up, make, equip or try it.
+class WeaponDetailUI : public WeaponScreen {
 public:
-    /// WT_None shows the first weapon of the group.
+    /// WT_None shows the first weapon of the group. `isPve` chooses the figures and the loadout to equip.
     void SetData(eWeaponType type, eWeaponGroupType group, bool isPve);
-    void SetEquipMode(eEquipMode mode);
+    void SetData(eWeaponType type, bool isPve) { SetData(type, {}, isPve); }
+    void SetEquipMode(eEquipMode mode) { equipMode = mode; }
+
+    void OnClickEquipPVEBtn();
+    void OnClickEquipPVPBtn();
+
+private:
+    void SetWeaponUI(bool isLvUp) override;
+    void ShowEquipMarks() override;
+    void ShowCosts(const cWeaponData& weapon);
+    void SetStatusUI(bool isLvUp);
+
+    void OnChangeMode(bool isPve);
+    void OnClickEquipBtn();
+    void OnClickGradeUpBtn();
+    void OnClickDrawBtn();
+    void OnClickWeaponInfo();
+    void OnClickExperience();
+
+    engine::Handle<WeaponBuffView> Buff;
+    std::vector<engine::Handle<ui::Toggle>> StatusTab;  ///< Story, online.
+    engine::Handle<StatBar> ClipSlider, ReloadSlider;
+    engine::Handle<engine::Object> GradeUpBtnObj, GradeUpBadge;
+    engine::Handle<ui::Image> LevelUpItemImg;
+    engine::Handle<ui::Text> GradeUpItemText, LevelUpItemText, ShopItemText;
+    FIELDS(Buff, StatusTab, ClipSlider, ReloadSlider, GradeUpBtnObj, GradeUpBadge, LevelUpItemImg, GradeUpItemText,
+           LevelUpItemText, ShopItemText)
+    METHODS(OnChangeMode, OnClickEquipBtn, OnClickGradeUpBtn, OnClickDrawBtn, OnClickWeaponInfo, OnClickExperience)
+
+    bool isPveStat = true;
+    eEquipMode equipMode = eEquipMode::Choose;
 };
+
+/// Spends a weapon's pieces on it and presents it.
+void MakeWeapon(const cWeapon_Attribute& attr);
+/// The "UI" key of the name of a main group.
+int WeaponGroupTitle(eWeaponGroupType group);

@@ -1,0 +1,137 @@
+#include "growth/defense_weapon_ui.h"
+
+#include "data/game_const.h"
+#include "foundation/game_tools.h"
+#include "growth/holdings.h"
+#include "growth/popups.h"
+#include "growth/reward_popups.h"
+#include "growth/weapon_info_popup.h"
+#include "lobby/main_ui_manager.h"
+#include "services/sdk_manager.h"
+
+using enum eItemType;
+using enum eWeaponGroupType;
+
+REGISTER_COMPONENT(DefenseMainWeaponDetailUI, WeaponScreen, UIBase)
+REGISTER_COMPONENT(DefenseWeaponBuyPopup, UIBase)
+
+namespace {
+
+constexpr int MiniGunTitle = 601;
+constexpr int TurretTitle = 602;
+constexpr int EquippedText = 599;
+constexpr int PriceShortText = 591;
+constexpr int PriceShortHint = 593;
+
+const cShop_Goods* GoodsOf(const cWeapon_Attribute& weapon) {
+    const auto* mapping = Tables().ItemTable.GoodsItemMapping.FindBy(&cGoodsItemMapping::ItemType, weapon.PieceItemType);
+    return mapping ? Tables().ShopTable.Shop_Goods.FindBy(&cShop_Goods::GoodsType, mapping->GoodsType) : nullptr;
+}
+
+}  // namespace
+
+void DefenseMainWeaponDetailUI::UpdateUI() {
+    if (GM().isQAMode) RedeemTestPieces();
+    Title->SetLocalizeKey(curAttr->WeaponGroupType == WGT_AT ? TurretTitle : MiniGunTitle);
+    WeaponScreen::UpdateUI();
+}
+
+/// Lets a tester have a defense weapon by adding its piece.
+void DefenseMainWeaponDetailUI::RedeemTestPieces() {
+    for (const cWeapon_Attribute& weapon : Tables().WeaponTable.Weapon_Attribute) {
+        if (IsMainGroup(weapon.WeaponGroupType) || weapon.PieceItemType == IT_None) continue;
+        if (GM().CheckItem(weapon.PieceItemType, 1) && GM().UseItem(weapon.PieceItemType, 1)) GM().AddWeapon(weapon.WeaponType);
+    }
+}
+
+void DefenseMainWeaponDetailUI::SetWeaponUI(bool isLvUp) {
+    const cWeaponData* owned = ShowWeapon();
+    curItem = owned ? nullptr : GoodsOf(*curAttr);
+    ShopBtnObj->SetActive(curItem);
+    LevelUpBtnObj->SetActive(owned && !owned->IsMaxLevel());
+    MaxObj->SetActive(owned && owned->IsMaxLevel());
+    IAPWeaponDesciption->SetActive(curAttr->WeaponType == eWeaponType::WT_AT3);
+    AimSlider->Owner().SetActive(curAttr->WeaponGroupType == WGT_MNG);
+    PowerText->Show(Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, curLevel).Power_PVE);
+    ShowStats(&cWeapon_Stats_Lv_Display::Atk_PVE, 0, GameConst::MAX_ATK_PVE, isLvUp);
+    ShowPrice();
+}
+
+void DefenseMainWeaponDetailUI::ShowPrice() {
+    if (!curItem) return;
+    const eItemType currency = curItem->ItemType;
+    MethodGold->SetActive(currency == IT_Gold);
+    MethodMoney->SetActive(currency == IT_Money);
+    IAPPrice->Owner().SetActive(currency == IT_None);
+    if (currency == IT_None) {
+        IAPPrice->SetText(SDKManager::instance().GetProductPirce(curItem->GoodsIDX));
+    } else {
+        (currency == IT_Gold ? GoldPrice : MoneyPrice)->SetText(GameTools::CheckItemStr(currency, curItem->Price, false));
+    }
+}
+
+void DefenseMainWeaponDetailUI::ShowEquipMarks() {
+    const eWeaponType equipped = GameData().DEFWeapon.at(curAttr->WeaponGroupType);
+    for (const auto& cell : weaponList) cell.As<DefenseWeaponDetailList>()->SetEquipState(equipped);
+}
+
+void DefenseMainWeaponDetailUI::OnClickEquipBtn() {
+    GM().EquipWeapon_DEF(curAttr->WeaponGroupType, curAttr->WeaponType);
+    ShowEquipMarks();
+    AnnounceEquipped(EquippedText);
+}
+
+void DefenseMainWeaponDetailUI::OnClickWeaponInfo() {
+    UIManager()
+        .OpenPopup<DefenseWeaponInfoPopup>(eUIType::DefenseWeaponinfo)
+        ->SetData(*curAttr, WeaponsOf(curAttr->WeaponGroupType));
+}
+
+void DefenseMainWeaponDetailUI::OnClickPurchaseBtn() {
+    UIManager().OpenPopup<DefenseWeaponBuyPopup>(eUIType::DefenseWeaponBuy)->SetData(*curItem, Bound([this] {
+        OnClickConfirmPurchaseBtn();
+    }));
+}
+
+void DefenseMainWeaponDetailUI::OnClickConfirmPurchaseBtn() {
+    const cShop_Goods& goods = *curItem;
+    const eWeaponType bought = curAttr->WeaponType;
+    if (goods.GoodsSaleType != eGoodsSaleType::GST_Item) {
+        // Another weapon may have been chosen by the time that the store answers.
+        GM().BuyGoods(goods.GoodsIDX, Bound([this, bought](const RewardList&) { Grant(bought); }));
+    } else if (GM().UseItem(goods.ItemType, goods.Price)) {
+        Grant(bought);
+    } else if (goods.ItemType == IT_Gold) {
+        UIManager().OpenChooseShopPopup(IT_Gold);
+    } else {
+        UIManager()
+            .OpenPopup<LessItemPopup>(eUIType::LessItem)
+            ->SetData({{goods.ItemType, goods.Price - GM().GetItemAmount(goods.ItemType)}},
+                      Bound([this] { OnClickPurchaseBtn(); }), PriceShortText, PriceShortHint);
+    }
+}
+
+void DefenseMainWeaponDetailUI::Grant(eWeaponType type) {
+    GM().AddWeapon(type);
+    SetWeaponUI(true);
+    for (const auto& cell : weaponList) cell->SetUI();
+    UIManager().OpenPopup<WeaponGetPopup>(eUIType::WeaponGet)->SetData(*OwnedWeapon(type), false);
+}
+
+void DefenseWeaponBuyPopup::SetData(const cShop_Goods& data, std::function<void()> callback) {
+    BuyCB = std::move(callback);
+    const bool forItems = data.GoodsSaleType == eGoodsSaleType::GST_Item;
+    ItemImg->SetSprite(data.GoodsImg.empty() ? Tables().ItemTable.GetGoodsRepItem(data).ItemImg : data.GoodsImg);
+    CostItem->Owner().SetActive(forItems);
+    IAPcase->Owner().SetActive(!forItems);
+    if (forItems) {
+        CostItem->SetData(data.ItemType, data.Price);
+    } else {
+        IAPcase->SetText(SDKManager::instance().GetProductPirce(data.GoodsIDX));
+    }
+}
+
+void DefenseWeaponBuyPopup::OnClickBuy() {
+    OnClickCloseBtn();
+    if (const auto buy = std::exchange(BuyCB, {})) buy();
+}

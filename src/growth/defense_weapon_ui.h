@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/tables/shop.h"
+#include "growth/weapon_screen.h"
+
+/// One mini-gun or turret: buy it, level it up or equip it.
+class DefenseMainWeaponDetailUI : public WeaponScreen {
+public:
+    /// WT_None shows the first weapon of the group.
+    void SetData(eWeaponType weaponType, eWeaponGroupType groupType) { Open(weaponType, groupType); }
+    void UpdateUI() override;
+
+private:
+    void Update() override { ShowPrice(); }
+    void SetWeaponUI(bool isLvUp) override;
+    void ShowEquipMarks() override;
+    void ShowPrice();
+    void RedeemTestPieces();
+
+    void OnClickEquipBtn();
+    void OnClickWeaponInfo();
+    void OnClickPurchaseBtn();
+    void OnClickConfirmPurchaseBtn();
+    void Grant(eWeaponType type);
+
+    engine::Handle<engine::Object> IAPWeaponDesciption, MethodGold, MethodMoney;
+    engine::Handle<ui::Text> GoldPrice, MoneyPrice, IAPPrice;
+    FIELDS(IAPWeaponDesciption, MethodGold, MethodMoney, GoldPrice, MoneyPrice, IAPPrice)
+    METHODS(OnClickEquipBtn, OnClickWeaponInfo, OnClickPurchaseBtn)
+
+    const cShop_Goods* curItem = nullptr;  ///< Null for a weapon that is owned or not for sale.
+};
+
+class DefenseWeaponBuyPopup : public UIBase {
+public:
+    void SetData(const cShop_Goods& data, std::function<void()> callback);
+
+private:
+    void OnClickBuy();
+
+    engine::Handle<ui::Image> ItemImg;
+    engine::Handle<CostItemDisplay> CostItem;
+    engine::Handle<ui::Text> IAPcase;
+    FIELDS(ItemImg, CostItem, IAPcase)
+    METHODS(OnClickBuy)
+
+    std::function<void()> BuyCB;
+};

@@ -1,0 +1,130 @@
+#include "growth/weapon_detail_ui.h"
+
+#include "data/game_const.h"
+#include "foundation/game_tools.h"
+#include "foundation/sound.h"
+#include "growth/grade_up_ui.h"
+#include "growth/holdings.h"
+#include "growth/popups.h"
+#include "growth/reward_popups.h"
+#include "growth/weapon_info_popup.h"
+#include "lobby/main_ui_manager.h"
+#include "lobby/tutorial_ids.h"
+
+REGISTER_COMPONENT(WeaponDetailUI, WeaponScreen, UIBase)
+
+namespace {
+
+constexpr int FirstGroupTitle = 120;
+constexpr int EquippedForStoryText = 266;
+constexpr int EquippedForOnlineText = 267;
+
+}  // namespace
+
+void MakeWeapon(const cWeapon_Attribute& attr) {
+    GameManager& hub = GameManager::instance();
+    hub.UseItem(attr.PieceItemType, attr.NeedPieceItemTypeValue);
+    hub.AddWeapon(attr.WeaponType);
+    hub.UIManager->OpenPopup<WeaponGetPopup>(eUIType::WeaponGet)->SetData(*OwnedWeapon(attr.WeaponType), true);
+}
+
+int WeaponGroupTitle(eWeaponGroupType group) { return FirstGroupTitle + MainGroupIndex(group); }
+
+void WeaponDetailUI::SetData(eWeaponType type, eWeaponGroupType group, bool isPve) {
+    isPveStat = isPve;
+    equipMode = isPve ? eEquipMode::PVE : eEquipMode::PVP;
+    Open(type, group);
+    StatusTab.at(isPve ? 0 : 1)->SetOn(true);
+    if (curAttr->WeaponType == eWeaponType::WT_AR1) GM().PlayTuto(Tutorial::WeaponLevelUp);
+    if (curAttr->WeaponType == eWeaponType::WT_MG1 && OwnedWeapon(eWeaponType::WT_MG1)) {
+        GM().PlayTuto(Tutorial::EquipMachineGun);
+    }
+}
+
+void WeaponDetailUI::SetWeaponUI(bool isLvUp) {
+    if (CanMake(*curAttr)) {
+        MakeWeapon(*curAttr);
+        return Refresh(false);
+    }
+    Title->SetLocalizeKey(WeaponGroupTitle(curAttr->WeaponGroupType));
+    const cWeaponData* owned = ShowWeapon();
+    const bool perfect = owned && owned->IsMaxGrade() && owned->IsMaxLevel();
+    ShopBtnObj->SetActive(!owned);
+    GradeUpBtnObj->SetActive(owned && !owned->IsMaxGrade());
+    GradeUpBadge->SetActive(CanGradeUp(*curAttr));
+    LevelUpBtnObj->SetActive(owned && !perfect);
+    MaxObj->SetActive(perfect);
+    ShopItemText->SetText(GameTools::CheckItemStr(curAttr->PieceItemType, curAttr->NeedPieceItemTypeValue, true));
+    if (owned) ShowCosts(*owned);
+    SetStatusUI(isLvUp);
+}
+
+void WeaponDetailUI::ShowCosts(const cWeaponData& weapon) {
+    GradeUpItemText->SetText(GameTools::CheckItemStr(curAttr->PieceItemType, weapon.GradeUpItemValue, true));
+    LevelUpItemImg->SetSprite(Tables().ItemTable.Item.Get(weapon.LevelUpItem).ItemImg);
+    LevelUpItemText->SetText(GameTools::CheckItemStr(weapon.LevelUpItem, weapon.LevelUpItemValue, true));
+}
+
+void WeaponDetailUI::SetStatusUI(bool isLvUp) {
+    using Display = cWeapon_Stats_Lv_Display;
+    const auto& level = Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, curLevel);
+    const auto& grade = Tables().WeaponTable.Weapon_Stats_Grade.Get(curAttr->WeaponType, curGrade);
+    Buff->Show(curAttr->WeaponGroupType, isLvUp);
+    if (isPveStat) {
+        PowerText->Show(level.Power_PVE + grade.Power_PVE);
+        ShowStats(&Display::Atk_PVE, grade.Atk_PVE, GameConst::MAX_ATK_PVE, isLvUp);
+    } else {
+        PowerText->Show(level.Power_PVP + grade.Power_PVP);
+        ShowStats(&Display::Atk_PVP, grade.Atk_PVP, GameConst::MAX_ATK_PVP, isLvUp);
+    }
+    ShowStat(*ClipSlider, &Display::ClipSize, GameConst::MAX_CLIPSIZE, isLvUp);
+    ShowStat(*ReloadSlider, &Display::Reload, GameConst::MAX_RELOAD, isLvUp);
+}
+
+void WeaponDetailUI::ShowEquipMarks() {
+    const eWeaponType equipped = (isPveStat ? GameData().PVEWeapon : GameData().PVPWeapon).at(curAttr->WeaponGroupType);
+    for (const auto& cell : weaponList) cell.As<WeaponDetailList>()->SetEquipState(equipped, isPveStat);
+}
+
+void WeaponDetailUI::OnChangeMode(bool isPve) {
+    if (std::exchange(isPveStat, isPve) == isPve) return;
+    ShowEquipMarks();
+    SetStatusUI(false);
+}
+
+void WeaponDetailUI::OnClickEquipBtn() {
+    if (equipMode == eEquipMode::PVE) return OnClickEquipPVEBtn();
+    if (equipMode == eEquipMode::PVP) return OnClickEquipPVPBtn();
+    UIManager()
+        .OpenPopup<EquipChoosePopup>(eUIType::EquipChoose)
+        ->SetData(false, Bound([this] { OnClickEquipPVEBtn(); }), Bound([this] { OnClickEquipPVPBtn(); }));
+}
+
+void WeaponDetailUI::OnClickEquipPVEBtn() {
+    GM().EquipWeapon_PVE(curAttr->WeaponGroupType, curAttr->WeaponType);
+    ShowEquipMarks();
+    AnnounceEquipped(EquippedForStoryText);
+}
+
+void WeaponDetailUI::OnClickEquipPVPBtn() {
+    GM().EquipWeapon_PVP(curAttr->WeaponGroupType, curAttr->WeaponType);
+    ShowEquipMarks();
+    AnnounceEquipped(EquippedForOnlineText);
+}
+
+void WeaponDetailUI::OnClickGradeUpBtn() {
+    UIManager().OpenUI<WeaponGradeUpUI>(eUIType::WeaponGradeUp)->SetData(curAttr->WeaponType);
+}
+
+void WeaponDetailUI::OnClickDrawBtn() { GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon); }
+
+void WeaponDetailUI::OnClickWeaponInfo() {
+    UIManager().OpenPopup<WeaponInfoPopup>(eUIType::WeaponInfo)->SetData(*curAttr, WeaponsOf(curAttr->WeaponGroupType));
+}
+
+void WeaponDetailUI::OnClickExperience() {
+    GM().SetGameState(eGameState::PVE, eModeType::MT_Experience);
+    Sound::instance().StopBGM();
+    GM().ExperienceWeapon.emplace(curAttr->WeaponType).CalcStatus();
+    GM().ChangeSceneAsync(Tables().WeaponTable.Weapon_Group.Get(curAttr->WeaponGroupType).ExpModeScene);
+}

@@ -1,0 +1,81 @@
+#include "growth/weapon_info_popup.h"
+
+#include "foundation/game_tools.h"
+#include "growth/holdings.h"
+#include "lobby/widgets/menu_tab_display.h"
+
+REGISTER_COMPONENT(WeaponInfoPopup, WeaponPreviewPopup, UIBase)
+REGISTER_COMPONENT(DefenseWeaponInfoPopup, WeaponPreviewPopup, UIBase)
+
+namespace {
+
+constexpr float Percent = 100;
+/// Up to this many tabs stand in the middle; more start at the left.
+constexpr size_t MostCentredTabs = 3;
+
+/// The level that has no price.
+int TopLevel(eWeaponRarityType rarity) {
+    const auto levels = Tables().WeaponTable.Weapon_Lv.All(rarity);
+    const auto top = std::ranges::find_if(
+        levels, [](const cWeapon_Lv* row) { return row->MoneyValue == 0 && row->LvupItemTypeValue == 0; });
+    return (top != levels.end() ? *top : levels.back())->Lv;
+}
+
+}  // namespace
+
+void WeaponPreviewPopup::SetData(const cWeapon_Attribute& curWeapon, const std::vector<const cWeapon_Attribute*>& attrList) {
+    engine::Object& strip = WeaponListGroup->Owner();
+    ui::Rect& frame = ui::Rect::Of(strip);
+    frame.Pivot.x = frame.AnchorMin.x = frame.AnchorMax.x = attrList.size() <= MostCentredTabs ? 0.5f : 0;
+    GameTools::DestroyChildren(strip);
+    for (const cWeapon_Attribute* weapon : attrList) {
+        const auto tab = GameTools::AddChild<MenuTabDisplay>(strip, WeaponListObj.Path);
+        tab->Owner().SetName(std::string(engine::EnumName(weapon->WeaponType)));
+        tab->SetData(weapon->WeaponName);
+        tab->toggle->OnChange.Subscribe(this, [this, weapon](bool on) {
+            if (on) SetUI(*weapon);
+        });
+        if (weapon == &curWeapon) tab->toggle->SetOn(true);
+    }
+    ScrollToCell(*WeaponListScroll, std::ranges::find(attrList, &curWeapon) - attrList.begin(), attrList.size());
+}
+
+void WeaponPreviewPopup::SetUI(const cWeapon_Attribute& weapon) {
+    curAttr = &weapon;
+    Weapon->Show(weapon, Tables().WeaponTable.GetMaxGrade(weapon.WeaponRarityType));
+    SetStatusUI();
+}
+
+const cWeapon_Stats_Lv_Display& WeaponPreviewPopup::ShowLevel(int level) {
+    const auto& row = Tables().WeaponTable.Weapon_Stats_Lv_Display.Get(curAttr->WeaponType, level);
+    LevelText->SetLocalizeParam(level);
+    FRText->Show(row.FR);
+    AimText->Show(row.IncreaseAim);
+    CritDmgText->Show(row.CriDmg);
+    return row;
+}
+
+void WeaponInfoPopup::SetStatusUI() {
+    const cWeaponTable& tables = Tables().WeaponTable;
+    const int maxLv = TopLevel(curAttr->WeaponRarityType);
+    const auto& level = tables.Weapon_Stats_Lv.Get(curAttr->WeaponType, maxLv);
+    const auto& grade = tables.Weapon_Stats_Grade.Get(curAttr->WeaponType, tables.GetMaxGrade(curAttr->WeaponRarityType));
+    const cWeapon_Stats_Lv_Display& display = ShowLevel(maxLv);
+    PowerText->Show(isPveStat ? level.Power_PVE + grade.Power_PVE : level.Power_PVP + grade.Power_PVP);
+    AtkText->Show(isPveStat ? display.Atk_PVE + grade.Atk_PVE : display.Atk_PVP + grade.Atk_PVP);
+    ClipText->Show(display.ClipSize);
+    ReloadText->Show(display.Reload);
+    CritRateText->Show(grade.CriChance * Percent);
+}
+
+void WeaponInfoPopup::OnChangeMode(bool isPve) {
+    if (std::exchange(isPveStat, isPve) != isPve) SetStatusUI();
+}
+
+void DefenseWeaponInfoPopup::SetStatusUI() {
+    const auto& level = Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, cWeaponData::DefenseMaxLevel);
+    AtkText->Show(ShowLevel(level.Level).Atk_PVE);
+    PowerText->Show(level.Power_PVE);
+    CritRateText->Show(level.CriChance * Percent);
+    AimObj->SetActive(curAttr->WeaponGroupType == eWeaponGroupType::WGT_MNG);
+}
