@@ -121,7 +121,7 @@ void DefenseMainWeaponDetailUI::Grant(eWeaponType type) {
 void DefenseWeaponBuyPopup::SetData(const cShop_Goods& data, std::function<void()> callback) {
     BuyCB = std::move(callback);
     const bool forItems = data.GoodsSaleType == eGoodsSaleType::GST_Item;
-    ItemImg->SetSprite(data.GoodsImg.empty() ? Tables().ItemTable.GetGoodsRepItem(data).ItemImg : data.GoodsImg);
+    ItemImg->SetSprite(data.GoodsImg.empty() ? Tables().ItemTable.GetGoodsRepItem(data)->ItemImg : data.GoodsImg);
     CostItem->Owner().SetActive(forItems);
     IAPcase->Owner().SetActive(!forItems);
     if (forItems) {

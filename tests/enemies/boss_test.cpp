@@ -124,7 +124,7 @@ TEST_F(Bosses, TheThirdBurrowsToTheNextPointAfterEachAttackOfItsRage) {
     Face(Boss3, 12);
     Hit(Boss, 0.6f);
     Reach(BERSERK_ATK);
-    for (const Vec3 next : {Retreats[1], Retreats[0]}) {
+    for (const Vec3& next : {Retreats[1], Retreats[0]}) {
         Until([&] { return Boss->Owner().Position().y < -1.9f; });
         Until([&] { return Boss->Boss_Action_State_Return() != BERSERK_ATK; });
         EXPECT_TRUE(IsAt(next));

@@ -25,7 +25,7 @@ protected:
 
     void Place(engine::Handle<NPC_Script> civilian, std::vector<Vec3> points, std::vector<NPC_MOVE_DATA> steps) {
         NPC_INIT_DATA data{.Index = civilian->Npc_Index, .Npc_HP_Max = 1000, .Npc_HP_Now = 1000, .Move_Data_Script = steps};
-        for (const Vec3 point : points) data.Move_Point_OJ.emplace_back(PointAt(point));
+        for (const Vec3& point : points) data.Move_Point_OJ.emplace_back(PointAt(point));
         civilian->StopRoutines();
         civilian->Npc_Init(Director, data);
     }

@@ -17,7 +17,7 @@ protected:
 
     engine::Handle<anim::Spline> Path(std::vector<Vec3> offsets) {
         anim::Spline& spline = engine::NewObject("Path").Add<anim::Spline>();
-        for (const Vec3 offset : offsets) spline.Points.push_back(Ahead(offset));
+        for (const Vec3& offset : offsets) spline.Points.push_back(Ahead(offset));
         return spline;
     }
 
