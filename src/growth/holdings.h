@@ -39,3 +39,12 @@ inline std::vector<const cWeapon_Attribute*> WeaponsOf(eWeaponGroupType group) {
 inline int MainGroupIndex(eWeaponGroupType group) {
     return engine::ToInt(group) - engine::ToInt(eWeaponGroupType::WGT_AR);
 }
+
+/// The mini-gun's power and the turret's, added.
+inline int DefenseWeaponPower(const cScenario_Stage& stage) {
+    int power = 0;
+    for (const eWeaponGroupType group : {stage.WeaponGroupSlot1, stage.WeaponGroupSlot2}) {
+        if (const cWeaponData* weapon = GameManager::instance().GameData.GetDEFWeapon(group)) power += weapon->DEFPower;
+    }
+    return power;
+}

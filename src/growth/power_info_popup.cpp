@@ -1,6 +1,6 @@
 #include "growth/power_info_popup.h"
 
-#include "game/game_manager.h"
+#include "growth/holdings.h"
 
 REGISTER_COMPONENT(PlayerPowerInfoPopup, UIBase)
 
@@ -33,21 +33,13 @@ WeaponShare StoryWeapon(const GameManager& hub, const cScenario_Stage& stage) {
     return first.Total() > second.Total() ? first : second;
 }
 
-WeaponShare DefenseWeapons(const cGameData& game, const cScenario_Stage& stage) {
-    WeaponShare both;
-    for (const eWeaponGroupType group : {stage.WeaponGroupSlot1, stage.WeaponGroupSlot2}) {
-        if (const cWeaponData* weapon = game.GetDEFWeapon(group)) both.Power += weapon->DEFPower;
-    }
-    return both;
-}
-
 }  // namespace
 
 void PlayerPowerInfoPopup::SetData(const cScenario_Stage& data) {
     const bool defense =
         data.WeaponGroupSlot1 == eWeaponGroupType::WGT_MNG || data.WeaponGroupSlot2 == eWeaponGroupType::WGT_AT;
     const int character = (defense ? GameData().DEFChar() : GameData().PVEChar()).Power;
-    const WeaponShare weapons = defense ? DefenseWeapons(GameData(), data) : StoryWeapon(GM(), data);
+    const WeaponShare weapons = defense ? WeaponShare{DefenseWeaponPower(data)} : StoryWeapon(GM(), data);
     PowerInfoString->SetLocalizeKey(defense ? DefenseHelpText : StoryHelpText);
     collectionTab->SetActive(!defense);
     CharPowerText->SetText(std::to_string(character));
