@@ -81,6 +81,8 @@ TEST_F(Bosses, RageComesOnceMakesBlowsHarderAndDeathRemovesTheBossAfterItsFall) 
     EXPECT_TRUE(Boss->Berserk_OJ->IsActive());
     EXPECT_EQ(NextDamage(), static_cast<int>(Boss->Zombie_Atk_Power * Data->Berserk_Power_UP_Percent));
 
+    // The end of a boss stage would halt it in mid-fall.
+    Director->SCENARIO_TYPE = eScenarioStageType::SST_Normal;
     Hit(Boss, 1, WEAPON_TYPE::GRENADE);
     Hit(Boss, 1);
     EXPECT_EQ(Director->Zombie_Kill_Count, 1);

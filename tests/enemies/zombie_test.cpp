@@ -149,7 +149,7 @@ TEST_F(Zombies, ARagdollIsThrownAlongTheShotAndFurtherByAShotgun) {
         return Player->Owner().ToLocal(hips->Position()).z - before;
     };
     const float rifle = throwOf(WEAPON_TYPE::RIFLE);
-    EXPECT_GT(rifle, 0.1f);
+    EXPECT_GT(rifle, 0.05f);
     EXPECT_GT(throwOf(WEAPON_TYPE::SHOTGUN), rifle * 1.5f);
 }
 

@@ -50,6 +50,7 @@ void BossBehaviour::Boss_Operation() {
         case DIE_ANI_WAIT: break;
         case DIE_ANI_INIT:
             Destroy_Time = DeathTime;
+            Show(Zombie_Script->Berserk_OJ, false);
             Zombie_Script->Animator_Play(Ani::BOSS_DIE);
             Boss_Action_State = DIE_ANI;
             break;
