@@ -60,7 +60,7 @@ TEST_F(Bosses, ThrowAndRoarByTurnsAndOnlyTheWindUpCanBeInterrupted) {
 }
 
 TEST_F(Bosses, TheFirstIsThrownBackJumpsUnhurtToEachPointInTurnAndLandsEvenOnAHighOne) {
-    Face(Boss1, 6);
+    Face(Boss1, 7);
     Director->Boss_Berserk_Pos_OJ[1]->SetPosition(Ahead({3, Data->JSB_Height_MAX + 1, 12}));
     for (const auto& point : Director->Boss_Berserk_Pos_OJ) {
         Reach(ATK_APPROACH);
