@@ -17,6 +17,8 @@ namespace {
 constexpr float CountTime = 0.3f;
 constexpr float ScrollTime = 0.1f;
 constexpr float TooltipTime = 5;
+/// Anything less would read "(+0)".
+constexpr float LeastShownGain = 0.5f;
 constexpr engine::Color GainColor = engine::Color::FromBytes(92, 221, 138);
 /// Each main group has a title and then a text.
 constexpr int FirstBuffTooltipKey = 492;
@@ -57,12 +59,13 @@ void StatFigure::Show(float value) {
 }
 
 void StatBar::Show(float value, float nextGain, float max, bool isLvUp) {
-    const bool risen = CountTo(value, [this, nextGain](float step) {
+    const bool gains = nextGain >= LeastShownGain;
+    const bool risen = CountTo(value, [this, gains, nextGain](float step) {
         Slider->ProgText->SetText(
-            nextGain > 0 ? engine::Format("{0: #}{1}<color=#5cdd8a>(+{2:0}{3})</color>", step, Symbol, nextGain, Symbol)
+            gains ? engine::Format("{0: #}{1}<color=#5cdd8a>(+{2:0}{3})</color>", step, Symbol, nextGain, Symbol)
                          : engine::Format("{0: #.#}{1}", step, Symbol));
     });
-    Slider->ProgBarImg().Color = nextGain > 0 ? GainColor : engine::Color();
+    Slider->ProgBarImg().Color = gains ? GainColor : engine::Color();
     Growing.Kill();
     Growing = anim::Value(this, Slider->ProgBar->Value(), value / max, CountTime, [this](float share) {
                   Slider->ProgBar->SetValue(share);

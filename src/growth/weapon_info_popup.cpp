@@ -1,5 +1,6 @@
 #include "growth/weapon_info_popup.h"
 
+#include "engine/ui/layout.h"
 #include "foundation/game_tools.h"
 #include "growth/holdings.h"
 #include "lobby/widgets/menu_tab_display.h"
@@ -25,8 +26,10 @@ int TopLevel(eWeaponRarityType rarity) {
 
 void WeaponPreviewPopup::SetData(const cWeapon_Attribute& curWeapon, const std::vector<const cWeapon_Attribute*>& attrList) {
     engine::Object& strip = WeaponListGroup->Owner();
-    ui::Rect& frame = ui::Rect::Of(strip);
-    frame.Pivot.x = frame.AnchorMin.x = frame.AnchorMax.x = attrList.size() <= MostCentredTabs ? 0.5f : 0;
+    ui::Row& row = *strip.Get<ui::Row>();
+    row.Fit = attrList.size() > MostCentredTabs;
+    row.Align = row.Fit ? ui::Anchor::Left : ui::Anchor::Center;
+    row.Frame().SetExtent({ui::Rect::Of(WeaponListScroll->Owner()).Extent().x, row.Frame().Extent().y});
     GameTools::DestroyChildren(strip);
     for (const cWeapon_Attribute* weapon : attrList) {
         const auto tab = GameTools::AddChild<MenuTabDisplay>(strip, WeaponListObj.Path);
