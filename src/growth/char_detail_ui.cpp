@@ -142,7 +142,9 @@ void CharDetailUI::OnClickGradeUpBtn() {
     UIManager().OpenUI<CharGradeUpUI>(eUIType::CharacterGradeUp)->SetData(curAttr->CharacterType);
 }
 
-void CharDetailUI::OnClickDrawBtn() { GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character); }
+void CharDetailUI::OnClickDrawBtn() {
+    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character);
+}
 
 void CharDetailUI::OnClickEquipBtn() {
     switch (equipMode) {
@@ -152,7 +154,8 @@ void CharDetailUI::OnClickEquipBtn() {
         case eEquipMode::Choose:
             UIManager()
                 .OpenPopup<EquipChoosePopup>(eUIType::EquipChoose)
-                ->SetData(true, Bound([this] { EquipPVE(); }), Bound([this] { EquipPVP(); }), Bound([this] { EquipDEF(); }));
+                ->SetData(true, Bound([this] { EquipPVE(); }), Bound([this] { EquipPVP(); }),
+                          Bound([this] { EquipDEF(); }));
     }
 }
 

@@ -64,15 +64,25 @@ const cScenario_Stage& DefenseUI::RowOf(int stageIdx) const {
     return row ? *row : *rows.FindLastIf([](const Stage& stage) { return stage.StageIDX >= FirstStage; });
 }
 
-bool DefenseUI::IsPlayable(int stageIdx) const { return stageIdx == FirstStage || IsCleared(stageIdx - 1); }
+bool DefenseUI::IsPlayable(int stageIdx) const {
+    return stageIdx == FirstStage || IsCleared(stageIdx - 1);
+}
 
-bool DefenseUI::IsCleared(int stageIdx) const { return std::ranges::count(GameData().ClearDefenseList, stageIdx) > 0; }
+bool DefenseUI::IsCleared(int stageIdx) const {
+    return std::ranges::count(GameData().ClearDefenseList, stageIdx) > 0;
+}
 
-void DefenseUI::OnSelected(int stageIdx) { GM().curDefenseIdx = stageIdx; }
+void DefenseUI::OnSelected(int stageIdx) {
+    GM().curDefenseIdx = stageIdx;
+}
 
-int DefenseUI::PlayerPower(const Stage& stage) const { return DefensePower(stage); }
+int DefenseUI::PlayerPower(const Stage& stage) const {
+    return DefensePower(stage);
+}
 
-const cWeaponData* DefenseUI::Equipped(eWeaponGroupType group) const { return GameData().GetDEFWeapon(group); }
+const cWeaponData* DefenseUI::Equipped(eWeaponGroupType group) const {
+    return GameData().GetDEFWeapon(group);
+}
 
 void DefenseUI::OnClickWeapon(eWeaponType weaponType, eWeaponGroupType groupType) {
     UIManager().OpenUI<DefenseMainWeaponDetailUI>(eUIType::DefenseMainWeaponDetail)->SetData(weaponType, groupType);
@@ -92,9 +102,13 @@ void DefenseUI::StartStage() {
     GM().ChangeSceneAsync(RowOf(curStageIdx).Scene);
 }
 
-int DefenseStageList::PlayerPower() const { return DefensePower(*StageData); }
+int DefenseStageList::PlayerPower() const {
+    return DefensePower(*StageData);
+}
 
-int DefenseStageList::Stars() const { return GM().GetDefenseQuestClearCnt(StageIdx) ? 1 : 0; }
+int DefenseStageList::Stars() const {
+    return GM().GetDefenseQuestClearCnt(StageIdx) ? 1 : 0;
+}
 
 void DefenseStageList::OpenMissions() const {
     UIManager().OpenPopup<DefenseMissionInfoPopup>(eUIType::DefenseMissionInfo)->SetData(StageIdx);
@@ -105,7 +119,9 @@ void DefenseMissionInfoPopup::SetData(int stageIdx) {
     StageQuest->SetData(GameManager::GetDefenseQuestIdx(stageIdx), {});
 }
 
-void DefenseOpenEventPopup::SetUI() { Gift->SetData(OpeningGift); }
+void DefenseOpenEventPopup::SetUI() {
+    Gift->SetData(OpeningGift);
+}
 
 void DefenseOpenEventPopup::OnClickReceive() {
     if (std::exchange(GameData().DefenseOpenReward, false)) GM().AddItem(OpeningGift);

@@ -24,7 +24,8 @@ constexpr int PriceShortText = 591;
 constexpr int PriceShortHint = 593;
 
 const cShop_Goods* GoodsOf(const cWeapon_Attribute& weapon) {
-    const auto* mapping = Tables().ItemTable.GoodsItemMapping.FindBy(&cGoodsItemMapping::ItemType, weapon.PieceItemType);
+    const auto* mapping =
+        Tables().ItemTable.GoodsItemMapping.FindBy(&cGoodsItemMapping::ItemType, weapon.PieceItemType);
     return mapping ? Tables().ShopTable.Shop_Goods.FindBy(&cShop_Goods::GoodsType, mapping->GoodsType) : nullptr;
 }
 
@@ -40,7 +41,8 @@ void DefenseMainWeaponDetailUI::UpdateUI() {
 void DefenseMainWeaponDetailUI::RedeemTestPieces() {
     for (const cWeapon_Attribute& weapon : Tables().WeaponTable.Weapon_Attribute) {
         if (IsMainGroup(weapon.WeaponGroupType) || weapon.PieceItemType == IT_None) continue;
-        if (GM().CheckItem(weapon.PieceItemType, 1) && GM().UseItem(weapon.PieceItemType, 1)) GM().AddWeapon(weapon.WeaponType);
+        if (GM().CheckItem(weapon.PieceItemType, 1) && GM().UseItem(weapon.PieceItemType, 1))
+            GM().AddWeapon(weapon.WeaponType);
     }
 }
 
@@ -66,7 +68,8 @@ void DefenseMainWeaponDetailUI::ShowPrice() {
     if (currency == IT_None) {
         IAPPrice->SetText(SDKManager::instance().GetProductPirce(curItem->GoodsIDX));
     } else {
-        (currency == IT_Gold ? GoldPrice : MoneyPrice)->SetText(GameTools::CheckItemStr(currency, curItem->Price, false));
+        (currency == IT_Gold ? GoldPrice : MoneyPrice)
+            ->SetText(GameTools::CheckItemStr(currency, curItem->Price, false));
     }
 }
 

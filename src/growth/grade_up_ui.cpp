@@ -67,10 +67,14 @@ void CharGradeUpUI::OnClickGradeUpBtn() {
     if (!Pay(SurvivorPiecesShortText)) return;
     GM().CharGradeUp(curCharType);
     OnClickCloseBtn();
-    UIManager().OpenPopup<CharGradeUpSuccessPopup>(eUIType::CharacterGradeUpSuccess)->SetData(*OwnedCharacter(curCharType));
+    UIManager()
+        .OpenPopup<CharGradeUpSuccessPopup>(eUIType::CharacterGradeUpSuccess)
+        ->SetData(*OwnedCharacter(curCharType));
 }
 
-void CharGradeUpUI::OnClickShopBtn() { GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character); }
+void CharGradeUpUI::OnClickShopBtn() {
+    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character);
+}
 
 // ---- Weapons
 
@@ -80,7 +84,8 @@ void ShowWeaponAtGrade(const cWeaponData& weapon, int grade, ui::Text& attack, u
     const float levelAttack = tables.Weapon_Stats_Lv_Display.Get(weapon.WeaponType, weapon.Level).Atk_PVE;
     attack.SetText(engine::Format("{0}", levelAttack + row.Atk_PVE));
     critical.SetText(engine::FormatNumber(row.CriChance, "#0.#%"));
-    power.SetText(std::to_string(tables.Weapon_Stats_Lv.Get(weapon.WeaponType, weapon.Level).Power_PVE + row.Power_PVE));
+    power.SetText(
+        std::to_string(tables.Weapon_Stats_Lv.Get(weapon.WeaponType, weapon.Level).Power_PVE + row.Power_PVE));
 }
 
 void WeaponGradeUpUI::SetData(eWeaponType type) {
@@ -101,7 +106,11 @@ void WeaponGradeUpUI::OnClickGradeUpBtn() {
     if (!Pay(WeaponPiecesShortText)) return;
     GM().WeaponGradeUp(curWeaponType);
     OnClickCloseBtn();
-    UIManager().OpenPopup<WeaponGradeUpSuccessPopup>(eUIType::WeaponGradeUpSuccess)->SetData(*OwnedWeapon(curWeaponType));
+    UIManager()
+        .OpenPopup<WeaponGradeUpSuccessPopup>(eUIType::WeaponGradeUpSuccess)
+        ->SetData(*OwnedWeapon(curWeaponType));
 }
 
-void WeaponGradeUpUI::OnClickShopBtn() { GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon); }
+void WeaponGradeUpUI::OnClickShopBtn() {
+    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon);
+}

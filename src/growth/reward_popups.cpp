@@ -18,7 +18,9 @@ constexpr engine::Vec2 FirstStarPlace{-96.8f, 208};
 
 }  // namespace
 
-void GainPopup::SetUI() { UIManager().SetDisableBackBtn(true); }
+void GainPopup::SetUI() {
+    UIManager().SetDisableBackBtn(true);
+}
 
 void GainPopup::CloseUI() {
     UIBase::CloseUI();

@@ -55,7 +55,8 @@ void PowerFigure::Show(int power) {
 }
 
 void StatFigure::Show(float value) {
-    CountTo(value, [this](float step) { Owner().Get<ui::Text>()->SetText(engine::Format("{0: 0.#}{1}", step, Symbol)); });
+    CountTo(value,
+            [this](float step) { Owner().Get<ui::Text>()->SetText(engine::Format("{0: 0.#}{1}", step, Symbol)); });
 }
 
 void StatBar::Show(float value, float nextGain, float max, bool isLvUp) {
@@ -63,7 +64,7 @@ void StatBar::Show(float value, float nextGain, float max, bool isLvUp) {
     const bool risen = CountTo(value, [this, gains, nextGain](float step) {
         Slider->ProgText->SetText(
             gains ? engine::Format("{0: #}{1}<color=#5cdd8a>(+{2:0}{3})</color>", step, Symbol, nextGain, Symbol)
-                         : engine::Format("{0: #.#}{1}", step, Symbol));
+                  : engine::Format("{0: #.#}{1}", step, Symbol));
     });
     Slider->ProgBarImg().Color = gains ? GainColor : engine::Color();
     Growing.Kill();

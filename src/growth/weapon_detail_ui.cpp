@@ -28,7 +28,9 @@ void MakeWeapon(const cWeapon_Attribute& attr) {
     hub.UIManager->OpenPopup<WeaponGetPopup>(eUIType::WeaponGet)->SetData(*OwnedWeapon(attr.WeaponType), true);
 }
 
-int WeaponGroupTitle(eWeaponGroupType group) { return FirstGroupTitle + MainGroupIndex(group); }
+int WeaponGroupTitle(eWeaponGroupType group) {
+    return FirstGroupTitle + MainGroupIndex(group);
+}
 
 void WeaponDetailUI::SetData(eWeaponType type, eWeaponGroupType group, bool isPve) {
     isPveStat = isPve;
@@ -116,7 +118,9 @@ void WeaponDetailUI::OnClickGradeUpBtn() {
     UIManager().OpenUI<WeaponGradeUpUI>(eUIType::WeaponGradeUp)->SetData(curAttr->WeaponType);
 }
 
-void WeaponDetailUI::OnClickDrawBtn() { GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon); }
+void WeaponDetailUI::OnClickDrawBtn() {
+    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon);
+}
 
 void WeaponDetailUI::OnClickWeaponInfo() {
     UIManager().OpenPopup<WeaponInfoPopup>(eUIType::WeaponInfo)->SetData(*curAttr, WeaponsOf(curAttr->WeaponGroupType));

@@ -24,7 +24,8 @@ int TopLevel(eWeaponRarityType rarity) {
 
 }  // namespace
 
-void WeaponPreviewPopup::SetData(const cWeapon_Attribute& curWeapon, const std::vector<const cWeapon_Attribute*>& attrList) {
+void WeaponPreviewPopup::SetData(const cWeapon_Attribute& curWeapon,
+                                 const std::vector<const cWeapon_Attribute*>& attrList) {
     engine::Object& strip = WeaponListGroup->Owner();
     ui::Row& row = *strip.Get<ui::Row>();
     row.Fit = attrList.size() > MostCentredTabs;
@@ -62,7 +63,8 @@ void WeaponInfoPopup::SetStatusUI() {
     const cWeaponTable& tables = Tables().WeaponTable;
     const int maxLv = TopLevel(curAttr->WeaponRarityType);
     const auto& level = tables.Weapon_Stats_Lv.Get(curAttr->WeaponType, maxLv);
-    const auto& grade = tables.Weapon_Stats_Grade.Get(curAttr->WeaponType, tables.GetMaxGrade(curAttr->WeaponRarityType));
+    const auto& grade =
+        tables.Weapon_Stats_Grade.Get(curAttr->WeaponType, tables.GetMaxGrade(curAttr->WeaponRarityType));
     const cWeapon_Stats_Lv_Display& display = ShowLevel(maxLv);
     PowerText->Show(isPveStat ? level.Power_PVE + grade.Power_PVE : level.Power_PVP + grade.Power_PVP);
     AtkText->Show(isPveStat ? display.Atk_PVE + grade.Atk_PVE : display.Atk_PVP + grade.Atk_PVP);

@@ -31,8 +31,8 @@ private:
     engine::Handle<WeaponView> Weapon;
     engine::Handle<Localizer> LevelText;
     engine::Handle<StatFigure> FRText, AimText, CritDmgText;
-    FIELDS(PowerText, AtkText, CritRateText, WeaponListObj, WeaponListGroup, WeaponListScroll, Weapon, LevelText, FRText,
-           AimText, CritDmgText)
+    FIELDS(PowerText, AtkText, CritRateText, WeaponListObj, WeaponListGroup, WeaponListScroll, Weapon, LevelText,
+           FRText, AimText, CritDmgText)
 };
 
 class WeaponInfoPopup : public WeaponPreviewPopup {

@@ -90,8 +90,9 @@ void WeaponScreen::OnClickLevelUpBtn() {
     if (!weapon) return;
     if (weapon->IsMaxLevel()) return GM().OpenToast("UI", LevelLimitText);
 
-    const RewardList shortfall{{weapon->LevelUpItem, weapon->LevelUpItemValue - GM().GetItemAmount(weapon->LevelUpItem)},
-                               {IT_Money, weapon->LevelUpMoneyValue - GM().GetItemAmount(IT_Money)}};
+    const RewardList shortfall{
+        {weapon->LevelUpItem, weapon->LevelUpItemValue - GM().GetItemAmount(weapon->LevelUpItem)},
+        {IT_Money, weapon->LevelUpMoneyValue - GM().GetItemAmount(IT_Money)}};
     if (shortfall[0].Amount > 0 || shortfall[1].Amount > 0) {
         return UIManager()
             .OpenPopup<LessItemPopup>(eUIType::LessItem)
@@ -108,5 +109,6 @@ void WeaponScreen::OnClickLevelUpBtn() {
 void WeaponScreen::CelebrateLevel() {
     LevelUpEff->Play();
     Shaking.Kill();
-    Shaking = anim::Shake(this, ShakeTime, LevelUpShake, [this](engine::Vec2 offset) { LevelUpShakeRect->SetPosition(offset); });
+    Shaking = anim::Shake(this, ShakeTime, LevelUpShake,
+                          [this](engine::Vec2 offset) { LevelUpShakeRect->SetPosition(offset); });
 }

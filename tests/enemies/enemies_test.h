@@ -7,8 +7,23 @@
 class EnemiesTest : public BattleTest {
 protected:
     using State = ZOMBIE_ACTION_STATE;
-    enum Kind { Boss1 = 1, Boss2, Boss3, Walker = 11, Runner, Thrower, Bomber, Suicider, Jumper, Faller, FallerRun,
-                FallerThrower, Crawler, Animal, Bat };
+    enum Kind {
+        Boss1 = 1,
+        Boss2,
+        Boss3,
+        Walker = 11,
+        Runner,
+        Thrower,
+        Bomber,
+        Suicider,
+        Jumper,
+        Faller,
+        FallerRun,
+        FallerThrower,
+        Crawler,
+        Animal,
+        Bat
+    };
 
     static constexpr int OpenStage = 3;
     static constexpr int SturdyPlayer = 1000000;
@@ -36,8 +51,10 @@ protected:
     engine::Handle<ZOMBIE_Script> Spawn(Kind kind, Vec3 offset, RESPAWN_MAKE_TYPE entrance = RESPAWN_MAKE_TYPE::WALK,
                                         ZOMBIE_ATK_TARGET target = ZOMBIE_ATK_TARGET::PLAYER) {
         Director->Zombie_Move_Point_Script_Area_A->Walk_Move_Data_Dic[++LastPoint] = PointAt(offset);
-        return Spawn(std::make_shared<ZOMBIE_RESPAWN_DATA>(ZOMBIE_RESPAWN_DATA{
-            .ZombieIDX = kind, .Respawn_Make_Type = entrance, .Respawn_Point_Index = LastPoint, .Zombie_Atk_Target = target}));
+        return Spawn(std::make_shared<ZOMBIE_RESPAWN_DATA>(ZOMBIE_RESPAWN_DATA{.ZombieIDX = kind,
+                                                                               .Respawn_Make_Type = entrance,
+                                                                               .Respawn_Point_Index = LastPoint,
+                                                                               .Zombie_Atk_Target = target}));
     }
 
     /// `share` of its full hit points, on the body part of that name.

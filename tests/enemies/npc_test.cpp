@@ -19,12 +19,18 @@ protected:
     }
 
     static NPC_MOVE_DATA Step(int point, MOVE_CONDITION_TYPE leaves, float value = 0, std::string standby = "Idle") {
-        return {.Move_Point_Index = point, .Move_Condition_Type = leaves, .Move_Condition_1_Value = value,
-                .Move_Condition_2_Value = Runner, .Standby_Ani = standby, .Move_Ani = "Run", .Move_Speed = 3};
+        return {.Move_Point_Index = point,
+                .Move_Condition_Type = leaves,
+                .Move_Condition_1_Value = value,
+                .Move_Condition_2_Value = Runner,
+                .Standby_Ani = standby,
+                .Move_Ani = "Run",
+                .Move_Speed = 3};
     }
 
     void Place(engine::Handle<NPC_Script> civilian, std::vector<Vec3> points, std::vector<NPC_MOVE_DATA> steps) {
-        NPC_INIT_DATA data{.Index = civilian->Npc_Index, .Npc_HP_Max = 1000, .Npc_HP_Now = 1000, .Move_Data_Script = steps};
+        NPC_INIT_DATA data{
+            .Index = civilian->Npc_Index, .Npc_HP_Max = 1000, .Npc_HP_Now = 1000, .Move_Data_Script = steps};
         for (const Vec3& point : points) data.Move_Point_OJ.emplace_back(PointAt(point));
         civilian->StopRoutines();
         civilian->Npc_Init(Director, data);
@@ -37,7 +43,8 @@ protected:
 
 TEST_F(Civilians, MoveOnWhenEachStepsConditionHolds) {
     Place(First, {{-3, 0, 6}, {3, 0, 6}},
-          {Step(0, AFTER_SECOND, 2), Step(1, TARGET_KILL_COUNT, 1, "Hide"), Step(0, SCREEN_ALL_KILL), Step(1, AFTER_SECOND)});
+          {Step(0, AFTER_SECOND, 2), Step(1, TARGET_KILL_COUNT, 1, "Hide"), Step(0, SCREEN_ALL_KILL),
+           Step(1, AFTER_SECOND)});
     EXPECT_NEAR(Until([&] { return First->Move_Order == 1; }), 2, 0.05f);
     Run(4);
     EXPECT_TRUE(IsAt({3, 0, 6}));
@@ -64,7 +71,8 @@ TEST_F(Civilians, TheirShotsMakeAZombieFlinchButNeverHurtIt) {
 }
 
 TEST_F(Civilians, ADeadOneNeitherShootsNorWalksOn) {
-    Place(First, {{-3, 0, 6}, {3, 0, 6}}, {Step(0, AFTER_SECOND), Step(0, AFTER_SECOND, 3, "Atk"), Step(1, DO_NOT_MOVE)});
+    Place(First, {{-3, 0, 6}, {3, 0, 6}},
+          {Step(0, AFTER_SECOND), Step(0, AFTER_SECOND, 3, "Atk"), Step(1, DO_NOT_MOVE)});
     Spawn(Walker, {0, 0, 30});
     Until([&] { return First->Npc_Atk_State == NPC_ATK_STATE::ATK_MOVE; });
     First->Npc_Damage_Operation(7.9f, DAMAGE_EFFECT::BOMB);

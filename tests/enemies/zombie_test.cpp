@@ -24,7 +24,8 @@ protected:
     ZOMBIE_MOVE_DATA& Routes() { return Director->Zombie_Move_Point_Script_Area_A->Zombie_Move_Data; }
 
     static std::shared_ptr<ZOMBIE_RESPAWN_DATA> Row(Kind kind, int point) {
-        return std::make_shared<ZOMBIE_RESPAWN_DATA>(ZOMBIE_RESPAWN_DATA{.ZombieIDX = kind, .Respawn_Point_Index = point});
+        return std::make_shared<ZOMBIE_RESPAWN_DATA>(
+            ZOMBIE_RESPAWN_DATA{.ZombieIDX = kind, .Respawn_Point_Index = point});
     }
 };
 
@@ -75,8 +76,10 @@ TEST_F(Zombies, WanderersKeepToTheirPointUntilAnyOfThemIsHit) {
 }
 
 TEST_F(Zombies, AJumperLeapsStrikesAndLeapsBackAndItsRowCanBeSummonedAgain) {
-    Routes().Jump_Move_Data = {{}, {.Jump_Creator = {Path({{4, 0, 14}, {3, 2, 10}, {2, 0, 7}}), Path({{2, 0, 7}, {1, 1, 4}, {0, 0, 1.5f}})},
-                                    .Jump_Atk_Time = 0.4f}};
+    Routes().Jump_Move_Data = {
+        {},
+        {.Jump_Creator = {Path({{4, 0, 14}, {3, 2, 10}, {2, 0, 7}}), Path({{2, 0, 7}, {1, 1, 4}, {0, 0, 1.5f}})},
+         .Jump_Atk_Time = 0.4f}};
     const auto row = Row(Jumper, ZOMBIE_RESPAWN_DATA::JumpPointOffset + 1);
     const auto jumper = Spawn(row);
     Until([&] { return DamageToPlayer() > 0; });
@@ -124,7 +127,8 @@ TEST_F(Zombies, AHeadShotTakesTheHeadAndShotsPassThroughTheCorpse) {
     const Vec3 eye = Ahead({0, 1, 0});
     const auto blocksShot = [&] {
         const auto mask = ~engine::LayerMask::Of({"Player_Area", "Zombie_Die_Layer"});
-        const auto hit = physics::Raycast(eye, zombie->Owner().Find("Hips")->Position() - eye, physics::Unlimited, mask);
+        const auto hit =
+            physics::Raycast(eye, zombie->Owner().Find("Hips")->Position() - eye, physics::Unlimited, mask);
         return hit && hit->Collider->Owner().IsWithin(zombie->Owner());
     };
     EXPECT_TRUE(blocksShot());

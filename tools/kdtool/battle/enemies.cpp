@@ -45,13 +45,14 @@ void Wound(Session&, const Words& words) {
     const WEAPON_TYPE weapon = words.Or(2, WEAPON_TYPE::RIFLE);
     const Vec3 eye = player->Player_Char_OJ->Position();
     const Vec3 blast = engine::Flattened(engine::MoveTowards(part.Position(), eye, 1));
-    zombie.Zombie_Damage_Operation({.Damage_Value = static_cast<int>(std::ceil(words.As<float>(1) * zombie.Zombie_HP_MAX)),
-                                    .Shot_Start_Pos = weapon == WEAPON_TYPE::GRENADE ? blast : eye,
-                                    .Shot_Hit_Pos = part.Position(),
-                                    .Ragdoll_Hit_OJ = part,
-                                    .Head_Shot_Check = part.Tag() == "Head_OJ",
-                                    .Weapon_Type = weapon,
-                                    .Hit_Player_Script = player});
+    zombie.Zombie_Damage_Operation(
+        {.Damage_Value = static_cast<int>(std::ceil(words.As<float>(1) * zombie.Zombie_HP_MAX)),
+         .Shot_Start_Pos = weapon == WEAPON_TYPE::GRENADE ? blast : eye,
+         .Shot_Hit_Pos = part.Position(),
+         .Ragdoll_Hit_OJ = part,
+         .Head_Shot_Check = part.Tag() == "Head_OJ",
+         .Weapon_Type = weapon,
+         .Hit_Player_Script = player});
 }
 
 void MakeSturdy(Session&, const Words&) {
