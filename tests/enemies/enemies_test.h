@@ -79,8 +79,9 @@ protected:
     }
 
     float UntilState(engine::Handle<ZOMBIE_Script> zombie, State state) {
-        SCOPED_TRACE(engine::EnumName(state));
-        return Until([&] { return zombie->Zombie_Action_State == state; });
+        const float seconds = Until([&] { return zombie->Zombie_Action_State == state; });
+        EXPECT_EQ(engine::EnumName(zombie->Zombie_Action_State), engine::EnumName(state));
+        return seconds;
     }
 
     static std::string Clip(const engine::Handle<engine::Component>& actor) {
