@@ -53,7 +53,11 @@ struct AppSettings {
         std::string CCPATerms;
         std::string MarketAndroidURL;
         std::string MarketIOSURL;
-        FIELDS(GDPRTerms, CCPATerms, MarketAndroidURL, MarketIOSURL)
+        std::string Support;
+        std::string Tessmire;
+        std::string BrannockAndroid;
+        std::string BrannockIOS;
+        FIELDS(GDPRTerms, CCPATerms, MarketAndroidURL, MarketIOSURL, Support, Tessmire, BrannockAndroid, BrannockIOS)
     };
 
     struct ServiceSettings {
