@@ -7,4 +7,5 @@
 class DrawMenuUI : public UIBase {
 public:
     void SetData(eDrawSystemType type);
+    void OnClickDraw10();
 };
