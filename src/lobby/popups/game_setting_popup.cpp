@@ -172,9 +172,8 @@ void GameSettingPopup::OnClickSaveRestore() {
 }
 
 void GameSettingPopup::OnClickPurchaseRestore() {
-    SDKManager::instance().RestorePurchase([](int goodsIdx) {
-        goodsIdx > 0 ? GM().RestoreGoods(goodsIdx) : GM().OpenToast("UI", NothingToRestoreText);
-    });
+    SDKManager::instance().RestorePurchase(
+        [](int goodsIdx) { goodsIdx > 0 ? GM().RestoreGoods(goodsIdx) : GM().OpenToast("UI", NothingToRestoreText); });
 }
 
 void GameSettingPopup::OnClickCS() {
