@@ -33,10 +33,12 @@ void ShowNumber(const std::vector<engine::Handle<engine::Object>>& objects, int 
 engine::Handle<engine::Object> Snapshot(engine::Object& original, engine::Object& parent) {
     const auto labels = original.GetAllInChildren<Localizer>(engine::Search::IncludeInactive);
     for (const auto& label : labels) label->SetEnabled(false);
-    const engine::Handle<engine::Object> copy = engine::Clone(original, parent);
+    const engine::Handle<engine::Object> copy = engine::Clone(original, original.Parent());
     for (const auto& label : labels) label->SetEnabled(true);
     ui::Rect& frame = ui::Rect::Of(*copy);
+    frame.Size = frame.Extent();
     frame.AnchorMin = frame.AnchorMax = engine::Vec2(0.5f);
+    copy->SetParent(parent);
     copy->SetActive(true);
     return copy;
 }

@@ -21,7 +21,10 @@ void ItemDisplay::SetData(eItemType type, int amount, Callback onClick) {
     if (ItemName) ItemName->SetLocalize("Goods", item->ItemName);
     if (ItemExplain) ItemExplain->SetLocalize("Goods", item->ItemDescription);
     if (ItemBg) ItemBg->Color = engine::Color::Parse(item->ItemBackGroundColorCode).value_or(ItemBg->Color);
-    if (RarityImg) RarityImg->SetSprite(item->RarityImg);
+    if (RarityImg) {
+        RarityImg->SetSprite(item->RarityImg);
+        RarityImg->Owner().SetActive(!item->RarityImg.empty());
+    }
     if (PieceIcon) PieceIcon->SetActive(item->PuzzleIcon);
     SetAmount(amount);
 }

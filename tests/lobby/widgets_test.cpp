@@ -1,0 +1,89 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "lobby/effects/tweens.h"
+#include "lobby/widgets/bubbles.h"
+#include "lobby/widgets/buttons.h"
+#include "lobby/widgets/gauges.h"
+#include "support/touch_test.h"
+
+namespace {
+
+using WidgetsTest = TouchTest;
+
+TEST_F(WidgetsTest, GradesAboveFiveStartTheStarsAgainInOrange) {
+    Show("{name: Stars, use: kit/stars}");
+    const struct {
+        int Grade, Max;
+        float Width, LitWidth;
+        const char* Colour;
+    } cases[] = {{3, 3, 66, 66, "#f9c853"}, {5, 10, 110, 110, "#f9c853"}, {7, 10, 110, 44, "#ff691e"}};
+    for (const auto& [grade, max, width, litWidth, colour] : cases) {
+        Part<GradeDisplay>("Stars").SetData(grade, max);
+        World.Step();
+        const auto& lit = Part<ui::Image>("Lit");
+        EXPECT_FLOAT_EQ(Part<ui::Rect>("Stars").Extent().x, width);
+        EXPECT_NEAR(lit.Fill * lit.Frame().Extent().x, litWidth, 0.01f) << grade;
+        EXPECT_EQ(lit.Color.Hex(), colour);
+    }
+}
+
+TEST_F(WidgetsTest, AnExperienceBarFillsAndStartsAgainAcrossALevel) {
+    Show("{name: Bar, use: kit/progress}");
+    auto& bar = Part<SliderValue>("Bar");
+    bar.SetExpData(80, 100);
+    bar.SetExpAni(30, 200, 1);
+    World.StepFor(0.7f);
+    EXPECT_GT(bar.ProgBar->Value(), 0.9f);
+    World.StepFor(0.5f);
+    EXPECT_FLOAT_EQ(bar.ProgBar->Value(), 0.15f);
+    EXPECT_EQ(bar.ProgText->GetText(), "30/200");
+}
+
+TEST_F(WidgetsTest, ARepeatButtonFiresWhileItIsHeld) {
+    Show("{name: Train, Rect: {Size: 100}, RepeatButton: }");
+    int fired = 0;
+    Part<RepeatButton>("Train").onRepeat.Subscribe(Root, [&](float) { ++fired; });
+    Press(Centre("Train"));
+    World.StepFor(1);
+    Release();
+    World.StepFor(1);
+    EXPECT_EQ(fired, 4);
+}
+
+TEST_F(WidgetsTest, TheItemBubbleCallsBackOnlyWhenItIsDismissed) {
+    Show("{name: Info, use: lobby/ItemInfo}");
+    auto& bubble = Part<ItemInfoDisplay>("Info");
+    int dismissed = 0;
+    bubble.SetData(eItemType::IT_Gold, [&] { ++dismissed; });
+    World.StepFor(3.1f);
+    EXPECT_FALSE(bubble.Owner().IsActive());
+    EXPECT_EQ(dismissed, 0);
+
+    bubble.SetData(eItemType::IT_Gold, [&] { ++dismissed; });
+    World.Step();
+    Tap({5, 5});
+    EXPECT_FALSE(bubble.Owner().IsActive());
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(WidgetsTest, ABezierFlightWaitsThenPassesItsMiddle) {
+    const auto star = Make("{TweenBezier: {Delay: 0.5, StartCtrlPos: [0, 80], EndCtrlPos: [80, 80], EndPos: [80, 0]}}");
+    star->Get<TweenBezier>()->Play();
+    World.StepFor(0.45f);
+    EXPECT_EQ(star->LocalPosition().y, 0);
+    World.StepFor(0.55f);
+    EXPECT_NEAR(star->LocalPosition().y, 60, 1);
+}
+
+TEST_F(WidgetsTest, TweensEndWithTheirObject) {
+    const auto star = Make("{TweenBezier: {BeginToPlay: true}, TweenMoveXYZ: {BeginToPlay: true, TargetPos: 9}}");
+    bool completed = false;
+    star->Get<TweenBezier>()->SetOnComplete([&] { completed = true; });
+    star->Get<TweenMoveXYZ>()->OnCompleteCallback = [&] { completed = true; };
+    World.StepFor(0.5f);
+    engine::Destroy(star);
+    World.StepFor(1);
+    EXPECT_FALSE(completed);
+}
+
+}  // namespace
