@@ -87,7 +87,7 @@ void PvpInfoPopup::SetUI() {
     TrophyText->SetText(std::to_string(GameData().PVPTrophy));
     WinText->SetText(std::to_string(wins));
     LoseText->SetText(std::to_string(losses));
-    WinRateText->SetText(engine::FormatNumber(static_cast<double>(wins) / std::max(wins + losses, 1), "p0"));
+    WinRateText->SetText(engine::FormatNumber(static_cast<double>(wins) / std::max(wins + losses, 1), "P0"));
     MaxWinStreakText->SetText(std::to_string(GM().GetRecordData(RDT_Battle_MaxWinStreakCount)));
     MaxTrophyText->SetText(std::to_string(GM().GetRecordData(RDT_Battle_MaxTrophy)));
 
