@@ -53,6 +53,8 @@ void ZOMBIE_THROW_OJ_Script::OnCreate() {
 }
 
 void ZOMBIE_THROW_OJ_Script::OnNetworkInstantiate(const rooms::Values& InstantiationData) {
+    // It was in the air when this device dropped out, and is long spent.
+    if (!GamePlay_Script->Player_Script) return Destroy();
     if (const auto data = ReadCreationData(InstantiationData)) return Throw_Init(*data);
     engine::LogWarning("a thrown object with bad creation data was dropped");
     engine::Destroy(Owner());

@@ -1,4 +1,5 @@
 #include "data/game_const.h"
+#include "engine/scene/scenes.h"
 #include "online/bot.h"
 #include "online/match_link.h"
 #include "online/match_manager.h"
@@ -72,6 +73,22 @@ TEST_F(MatchmakingTest, ARoomThatNamesAnotherSceneThanAnArenaIsLeft) {
     Settle();
     EXPECT_FALSE(RoomClient::Get().IsConnected());
     EXPECT_FALSE(MATCHLINK_Script::i().HasArena());
+}
+
+TEST_F(MatchmakingTest, AJoinerWhoseHostLeavesBeforeTheArenaIsBackInTheLobby) {
+    engine::Scenes::Get().Load("MainMenu_Scene");
+    OtherOpensARoomFor(0);
+    MatchManager::instance().JoinRoom([](bool) { MatchManager::EnterBattleState(); }, {});
+    Game().isFriendMatch = true;
+    Settle();
+    ASSERT_EQ(Hub().curGameState, eGameState::PVP);
+
+    Other.LeaveRoom();
+    Settle();
+    EXPECT_EQ(Hub().curGameState, eGameState::MainLobby);
+    EXPECT_FALSE(Hub().isLockedScreen);
+    EXPECT_FALSE(Game().isFriendMatch);
+    EXPECT_FALSE(RoomClient::Get().Room());
 }
 
 TEST_F(MatchmakingTest, ArenasAreDrawnByWeight) {

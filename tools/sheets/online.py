@@ -17,6 +17,7 @@ ARENA_ZOMBIES = [(11, 0, 5, 20, True), (12, 4, 3, 25, True), (20, 8, 1, 20, Fals
                  (13, 16, 1, 30, False), (14, 20, 1, 30, False), (22, 26, 1, 25, False), (15, 32, 1, 35, False),
                  (16, 38, 1, 35, False), (31, 30, 3, 35, True), (32, 45, 3, 40, True), (51, 60, 3, 50, True)]
 JUMPER = 16
+CROSSING_EVERY = 3
 WARNING_EVERY, WAVE_WARNING = 15, 2370  # rows; key in "ui"
 
 # Lower is shot first.
@@ -58,7 +59,7 @@ def write_pattern(book, pattern):
         book.add("PatternGroup", pattern, row, zombie, curves.online.pattern_kills(row), "WALK", start, start + SIDE_B,
                  RespawnDelayTime=round(dice.uniform(0.3, 2), 1), APingPongPointIDX=crossing,
                  APingPongPointNextIDX=crossing + SIDE_B, BPingPongPointIDX=crossing + SIDE_B,
-                 BPingPongPointNextIDX=crossing, IsPingPong=crosses and row % 2 == 0, KillPoint=points,
+                 BPingPongPointNextIDX=crossing, IsPingPong=crosses and row % CROSSING_EVERY == 0, KillPoint=points,
                  HeadShotKillPoint=points * 1.5, WarningAlarm=WAVE_WARNING if row and row % WARNING_EVERY == 0 else 0)
 
 
@@ -104,7 +105,7 @@ def write_bot_skill(book, level):
     if level > 1:  # The first is the beginners' bot's own; the others answer a win streak.
         book.add("BotPowerRange", name, level - 2, 9999 if is_last else level - 2, 70 + 5 * level, 85 + 5 * level)
     book.add("BotTrophyDatas", name, 8 * level - 50, 8 * level + 10)
-    book.add("BotAimMoveSppeed", name, 3 + 0.7 * level, 1.3 - 0.1 * level)
+    book.add("BotAimMoveSppeed", name, 5 + 0.8 * level, round(0.65 - 0.05 * level, 2))
     head = 4 * level
     for priority, kind in enumerate(BOT_PRIORITY, 1):
         book.add("BotZombieDifficulty", name, kind, 6 - 0.3 * level, priority, head, 72 - head, 7, 7, 7, 7)

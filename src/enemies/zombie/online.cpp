@@ -40,7 +40,8 @@ void ZOMBIE_Script::OnNetworkInstantiate_AI(const rooms::Values& InstantiationDa
 }
 
 engine::Routine ZOMBIE_Script::Room_Init_IEnumerator(rooms::Values InstantiationData) {
-    while (!GamePlay_Script->Player_A_Script || !GamePlay_Script->Player_B_Script) {
+    // The director chooses the opponent once both players are there.
+    while (!GamePlay_Script->PVP_Enemy_Script) {
         co_await engine::Seconds(PlayerPollInterval);
     }
     if (TakeCreationData(InstantiationData)) {
@@ -153,6 +154,9 @@ bool ZOMBIE_Script::CanResume(const ZombieState& saved) const {
 }
 
 void ZOMBIE_Script::Resume() {
+    if (Zombie_Action_State == DIE_ANI && !SpawnStep().Is_PingPong) {
+        return Mirror->IsRunElsewhere() ? Ragdoll_Start() : Mirror->Network_Destroy();
+    }
     if (Zombie_Type == ZOMBIE_TYPE::JUMPER) {
         Jump_Path_Spline_Init(Jump_Path_Spline_Index);
         Jump_Path_Spline_Move(Jump_Path_Distance);

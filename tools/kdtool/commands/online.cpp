@@ -4,6 +4,7 @@
 #include "game/game_manager.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
+#include "online/match_link.h"
 
 namespace kdtool {
 namespace {
@@ -23,8 +24,8 @@ std::string ZombiesOf(const PLAYER_Script& player) {
             living[zombie->Zombie_ID] = zombie->Zombie_HP_NOW;
         }
     }
-    std::string list = "zombies";
-    for (const auto& [id, hitPoints] : living) list += fmt::format(",{}:{}", id, hitPoints);
+    std::string list;
+    for (const auto& [id, hitPoints] : living) list += fmt::format("[{}:{}] ", id, hitPoints);
     return list;
 }
 
@@ -45,7 +46,9 @@ const Register<Command> commands{
      [](Session&, const Words& words) {
          GameManager::instance().SetRecordData(words.As<eRecordDataType>(0), words.As<int>(1));
      }},
-    {"wound", "DAMAGE", "Hurts the player as a blast would",
+    {"dropped_out", "COUNT", "Sets how often this device has dropped out of the running match",
+     [](Session&, const Words& words) { MATCHLINK_Script::i().DisConnect_Player_Count = words.As<int>(0); }},
+    {"hurt", "DAMAGE", "Hurts the player as a blast would",
      [](Session&, const Words& words) {
          Director().Player_Script->Player_Damage_Operation(words.As<float>(0), DAMAGE_EFFECT::BOMB);
      }},
