@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/queries.h"
 
 namespace ui {
@@ -60,6 +61,14 @@ private:
     GLint Viewport[4] = {};
 };
 
+/// A picture that covers the screen and blocks touches is taken to be opaque, so nothing below it is drawn.
+bool IsBackdrop(Graphic& graphic, const Box& screen) {
+    constexpr float Rounding = 0.5f;
+    const auto* image = graphic.Blocks ? dynamic_cast<Image*>(&graphic) : nullptr;
+    if (!image || !image->Sprite || image->Scale != Scaling::Cover || image->Color.A < 1) return false;
+    return glm::distance(ScreenBounds(graphic.Owner()).Within(screen).Size(), screen.Size()) < Rounding;
+}
+
 void SetScissor(const std::optional<Box>& box) {
     if (!box) return gl::ClearScissor();
     const glm::ivec2 low = glm::round(box->Min), size = glm::max(glm::ivec2(glm::round(box->Max)) - low, 0);
@@ -101,6 +110,11 @@ void Painter::Walk(engine::Object& object, const Canvas& canvas, State state) {
         auto* graphic = dynamic_cast<Graphic*>(component);
         if (!graphic || !graphic->IsLive()) continue;
         if (state.Scissor && ScreenBounds(object).Within(*state.Scissor).IsEmpty()) continue;
+        if (Screen && !state.Scissor && state.Tint.A >= 1 && IsBackdrop(*graphic, *Screen)) {
+            Vertices.clear();
+            Indices.clear();
+            Batches.clear();
+        }
         Current = state;
         Current.Grey |= graphic->Grey;
         ToWorld = state.Adjustment * object.WorldMatrix();
