@@ -1,0 +1,161 @@
+#include "battle/link.h"
+#include "engine/scene/input.h"
+#include "engine/ui/queries.h"
+#include "support/battle_test.h"
+
+namespace {
+
+using enum GAMEPLAY_STATE;
+using enum eStageClearConditionType;
+
+constexpr int Stage = 4;
+
+class DirectorTest : public BattleTest {
+protected:
+    void Tap(std::string_view button) {
+        const auto point = ui::ReachablePoint(*engine::Find(button));
+        ASSERT_TRUE(point) << button;
+        engine::Input::Get().Press(1, *point);
+        engine::Input::Get().Release(1);
+        Run(0.1f);
+    }
+    void PressBack() {
+        engine::Input::Get().Next.Back = true;
+        Run(0.1f);
+    }
+};
+
+TEST_F(DirectorTest, SpawnRowsWaitForTheirConditionAndDelayAndComeOnce) {
+    using enum ZOMBIE_RESPAWN_CONDITION_TYPE;
+    Begin(Stage);
+    ZOMBIE_Script& first = Dummy({0, 0, 6}, 1);
+    const int point = Director->Zombie_Respawn_Data_Area_A.front()->Respawn_Point_Index;
+    const auto add = [&](int kind, ZOMBIE_RESPAWN_CONDITION_TYPE condition, float count, float of, float delay) {
+        Director->Zombie_Respawn_Data_Area_A.push_back(
+            std::make_shared<ZOMBIE_RESPAWN_DATA>(ZOMBIE_RESPAWN_DATA{kind, condition, count, of, {}, point, delay}));
+    };
+    add(WalkerIndex, KILL_COUNT, 1, 0, 0);
+    add(WalkerIndex, TARGET_KILL_COUNT, 1, WalkerIndex, 1);
+    add(0, KILL_COUNT, 1, 0, 0);
+    add(WalkerIndex, KILL_COUNT, 2, 0, 0);
+    add(WalkerIndex, TARGET_KILL_COUNT, 0, WalkerIndex + 1, 0);
+    add(WalkerIndex, BOSS_ROAR, 0, 0, 0);
+
+    ShootAt(first.AI_Target_Body_OJ->Position());
+    EXPECT_EQ(Director->Zombie_ID, 2);
+    Run(1.1f);
+    Director->Zombie_Make_Condition_Check();
+    EXPECT_EQ(Director->Zombie_ID, 3);
+}
+
+TEST_F(DirectorTest, AClearingBulletIsReplayedAndTheClearIsBooked) {
+    Begin(Stage);
+    Director->Stage_Clear_Kill_Count = 1;
+    const engine::Handle<ZOMBIE_Script> bystander = Dummy({3, 0, 8});
+    ShootAt(Dummy({0, 0, 7}, 1).AI_Target_Body_OJ->Position());
+    Run(0.3f);
+    EXPECT_TRUE(engine::Find("LAST_SHOT_Camera_2"));
+    EXPECT_LT(engine::Time::Scale(), 1);
+    EXPECT_FALSE(bystander);
+    EXPECT_EQ(Heard("Shot_AR"), 0);
+
+    // Longer than the corpse lasts.
+    Run(25);
+    EXPECT_EQ(Heard("Finish_Behit"), 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(std::ranges::count(Game().ClearStageList, Stage), 1);
+}
+
+TEST_F(DirectorTest, AClearByAGasCylinderIsNotReplayed) {
+    Begin(Stage);
+    Director->Stage_Clear_Kill_Count = 1;
+    ShootAt(Dummy({-4, 0, 8}).AI_Target_Body_OJ->Position());
+    Dummy({2, 0, 8}, 1);
+    ShootAt(Cylinder({1, 0, 7}).Position());
+    EXPECT_EQ(Director->GamePlay_State, GAME_PLAY_LAST_SHOT);
+    EXPECT_EQ(Director->Last_Shot_Type, LAST_SHOT_TYPE::LAST_SHOT_PASS);
+    Run(1.7f);
+    EXPECT_EQ(Director->GamePlay_State, GAME_CLEAR);
+}
+
+TEST_F(DirectorTest, APelletThatOnlyWoundsDoesNotReplaceTheOneThatKilled) {
+    Begin(Stage);
+    Director->Stage_Clear_Kill_Count = 1;
+    const engine::Handle<ZOMBIE_Script> victim = Dummy({0, 0, 4}, 1);
+    const engine::Handle<ZOMBIE_Script> survivor = Dummy({2, 0, 4});
+    Director->After(0, [&] {
+        for (const auto& zombie : {victim, survivor}) {
+            zombie->Zombie_Damage_Operation({.Damage_Value = 1, .Ragdoll_Hit_OJ = zombie->AI_Target_Body_OJ, .Hit_Player_Script = Player});
+            Director->Last_Shot_Pos_Init(zombie, zombie->AI_Target_Body_OJ, Ahead({0, 1, 0}), zombie->AI_Target_Body_OJ->Position());
+        }
+    });
+    Run(0.1f);
+    EXPECT_TRUE(victim);
+    EXPECT_FALSE(survivor);
+}
+
+TEST_F(DirectorTest, EachRuleEndsTheBattleItsOwnWay) {
+    const struct {
+        int Stage;
+        eStageClearConditionType Rule;
+        float Damage;
+        GAMEPLAY_STATE State;
+        GAMEOVER_TYPE Loss;
+    } cases[] = {
+        {Stage, SCCT_KillAllZombie, 1e6f, GAME_OVER, GAMEOVER_TYPE::PLAYER_DIE},
+        {2, SCCT_KillAllZombie, 1e6f, GAME_PLAY, {}},
+        {Stage, SCCT_KillAllZombieInTime, 0, GAME_OVER, GAMEOVER_TYPE::TIME_OVER},
+        {Stage, SCCT_ProtectNPCInTime, 0, GAME_OVER, GAMEOVER_TYPE::NPC_DIE},
+        {Stage, SCCT_SurviveInTime, 0, GAME_PLAY_LAST_SHOT, {}},
+    };
+    for (const auto& [stage, rule, damage, state, loss] : cases) {
+        SCOPED_TRACE(engine::EnumName(rule));
+        engine::Time::SetScale(1);
+        Begin(stage);
+        Director->STAGE_CLEAR_TYPE = rule;
+        Director->Stage_Clear_Limit_Time = 0.5f;
+        Player->Player_Damage_Operation(damage, DAMAGE_EFFECT::BOMB);
+        Run(0.7f);
+        EXPECT_EQ(Director->GamePlay_State, state);
+        EXPECT_EQ(Director->GameOver_Type, loss);
+    }
+}
+
+TEST_F(DirectorTest, TheBackKeyAfterRetryDoesNotLeaveForTheLobby) {
+    Begin(Stage);
+    Player->Player_Damage_Operation(1e6f, DAMAGE_EFFECT::BOMB);
+    Run(8);
+    Tap("Retry_Button");
+    PressBack();
+    Run(4);
+    EXPECT_FALSE(Director);
+    EXPECT_EQ(engine::Scenes::Get().Current(), "Ground");
+}
+
+TEST_F(DirectorTest, LeavingALostTrialEarlyRestoresTheTimeScale) {
+    Hub().SetGameState(eGameState::PVE, eModeType::MT_Experience);
+    Hub().ExperienceWeapon = cWeaponData(eWeaponType::WT_MG5);
+    engine::Scenes::Get().Load("Ground");
+    Run(0.7f);
+    Player = engine::FindComponent<PLAYER_Script>();
+    EXPECT_EQ(Player->CHAR_TYPE, eCharacterType::CT_MG1);
+    EXPECT_EQ(Weapon().Weapon_E_Type_Return(), eWeaponType::WT_MG5);
+
+    Player->Player_Damage_Operation(1e6f, DAMAGE_EFFECT::BOMB);
+    Run(0.5f);
+    EXPECT_LT(engine::Time::Scale(), 1);
+    PressBack();
+    Run(3);
+    EXPECT_EQ(engine::Scenes::Get().Current(), "MainMenu_Scene");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(DirectorTest, TrophiesAreReportedByBand) {
+    for (const auto& [trophies, band] : {std::pair(30, "00000"), {31, "00031"}, {300, "00271"}, {400, "00301"}, {401, "00401"}}) {
+        Game().PVPTrophy = trophies;
+        Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score);
+        EXPECT_EQ(Events(std::string("KD_PVP_Trophy_") + band), 1) << trophies;
+    }
+}
+
+}  // namespace
