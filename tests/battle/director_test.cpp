@@ -85,8 +85,10 @@ TEST_F(DirectorTest, APelletThatOnlyWoundsDoesNotReplaceTheOneThatKilled) {
     const engine::Handle<ZOMBIE_Script> survivor = Dummy({2, 0, 4});
     Director->After(0, [&] {
         for (const auto& zombie : {victim, survivor}) {
-            zombie->Zombie_Damage_Operation({.Damage_Value = 1, .Ragdoll_Hit_OJ = zombie->AI_Target_Body_OJ, .Hit_Player_Script = Player});
-            Director->Last_Shot_Pos_Init(zombie, zombie->AI_Target_Body_OJ, Ahead({0, 1, 0}), zombie->AI_Target_Body_OJ->Position());
+            zombie->Zombie_Damage_Operation(
+                {.Damage_Value = 1, .Ragdoll_Hit_OJ = zombie->AI_Target_Body_OJ, .Hit_Player_Script = Player});
+            Director->Last_Shot_Pos_Init(zombie, zombie->AI_Target_Body_OJ, Ahead({0, 1, 0}),
+                                         zombie->AI_Target_Body_OJ->Position());
         }
     });
     Run(0.1f);
@@ -151,7 +153,8 @@ TEST_F(DirectorTest, LeavingALostTrialEarlyRestoresTheTimeScale) {
 }
 
 TEST_F(DirectorTest, TrophiesAreReportedByBand) {
-    for (const auto& [trophies, band] : {std::pair(30, "00000"), {31, "00031"}, {300, "00271"}, {400, "00301"}, {401, "00401"}}) {
+    for (const auto& [trophies, band] :
+         {std::pair(30, "00000"), {31, "00031"}, {300, "00271"}, {400, "00301"}, {401, "00401"}}) {
         Game().PVPTrophy = trophies;
         Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score);
         EXPECT_EQ(Events(std::string("KD_PVP_Trophy_") + band), 1) << trophies;

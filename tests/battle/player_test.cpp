@@ -33,19 +33,20 @@ TEST_F(PlayerTest, ABulletsDamageFollowsWeaponPartAndCritical) {
 }
 
 TEST_F(PlayerTest, FireReloadAndPoisonRunTheSameAtAnyFrameRate) {
+    constexpr float BurstSeconds = 3.05f;  // Late in a shot's interval: the first shot takes two frames to come.
     std::vector<std::array<int, 3>> outcomes;
     for (const float rate : {30.f, 60.f, 144.f}) {
         FrameLength = 1 / rate;
         Begin(RifleAndMachineGunStage);
         AimAt(Sky);
         Player->Poison_Damage_Init(5, 1, 10);
-        HoldFire(3);
+        HoldFire(BurstSeconds);
         const int burst = Player->Weapon_Shot_Count;
         HoldFire(5);
         outcomes.push_back({burst, Player->Weapon_Reload_Count, Player->Player_HP_Max - Player->Player_HP_Now});
     }
     const float interval = 0.1f / Tables().WeaponTable.Weapon_Stats_Lv.Get(eWeaponType::WT_AR1, 1).FR;
-    for (const auto& outcome : outcomes) EXPECT_EQ(outcome, (std::array{int(3 / interval) + 1, 1, 50}));
+    for (const auto& outcome : outcomes) EXPECT_EQ(outcome, (std::array{int(BurstSeconds / interval) + 1, 1, 50}));
 }
 
 TEST_F(PlayerTest, FireHeldThroughAReloadSoundsEveryShot) {
@@ -135,7 +136,8 @@ TEST_F(PlayerTest, AGrenadeHurtsEachZombieOnceAndSetsOffEveryCylinder) {
     Run(2);
     Director->Grenade_Button_Event();
 
-    const int damage = Tables().ScenarioTable.Scenario_Stage.Get(RifleAndMachineGunStage).GrenadeDmg + Player->Player_HP_Max / 10;
+    const int damage =
+        Tables().ScenarioTable.Scenario_Stage.Get(RifleAndMachineGunStage).GrenadeDmg + Player->Player_HP_Max / 10;
     EXPECT_EQ(near.Zombie_HP_MAX - near.Zombie_HP_NOW, damage);
     EXPECT_EQ(far.Zombie_HP_NOW, far.Zombie_HP_MAX);
     EXPECT_FALSE(first.IsActive() || second.IsActive());

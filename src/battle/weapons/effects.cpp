@@ -3,6 +3,8 @@
 #include "battle/link.h"
 #include "battle/weapons/tracer.h"
 #include "engine/core/text_format.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "foundation/resmanager.h"
 
 namespace effects {
@@ -11,6 +13,13 @@ namespace {
 engine::Handle<engine::Object> Make(std::string_view name, engine::Vec3 position, engine::Quat rotation = {}) {
     const auto effect = Resmanager::Load(engine::Format("6_Effect_Prefab/{0}", name));
     return effect ? effect->Instantiate(position, rotation) : nullptr;
+}
+
+engine::Vec3 GroundBelow(engine::Vec3 position) {
+    for (const physics::RayHit& hit : physics::RaycastAll(position, -engine::AxisUp)) {
+        if (hit.Collider->Owner().Tag() == "Map_OJ") return hit.Point;
+    }
+    return position;
 }
 
 }  // namespace
@@ -38,7 +47,8 @@ void Grenade_Explosion_Make(engine::Vec3 position) {
 }
 
 void Fire_Bottle_Explosion_Make(engine::Vec3 position) {
-    Make("FIRE_BOTTLE_EXPLOSION", position);
+    const auto effect = Make("FIRE_BOTTLE_EXPLOSION", position);
+    if (effect) effect->Find("Pool")->SetPosition(GroundBelow(position));
 }
 
 }  // namespace effects
