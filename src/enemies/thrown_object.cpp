@@ -57,6 +57,8 @@ void ZOMBIE_THROW_OJ_Script::OnNetworkInstantiate(const rooms::Values& Instantia
     if (!GamePlay_Script->Player_Script) return Destroy();
     if (const auto data = ReadCreationData(InstantiationData)) return Throw_Init(*data);
     engine::LogWarning("a thrown object with bad creation data was dropped");
+    // One of its own, replayed on a rejoin before the players are there, must also leave the room.
+    if (Net_View->IsMine()) Net_View->NetworkDestroy();
     engine::Destroy(Owner());
 }
 

@@ -60,7 +60,7 @@ void ZOMBIE_Script::HP_Operation() {
         HP_UI_OJ->SetLocalScale({scale, scale, 1});
     }
     // It faces this device's player, whichever way the zombie has turned.
-    HP_UI_OJ->SetRotation(Upright(GamePlay_Script->Player_Script->Player_Camera->Owner().Rotation()));
+    HP_UI_OJ->SetRotation(Upright(PlayerOf(GamePlay_Script->Player_Area_Type)->Player_Camera->Owner().Rotation()));
 }
 
 void ZOMBIE_Script::HP_UI_View_OFF() {
@@ -77,5 +77,5 @@ void ZOMBIE_Script::Arrow_UI_Make() {
     if (Arrow_UI_OJ) return;
     Arrow_UI_OJ = Link_Script::i().Prefab_Load("2_GamePlay_Prefab/ARROW_UI");
     Arrow_UI_OJ->SetName(fmt::format("ZOMBIE_ARROW_UI_{}", Zombie_ID));
-    Arrow_UI_OJ->Get<ARROW_UI_Script>()->Arrow_UI_Init(GamePlay_Script->Player_Script, this);
+    Arrow_UI_OJ->Get<ARROW_UI_Script>()->Arrow_UI_Init(PlayerOf(GamePlay_Script->Player_Area_Type), this);
 }

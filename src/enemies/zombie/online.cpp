@@ -92,7 +92,7 @@ void ZOMBIE_Script::Join() {
 
 void ZOMBIE_Script::Room_Init() {
     GamePlay_Script->Zombie_Script[Zombie_ID] = this;
-    const auto target = Area_Type == AREA_A ? GamePlay_Script->Player_A_Script : GamePlay_Script->Player_B_Script;
+    const auto target = PlayerOf(Area_Type);
     const cZombie_Attribute& row = Tables().ZombieTable.Zombie_Attribute.Get(Zombie_Index);
     const auto& correction = Tables().PVPTable.PvpTierZombieCorrectionValue.GetOrLast(MatchTier(*target));
     Zombie_Init({.Zombie_ID = Zombie_ID,
@@ -148,6 +148,7 @@ int ZOMBIE_Script::OnlineStartPoint() const {
 bool ZOMBIE_Script::CanResume(const ZombieState& saved) const {
     const State state = saved.Zombie_Action_State;
     if (IsWithin(state, WANDER_INIT, WANDER_WAIT) || IsWithin(state, FALL_INIT, FALL_END)) return false;
+    if (IsWithin(state, PVP_CRAWL_MOVE_INIT, PVP_CRAWL_PINGPONG_MOVE)) return IsPingPong();
     if (Zombie_Type != ZOMBIE_TYPE::JUMPER) return !IsWithin(state, JUMP_INIT, JUMP_ATK_BACK);
     return !IsWithin(state, DIRECT_FALL_INIT, DIRECT_FALL_END) && saved.Jump_Path_Spline_Index >= 0 &&
            saved.Jump_Path_Spline_Index < std::ssize(JumpRoute().Jump_Creator);
@@ -173,7 +174,10 @@ void ZOMBIE_Script::ResumeOwnAction() {
             Navi_Move_Resume();
             Animator_Play(Ani::ANI_CRAWL_MOVE);
             break;
-        case DIE_ANI: Animator_Play(Ani::ANI_CRAWL_MOVE); break;
+        case DIE_ANI:
+            // Any other corpse is removed in its next step.
+            if (IsPingPong()) Animator_Play(Ani::ANI_CRAWL_MOVE);
+            break;
         case PVP_CRAWL_RISE: Animator_Play(Ani::ANI_RISE_1); break;
         case RESPAWN_CRAWL_INIT:
         case RESPAWN_CRAWL: CrawlAtTarget(); break;

@@ -87,6 +87,10 @@ bool ZOMBIE_Script::IsOnOwnSide() const {
     return Area_Type == GamePlay_Script->Player_Area_Type;
 }
 
+engine::Handle<PLAYER_Script> ZOMBIE_Script::PlayerOf(AREA_TYPE side) const {
+    return side == AREA_TYPE::AREA_A ? GamePlay_Script->Player_A_Script : GamePlay_Script->Player_B_Script;
+}
+
 void ZOMBIE_Script::FindBodyParts() {
     const std::pair<std::string_view, ObjectHandle&> partsByTag[] = {
         {"Head_OJ", AI_Target_Head_OJ},   {"Body_OJ", AI_Target_Body_OJ},   {"L_Arm_OJ", AI_Target_L_Arm_OJ},

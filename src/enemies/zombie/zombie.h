@@ -150,6 +150,8 @@ private:
     bool IsDying() const { return Zombie_Action_State >= State::DIE_ANI_WAIT; }
     /// It belongs to this device's player.
     bool IsOnOwnSide() const;
+    /// After a rejoin the players are known by side before the director knows which is its own.
+    engine::Handle<PLAYER_Script> PlayerOf(AREA_TYPE side) const;
 
     // ---- Set-up (setup.cpp)
 

@@ -38,7 +38,7 @@ void LookAt(Session& session, const Words& words) {
     session.Step();
 }
 
-void Wound(Session&, const Words& words) {
+void HitZombie(Session&, const Words& words) {
     engine::Object& part = FindOne(words[0]);
     ZOMBIE_Script& zombie = *part.Root().Get<ZOMBIE_Script>();
     const auto player = Director().Player_Script;
@@ -72,7 +72,7 @@ const Register<Command> commands{
     {"summon", "ZOMBIE_IDX RIGHT AHEAD [ENTRANCE]", "Adds a zombie that many metres from the player", Summon},
     {"empty_stage", "", "Takes the stage's own zombies away, and its end with them", EmptyStage},
     {"look_at", "OBJECT", "Turns the player's aim onto it", LookAt},
-    {"wound", "BODY_PART SHARE [WEAPON_TYPE]", "Hits a zombie for that share of its full health", Wound},
+    {"hit_zombie", "BODY_PART SHARE [WEAPON_TYPE]", "Hits a zombie for that share of its full health", HitZombie},
     {"sturdy", "", "Gives the player health enough to stand and watch", MakeSturdy},
 };
 
