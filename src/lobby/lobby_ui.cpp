@@ -41,10 +41,6 @@ constexpr int FirstPurchaseQuest = 1100;
 constexpr int NewContentRewardIdx = 40001;
 constexpr int DefenseAreaBase = 100;
 
-void ShowGift(const RewardList& rewards) {
-    LobbyAccess::UIManager().OpenPopup<GetRewardPopup>(eUIType::GetReward)->SetData(rewards, false);
-}
-
 void ShowLock(ui::Group& picture, engine::Object& lock, bool open) {
     picture.Grey = !open;
     lock.SetActive(!open);
@@ -196,7 +192,7 @@ void LobbyUI::GiveNewContentReward() {
     GameData().NewContentReward = false;
     const RewardList rewards = Tables().RewardTable.GetRewardList(NewContentRewardIdx);
     GM().AddItems(rewards);
-    ShowGift(rewards);
+    PresentRewards(rewards);
     GM().OpenToast("UI", NewContentText);
 }
 
@@ -310,7 +306,7 @@ void LobbyUI::OnClickRecQuestReceive() {
     if (!RecQuest) {
         GM().GetMainQuestCompleteReward(GameData().MainQuestChapterIdx, Bound([this] { SetRecQuest(); }));
     } else if (RewardList rewards; GM().ReceiveQuestReward(RecQuest->QuestIDX, &rewards)) {
-        ShowGift(rewards);
+        PresentRewards(rewards);
         SetRecQuest();
     }
 }
@@ -323,6 +319,6 @@ void LobbyUI::OnClickOfferwall() {
         if (!success) return SDKManager::instance().ShowOfferwall();
         const cRewardData reward = std::exchange(GM().OfferwallReward, {});
         GM().AddItem(reward);
-        ShowGift({reward});
+        PresentRewards({reward});
     });
 }

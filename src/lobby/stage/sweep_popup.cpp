@@ -111,7 +111,7 @@ private:
         co_await engine::Seconds(SuccessSeconds);
         GaugeEffObj->SetActive(false);
         GM().SetBlock(false);
-        UIManager().OpenPopup<GetRewardPopup>(eUIType::GetReward)->SetData(RewardItem, false);
+        PresentRewards(RewardItem);
     }
 
     void StartGauge() {

@@ -1,0 +1,37 @@
+#include "shop/achievement_display.h"
+
+#include "data/data_tables.h"
+#include "foundation/localizer.h"
+#include "game/game_manager.h"
+#include "lobby/widgets/gauges.h"
+#include "lobby/widgets/item_display.h"
+#include "shop/get_reward_popup.h"
+
+REGISTER_COMPONENT(AchievementDisplay)
+
+void AchievementDisplay::SetData(int group) {
+    Group = group;
+    cAchievementRecord& record = GameData().AchievementRecord.at(group);
+    const cAchievement_Attribute& step = Tables().QuestTable.Achievement_Attribute.Get(group, record.Step);
+    const cAchievement_Group& texts = Tables().QuestTable.Achievement_Group.Get(group);
+    Title->SetLocalize("Quest", texts.AchievementName, step.AchievementStep);
+    Explain->SetLocalizeKey(texts.AchievementExplain);
+    ShowRewards(RewardItem, Tables().RewardTable.GetRewardList(step.RewardIDX), ShowItemInfo);
+
+    record.Count = GM().GetRecordData(record.RecordDataType);
+    Progress->SetExpData(record.Count, record.MaxCount);
+    HideObj->SetActive(!record.isReceived);
+    RevealObj->SetActive(record.isReceived);
+    ReceiveObj->SetActive(record.IsAvailable());
+    for (const auto& cell : RewardItem) cell->SetHighlight(record.isReceived || record.isClear());
+}
+
+void AchievementDisplay::Claim(RewardList& rewards) {
+    if (GM().ReceiveAchievementReward(GameData().AchievementRecord.at(Group).AchieveIdx, &rewards)) SetData(Group);
+}
+
+void AchievementDisplay::OnClickGetBtn() {
+    RewardList rewards;
+    Claim(rewards);
+    PresentRewards(rewards);
+}

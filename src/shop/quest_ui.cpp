@@ -1,0 +1,146 @@
+#include "shop/quest_ui.h"
+
+#include "data/data_tables.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/game_tools.h"
+#include "foundation/localizer.h"
+#include "foundation/sound.h"
+#include "game/game_manager.h"
+#include "lobby/attention.h"
+#include "lobby/widgets/gauges.h"
+#include "lobby/widgets/item_display.h"
+#include "shop/achievement_display.h"
+#include "shop/get_reward_popup.h"
+#include "shop/quest_display.h"
+
+using enum QuestUI::eTabType;
+
+REGISTER_COMPONENT(QuestUI, UIBase)
+
+namespace {
+
+constexpr int ChapterBonusText = 344, ChapterTitle = 348, DailyBonusText = 351, CountdownTitle = 352;
+constexpr float ChapterChangeSeconds = 0.77f;
+
+/// Empties a list, and gives the parent of its cells.
+engine::Object& Emptied(ui::ScrollView& list) {
+    GameTools::DestroyChildren(list.Content->Owner());
+    list.SetProgress(0);
+    return list.Content->Owner();
+}
+
+}  // namespace
+
+void QuestUI::SetData(eTabType type) {
+    curType = type;
+    UpdateUI();
+    QuestCategoryTab.at(engine::ToInt(type) - 1)->SetOn(true);
+}
+
+void QuestUI::ChooseTab(bool chosen, eTabType type) {
+    if (chosen && type != curType) SetData(type);
+}
+
+void QuestUI::UpdateUI() {
+    curChapter = attention::ShownChapter();
+    ChapterChangeEff->SetActive(false);
+    Quests.clear();
+    Achievements.clear();
+    curType == Achieve ? ListAchievements() : ListQuests();
+    OnChangeQuest();
+}
+
+void QuestUI::ListQuests() {
+    engine::Object& list = Emptied(*QuestListScroll);
+    const auto add = [&](int questIdx) {
+        Quests.push_back(GameTools::AddChild<QuestDisplay>(list, QuestListObj.Path));
+        Quests.back()->SetData(questIdx, {});
+    };
+    const cQuestTable& table = Tables().QuestTable;
+    if (curType == Main) {
+        for (const cMainQuest_Quest* row : table.MainQuest_Quest.All(curChapter)) add(row->QuestIDX);
+        return;
+    }
+    for (const cQuest_Attribute& row : table.Quest_Attribute) {
+        if (row.QuestCategoryType == eQuestCategoryType::QCT_DailyQuest) add(row.QuestIDX);
+    }
+}
+
+void QuestUI::ListAchievements() {
+    engine::Object& list = Emptied(*AchieveListScroll);
+    for (const auto& [group, record] : GameData().AchievementRecord) {
+        if (!Tables().QuestTable.Achievement_Attribute.Find(group, record.Step)) continue;
+        Achievements.push_back(GameTools::AddChild<AchievementDisplay>(list, AchieveListObj.Path));
+        Achievements.back()->SetData(group);
+    }
+}
+
+void QuestUI::OnChangeQuest() {
+    if (curType != Achieve) UpdateCompleteUI();
+    SetBadge();
+    ReceiveAllBtnObj->SetActive(CanClaimAny());
+}
+
+void QuestUI::UpdateCompleteUI() {
+    const cQuestTable& table = Tables().QuestTable;
+    const bool isMain = curType == Main;
+    isMain ? CompleteTitle->SetLocalize("UI", ChapterTitle, curChapter) : ShowCountdown();
+    CompleteExplain->SetLocalizeKey(isMain ? ChapterBonusText : DailyBonusText);
+    const int rewardIdx = isMain ? table.MainQuest_Chapter.Get(curChapter).ChapterClearRewardIDX
+                                 : table.DailyQuest_Attribute.front().PointRewardIDX;
+    const cPurposeData& record = isMain ? GameData().ChapterRecordOf(curChapter) : GameData().DailyQuestCompleteRecord;
+
+    ShowRewards(CompleteRewardItem, Tables().RewardTable.GetRewardList(rewardIdx), ShowItemInfo);
+    for (const auto& cell : CompleteRewardItem) cell->SetHighlight(record.isReceived || record.isClear());
+    CompleteClearObj->SetActive(record.isReceived);
+    CompleteSlider->SetExpData(record.Count, record.MaxCount);
+    CompleteRewardBtn->SetActive(record.IsAvailable());
+}
+
+void QuestUI::FixedUpdate() {
+    if (curType == Daily) ShowCountdown();
+}
+
+void QuestUI::ShowCountdown() {
+    CompleteTitle->SetLocalize("UI", CountdownTitle, GameTools::GetTimeStr(GameTools::GetResetTime() - LocalNow()));
+}
+
+void QuestUI::SetBadge() {
+    QuestCategoryBadge[0]->SetActive(attention::MainQuests());
+    QuestCategoryBadge[1]->SetActive(attention::DailyQuests());
+    QuestCategoryBadge[2]->SetActive(attention::Achievements());
+}
+
+bool QuestUI::CanClaimAny() const {
+    if (curType == Achieve) return attention::Achievements();
+    return std::ranges::any_of(
+        Quests, [](const auto& cell) { return GameData().QuestRecord.at(cell->QuestIdx).IsAvailable(); });
+}
+
+void QuestUI::OnClickGetCompleteRewardBtn() {
+    if (curType == Main) {
+        GM().GetMainQuestCompleteReward(curChapter, Bound([this] { Run(ChapterChangeAni()); }));
+        OnChangeQuest();
+    } else if (GM().GetDailyQuestCompleteReward()) {
+        UpdateUI();
+    }
+}
+
+engine::Routine QuestUI::ChapterChangeAni() {
+    Sound::instance().PlaySE("MainQuest_Change");
+    ChapterChangeEff->SetActive(true);
+    co_await engine::Seconds(ChapterChangeSeconds);
+    UpdateUI();
+}
+
+void QuestUI::OnClickReceiveAll() {
+    RewardList rewards;
+    for (const auto& cell : Quests) {
+        GM().ReceiveQuestReward(cell->QuestIdx, &rewards);
+        cell->SetData(cell->QuestIdx, {});
+    }
+    for (const auto& cell : Achievements) cell->Claim(rewards);
+    PresentRewards(rewards);
+    OnChangeQuest();
+}
