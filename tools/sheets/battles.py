@@ -9,8 +9,9 @@ from frame import curves, rows_of
 from growth import through
 from paths import Paths, Post
 
-WALK_SPEED, CIVILIAN_SPEED, TURN_SPEED, PAUSE_BEFORE_LEAVING = 3.2, 3.6, 4, 0.8
-SECONDS_BETWEEN_ZOMBIES = 0.9
+WALK_SPEED, CIVILIAN_SPEED, TURN_SPEED, PAUSE_BEFORE_LEAVING = 2.6, 3, 4, 1
+SECONDS_BETWEEN_ZOMBIES = 1.2
+ATTACK_CIVILIANS = ["walker", "runner", "faller", "faller_run"]  # tall enough to be shot over a civilian
 OTHER_SCENES = ["Defense", "Arena_1", "Arena_2"]
 
 # Keys in "ui". A timed goal's text follows the untimed one's.
@@ -25,7 +26,7 @@ class Expansion:
         self.paths = Paths()
         self.kinds = Counter()
         self.spot_uses = Counter()
-        self.kills_to_leave = []
+        self.kills_to_leave = {}
 
     def write(self, clear_index):
         if self.battle.goal == "boss":
@@ -39,19 +40,19 @@ class Expansion:
         self.book.documents[f"templates/9_Scenario_Move_Point_Prefab/{self.pattern}"] = self.paths.template()
 
     def add_encounters(self):
-        stands = len(self.posts) == 1
-        if not stands and len(self.posts) != len(self.battle.encounters):
-            raise ValueError(f"stage {self.pattern} needs one encounter for each post of {self.battle.route}")
+        per_post, left_over = divmod(len(self.battle.encounters), len(self.posts))
+        if left_over:
+            raise ValueError(f"stage {self.pattern} needs equally many encounters for each post of {self.battle.route}")
         for order, encounter in enumerate(self.battle.encounters):
-            post = self.posts[0 if stands else order]
+            post = self.posts[order // per_post]
             if ENCOUNTERS[encounter].get("gas") and not self.battle.civilians:
                 self.paths.add_gas_cylinders(post)
             for number, wave in enumerate(waves_of(encounter)):
-                opens_post = number == 0 and (order == 0 or not stands)
+                opens_post = number == 0 and order % per_post == 0
                 kills = self.kinds.total() - (0 if opens_post else 1)
                 for group in wave:
                     self.add_group(group, post, ("KILL_COUNT", kills), opens_post)
-            self.kills_to_leave.append(self.kinds.total())
+            self.kills_to_leave[post] = self.kinds.total()
 
     def add_boss(self):
         post, encounter = self.posts[0], self.battle.encounters[0]
@@ -79,7 +80,7 @@ class Expansion:
             self.book.add("Stage_ZombieScenario", self.pattern, order, ZOMBIES[group.kind] + tougher, *condition,
                           RespawnActionType=entrance, RespawnPointIDX=self.next_point(post, spot),
                           RespawnDelayTime=group.delay + (0 if at_once else number * SECONDS_BETWEEN_ZOMBIES),
-                          AttackTargetType="NPC" if self.battle.civilians and order % 3 and spot != "leap" else "PLAYER",
+                          AttackTargetType="NPC" if self.battle.civilians and order % 3 and group.kind in ATTACK_CIVILIANS else "PLAYER",
                           UseWarningMsg=warning, WarningMsgDelayTime=0.5 if warning else 0)
             self.kinds[group.kind] += 1
 
@@ -94,7 +95,7 @@ class Expansion:
         return self.paths.fall_point(post, offset) if spot == "ledge" else self.paths.spawn_point(post.point(offset))
 
     def leaving(self, step):
-        return ("KILL_COUNT", self.kills_to_leave[step]) if step + 1 < len(self.posts) else ("DO_NOT_MOVE", 0)
+        return ("KILL_COUNT", self.kills_to_leave[self.posts[step]]) if step + 1 < len(self.posts) else ("DO_NOT_MOVE", 0)
 
     def add_player(self):
         for step, post in enumerate(self.posts):

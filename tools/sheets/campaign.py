@@ -9,7 +9,7 @@ from frame import design
 STAGES_PER_AREA = 10
 STAGES_PER_PLACE = 5
 DEFENSE_BASE = 1000
-ENCOUNTERS_PER_STAND = 6
+ENCOUNTERS_PER_POST = {1: 6, 2: 2}  # by the length of the route; otherwise one
 
 ZOMBIES = {"boss1": 1, "boss2": 2, "boss3": 3, "walker": 11, "runner": 12, "thrower": 13, "bomber": 14, "suicider": 15,
            "jumper": 16, "faller": 17, "faller_run": 18, "faller_thrower": 19, "crawler": 20, "animal": 21, "bat": 22}
@@ -106,7 +106,8 @@ def _compose(stage):
     stands = battle.goal == "survive" or (battle.goal == "protect" and battle.timed)
     routes = COMPOSED["stands" if stands else "marches"]
     battle.route = routes[(stage + area) % len(routes)]
-    posts = ROUTES[battle.route] * (ENCOUNTERS_PER_STAND if stands else 1)
+    route = ROUTES[battle.route]
+    posts = [post for post in route for _ in range(ENCOUNTERS_PER_POST.get(len(route), 1))]
     for order, post in enumerate(posts, 1):
         choices = [name for name in ENCOUNTERS if name not in battle.encounters and _fits(name, post, stage, battle.goal)]
         if battle.goal == "hunt" and order == len(posts):

@@ -20,15 +20,17 @@ using engine::Vec3;
 enum Finger { AimThumb = 91, FireThumb, TapFinger };
 
 constexpr float DegreesPerPixel = 0.15f;  ///< Of a drag, at sensitivity 1.
-constexpr float TurnDegreesPerSecond = 120;
-constexpr float TremorDegrees = 0.3f;
+constexpr float TurnDegreesPerSecond = 70;
+constexpr float ReactionSeconds = 0.4f;  ///< Before it turns to a new target.
+constexpr float TremorDegrees = 0.6f;
 constexpr Vec2 ReachDegrees{73, 43};  ///< How far the aim turns either way.
 constexpr Vec2 ThumbHome{0.25f, 0.5f};
 constexpr float ThumbTravel = 0.2f;  ///< Of the screen's width.
 constexpr float SecondsBetweenTaps = 0.3f;
 
 constexpr float FireWithinDegrees = 2.5f;
-constexpr float FarthestShot = 26;
+constexpr float FarthestShot = 20;
+constexpr float FarthestHeadShot = 11;
 constexpr float FarthestInterception = 10;
 constexpr float Loyalty = 0.6f;  ///< Scales the urgency of the target that is already followed.
 constexpr float HealBelow = 0.4f;
@@ -107,8 +109,11 @@ void AutoPlayer::Act() {
 
 void AutoPlayer::Fight(GAMEPLAY_Script& director, PLAYER_Script& player) {
     const auto target = ChooseTarget(director, player);
-    Followed = target ? target->Object : nullptr;
-    if (target) {
+    const auto chosen = target ? target->Object : nullptr;
+    if (std::exchange(Followed, chosen) != chosen) ReactsAt = Clock + ReactionSeconds;
+    if (target && Clock < ReactsAt) {
+        HoldFire(false);
+    } else if (target) {
         const bool onTarget = AimAt(player, target->Point, director.Player_Rotation_Speed) < FireWithinDegrees;
         // A press that the game did not take is made again.
         HoldFire(onTarget && (!Firing || player.Shot_Button_Check));
@@ -127,7 +132,9 @@ std::optional<AutoPlayer::Target> AutoPlayer::ChooseTarget(GAMEPLAY_Script& dire
     };
     for (const auto& zombie : director.Zombies()) {
         if (zombie->Zombie_HP_NOW <= 0 || zombie->Area_Type != player.Area_Type) continue;
-        consider(zombie->Owner(), UrgencyOf(director, *zombie), {"Poison_OJ", "Head_OJ", "Body_OJ"});
+        const bool near = distance(zombie->Owner().Position(), player.Owner().Position()) < FarthestHeadShot;
+        consider(zombie->Owner(), UrgencyOf(director, *zombie),
+                 {"Poison_OJ", near ? "Head_OJ" : "Body_OJ", near ? "Body_OJ" : "Head_OJ", "L_Arm_OJ", "R_Arm_OJ"});
     }
     for (engine::Object* root : engine::RootObjects()) {
         const auto thrown = root->Get<ZOMBIE_THROW_OJ_Script>();

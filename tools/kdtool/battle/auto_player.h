@@ -42,6 +42,7 @@ private:
     bool Firing = false;
     float Clock = 0;
     float NextTap = 0;
+    float ReactsAt = 0;
 };
 
 }  // namespace kdtool

@@ -8,8 +8,9 @@ namespace {
 
 using enum eWeaponGroupType;
 
-/// A survivor of this power has the hit points that zombies of strength 1 are measured against.
-constexpr float SurvivorPowerPerAttackRate = 100;
+/// Half of a new game's power is the survivor's; from there the weapons' part grows faster.
+constexpr float FirstPower = 200;
+constexpr float SurvivorGrowth = 0.58f;
 /// Of the power that is left for a defense stage's weapons.
 constexpr float TurretShare = 1 / 3.f;
 
@@ -60,8 +61,9 @@ int EquipWeapon(GameManager& hub, eWeaponGroupType group, float limit) {
 
 int Outfit(GameManager& hub, int stageIdx, float share) {
     const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx);
-    const int survivor = EquipSurvivor(hub, share * SurvivorPowerPerAttackRate * stage.ZombieATKRate);
-    const float rest = share * stage.RecommendPower - survivor;
+    const float power = share * stage.RecommendPower;
+    const int survivor = EquipSurvivor(hub, FirstPower / 2 * std::pow(power / FirstPower, SurvivorGrowth));
+    const float rest = power - survivor;
     if (stageIdx > cGameData::DefenseStageBase) {
         const int turret = EquipWeapon(hub, WGT_AT, rest * TurretShare);
         return survivor + turret + EquipWeapon(hub, WGT_MNG, rest - turret);
