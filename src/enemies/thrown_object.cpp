@@ -47,9 +47,7 @@ void ZOMBIE_THROW_OJ_Script::Make(const ZOMBIE_THROW_OJ_INIT_DATA& data, int ind
 void ZOMBIE_THROW_OJ_Script::OnCreate() {
     GamePlay_Script = Link_Script::i().GamePlay_Script_Return();
     Net_View->Instantiated.Subscribe(this, [this](const rooms::Values& data) { OnNetworkInstantiate(data); });
-    Net_View->On<>("Network_Destroy", [this] {
-        if (Net_View->IsMine()) Destroy();
-    });
+    Net_View->On<>("Network_Destroy", [this] { Destroy(); });
 }
 
 void ZOMBIE_THROW_OJ_Script::OnNetworkInstantiate(const rooms::Values& InstantiationData) {
@@ -69,10 +67,7 @@ std::optional<ZOMBIE_THROW_OJ_INIT_DATA> ZOMBIE_THROW_OJ_Script::ReadCreationDat
     const auto [start, target, power, hitPoints, speed, type, destroyable, side] = *values;
     // A device's zombies only ever throw at its own player.
     const auto player = Net_View->IsMine() ? GamePlay_Script->Player_Script : GamePlay_Script->PVP_Enemy_Script;
-    if (!player || side != engine::ToInt(player->Area_Type) || !IsPlausible(start) || !IsPlausible(target) ||
-        !engine::IsFinite({power, hitPoints, speed})) {
-        return {};
-    }
+    if (!player || side != engine::ToInt(player->Area_Type)) return {};
     return ZOMBIE_THROW_OJ_INIT_DATA{.Start_Pos = start,
                                      .Target_Pos = target,
                                      .Atk_Power = power,

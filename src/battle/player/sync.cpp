@@ -13,7 +13,6 @@ namespace {
 using engine::Vec3;
 
 constexpr float MirrorTracerSpeed = 500;
-constexpr int OnlyHitEffect = 1;
 
 constexpr std::pair<ANIMATOR_KIND, const char*> BodyClipCalls[] = {
     {ANIMATOR_KIND::RELOAD, "Char_3D_Reload_Ani_Play_RPC"},
@@ -165,9 +164,7 @@ void PLAYER_Script::ListenAsMirror() {
     view.On<Vec3, Vec3>("Bullet_Mark_Make", effects::Bullet_Mark_Make);
     view.On<Vec3>("Grenade_Explosion_Make", effects::Grenade_Explosion_Make);
     view.On<Vec3>("Fire_Bottle_Explosion_Make", effects::Fire_Bottle_Explosion_Make);
-    view.On<Vec3, int>("Hit_Effect_Make", [](Vec3 point, int index) {
-        if (index == OnlyHitEffect) effects::Hit_Effect_Make(point, index);
-    });
+    view.On<Vec3, int>("Hit_Effect_Make", effects::Hit_Effect_Make);
     view.On<bool, bool, bool>("Player_Particle_Effect_Send", [this](bool attack, bool critical, bool heal) {
         Player_Particle_Effect_Send(attack, critical, heal);
     });
@@ -193,7 +190,7 @@ void PLAYER_Script::ListenForBody(NetView& view, CHAR_3D_Script& body) {
 }
 
 void PLAYER_Script::Total_Kill_Count_Plus(int kills, int gaugeIndex, float gaugeValue) {
-    if (kills < 0 || kills > MostKills || gaugeIndex < 0 || gaugeIndex >= UpgradeCount() || gaugeValue < 0) return;
+    if (kills > MostKills || gaugeIndex >= UpgradeCount()) return;
     PVP_Total_Kill_Count = kills;
     PVP_Kill_Point_Gauge_Index = gaugeIndex;
     PVP_Kill_Point_Gauge_Value = gaugeValue;
@@ -201,7 +198,6 @@ void PLAYER_Script::Total_Kill_Count_Plus(int kills, int gaugeIndex, float gauge
 
 void PLAYER_Script::Enemy_Action_Text_Send(int number, int value) {
     const auto action = static_cast<PVP_ACTION_TEXT>(number);
-    if (engine::EnumName(action).empty() || value < 0) return;
     if (action == PVP_ACTION_TEXT::UPGRADE && !IsMainGroup(static_cast<eWeaponGroupType>(value))) return;
     // The HUD is set up once the director has chosen the players.
     if (GamePlay_Script->PVP_Enemy_Script) GamePlay_UI_Script->PVP_Action_Text_Init(action, value);

@@ -11,7 +11,6 @@ REGISTER_COMPONENT(GRENADE_Script)
 namespace {
 
 constexpr float LifeSeconds = 5;
-constexpr float StrongestThrow = 2000;
 
 }  // namespace
 
@@ -28,9 +27,7 @@ void GRENADE_Script::OnCreate() {
     GamePlay_Script = Link_Script::i().GamePlay_Script_Return();
     Owner().Get<physics::Collider>()->Touched.Subscribe(this, [this](physics::Collider&) { Explode(); });
     Net_View->Instantiated.Subscribe(this, [this](const rooms::Values& values) { OnNetworkInstantiate(values); });
-    Net_View->On<>("Network_Destroy", [this] {
-        if (Net_View->IsMine()) Destroy();
-    });
+    Net_View->On<>("Network_Destroy", [this] { Destroy(); });
 }
 
 /// A bomb that names any side but its maker's is discarded: it would do its damage here.
@@ -40,7 +37,6 @@ void GRENADE_Script::OnNetworkInstantiate(const rooms::Values& values) {
         for (const auto& thrower : {GamePlay_Script->Player_A_Script, GamePlay_Script->Player_B_Script}) {
             if (!thrower || engine::ToInt(thrower->Area_Type) != side || thrower->IsOwn() != Net_View->IsMine())
                 continue;
-            if (length(force) > StrongestThrow) break;
             return Grenade_Shot({start, force, power, radius, static_cast<WEAPON_TYPE>(type), thrower});
         }
     }

@@ -169,10 +169,12 @@ void ZOMBIE_Script::Animator_ALL_Trigger_Reset() {
 
 void ZOMBIE_Script::Navi_End_Pos_Init(Vec3 Target_Pos) {
     if (Navi_Agent_Component->SetDestination(Target_Pos)) return;
-    Debug::LogError(
-        fmt::format("네비게이션 영역 밖에 있다, Zombie_ID = {}, Zombie_Index = {}, Zombie_Prefab_Name = {}, "
-                    "Zombie_Type = {}, this.transform.name = {}",
-                    Zombie_ID, Zombie_Index, Zombie_Data->PrefabName, engine::EnumName(Zombie_Type), Owner().Name()));
+    const std::string report = fmt::format(
+        "네비게이션 영역 밖에 있다, Zombie_ID = {}, Zombie_Index = {}, Zombie_Prefab_Name = {}, "
+        "Zombie_Type = {}, this.transform.name = {}",
+        Zombie_ID, Zombie_Index, Zombie_Data->PrefabName, engine::EnumName(Zombie_Type), Owner().Name());
+    // Against a person, it may be the other device that put it there.
+    IsAgainstPerson(*GamePlay_Script) ? Debug::LogWarning(report) : Debug::LogError(report);
     for (const auto& [id, other] : GamePlay_Script->Zombie_Script) {
         if (other && id != Zombie_ID) return Owner().SetPosition(other->Owner().Position());
     }

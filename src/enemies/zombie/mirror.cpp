@@ -153,7 +153,7 @@ void ZombieMirror::Obey(std::string name, Receiver receiver) {
 void ZombieMirror::Listen() {
     Obey<Vec3, Quat>("PVP_Sync_Zombie_Pos", [this](Vec3 position, Quat rotation) { TakePose(position, rotation); });
     Obey<Vec3, Quat>("PVP_Now_Sync_Zombie_Pos", [this](Vec3 position, Quat rotation) {
-        if (!TakePose(position, rotation)) return;
+        TakePose(position, rotation);
         Owner().SetPosition(PVP_Move_Pos);
         Owner().SetRotation(PVP_Move_Rotation);
     });
@@ -162,24 +162,17 @@ void ZombieMirror::Listen() {
         Zombie->Animations.PlayMirrored(*Zombie->Animator_Component, static_cast<ZOMBIE_ANI_INDEX>(index));
     });
     Obey<int>("Zombie_Switch_Init_RPC", [this](int count) { TakeOver(count); });
-    Obey<Vec3>("Explosion_Make", [this](Vec3 position) {
-        if (enemies::IsPlausible(position)) Zombie->Explosion_Make(position);
-    });
+    Obey<Vec3>("Explosion_Make", [this](Vec3 position) { Zombie->Explosion_Make(position); });
     Obey<Vec3>("Smoke_Effect_Make", [this](Vec3 position) {
-        const bool smokes = Zombie->Zombie_Type == ZOMBIE_TYPE::BOMBER;
-        if (smokes && enemies::IsPlausible(position)) Zombie->Smoke_Effect_Make(position);
+        if (Zombie->Zombie_Type == ZOMBIE_TYPE::BOMBER) Zombie->Smoke_Effect_Make(position);
     });
     Obey<>("Ragdoll_Start", [this] { Zombie->Ragdoll_Start(); });
-    Obey<>("Network_MasterClient_Destroy", [this] {
-        if (Net_View->IsMine()) Network_Destroy();
-    });
+    Obey<>("Network_MasterClient_Destroy", [this] { Network_Destroy(); });
 }
 
-bool ZombieMirror::TakePose(Vec3 position, Quat rotation) {
-    if (!enemies::IsPlausible(position) || !IsRotation(rotation)) return false;
+void ZombieMirror::TakePose(Vec3 position, Quat rotation) {
     PVP_Move_Pos = position;
     PVP_Move_Rotation = glm::normalize(rotation);
-    return true;
 }
 
 void ZombieMirror::TakeOver(int count) {

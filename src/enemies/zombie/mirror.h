@@ -54,7 +54,7 @@ private:
     template <class... Types, class Receiver>
     void Obey(std::string name, Receiver receiver);
     bool IsShared() const;
-    bool TakePose(engine::Vec3 position, engine::Quat rotation);
+    void TakePose(engine::Vec3 position, engine::Quat rotation);
     void TakeOver(int count);
     std::string Key(std::string_view field) const;
 

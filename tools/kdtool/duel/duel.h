@@ -5,7 +5,7 @@
 
 #include "kdtool/session.h"
 
-// A duel is one script that two game processes run at once, against one server. docs/kdtool.md tells how it is written.
+// A duel is one script that two game processes run at once, against one server. docs/online.md tells how it is written.
 namespace kdtool {
 
 /// What the processes of a duel share, through a file in its folder.
