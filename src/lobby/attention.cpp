@@ -46,12 +46,6 @@ bool HasStepToClaim(const cPackage_Attribute& package) {
     return record && record->BuyCount > 0 && QuestsOf(package.QuestCategoryType);
 }
 
-bool IsGiftDrawReady(eDrawSystemType type) {
-    const cDrawSystem* draw = Tables().DrawTable.DrawSystem.Find(type);
-    const cDrawRecord& record = Saved().DrawRecordOf(type);
-    return draw && record.Count < draw->DrawLimitCount && record.ReDrawTime <= LocalNow();
-}
-
 }  // namespace
 
 bool QuestsOf(eQuestCategoryType category) {
@@ -126,6 +120,12 @@ bool Weapons() {
         const cWeaponData& owned = Saved().WeaponDic.at(row.WeaponType);
         return owned.Grade < owned.MaxGrade && Hub().CheckItem(row.PieceItemType, owned.GradeUpItemValue);
     });
+}
+
+bool IsGiftDrawReady(eDrawSystemType type) {
+    const cDrawSystem* draw = Tables().DrawTable.DrawSystem.Find(type);
+    const cDrawRecord& record = Saved().DrawRecordOf(type);
+    return draw && record.Count < draw->DrawLimitCount && record.ReDrawTime <= LocalNow();
 }
 
 bool Draws() {

@@ -15,6 +15,7 @@ bool Events();
 bool Packages();
 bool Characters();
 bool Weapons();
+bool IsGiftDrawReady(eDrawSystemType type);
 bool Draws();
 bool Shop();
 

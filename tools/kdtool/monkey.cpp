@@ -44,9 +44,10 @@ private:
 
     Action Choose() {
         constexpr std::pair<Action, int> Weights[] = {
-            {&Monkey::TapControl, 660}, {&Monkey::TapTwice, 40},   {&Monkey::TapAnywhere, 40}, {&Monkey::Swipe, 40},
-            {&Monkey::PressBack, 110},  {&Monkey::Fight, 60},      {&Monkey::Type, 15},        {&Monkey::LoseFocus, 10},
-            {&Monkey::MoveClock, 8},    {&Monkey::FailService, 15}, {&Monkey::Restart, 2}};
+            {&Monkey::TapControl, 660}, {&Monkey::TapTwice, 40},   {&Monkey::TapAnywhere, 40},
+            {&Monkey::Swipe, 40},       {&Monkey::PressBack, 110}, {&Monkey::Fight, 60},
+            {&Monkey::Type, 15},        {&Monkey::LoseFocus, 10},  {&Monkey::MoveClock, 8},
+            {&Monkey::FailService, 15}, {&Monkey::Restart, 2}};
         int roll = Dice.Range(0, 1000);
         for (const auto& [action, weight] : Weights) {
             if ((roll -= weight) < 0) return action;
@@ -117,7 +118,8 @@ private:
 
     void FailService() {
         const bool mend = Dice.Range(0, 3) == 0;
-        Run(mend ? "outage_over" : fmt::format("outage {}", engine::EnumName(OneOf(engine::EnumValues<platform::Fault>()))));
+        Run(mend ? "outage_over"
+                 : fmt::format("outage {}", engine::EnumName(OneOf(engine::EnumValues<platform::Fault>()))));
     }
 
     void Restart() {
@@ -128,7 +130,8 @@ private:
 
     void CheckAccount() const {
         for (const eItemType item : engine::EnumValues<eItemType>()) {
-            if (GameManager::instance().GetItemAmount(item) < 0) Fail("the balance of {} is negative", engine::EnumName(item));
+            if (GameManager::instance().GetItemAmount(item) < 0)
+                Fail("the balance of {} is negative", engine::EnumName(item));
         }
     }
 

@@ -53,7 +53,7 @@ def write_level(book, draw, level, draws_needed, percents):
             book.add("DrawSystem_DetailRate", odds, group.reward_type, prize.item, prize.count, prize.weight, group.effect,
                      is_find, odds * 1000 + outcome)
             book.add("Draw_Display_Data", odds, group.badge, 0, prize.name, prize.count, group.heading,
-                     percent * prize.weight / weights, outcome)
+                     round(percent * prize.weight / weights, 4), outcome)
 
 
 def write(book):
