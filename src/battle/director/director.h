@@ -233,6 +233,7 @@ private:
     // stage.cpp
     void Awake_Stage_Data_Init();
     void TakeScenarioStage();
+    void First_Event_Scene_Init(const cScenario_Stage& stage);
     void TakeTrialStage();
     void TakeStageRow(const cScenario_Stage& stage);
     void TakeClearRule(int stageClearIdx);
@@ -263,6 +264,7 @@ private:
     void Game_Clear_Operation();
     void Game_Over_Operation();
     void ReportClear();
+    void Zombie_ALL_Die_Wait_Operation_Check();
     void GameOver_Init();
     engine::Routine GameOver_Ani_Operation();
     void Zombie_ALL_HP_UI_View_OFF();
@@ -288,6 +290,7 @@ private:
     void TakeArena();
     void PVP_GamePlay_Operation();
     void EnterMatch();
+    void First_PVP_Char_Make();
     void JoinFirstTime();
     void WaitForFirstJoin();
     void ShowVersus();
@@ -301,7 +304,8 @@ private:
     void PVP_Zombie_Make_Operation();
     engine::Routine Zombie_Char_Make_PVP_IEnumerator(PVP_SCENARIO_DATA step, bool bot);
     void Zombie_Char_Make_PVP(const PVP_SCENARIO_DATA& step, bool bot);
-    void PVP_RoomInfo_Load();
+    void PVP_RoomInfo_PVP_End_Check_Load();
+    void PVP_RoomInfo_Zombie_ID_Load();
     std::string ZombieIdKey() const;
 
     // match_end.cpp

@@ -60,7 +60,8 @@ void GAMEPLAY_Script::TakeArena() {
     Friend_Match_Check = hub.GameData.isFriendMatch;
     Zombie_ID = Player_Area_Type == AREA_TYPE::AREA_B ? FirstIdOfSideB : 0;
     AI_Zombie_ID = FirstIdOfSideB;
-    PVP_RoomInfo_Load();
+    PVP_RoomInfo_PVP_End_Check_Load();
+    PVP_RoomInfo_Zombie_ID_Load();
     Net_View->On<>("PVP_Game_End_Init", [this] { PVP_Game_End_Init(); });
 
     PVP_PatternGroup = PVP_AI_Check ? hub.curPvpPatternGroup : link.PvpPatternGroup_Value();
@@ -78,9 +79,12 @@ std::string GAMEPLAY_Script::ZombieIdKey() const {
     return std::string(engine::EnumName(Player_Area_Type)) + "Zombie_ID";
 }
 
-void GAMEPLAY_Script::PVP_RoomInfo_Load() {
+void GAMEPLAY_Script::PVP_RoomInfo_PVP_End_Check_Load() {
+    if (!PVP_AI_Check) PVP_End_Check |= CurrentRoom::Get<bool>("PVP_End_Check").value_or(false);
+}
+
+void GAMEPLAY_Script::PVP_RoomInfo_Zombie_ID_Load() {
     if (PVP_AI_Check) return;
-    PVP_End_Check |= CurrentRoom::Get<bool>("PVP_End_Check").value_or(false);
     const int stored = CurrentRoom::Get<int>(ZombieIdKey()).value_or(Zombie_ID);
     if (stored > Zombie_ID && stored / FirstIdOfSideB == Zombie_ID / FirstIdOfSideB) Zombie_ID = stored;
 }
@@ -124,14 +128,18 @@ void GAMEPLAY_Script::EnterMatch() {
     PVP_GamePlay_State = returning ? PVP_REJOIN_INIT : PVP_FIRST_JOIN_INIT;
 }
 
-void GAMEPLAY_Script::JoinFirstTime() {
-    PVP_GamePlay_State = PVP_FIRST_JOIN_WAIT;
+void GAMEPLAY_Script::First_PVP_Char_Make() {
     if (PVP_AI_Check) {
         MakePlayer(AREA_TYPE::AREA_A);
         MakePlayer(AREA_TYPE::AREA_B);
     } else {
         MATCHLINK_Script::i().Instantiate("3_Player_Prefab/PLAYER", {engine::ToInt(Player_Area_Type)});
     }
+}
+
+void GAMEPLAY_Script::JoinFirstTime() {
+    PVP_GamePlay_State = PVP_FIRST_JOIN_WAIT;
+    First_PVP_Char_Make();
     GameManager& hub = GameManager::instance();
     hub.UAT_PlayCount();
     hub.UseItem(eItemType::IT_PvpPlay_Ticket, 1);
@@ -188,7 +196,8 @@ void GAMEPLAY_Script::ShowVersus() {
 
 /// The zombies of both sides restore themselves from the room. A match that has ended waits for nobody.
 void GAMEPLAY_Script::WaitForRejoin() {
-    PVP_RoomInfo_Load();
+    PVP_RoomInfo_PVP_End_Check_Load();
+    PVP_RoomInfo_Zombie_ID_Load();
     if (PVP_End_Check) {
         PVP_Result_NO_AD_Check = true;
         PutAwayWeaponsAndHud();

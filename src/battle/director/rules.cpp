@@ -104,9 +104,13 @@ void GAMEPLAY_Script::ReportClear() {
     hub.ClearStage(StageIndex());
 }
 
+void GAMEPLAY_Script::Zombie_ALL_Die_Wait_Operation_Check() {
+    for (const auto& zombie : Zombies()) zombie->Zombie_Die_Wait_Check();
+}
+
 void GAMEPLAY_Script::GameOver_Init() {
     GamePlay_State = GAMEPLAY_STATE::GAME_OVER;
-    for (const auto& zombie : Zombies()) zombie->Zombie_Die_Wait_Check();
+    Zombie_ALL_Die_Wait_Operation_Check();
     StopActors();
     PutAwayWeaponsAndHud();
     if (BattleMode() != eModeType::MT_Experience) GameManager::instance().UAT_StageLoseCount(StageIndex());

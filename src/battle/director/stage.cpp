@@ -52,12 +52,14 @@ void GAMEPLAY_Script::TakeScenarioStage() {
     Npc_HP_Rate = stage.NPCHPRate;
     Gas_Bomb_Damage = stage.GasCylinderDmg;
     Stage_Clear_UseFirstClearReward = stage.UseFirstClearReward;
+    First_Event_Scene_Init(stage);
+    if (CHEAT_Script::Cheat_Data_Use_Check() && CHEAT_Script::Cheat_Fast_Clear) Stage_Clear_Kill_Count = 1;
+}
+
+void GAMEPLAY_Script::First_Event_Scene_Init(const cScenario_Stage& stage) {
+    if (CHEAT_Script::Cheat_Data_Use_Check() && CHEAT_Script::Cheat_Event_Scene_Skip) return;
     Start_Event_Scene_Index = stage.StartEventSceneIDX;
     Clear_Event_Scene_Index = stage.ClearEventSceneIDX;
-
-    if (!CHEAT_Script::Cheat_Data_Use_Check()) return;
-    if (CHEAT_Script::Cheat_Fast_Clear) Stage_Clear_Kill_Count = 1;
-    if (CHEAT_Script::Cheat_Event_Scene_Skip) Start_Event_Scene_Index = Clear_Event_Scene_Index = 0;
 }
 
 void GAMEPLAY_Script::TakeTrialStage() {
