@@ -67,20 +67,21 @@ class Expansion:
 
     def add_group(self, group, post, condition, opens_post):
         spot, entrance = group.spot, group.entrance
-        # Only those who are there before the player may stand in the open, and nobody idles while the clock helps the player.
+        # Only those who are there before the player may stand in the open, and nobody idles while there is someone to guard or a clock to outlast.
         if entrance == "WANDER" and not opens_post:
             spot, entrance = "far", "WALK"
-        elif entrance == "WANDER" and self.holds_out():
+        elif entrance == "WANDER" and self.battle.goal in ("survive", "protect"):
             entrance = "WALK"
         at_once = condition[0] == "BOSS_ROAR" or (opens_post and spot == "ahead")
         for number in range(group.count):
             order = self.kinds.total()
             tougher = 0 if group.kind == self.battle.quarry else campaign.toughness(self.stage, order)
             warning = 0 if self.kinds[group.kind] or self.battle.goal == "boss" else WARNINGS.get(group.kind, 0)
+            hunts_civilians = self.battle.civilians and group.kind in ATTACK_CIVILIANS and (opens_post or order % 3)
             self.book.add("Stage_ZombieScenario", self.pattern, order, ZOMBIES[group.kind] + tougher, *condition,
                           RespawnActionType=entrance, RespawnPointIDX=self.next_point(post, spot),
                           RespawnDelayTime=group.delay + (0 if at_once else number * SECONDS_BETWEEN_ZOMBIES),
-                          AttackTargetType="NPC" if self.battle.civilians and order % 3 and group.kind in ATTACK_CIVILIANS else "PLAYER",
+                          AttackTargetType="NPC" if hunts_civilians else "PLAYER",
                           UseWarningMsg=warning, WarningMsgDelayTime=0.5 if warning else 0)
             self.kinds[group.kind] += 1
 

@@ -77,6 +77,12 @@ void Play(Session& session, const Words& words) {
         Fail("the battle does not end");
 }
 
+std::string Loss(Session&, const Words&) {
+    return Director().GamePlay_State == GAMEPLAY_STATE::GAME_OVER
+               ? std::string(engine::EnumName(Director().GameOver_Type))
+               : "none";
+}
+
 std::string LivingZombies(Session&, const Words&) {
     return fmt::to_string(
         std::ranges::count_if(Director().Zombies(), [](const auto& zombie) { return zombie->Zombie_HP_NOW > 0; }));
@@ -96,8 +102,7 @@ const Register<Command> commands{
 const Register<Value> values{
     {"battle_state", "", "Such as GAME_PLAY, GAME_RESULT or GAME_OVER",
      [](Session&, const Words&) { return std::string(engine::EnumName(Director().GamePlay_State)); }},
-    {"loss", "", "PLAYER_DIE, NPC_DIE or TIME_OVER",
-     [](Session&, const Words&) { return std::string(engine::EnumName(Director().GameOver_Type)); }},
+    {"loss", "", "PLAYER_DIE, NPC_DIE or TIME_OVER; 'none' unless the stage is lost", Loss},
     {"kills", "", "In this stage, or in this wave",
      [](Session&, const Words&) { return fmt::to_string(Director().Zombie_Kill_Count); }},
     {"hp", "", "The player's",
