@@ -13,6 +13,7 @@
 #include "lobby/popups/ok_popup.h"
 #include "lobby/tutorial_ui.h"
 #include "lobby/widgets/bubbles.h"
+#include "lobby/widgets/toast.h"
 #include "shop/draw_menu_ui.h"
 #include "shop/main_shop_ui.h"
 
@@ -20,8 +21,6 @@ REGISTER_COMPONENT(MainUIManager)
 
 namespace {
 
-constexpr float ToastRise = 20;
-constexpr float ToastSeconds = 1.5f;
 
 constexpr int QuitQuestion = 442;
 constexpr int GoldShortTitle = 42, MoneyShortTitle = 43, GoldShortText = 44, MoneyShortText = 45;
@@ -175,14 +174,7 @@ void MainUIManager::OpenChooseShopPopup(eItemType type) {
 // ---- Overlays
 
 void MainUIManager::OpenToast(const std::string& text) {
-    engine::Object& toast = ToastTrans->Owner();
-    toast.SetActive(true);
-    ToastTrans->SetPosition({});
-    ToastTween.Kill();
-    ToastTween = anim::MoveY(toast, ToastRise, ToastSeconds).Eased(anim::Ease::OutExpo).OnComplete([&toast] {
-        toast.SetActive(false);
-    });
-    ToastText->SetText(text);
+    ToastTrans->OpenToast(text);
 }
 
 void MainUIManager::OpenToast(std::string_view filename, int key) {

@@ -4,19 +4,15 @@
 #include <vector>
 
 #include "data/enums.h"
-#include "engine/anim/tween.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/template.h"
 #include "lobby/ui_base.h"
 
 class ItemInfoDisplay;
+class Toast;
 class LobbyUI;
 class TutorialUI;
 
-namespace ui {
-class Rect;
-class Text;
-}  // namespace ui
 
 /// The lobby's screen manager: one stack of screens above the main screen, and one of popups above those.
 class MainUIManager : public engine::Component, LobbyAccess {
@@ -89,10 +85,9 @@ private:
     bool PlayDueTutorial();
 
     engine::TemplatePath TutorialObj;
-    engine::Handle<ui::Rect> ToastTrans;
-    engine::Handle<ui::Text> ToastText;
+    engine::Handle<Toast> ToastTrans;
     engine::Handle<ItemInfoDisplay> ItemInfo;
-    FIELDS(Lobby, TutorialObj, ToastTrans, ToastText, ItemInfo)
+    FIELDS(Lobby, TutorialObj, ToastTrans, ItemInfo)
 
     Rows LobbyUIList, LobbyPopupList;
     Rows OpenedUI, OpenedPopup;  ///< The top is at the back.
@@ -100,5 +95,4 @@ private:
     bool isDisableBackBtn = false;
     bool isPlayingTuto = false;
     engine::Handle<TutorialUI> TutoUI;
-    anim::Tween ToastTween;
 };

@@ -1,13 +1,12 @@
 #include "engine/anim/spline.h"
 
-#include "engine/scene/time.h"
+#include <algorithm>
 
 namespace anim {
 
 using engine::Vec3;
 
 REGISTER_COMPONENT(Spline)
-REGISTER_COMPONENT(SplineFollower)
 
 namespace {
 
@@ -48,40 +47,22 @@ float Spline::Length() const {
     return Measured().back().Distance;
 }
 
-float Spline::Within(float distance, EndRule rule) const {
-    switch (rule) {
-        case EndRule::Loop: return glm::mod(distance, Length());
-        case EndRule::Reverse: return Length() - std::abs(glm::mod(distance, 2 * Length()) - Length());
-        default: return std::clamp(distance, 0.f, Length());
-    }
-}
-
 const Spline::Vertex* Spline::PieceEnd(float distance) const {
     const std::vector<Vertex>& vertices = Measured();
     return &*std::ranges::lower_bound(vertices.begin() + 1, vertices.end() - 1, distance, {}, &Vertex::Distance);
 }
 
-Vec3 Spline::PointAt(float distance, EndRule rule) const {
-    distance = Within(distance, rule);
+Vec3 Spline::PointAt(float distance) const {
+    distance = std::clamp(distance, 0.f, Length());
     if (distance >= Length()) return LastPoint();
     const Vertex* end = PieceEnd(distance);
     const float share = engine::InverseLerp(end[-1].Distance, end->Distance, distance);
     return Owner().ToWorld(engine::Lerp(end[-1].Position, end->Position, share));
 }
 
-engine::Quat Spline::RotationAt(float distance, EndRule rule) const {
-    const Vertex* end = PieceEnd(Within(distance, rule));
+engine::Quat Spline::RotationAt(float distance) const {
+    const Vertex* end = PieceEnd(std::clamp(distance, 0.f, Length()));
     return engine::LookRotation(Owner().Rotation() * (end->Position - end[-1].Position));
-}
-
-void SplineFollower::Update() {
-    Distance += Speed * engine::Time::Delta();
-    Place();
-}
-
-void SplineFollower::Place() {
-    Owner().SetPosition(Path->PointAt(Distance, AtEnd));
-    if (Turns) Owner().SetRotation(Path->RotationAt(Distance, AtEnd));
 }
 
 }  // namespace anim

@@ -22,7 +22,6 @@ struct Device : System {
     int MaxRenderHeight = 1080;  ///< The 3D picture has at most this many rows, and is stretched over a taller window.
     bool WantsTextEntry = false;
     bool WantsQuit = false;
-    bool WantsVibration = false;  ///< One short buzz; the host clears it.
     std::string WantsLinkOpened;  ///< A web address for the browser; the host clears it.
 };
 

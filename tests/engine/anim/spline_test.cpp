@@ -17,16 +17,4 @@ TEST_F(SplineTest, EqualDistancesAreEqualStepsAndItEndsExactlyOnItsLastPoint) {
     EXPECT_EQ(spline->PointAt(spline->Length() + 3), Vec3(5.3f, 0.1f, 7.7f));
 }
 
-TEST_F(SplineTest, AFollowerObeysItsEndRule) {
-    for (const auto& [rule, place] : {std::pair("Stop", 4), {"Loop", 1}, {"Reverse", 3}}) {
-        const auto rider = Make(std::string("{Spline: {Points: [[0, 0, 0], [4, 0, 0]]}, children: [{name: Rider, "
-                                            "SplineFollower: {Path: parent, Speed: 5, AtEnd: ") +
-                                rule + "}}]}")
-                               ->Find("Rider");
-        World.StepFor(1, 1 / 16.f);
-        EXPECT_NEAR(rider->Position().x, place, 0.001f) << rule;
-        EXPECT_NEAR(rider->Forward().x, 1, 0.001f);
-    }
-}
-
 }  // namespace
