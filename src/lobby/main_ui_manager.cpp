@@ -21,7 +21,6 @@ REGISTER_COMPONENT(MainUIManager)
 
 namespace {
 
-
 constexpr int QuitQuestion = 442;
 constexpr int GoldShortTitle = 42, MoneyShortTitle = 43, GoldShortText = 44, MoneyShortText = 45;
 constexpr int ToPackagesText = 46, ToShopText = 47;

@@ -13,7 +13,6 @@ class Toast;
 class LobbyUI;
 class TutorialUI;
 
-
 /// The lobby's screen manager: one stack of screens above the main screen, and one of popups above those.
 class MainUIManager : public engine::Component, LobbyAccess {
 public:

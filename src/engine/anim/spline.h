@@ -6,8 +6,6 @@
 
 namespace anim {
 
-/// What a distance beyond either end of a spline means.
-
 /// A smooth path through points, measured by distance.
 ///
 ///     Spline: {Points: [[0, 0, 0], [0, 2, 3], [0, 0, 6]]}
@@ -17,7 +15,7 @@ public:
     std::vector<engine::Vec3> Points;
 
     float Length() const;
-    /// With `Stop`, any distance from Length() on gives exactly LastPoint().
+    /// Any distance from Length() on gives exactly LastPoint().
     engine::Vec3 PointAt(float distance) const;
     /// Looks along the path.
     engine::Quat RotationAt(float distance) const;
