@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <sstream>
 
 #include "engine/core/expression.h"
 #include "engine/core/strings.h"
@@ -164,7 +165,9 @@ private:
 
     void For(std::span<const std::string> tokens, std::span<const Line> body, const std::string& path) {
         if (tokens.size() < 3 || tokens[1] != "in") Fail("usage: for NAME in WORD... (1..5 is a range)");
-        for (const std::string& word : tokens.subspan(2)) {
+        // A variable may hold several words.
+        std::istringstream words(fmt::to_string(fmt::join(tokens.subspan(2), " ")));
+        for (std::string word; words >> word;) {
             int first = 0, last = 0;
             const bool isRange = std::sscanf(word.c_str(), "%d..%d", &first, &last) == 2;
             for (int number = first; number <= (isRange ? last : first); ++number) {
