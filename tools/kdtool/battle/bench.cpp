@@ -7,6 +7,7 @@
 #include "battle/player/player.h"
 #include "enemies/move_points.h"
 #include "enemies/zombie/zombie.h"
+#include "engine/core/strings.h"
 #include "engine/render/frame.h"
 #include "engine/scene/time.h"
 #include "kdtool/account.h"
@@ -182,12 +183,20 @@ void MeasureRelay(const SessionOptions&) {
 
 void RunBench(const Invocation& invocation) {
     // Loading comes first, while nothing is cached.
-    for (const auto measure : {MeasureLoading, MeasureSimulation, MeasureDrawing, MeasureRoundTrips, MeasureRelay})
-        measure(invocation.Session);
+    const std::pair<std::string_view, void (*)(const SessionOptions&)> measures[] = {{"loading", MeasureLoading},
+                                                                                     {"simulation", MeasureSimulation},
+                                                                                     {"drawing", MeasureDrawing},
+                                                                                     {"memory", MeasureRoundTrips},
+                                                                                     {"relay", MeasureRelay}};
+    for (const auto& [name, measure] : measures) {
+        if (engine::MatchesPattern(name, invocation.Values.at("--only"))) measure(invocation.Session);
+    }
 }
 
-const Register<Subcommand> subcommand{
-    {"bench", "Measures speed and memory, and prints a \"name: value\" line for each figure", {}, RunBench}};
+const Register<Subcommand> subcommand{{"bench",
+                                       "Measures speed and memory, and prints a \"name: value\" line for each figure",
+                                       {{"--only", "loading, simulation, drawing, memory or relay", "*"}},
+                                       RunBench}};
 
 }  // namespace
 }  // namespace kdtool
