@@ -20,13 +20,19 @@ void ItemDisplay::SetData(eItemType type, int amount, Callback onClick) {
     if (ItemImage) ItemImage->SetSprite(item->ItemImg);
     if (ItemName) ItemName->SetLocalize("Goods", item->ItemName);
     if (ItemExplain) ItemExplain->SetLocalize("Goods", item->ItemDescription);
-    if (ItemBg) ItemBg->Color = engine::Color::Parse(item->ItemBackGroundColorCode).value_or(ItemBg->Color);
-    if (RarityImg) {
-        RarityImg->SetSprite(item->RarityImg);
-        RarityImg->Owner().SetActive(!item->RarityImg.empty());
-    }
-    if (PieceIcon) PieceIcon->SetActive(item->PuzzleIcon);
+    ShowItemMarks(*item, ItemBg, RarityImg, PieceIcon);
     SetAmount(amount);
+}
+
+void ShowItemMarks(const cItem& item, const engine::OptionalHandle<ui::Image>& ground,
+                   const engine::OptionalHandle<ui::Image>& rarity,
+                   const engine::OptionalHandle<engine::Object>& pieceIcon) {
+    if (ground) ground->Color = engine::Color::Parse(item.ItemBackGroundColorCode).value_or(ground->Color);
+    if (rarity) {
+        rarity->SetSprite(item.RarityImg);
+        rarity->Owner().SetActive(!item.RarityImg.empty());
+    }
+    if (pieceIcon) pieceIcon->SetActive(item.PuzzleIcon);
 }
 
 void ItemDisplay::SetData(const cRewardData& reward, Callback onClick) {

@@ -8,8 +8,9 @@
 #include "foundation/localizer.h"
 
 namespace nDataTables {
+struct cItem;
 struct cRewardData;
-}
+}  // namespace nDataTables
 
 /// An item and an amount. A template may leave out any of its parts.
 class ItemDisplay : public engine::Component {
@@ -38,6 +39,10 @@ private:
     METHODS(OnClickBtn)
 };
 
+/// Shows the item's colour, its rarity and whether it is a piece, on those of the parts that exist.
+void ShowItemMarks(const nDataTables::cItem& item, const engine::OptionalHandle<ui::Image>& ground,
+                   const engine::OptionalHandle<ui::Image>& rarity,
+                   const engine::OptionalHandle<engine::Object>& pieceIcon);
 /// Shows reward i in cell i and hides the cells that are left over.
 void ShowRewards(const std::vector<engine::Handle<ItemDisplay>>& cells,
                  const std::vector<nDataTables::cRewardData>& rewards, const ItemDisplay::Callback& onClick);

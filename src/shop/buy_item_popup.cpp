@@ -1,0 +1,29 @@
+#include "shop/buy_item_popup.h"
+
+#include "data/data_tables.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/localizer.h"
+#include "game/game_manager.h"
+#include "lobby/widgets/item_display.h"
+
+REGISTER_COMPONENT(BuyItemPopup, UIBase)
+
+void BuyItemPopup::SetData(const cShop_Goods& data, int cnt, std::function<void()> callback) {
+    GoodsData = &data;
+    BuyCnt = cnt;
+    BuyCB = std::move(callback);
+    const cItemTable& items = Tables().ItemTable;
+    ItemImg->SetSprite(data.GoodsImg.empty() ? items.GetGoodsRepItem(data)->ItemImg : data.GoodsImg);
+    ItemAmount->SetText(engine::Format("x{0}", items.GoodsItemMapping.Get(data.GoodsType).Amount * cnt));
+    ExpText->SetLocalizeParam(Localize::Format("Goods", data.GoodsName));
+    CostItem->SetData(data.ItemType, cnt * data.Price);
+}
+
+/// It closes before it calls back, so that the caller can close the popup below it.
+void BuyItemPopup::OnClickBuy() {
+    GM().BuyGoods(GoodsData->GoodsIDX, BuyCnt, Bound([this](const RewardList&) {
+                      OnClickCloseBtn();
+                      if (const auto callback = std::exchange(BuyCB, {})) callback();
+                  }));
+}
