@@ -19,6 +19,10 @@ protected:
         engine::Input::Get().Release(1);
         Run(0.1f);
     }
+    void BeginDefense() {
+        Equip(eWeaponType::WT_MNG1);
+        Begin(1001);
+    }
     void PressBack() {
         engine::Input::Get().Next.Back = true;
         Run(0.1f);
@@ -159,6 +163,52 @@ TEST_F(DirectorTest, TrophiesAreReportedByBand) {
         Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score);
         EXPECT_EQ(Events(std::string("KD_PVP_Trophy_") + band), 1) << trophies;
     }
+}
+
+TEST_F(DirectorTest, TheReticleDoesNotShowOverTheResultThatFollowsATutorial) {
+    BeginDefense();
+    ASSERT_TRUE(engine::Find("Spot"));
+    Hub().bSkipTuto = false;
+    Director->GamePlay_State = GAME_CLEAR_INIT;
+    Run(0.7f);
+    ASSERT_EQ(Director->GamePlay_State, GAME_AFTER_TUTORIAL);
+    for (int press = 0; press < 20 && Director->GamePlay_State != GAME_RESULT; ++press) PressBack();
+    ASSERT_EQ(Director->GamePlay_State, GAME_RESULT);
+    EXPECT_FALSE(engine::Find("Spot"));
+}
+
+TEST_F(DirectorTest, EachWaveSpawnsItsCountAndTheLastKillClearsWithoutAReplay) {
+    BeginDefense();
+    ASSERT_GT(Director->MAX_Defence_Wave_Count, 1);
+    int expected = 0;
+    for (int wave = 1; wave <= Director->MAX_Defence_Wave_Count; ++wave) {
+        for (const auto* row : Tables().ScenarioTable.Defense_Pattern.All(Director->Scenario_Pattern_IDX, wave)) {
+            expected += row->ZombieCount;
+        }
+    }
+    for (int frame = 0; frame < 6000 && Director->GamePlay_State == GAME_PLAY; ++frame) {
+        Director->Cheat_Zombie_ALL_Kill();
+        World().Step(0.1f);
+    }
+    EXPECT_EQ(Director->Zombie_ID, expected);
+    EXPECT_EQ(Director->Now_Defence_Wave_Count, Director->MAX_Defence_Wave_Count);
+    EXPECT_EQ(Director->Last_Shot_Type, LAST_SHOT_TYPE::LAST_SHOT_PASS);
+}
+
+TEST_F(DirectorTest, TheDefenseAdvertisementPaysOnceEvenWhenItsPanelHasGone) {
+    BeginDefense();
+    Director->GamePlay_State = GAME_RESULT_INIT;
+    Run(0.1f);
+    const int clearReward = Tables().ScenarioTable.Scenario_Stage.Get(1001).ClearRewardIDX;
+    const cReward& reward = Tables().RewardTable.Reward.Get(clearReward);
+    const int before = Hub().GetItemAmount(reward.RewardItem1);
+
+    const auto panel = engine::Find("DEFENCE_GAMECLEAR_UI_Panel");
+    panel->Send("Button_Up_Event", std::string("AdditionalReward_Button"));
+    engine::Destroy(panel);
+    WatchAdvertisement();
+    Run(1);
+    EXPECT_EQ(Hub().GetItemAmount(reward.RewardItem1), before + reward.RewardItem1Count);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "battle/path_condition.h"
 #include "engine/scene/input.h"
 #include "support/battle_test.h"
 
@@ -202,6 +203,51 @@ TEST_F(PlayerTest, EachTurretKillsForThePlayerAndEachMiniGunKeepsItsMagazine) {
         Run(0.3f);
         EXPECT_FALSE(engine::Find("PLASMA_LASER_BEAM"));
     }
+}
+
+TEST_F(PlayerTest, AThrowThatAWeaponChangeCutShortLeavesTheNextWeaponsReloadAlone) {
+    Equip(eWeaponType::WT_MG1);
+    Begin(RifleAndMachineGunStage);
+    AimAt(Sky);
+    Director->Grenade_Button_Event();
+    ASSERT_EQ(Player->Shooting_State, SHOOTING_STATE::GRENADE);
+    Director->Change_Button_Event(WGT_MG);
+    Weapon().Magazine_NOW = 3;
+    Director->Reload_Button_Event();
+    Run(8);
+    EXPECT_EQ(Weapon().Magazine_NOW, Weapon().Magazine_MAX);
+    EXPECT_TRUE(engine::Find("Spot"));
+}
+
+TEST_F(PlayerTest, TheBeamGoesOutWhenTheBattleIsWonWithFireHeld) {
+    Equip(eWeaponType::WT_MNG4);
+    Begin(1001);
+    Director->Shot_Button_Event(true);
+    Run(0.5f);
+    ASSERT_TRUE(engine::Find("PLASMA_LASER_BEAM"));
+    Director->Last_Shot_Type = LAST_SHOT_TYPE::LAST_SHOT_PASS;
+    Director->Zombie_Die_Operation_Check = true;
+    Run(3);
+    EXPECT_FALSE(engine::Find("PLASMA_LASER_BEAM"));
+}
+
+TEST_F(PlayerTest, APathsPointIsLeftOnlyWhenItsOwnConditionHolds) {
+    using enum MOVE_CONDITION_TYPE;
+    Begin(RifleAndMachineGunStage);
+    const auto holds = [&](MOVE_CONDITION_TYPE type, float amount, float kind = 0) {
+        return PathCondition{type, amount, kind}.Holds(3, {{WalkerIndex, 2}}, *Director);
+    };
+    EXPECT_TRUE(holds(KILL_COUNT, 3));
+    EXPECT_FALSE(holds(KILL_COUNT, 4));
+    EXPECT_TRUE(holds(TARGET_KILL_COUNT, 2, WalkerIndex));
+    EXPECT_FALSE(holds(TARGET_KILL_COUNT, 3, WalkerIndex));
+    EXPECT_FALSE(holds(TARGET_KILL_COUNT, 0, WalkerIndex + 1));
+    EXPECT_FALSE(holds(DO_NOT_MOVE, 0));
+
+    ZOMBIE_Script& zombie = Dummy({0, 0, 6});
+    EXPECT_FALSE(holds(SCREEN_ALL_KILL, 0));
+    zombie.Zombie_HP_NOW = 0;
+    EXPECT_TRUE(holds(SCREEN_ALL_KILL, 0));
 }
 
 }  // namespace

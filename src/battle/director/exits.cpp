@@ -114,6 +114,7 @@ eNaviPositionType GAMEPLAY_Script::StageSelection() const {
 
 void GAMEPLAY_Script::ShowResult() {
     GamePlay_State = GAME_RESULT;
+    ShowReticle(false);
     SoundManager::i().Sound_Play_UI_SE("Stage_Clear");
     const Link_Script& link = Link_Script::i();
     const Delegate_Object exit = ExitTo(&GAMEPLAY_Script::GameClear_UI_Panel_Delegate);

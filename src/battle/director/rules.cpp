@@ -1,4 +1,5 @@
 #include "battle/battle_mode.h"
+#include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "enemies/npc/npc.h"
@@ -13,19 +14,11 @@ constexpr float LossTimeScale = 0.3f;
 constexpr float FallSeconds = 1;
 constexpr float LieSeconds = 3;
 
-bool IsRaceAgainstTime(eStageClearConditionType rule) {
-    return rule == SCCT_KillAllZombieInTime || rule == SCCT_KillSpecificZombieInTime;
-}
-
-bool IsHoldingOut(eStageClearConditionType rule) {
-    return rule == SCCT_SurviveInTime || rule == SCCT_ProtectNPCInTime;
-}
-
 }  // namespace
 
 void GAMEPLAY_Script::GamePlay_Time_Operation() {
     GamePlay_Time += engine::Time::Delta();
-    if (IsRaceAgainstTime(STAGE_CLEAR_TYPE) || IsHoldingOut(STAGE_CLEAR_TYPE)) {
+    if (HasTimeLimit(STAGE_CLEAR_TYPE)) {
         Stage_Clear_Limit_Time = std::max(0.f, Stage_Clear_Limit_Time - engine::Time::Delta());
     }
 }

@@ -74,11 +74,6 @@ void PLAYER_Script::Camera_Shake_Start(float time, float size) {
     Shake_Size = size;
 }
 
-void PLAYER_Script::Camera_Shake_Init(Vec3 restRotation) {
-    Shake_Time = Shake_Size = 0;
-    Camera_Standard_Rotation = restRotation;
-}
-
 void PLAYER_Script::Camera_Shake_Operation() {
     if (Shake_Time <= 0) return;
     const Vec3 jolt{engine::Random().Range(-Shake_Size, Shake_Size), engine::Random().Range(-Shake_Size, Shake_Size),

@@ -1,9 +1,9 @@
 #include "battle/battle_mode.h"
 #include "battle/director/director.h"
+#include "battle/path_condition.h"
 #include "battle/player/move_point.h"
 #include "battle/player/player.h"
 #include "data/data_tables.h"
-#include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "foundation/sound_manager.h"
 #include "online/move_points.h"
@@ -115,28 +115,9 @@ void PLAYER_Script::Arrive() {
 
 void PLAYER_Script::Auto_Move_Condition_Operation() {
     const bool isLast = Move_Order + 1 >= std::ssize(Move_Data_Script);
-    if (!isLast && !Move_Operation_Check && MayLeave(Move_Data_Script[Move_Order])) Next_Move_Start();
-}
-
-/// A timed step is counted down here.
-bool PLAYER_Script::MayLeave(PLAYER_MOVE_DATA& step) {
-    const int kills = static_cast<int>(step.Move_Condition_1_Value);
-    switch (step.Move_Condition_Type) {
-        case MOVE_CONDITION_TYPE::AFTER_SECOND:
-            if (step.Move_Condition_1_Value <= 0) return true;
-            step.Move_Condition_1_Value -= Delta();
-            return false;
-        case MOVE_CONDITION_TYPE::KILL_COUNT: return Move_Zombie_Kill_Count >= kills;
-        case MOVE_CONDITION_TYPE::TARGET_KILL_COUNT: {
-            const auto killed = Zombie_Kill_Target_Count.find(static_cast<int>(step.Move_Condition_2_Value));
-            return killed != Zombie_Kill_Target_Count.end() && killed->second >= kills;
-        }
-        case MOVE_CONDITION_TYPE::SCREEN_ALL_KILL:
-            return std::ranges::none_of(GamePlay_Script->Zombie_Script, [](const auto& entry) {
-                return entry.second && entry.second->Zombie_HP_NOW > 0;
-            });
-        default: return false;
-    }
+    if (isLast || Move_Operation_Check) return;
+    const PathCondition condition = ConditionOf(Move_Data_Script[Move_Order]);
+    if (condition.Holds(Move_Zombie_Kill_Count, Zombie_Kill_Target_Count, *GamePlay_Script)) Next_Move_Start();
 }
 
 void PLAYER_Script::Next_Move_Start() {

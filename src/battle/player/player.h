@@ -117,7 +117,6 @@ public:
     void Char_Rotation_Speed_Init();
     void PVP_AI_Char_OJ_Move_Operation(ObjectHandle target, float aimMoveSpeed);
     void Camera_Shake_Start(float time, float size);
-    void Camera_Shake_Init(Vec3 restRotation);
     void Camera_Grey_Effect_Init();
     void Ani_Die_Play();
     void Ani_3D_Char_Die_Play();
@@ -255,7 +254,6 @@ private:
     void PlayFootsteps();
     void Arrive();
     void Auto_Move_Condition_Operation();
-    bool MayLeave(PLAYER_MOVE_DATA& step);
     void Next_Move_Start();
     void Move_Ing_Rotation_Operation();
     void Move_End_Rotation_Operation();
@@ -283,6 +281,7 @@ private:
     void Shot_Operation();
     void StandReady(WEAPON_Script& weapon);
     void KeepShooting(WEAPON_Script& weapon);
+    void CeaseFire(WEAPON_Script& weapon);
     void FireShot(WEAPON_Script& weapon);
     void ShowShot(WEAPON_Script& weapon, const std::vector<Vec3>& hitPoints);
     void SpendBullet(WEAPON_Script& weapon);

@@ -22,7 +22,8 @@ bool IsPlasmaGun(const WEAPON_Script& weapon) {
 
 void PLAYER_Script::Shot_Operation() {
     const auto weapon = Use_Weapon_Script();
-    if (!IsOwn() || !IsInPlay() || !weapon) return;
+    if (!IsOwn() || !weapon) return;
+    if (!IsInPlay()) return CeaseFire(*weapon);
     switch (Shooting_State) {
         case SHOOTING_STATE::IDLE: return StandReady(*weapon);
         case SHOOTING_STATE::SHOOTING: return KeepShooting(*weapon);
@@ -54,6 +55,10 @@ void PLAYER_Script::KeepShooting(WEAPON_Script& weapon) {
     if (Shot_Button_Check && weapon.Magazine_NOW > 0) return FireShot(weapon);
 
     Shooting_State = Shot_Button_Check ? SHOOTING_STATE::RELOADING : SHOOTING_STATE::IDLE;
+    CeaseFire(weapon);
+}
+
+void PLAYER_Script::CeaseFire(WEAPON_Script& weapon) {
     weapon.MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::ROTATE_END;
     PlasmaGun_LaserBeam_Disable();
 }

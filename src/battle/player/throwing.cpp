@@ -48,7 +48,9 @@ engine::Routine PLAYER_Script::Throw(SHOOTING_STATE bomb) {
     grenade ? Grenade_Make() : Fire_Bottle_Make();
     co_await engine::Seconds(hand->Animation_Length("Fire"));
 
-    hand->Weapon_View(false);
+    // A weapon change ends the throw early, and by now the player may be reloading or throwing again.
+    if (Shooting_State == bomb || !IsThrowing()) hand->Weapon_View(false);
+    if (Shooting_State != bomb) co_return;
     Shooting_State = Grenade_Shooting_State_Before;
     if (WeaponsPutAway) co_return;
     Use_Weapon_Script()->Weapon_View(true);

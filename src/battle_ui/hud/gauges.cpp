@@ -1,6 +1,7 @@
 // What the HUD shows afresh on every frame.
 
 #include "battle/battle_mode.h"
+#include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
@@ -88,9 +89,7 @@ void GAMEPLAY_UI_Script::ShowTime() const {
     if (left > GameConst::SCENARIO_REMAINTIMEEFFECT_SEC) return;
 
     // Green where the end of the time is a victory.
-    using enum eStageClearConditionType;
-    const bool holdsOut = GamePlay_UI_Init.STAGE_CLEAR_TYPE == SCCT_SurviveInTime ||
-                          GamePlay_UI_Init.STAGE_CLEAR_TYPE == SCCT_ProtectNPCInTime;
+    const bool holdsOut = IsHoldingOut(GamePlay_UI_Init.STAGE_CLEAR_TYPE);
     Time_Effect_Green_OJ->SetActive(holdsOut);
     Time_Effect_Red_OJ->SetActive(!holdsOut);
     Time_Boss_Effect_Red_OJ->SetActive(!holdsOut);

@@ -1,6 +1,7 @@
 #include "battle_ui/hud/hud.h"
 
 #include "battle/battle_mode.h"
+#include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "battle/weapons/aim_ui.h"
@@ -81,10 +82,7 @@ void GAMEPLAY_UI_Script::SetUpTimerAndBoss() {
 }
 
 bool GAMEPLAY_UI_Script::IsTimed() const {
-    using enum eStageClearConditionType;
-    const eStageClearConditionType rule = GamePlay_UI_Init.STAGE_CLEAR_TYPE;
-    return rule == SCCT_KillAllZombieInTime || rule == SCCT_KillSpecificZombieInTime || rule == SCCT_SurviveInTime ||
-           rule == SCCT_ProtectNPCInTime;
+    return HasTimeLimit(GamePlay_UI_Init.STAGE_CLEAR_TYPE);
 }
 
 // ---- Buttons

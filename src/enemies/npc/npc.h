@@ -69,7 +69,6 @@ private:
     void Arrive();
     /// True when it sets off.
     bool Auto_Move_Condition_Operation();
-    bool MayLeave(NPC_MOVE_DATA& step);
     void Next_Move_Start();
     engine::Routine SetOff();
     NPC_MOVE_DATA& CurrentStep() { return Npc_Init_Data.Move_Data_Script.at(Move_Order); }

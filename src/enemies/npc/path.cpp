@@ -1,7 +1,7 @@
 #include "battle/director/director.h"
+#include "battle/path_condition.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
-#include "enemies/zombie/zombie.h"
 #include "engine/nav/agent.h"
 #include "engine/scene/time.h"
 
@@ -60,27 +60,10 @@ void NPC_Script::Arrive() {
 
 bool NPC_Script::Auto_Move_Condition_Operation() {
     const bool atLastStep = Move_Order + 1 >= std::ssize(Npc_Init_Data.Move_Data_Script);
-    if (Move_Operation_Check || atLastStep || !MayLeave(CurrentStep())) return false;
+    if (Move_Operation_Check || atLastStep) return false;
+    if (!ConditionOf(CurrentStep()).Holds(Zombie_Kill_Count, Zombie_Kill_Target_Count, *GamePlay_Script)) return false;
     Next_Move_Start();
     return true;
-}
-
-bool NPC_Script::MayLeave(NPC_MOVE_DATA& step) {
-    const int kills = static_cast<int>(step.Move_Condition_1_Value);
-    switch (step.Move_Condition_Type) {
-        case MOVE_CONDITION_TYPE::AFTER_SECOND: return IsSpent(step.Move_Condition_1_Value);
-        case MOVE_CONDITION_TYPE::KILL_COUNT: return Zombie_Kill_Count >= kills;
-        case MOVE_CONDITION_TYPE::TARGET_KILL_COUNT: {
-            const auto counted = Zombie_Kill_Target_Count.find(static_cast<int>(step.Move_Condition_2_Value));
-            return counted != Zombie_Kill_Target_Count.end() && counted->second >= kills;
-        }
-        case MOVE_CONDITION_TYPE::SCREEN_ALL_KILL:
-            return std::ranges::none_of(GamePlay_Script->Zombie_Script, [](const auto& entry) {
-                return entry.second && entry.second->Zombie_HP_NOW > 0;
-            });
-        case MOVE_CONDITION_TYPE::DO_NOT_MOVE: break;
-    }
-    return false;
 }
 
 void NPC_Script::Next_Move_Start() {
