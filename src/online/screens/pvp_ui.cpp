@@ -72,7 +72,7 @@ void PVPUI::ShowTickets() {
     const cShop_Goods* ticket = Tables().ShopTable.Shop_Goods.FindIf([](const cShop_Goods& goods) {
         return goods.GoodsType == eGoodsType::GT_PvpPlay_Ticket && goods.ItemType != eItemType::IT_None;
     });
-    if (PVPTicketGoods) PVPTicketGoods->SetData(*ticket, {});
+    PVPTicketGoods->SetData(*ticket, {});
     ShowTicketCount();
     PVPTicketCntText->Owner().SetActive(GameData().PVPTicket() > 0);
     PVPNoTicketObj->SetActive(GameData().PVPTicket() <= 0);

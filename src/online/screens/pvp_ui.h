@@ -23,6 +23,8 @@ public:
     void SetUI() override;
     void UpdateUI() override;
     void OnClickMatching();
+    /// Lights the battle pass's badge if a reward of it waits.
+    void SetBadgeActive();
 
 private:
     void FixedUpdate() override { ShowTicketCount(); }
@@ -30,7 +32,6 @@ private:
     void ShowTier();
     void ShowTickets();
     void ShowTicketCount();
-    void SetBadgeActive();
 
     void OnChangeItem(eItemType type);
     void OnChangeQuest() { SetBadgeActive(); }
@@ -51,7 +52,7 @@ private:
     engine::Handle<ui::Image> TierImg;
     engine::Handle<engine::Object> PVPNoTicketObj, BattlePassBadge;
     engine::Handle<ui::Text> RemainResetTimeText;
-    engine::OptionalHandle<GoodsDisplay> PVPTicketGoods;
+    engine::Handle<GoodsDisplay> PVPTicketGoods;
     FIELDS(CharImg, CharDisplay, PVPWeaponSlot, WeaponChangeEff, TotalPowerText, TierText, TrophyText, PVPTicketCntText,
            TierImg, PVPNoTicketObj, BattlePassBadge, RemainResetTimeText, PVPTicketGoods)
     METHODS(OnChangeItem, OnClickChangeMainWeapon, OnClickTierInfo, OnClickBattlePass, OnClickPVPShop, OnClickRanking,
