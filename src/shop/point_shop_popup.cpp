@@ -90,8 +90,8 @@ void PointShopGoodsDisplay::OnChangeItem(eItemType) {
 void PointShopBuyPopup::SetData(const cShop_Goods& goods, std::function<void()> onBought) {
     GoodsItem->SetData(goods, Bound([this, onBought](bool bought, const cShop_Goods&) {
                            if (!bought) return;
- OnClickCloseBtn();
- onBought();
+                           OnClickCloseBtn();
+                           onBought();
                        }));
     MaxAmount = std::max(MostUnits(goods), 1);
     AmountSlider->ProgBar->Min = MaxAmount == 1 ? 0 : 1;  // So that a single unit shows a full bar.
