@@ -51,7 +51,10 @@ class Expansion:
                 opens_post = number == 0 and order % per_post == 0
                 kills = self.kinds.total() - (0 if opens_post else 1)
                 for group in wave:
-                    self.add_group(group, post, ("KILL_COUNT", kills), opens_post)
+                    # Only idlers are there before the player: he would walk past anyone who came to meet him.
+                    awaits_player = opens_post and order > 0 and group.entrance != "WANDER"
+                    condition = ("PLAYER_MOVE_POINT", order // per_post) if awaits_player else ("KILL_COUNT", kills)
+                    self.add_group(group, post, condition, opens_post)
             self.kills_to_leave[post] = self.kinds.total()
 
     def add_boss(self):
@@ -67,10 +70,10 @@ class Expansion:
 
     def add_group(self, group, post, condition, opens_post):
         spot, entrance = group.spot, group.entrance
-        # Only those who are there before the player may stand in the open, and nobody idles while there is someone to guard or a clock to outlast.
+        # Nobody appears in the open before the player's eyes, and a stage of holding or guarding begins with an attack.
         if entrance == "WANDER" and not opens_post:
             spot, entrance = "far", "WALK"
-        elif entrance == "WANDER" and self.battle.goal in ("survive", "protect"):
+        elif entrance == "WANDER" and self.battle.goal in ("survive", "protect") and post is self.posts[0]:
             entrance = "WALK"
         at_once = condition[0] == "BOSS_ROAR" or (opens_post and spot == "ahead")
         for number in range(group.count):
