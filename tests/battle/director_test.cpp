@@ -56,7 +56,9 @@ TEST_F(DirectorTest, AClearingBulletIsReplayedAndTheClearIsBooked) {
     Begin(Stage);
     Director->Stage_Clear_Kill_Count = 1;
     const engine::Handle<ZOMBIE_Script> bystander = Dummy({3, 0, 8});
+    Player->Player_HP_Now = 1;
     ShootAt(Dummy({0, 0, 7}, 1).AI_Target_Body_OJ->Position());
+    const int heartbeats = Heard("Player_LowHP");
     Run(0.3f);
     EXPECT_TRUE(engine::Find("LAST_SHOT_Camera_2"));
     EXPECT_LT(engine::Time::Scale(), 1);
@@ -66,6 +68,8 @@ TEST_F(DirectorTest, AClearingBulletIsReplayedAndTheClearIsBooked) {
     // Longer than the corpse lasts.
     Run(25);
     EXPECT_EQ(Heard("Finish_Behit"), 1);
+    EXPECT_GT(heartbeats, 0);
+    EXPECT_EQ(Heard("Player_LowHP"), heartbeats);
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(std::ranges::count(Game().ClearStageList, Stage), 1);
 }

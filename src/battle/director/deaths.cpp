@@ -70,7 +70,7 @@ void GAMEPLAY_Script::ReleaseDeaths() {
 void GAMEPLAY_Script::BeginReplay() {
     GamePlay_UI_Script->Aim_Hit_Img_View(false);
     ShowReticle(false);
-    ShowHud(false);
+    GamePlay_UI_Script->Owner().SetActive(false);  // With its heartbeat and its pending warnings.
     StopActors();
     FreezeCrowd(true);
     Zombie_LastShot_Destroy();
