@@ -92,6 +92,7 @@ double MeasureRelayDelay(int matches) {
                 for (size_t n = thread; n < clients.size(); n += Threads) {
                     clients[n].Turn(now, static_cast<double>(n) / static_cast<double>(clients.size()), shares[thread]);
                 }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Leaves the relay its core.
             }
         });
     };
