@@ -60,6 +60,17 @@ TEST_F(Daily, TheResetComesOnceForEveryNineOClockHoweverItPassed) {
     }
 }
 
+TEST_F(Daily, ATickOnTheVeryStrokeOfNineLosesNoPartOfTheReset) {
+    SpendTickets();
+    const DateTime questsHeldUntil = Game().DailyQuestCompleteRecord.LastCheckTime;
+    World().SetWallClock(ToInstant(Day(1, 9) - 500ms));
+    World().StepFor(1, 0.5f);
+    World().StepFor(1);
+    EXPECT_TRUE(WasReset());
+    EXPECT_EQ(MarkedDays(), 2);
+    EXPECT_GT(Game().DailyQuestCompleteRecord.LastCheckTime, questsHeldUntil);
+}
+
 TEST_F(Daily, AResetThatPassedDuringAPauseSurvivesQuittingFromThatPause) {
     SpendTickets();
     World().SetPaused(true);

@@ -20,9 +20,13 @@ void GameManager::Tick() {
     if (IsResetBetween(std::exchange(BeforeGameTime, now), now)) ResetProcTimer(now);
 }
 
+/// The stroke of the hour itself still belongs to the old day, as it does for the quests and the attendance, which go
+/// by GameTools::GetResetTime: a reset made at that instant would leave them out.
 bool GameManager::IsResetBetween(DateTime before, DateTime now) {
-    constexpr std::chrono::hours ResetHour(GameConst::ResetTime);
-    return before < DateOf(now - ResetHour) + ResetHour;
+    const auto dayOf = [](DateTime time) {
+        return std::chrono::ceil<std::chrono::days>(time - std::chrono::hours(GameConst::ResetTime));
+    };
+    return dayOf(before) < dayOf(now);
 }
 
 void GameManager::UpdateEnergy(DateTime now) {
