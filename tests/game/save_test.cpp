@@ -143,6 +143,16 @@ TEST_F(SavedGame, AnUnreadableOneIsKeptAndTheGameStartsAnew) {
     EXPECT_EQ(copies.size(), std::size(texts));
 }
 
+TEST_F(SavedGame, ThePlayerIsToldWhenTheFileThatHoldsItIsCutShort) {
+    Kill();
+    const std::string cut = R"({"GameData": "AAAA)";
+    Home.Write("first/preferences.json", cut);
+    Launch();
+    ExpectKept(cut, Trouble::UnreadableGame);
+    RestartAt(Now);
+    EXPECT_TRUE(Hub().SaveTroubles.empty());
+}
+
 TEST_F(SavedGame, OneThatNamesRowsTheTablesLackIsKeptAndRepaired) {
     const Json game = StoredJson();
     const std::pair<std::string, Json> changes[] = {

@@ -102,7 +102,8 @@ void Preferences::Load() {
     try {
         Values = nlohmann::json::parse(file).get<decltype(Values)>();
     } catch (const nlohmann::json::exception&) {
-        LogWarning("the preferences cannot be read; they are kept as {}", SetAside(path));
+        Damaged = SetAside(path);
+        LogWarning("the preferences cannot be read; they are kept as {}", Damaged);
     }
 }
 

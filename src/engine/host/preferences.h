@@ -24,6 +24,8 @@ public:
     void Open(const std::string& folder);
     /// Empty until opened.
     const std::string& Folder() const { return Profile; }
+    /// Where Open put a file that it could not read, before it began an empty store. Empty when all was well.
+    const std::string& DamagedFile() const { return Damaged; }
 
     bool Has(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -47,6 +49,7 @@ private:
     void Load();
 
     std::string Profile;
+    std::string Damaged;
     int LockFile = -1;
     std::map<std::string, std::string, std::less<>> Values;
     bool Unsaved = false;

@@ -1,3 +1,4 @@
+#include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
 #include "foundation/app_data.h"
@@ -31,6 +32,9 @@ void GameManager::Initialize() {
     AppData::GameVersion = GameVersion;
     Debug::bShowDebug = bShowDebug;
     Country = DeviceCountry();
+    if (const std::string& lost = engine::Preferences::Get().DamagedFile(); !lost.empty()) {
+        SaveTroubles.push_back({SaveTrouble::UnreadableGame, lost});
+    }
     LoadGameSetting();
     if (!isQAMode) engine::Destroy(CheatPanel);
     engine::Scenes::Get().Loaded.Subscribe(this, [this](const std::string&) { OnSceneLoaded(); });
