@@ -200,6 +200,8 @@ public:
     bool IsPurchasable(const cShop_Goods& goods);
     /// The counter that the goods depend on lies in their range.
     bool IsOffered(const cShop_Goods& goods) const;
+    /// Those that can be bought now, in the order in which they are recommended.
+    std::vector<const cPackage_Attribute*> RecommendedPackages();
 
     // ---- Draws
 

@@ -40,12 +40,6 @@ bool IsUnseen(const cPackage_Category& category) {
     return SAVE_Script::LoadData_Get_Int(engine::Format("Package_{0}", category.PackageCategoryIDX)) == 0;
 }
 
-bool HasStepToClaim(const cPackage_Attribute& package) {
-    if (package.PackageRewardType != ePackageRewardType::PRT_Step) return false;
-    const cGoodsRecord* record = FindPurchases(package.GoodsIDX);
-    return record && record->BuyCount > 0 && QuestsOf(package.QuestCategoryType);
-}
-
 }  // namespace
 
 bool QuestsOf(eQuestCategoryType category) {
@@ -95,10 +89,16 @@ bool Events() {
     });
 }
 
+bool StepsOf(const cPackage_Attribute& package) {
+    if (package.PackageRewardType != ePackageRewardType::PRT_Step) return false;
+    const cGoodsRecord* record = FindPurchases(package.GoodsIDX);
+    return record && record->BuyCount > 0 && QuestsOf(package.QuestCategoryType);
+}
+
 bool Packages() {
     const cShopTable& shop = Tables().ShopTable;
     return IsGiftReady() || std::ranges::any_of(shop.Package_Category, IsUnseen) ||
-           std::ranges::any_of(shop.Package_Attribute, HasStepToClaim);
+           std::ranges::any_of(shop.Package_Attribute, StepsOf);
 }
 
 bool Characters() {

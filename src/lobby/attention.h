@@ -2,6 +2,10 @@
 
 #include "data/enums.h"
 
+namespace nDataTables {
+struct cPackage_Attribute;
+}
+
 /// The rules of the lobby's badges: whether something of a kind waits to be claimed, used or seen.
 namespace attention {
 
@@ -12,6 +16,7 @@ bool DailyQuests();
 bool Achievements();
 bool Attendance();
 bool Events();
+bool StepsOf(const nDataTables::cPackage_Attribute& package);
 bool Packages();
 bool Characters();
 bool Weapons();

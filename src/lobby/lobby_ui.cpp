@@ -46,12 +46,6 @@ void ShowLock(ui::Group& picture, engine::Object& lock, bool open) {
     lock.SetActive(!open);
 }
 
-bool IsRecommended(const cPackage_Attribute& package) {
-    if (package.RecommendOrder <= 0) return false;
-    const cShop_Goods& goods = Tables().ShopTable.Shop_Goods.Get(package.GoodsIDX);
-    return LobbyAccess::GM().IsOffered(goods) && LobbyAccess::GM().IsPurchasable(goods);
-}
-
 }  // namespace
 
 // ---- Filling the screen
@@ -170,7 +164,7 @@ bool LobbyUI::SetOfferButtons() {
     if (!gift->second.isReceived) return true;
 
     FirstBuyGift->SetActive(false);
-    if (std::ranges::any_of(Tables().ShopTable.Package_Attribute, IsRecommended)) {
+    if (!GM().RecommendedPackages().empty()) {
         RecommendPackageObj->SetActive(true);
         if (GM().RecommendPackageTime <= LocalNow()) GM().QueuePopup(eUIType::RecommendPackage);
     }

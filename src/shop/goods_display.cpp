@@ -24,6 +24,12 @@ const cGoodsRecord& RecordOf(const cShop_Goods& goods) {
     return LobbyAccess::GameData().GoodsRecordOf(goods);
 }
 
+bool IsAtLimit(const cShop_Goods& goods) {
+    return goods.BuyLimitCount > 0 && RecordOf(goods).BuyCount >= goods.BuyLimitCount;
+}
+
+bool IsSoldOut(const cShop_Goods& goods) { return IsAtLimit(goods) && !goods.IsLimitCountReset; }
+
 void Show(const engine::OptionalHandle<engine::Object>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
@@ -31,6 +37,8 @@ void Show(const engine::OptionalHandle<engine::Object>& part, bool shown) {
 }  // namespace
 
 REGISTER_COMPONENT(GoodsDisplay)
+
+bool IsOnSale(const cShop_Goods& goods) { return LobbyAccess::GM().IsOffered(goods) && !IsSoldOut(goods); }
 
 // ---- Showing
 
@@ -86,13 +94,13 @@ void GoodsDisplay::ShowPrice() {
         CostPrice->SetText(PriceText());
     }
     if (CostBg && (sale == GST_Free || sale == GST_Ads)) CostBg->Color = UnpaidColor;
-    Show(AdsIcon, sale == GST_Ads && !IsAtLimit());
+    Show(AdsIcon, sale == GST_Ads && !IsAtLimit(*GoodsData));
 }
 
 std::string GoodsDisplay::PriceText() const {
     const cShop_Goods& goods = *GoodsData;
     if (goods.GoodsSaleType == GST_Cash) {
-        if (IsAtLimit() && !goods.IsLimitCountReset) return Localize::Format("UI", SoldOutText);
+        if (IsSoldOut(goods)) return Localize::Format("UI", SoldOutText);
         return SDKManager::instance().GetProductPirce(goods.GoodsIDX);
     }
     if (IsWaiting()) return GameTools::GetTimeStr(RecordOf(goods).RePurchaseTime - LocalNow());
@@ -114,17 +122,13 @@ int GoodsDisplay::PurchasesLeft() const {
     return GoodsData->BuyLimitCount - RecordOf(*GoodsData).BuyCount;
 }
 
-bool GoodsDisplay::IsAtLimit() const {
-    return GoodsData->BuyLimitCount > 0 && PurchasesLeft() <= 0;
-}
-
 bool GoodsDisplay::IsWaiting() const {
     return RecordOf(*GoodsData).RePurchaseTime > LocalNow();
 }
 
 bool GoodsDisplay::RefusesSale() const {
     if (GM().IsPurchasable(*GoodsData)) return false;
-    if (!IsAtLimit()) {
+    if (!IsAtLimit(*GoodsData)) {
         UIManager().OpenToast("UI", StillWaitingText);
     } else if (GoodsData->GoodsType != eGoodsType::GT_BattlePass) {
         UIManager().OpenToast("UI", LimitReachedText);

@@ -33,7 +33,6 @@ private:
     void ShowGoods() const;
     void ShowPrice();
     std::string PriceText() const;
-    bool IsAtLimit() const;
     bool IsWaiting() const;
     void TellShortage() const;
     void OnBought();
@@ -53,3 +52,6 @@ private:
     Callback BuyCB;
     bool showsWait = false;
 };
+
+/// Offered to this player, and not sold out for good.
+bool IsOnSale(const nDataTables::cShop_Goods& goods);

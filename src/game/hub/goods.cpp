@@ -53,14 +53,17 @@ void GameManager::InitBuyCount() {
     for (cGoodsRecord& record : GameData.GoodsBuyRecord) {
         if (const cShop_Goods* goods = shop.Shop_Goods.Find(record.Idx)) record.IsCountReset = goods->IsLimitCountReset;
     }
-    auto recommended =
-        shop.Package_Attribute.AllIf([](const cPackage_Attribute& row) { return row.RecommendOrder > 0; });
-    std::ranges::stable_sort(recommended, {}, &cPackage_Attribute::RecommendOrder);
-    const bool anyOnOffer = std::ranges::any_of(recommended, [&](const cPackage_Attribute* package) {
-        const cShop_Goods& goods = shop.Shop_Goods.Get(package->GoodsIDX);
-        return IsPurchasable(goods) && IsOffered(goods);
+    if (!RecommendedPackages().empty()) QueuePopup(eUIType::RecommendPackage);
+}
+
+std::vector<const cPackage_Attribute*> GameManager::RecommendedPackages() {
+    const cShopTable& shop = Tables().ShopTable;
+    auto packages = shop.Package_Attribute.AllIf([&](const cPackage_Attribute& row) {
+        const cShop_Goods& goods = shop.Shop_Goods.Get(row.GoodsIDX);
+        return row.RecommendOrder > 0 && IsPurchasable(goods) && IsOffered(goods);
     });
-    if (anyOnOffer) QueuePopup(eUIType::RecommendPackage);
+    std::ranges::stable_sort(packages, {}, &cPackage_Attribute::RecommendOrder);
+    return packages;
 }
 
 bool GameManager::IsPurchasable(const cShop_Goods& goods) {

@@ -1,0 +1,37 @@
+#include "shop/main_shop_ui.h"
+
+#include "data/data_tables.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/game_tools.h"
+#include "shop/goods_display.h"
+
+REGISTER_COMPONENT(MainShopUI, UIBase)
+
+namespace {
+
+constexpr std::array ShopOfTab{eShopType::ST_CashShop_Cash, eShopType::ST_CashShop_Supplies,
+                               eShopType::ST_CashShop_Material};
+
+size_t PlaceOf(MainShopUI::eTabType tab) { return static_cast<size_t>(tab) - 1; }
+
+}  // namespace
+
+void MainShopUI::SetData(eTabType tab) {
+    curType = tab;
+    UpdateUI();
+    ShopTab.at(PlaceOf(tab))->SetOn(true);
+}
+
+void MainShopUI::OnChangeTab(bool isOn, eTabType tab) {
+    if (isOn && tab != curType) SetData(tab);
+}
+
+void MainShopUI::UpdateUI() {
+    GameTools::DestroyChildren(*ShopTarget);
+    ShopScroll->SetProgress(0);
+    const eShopType shop = ShopOfTab.at(PlaceOf(curType));
+    for (const cShop_Goods* goods : Tables().ShopTable.Shop_Goods.AllBy(&cShop_Goods::ShopType, shop)) {
+        if (IsOnSale(*goods)) GameTools::AddChild<GoodsDisplay>(*ShopTarget, ShopObj.Path)->SetData(*goods, {});
+    }
+}
