@@ -20,6 +20,7 @@ namespace nDataTables {
 struct cAttendanceType_Reward;
 struct cDraw_Level;
 struct cDrawSystem;
+struct cPackage_Attribute;
 struct cQuest_Attribute;
 }  // namespace nDataTables
 

@@ -28,7 +28,9 @@ bool IsAtLimit(const cShop_Goods& goods) {
     return goods.BuyLimitCount > 0 && RecordOf(goods).BuyCount >= goods.BuyLimitCount;
 }
 
-bool IsSoldOut(const cShop_Goods& goods) { return IsAtLimit(goods) && !goods.IsLimitCountReset; }
+bool IsSoldOut(const cShop_Goods& goods) {
+    return IsAtLimit(goods) && !goods.IsLimitCountReset;
+}
 
 void Show(const engine::OptionalHandle<engine::Object>& part, bool shown) {
     if (part) part->SetActive(shown);
@@ -38,7 +40,9 @@ void Show(const engine::OptionalHandle<engine::Object>& part, bool shown) {
 
 REGISTER_COMPONENT(GoodsDisplay)
 
-bool IsOnSale(const cShop_Goods& goods) { return LobbyAccess::GM().IsOffered(goods) && !IsSoldOut(goods); }
+bool IsOnSale(const cShop_Goods& goods) {
+    return LobbyAccess::GM().IsOffered(goods) && !IsSoldOut(goods);
+}
 
 // ---- Showing
 

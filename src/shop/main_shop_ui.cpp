@@ -13,7 +13,9 @@ namespace {
 constexpr std::array ShopOfTab{eShopType::ST_CashShop_Cash, eShopType::ST_CashShop_Supplies,
                                eShopType::ST_CashShop_Material};
 
-size_t PlaceOf(MainShopUI::eTabType tab) { return static_cast<size_t>(tab) - 1; }
+size_t PlaceOf(MainShopUI::eTabType tab) {
+    return static_cast<size_t>(tab) - 1;
+}
 
 }  // namespace
 
