@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "data/data_tables.h"
+#include "engine/scene/template.h"
+#include "foundation/game_tools.h"
+#include "game/game_manager.h"
+#include "lobby/main_ui_manager.h"
+#include "shop/custom_item_select_popup.h"
+#include "shop/package_display.h"
+
+/// A package with fixed slots and slots that the player fills before buying it.
+class CustomPackageDisplay : public PackageDisplay {
+public:
+    void SetData(const cShop_Goods& goods, const cPackage_Attribute& attr) override;
+    void OnClickBtn() override;
+
+private:
+    void AddFixedSlot(const cCustomPackage_Slot& slot);
+    void AddCustomSlot(const cCustomPackage_Slot& slot);
+    void OnClickSlotItem(const CustomSlotDisplay& slot);
+    /// What the slots hold. A choice joins an earlier entry of the same item.
+    RewardList Contents() const;
+
+    engine::TemplatePath FixItemObj, CustomItemObj, CustomWeaponItemObj;
+    engine::Handle<engine::Object> RewardTarget;
+    FIELDS(FixItemObj, CustomItemObj, CustomWeaponItemObj, RewardTarget)
+
+    RewardList fixedItems;
+    CustomItemSelectPopup::Slots customSlotList;
+};
+
+REGISTER_COMPONENT(CustomPackageDisplay, PackageDisplay, GoodsDisplay)
+
+namespace {
+
+constexpr int FillEverySlotText = 516;
+
+}  // namespace
+
+void CustomPackageDisplay::SetData(const cShop_Goods& goods, const cPackage_Attribute& attr) {
+    PackageDisplay::SetData(goods, attr);
+    GameTools::DestroyChildren(*RewardTarget);
+    fixedItems.clear();
+    customSlotList.clear();
+    for (const cCustomPackage_Slot* slot : Tables().ShopTable.CustomPackage_Slot.All(attr.GoodsIDX)) {
+        slot->UseCustom ? AddCustomSlot(*slot) : AddFixedSlot(*slot);
+    }
+}
+
+void CustomPackageDisplay::AddFixedSlot(const cCustomPackage_Slot& slot) {
+    const auto& item = Tables().ShopTable.CustomPackage_ItemListGroup.Get(slot.ItemListGroupIDX);
+    fixedItems.push_back({item.ItemType, item.ItemAmount});
+    GameTools::AddChild<ItemDisplay>(*RewardTarget, FixItemObj.Path)->SetData(fixedItems.back(), ShowItemInfo);
+}
+
+void CustomPackageDisplay::AddCustomSlot(const cCustomPackage_Slot& slot) {
+    const engine::TemplatePath& look = slot.UseWeaponSlot ? CustomWeaponItemObj : CustomItemObj;
+    customSlotList.push_back(GameTools::AddChild<CustomSlotDisplay>(*RewardTarget, look.Path));
+    customSlotList.back()->SetData(slot, [this](const CustomSlotDisplay& cell) { OnClickSlotItem(cell); });
+}
+
+void CustomPackageDisplay::OnClickSlotItem(const CustomSlotDisplay& slot) {
+    UIManager().OpenPopup<CustomItemSelectPopup>(eUIType::CustomItemSelect)->SetData(customSlotList, slot.Slot());
+}
+
+RewardList CustomPackageDisplay::Contents() const {
+    RewardList items = fixedItems;
+    for (const auto& slot : customSlotList) {
+        const auto same = std::ranges::find(items, slot->ItemType, &cRewardData::ItemType);
+        if (same == items.end()) {
+            items.push_back({slot->ItemType, slot->Amount});
+        } else {
+            same->Amount += slot->Amount;
+        }
+    }
+    return items;
+}
+
+void CustomPackageDisplay::OnClickBtn() {
+    if (std::ranges::any_of(customSlotList, [](const auto& slot) { return slot->IsEmpty(); })) {
+        return UIManager().OpenToast("UI", FillEverySlotText);
+    }
+    GM().BuyGoods(PackageAttr->GoodsIDX, 1, Contents(), Bound([this](const RewardList&) { Refill(); }));
+}
