@@ -5,6 +5,7 @@
 #include "growth/char_detail_ui.h"
 #include "growth/weapon_detail_ui.h"
 #include "growth/weapon_list_ui.h"
+#include "lobby/lobby_ui.h"
 #include "lobby/main_ui_manager.h"
 #include "shop/draw_menu_ui.h"
 #include "shop/main_shop_ui.h"
@@ -47,12 +48,9 @@ void GameManager::QuestNavigation(eNaviPositionType type) {
             lobby.CloseAllUI();
             break;
         case NPT_Scenario: lobby.OpenUI(eUIType::Scenario); break;
-        case NPT_PVP:
-            if (PassGate(GameConst::BATTLEMODE_OPENSTAGEIDX, GameData.isPVPUnlock)) lobby.OpenUI(eUIType::PVP);
-            break;
-        case NPT_Defense:
-            if (PassGate(GameConst::DEFENSEMODE_OPENSTAGE_IDX, GameData.isDEFUnlock)) lobby.OpenUI(eUIType::Defense);
-            break;
+        // By way of the main screen's buttons, which hand out the weapons that a mode starts with.
+        case NPT_PVP: lobby.Lobby->OnClickPVPBtn(); break;
+        case NPT_Defense: lobby.Lobby->OnClickDefenseMode(); break;
         case NPT_WeaponList: lobby.OpenUI<WeaponListUI>(eUIType::WeaponList)->SetData(WGT_AR); break;
         case NPT_WeaponDetail_AR: openWeapon(WGT_AR); break;
         case NPT_WeaponDetail_SG: openWeapon(WGT_SG); break;
