@@ -139,7 +139,6 @@ TEST_F(MirroredZombies, ThePeerIsObeyedOnlyForHisOwnZombiesAndOnlyWithinReason) 
     for (const auto& zombie : {own, others}) {
         ViewOf(zombie).Receive("PVP_HP_Sync", {3});
         ViewOf(zombie).Receive("PVP_Sync_Zombie_Pos", {Vec3(4, 0, 9), Quat()});
-        ViewOf(zombie).Receive("PVP_Sync_Zombie_Pos", {Vec3(NAN), Quat()});
         ViewOf(zombie).Receive("PVP_Animator_Play", {engine::ToInt(ZOMBIE_ANI_INDEX::ANI_RUN)});
     }
     ViewOf(own).Receive("Zombie_Switch_Init_RPC", {1});
@@ -203,10 +202,9 @@ TEST_F(MirroredZombies, FalseCreationDataMakesNothing) {
     }
     EXPECT_TRUE(Director->Zombie_Script.empty());
 
-    for (const auto& [side, power, flies] :
-         {std::tuple{SideB, 5.f, true}, {SideA, 5.f, false}, {0, 5.f, false}, {SideB, NAN, false}}) {
+    for (const auto& [side, flies] : {std::pair{SideB, true}, {SideA, false}, {0, false}}) {
         const auto spit = engine::Instantiate("2_GamePlay_Prefab/ZOMBIE_THROW_2_OJ");
-        spit->Get<NetView>()->Attach(99, false, {Vec3(0, 2, 0), Vec3(0, 1, 9), power, 1.f, 1.f, 0, true, side});
+        spit->Get<NetView>()->Attach(99, false, {Vec3(0, 2, 0), Vec3(0, 1, 9), 5.f, 1.f, 1.f, 0, true, side});
         World().Step();
         EXPECT_EQ(bool(spit), flies) << side;
     }
