@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct _ENetHost;
 
@@ -18,12 +19,15 @@ public:
     };
 
     /// Both throw when the name cannot be resolved or the socket cannot be opened.
-    static Endpoint Listen(const std::string& host, int port, int mostPeers, size_t largestMessage);
+    /// Listening gives `count` endpoints on one port. The system deals the callers out among them.
+    static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int mostPeers, size_t largestMessage);
     /// The relay becomes peer 0; a Connected or Disconnected event tells how it went.
     static Endpoint Connect(const std::string& host, int port);
 
     /// Sends what is queued and waits up to that long for something to happen.
     std::optional<Event> Poll(int milliseconds);
+    /// What has already come, without touching the socket.
+    std::optional<Event> TakePending();
     void Send(int peer, std::string_view bytes);
     /// Ends a connection at once. No event follows.
     void Drop(int peer);
@@ -31,6 +35,8 @@ public:
     void Close(int peer);
 
     int Port() const;
+    /// For watching many endpoints at once: it is readable when a datagram has come.
+    int Descriptor() const;
 
 private:
     explicit Endpoint(_ENetHost* host);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <thread>
 
 #include "server/rooms/endpoint.h"
@@ -7,7 +8,8 @@
 
 namespace rooms {
 
-/// Serves a Relay over UDP, on a thread of its own, for as long as it lives.
+/// Serves a Relay over UDP, for as long as it lives. Moving datagrams is most of the work, so several threads share
+/// it, each with a socket and the clients that came to it.
 class RelayServer : private Relay::Network {
 public:
     /// Port 0 takes a free one. Throws when it cannot listen.
@@ -16,14 +18,24 @@ public:
     int Port() const { return BoundPort; }
 
 private:
-    void Serve(const std::stop_token& stop);
-    void Send(PeerId peer, std::string bytes) override { Socket.Send(peer, bytes); }
-    void Drop(PeerId peer) override { Socket.Drop(peer); }
+    /// A message for a client or, with none, the end of its connection.
+    struct Order {
+        int Peer;
+        std::optional<std::string> Bytes;
+    };
 
-    Endpoint Socket;
+    void Serve(int lane, const std::stop_token& stop);
+    /// Hands a lane's events to the relay, and returns what the lane has to do.
+    std::vector<Order> Exchange(int lane, const std::vector<Endpoint::Event>& events);
+    void Send(PeerId peer, std::string bytes) override;
+    void Drop(PeerId peer) override;
+
+    std::vector<Endpoint> Sockets;
     int BoundPort;
+    std::mutex Guard;  ///< Of the orders and the rooms.
+    std::vector<std::vector<Order>> Orders;
     Relay Rooms{*this};
-    std::jthread Worker;
+    std::vector<std::jthread> Workers;
 };
 
 }  // namespace rooms

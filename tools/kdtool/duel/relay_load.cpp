@@ -1,5 +1,7 @@
 #include "kdtool/duel/relay_load.h"
 
+#include <poll.h>
+
 #include <chrono>
 
 #include "engine/scene/component.h"
@@ -28,12 +30,14 @@ public:
     }
 
     /// Sends what is due at `now`, and adds to `delays` the age of each call that has come.
-    void Turn(const std::function<double()>& now, double phase, std::vector<double>& delays) {
+    void Turn(const std::function<double()>& now, double phase, bool hasMail, std::vector<double>& delays) {
+        const int sentBefore = Sent;
         while ((Sent + phase) / CallsPerSecond <= now()) {
             Send(rooms::RemoteCall{0, 2, "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
             if (++Sent % CallsPerSave == 0) Save();
         }
-        while (const auto event = Socket.Poll(0)) {
+        if (!hasMail && Sent == sentBefore) return;
+        for (auto event = Socket.Poll(0); event; event = Socket.TakePending()) {
             const rooms::Notice notice = Decode(*event);
             if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
                 delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
@@ -42,6 +46,7 @@ public:
     }
 
     void KeepAlive() { Socket.Poll(0); }
+    int Descriptor() const { return Socket.Descriptor(); }
 
 private:
     using Kinds = rooms::Endpoint::Event::Kinds;
@@ -88,9 +93,14 @@ double MeasureRelayDelay(int matches) {
     std::vector<double> shares[Threads];
     const auto drive = [&](int thread) {
         engine::Guarded(nullptr, [&] {
+            // One question to the system for all sockets: asking each in turn costs more than the relay's whole work.
+            std::vector<pollfd> sockets;
+            for (size_t n = thread; n < clients.size(); n += Threads) sockets.push_back({clients[n].Descriptor(), POLLIN, 0});
             while (now() < MeasuredSeconds) {
+                poll(sockets.data(), sockets.size(), 0);
                 for (size_t n = thread; n < clients.size(); n += Threads) {
-                    clients[n].Turn(now, static_cast<double>(n) / static_cast<double>(clients.size()), shares[thread]);
+                    const double phase = static_cast<double>(n) / static_cast<double>(clients.size());
+ clients[n].Turn(now, phase, sockets[n / Threads].revents != 0, shares[thread]);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Leaves the relay its core.
             }
