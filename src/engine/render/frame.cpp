@@ -27,7 +27,7 @@ constexpr int SoftenEdgesFromHeight = 1080;
 FrameStatistics lastFrame;
 
 struct Targets {
-    std::unique_ptr<gl::Target> Picture, Multisampled;
+    std::unique_ptr<gl::Target> Picture, Multisampled, Captured;
 
     static Targets& Get() {
         static Targets* const targets = new Targets();  // Never destroyed, as the painter is not.
@@ -147,7 +147,7 @@ void DrawFrame(int width, int height) {
 
 Image CaptureFrame(int width, int height) {
     OpenDevice();
-    const gl::Target output(width, height);
+    const gl::Target& output = Sized(Targets::Get().Captured, width, height, Kind::Color);
     Draw(width, height, [&] { output.Activate(); });
     Image image = output.Read();
     for (Image::Pixel& pixel : image.Pixels) pixel.A = 255;

@@ -37,15 +37,17 @@ float TilingCell(Vec2 cell, Vec2 cells, int seed) {
     return CellNoise(wrapped.x, wrapped.y, seed);
 }
 
+/// `uv` lies inside the tile, so only the corners beyond its far rims wrap round.
 float TilingNoise(Vec2 uv, Vec2 cells, int octaves, int seed) {
     float sum = 0, total = 0, weight = 1;
     for (int octave = 0; octave < octaves; ++octave, cells *= 2, weight *= 0.55f) {
-        const Vec2 cell = glm::floor(uv * cells), blend = glm::smoothstep(Vec2(0), Vec2(1), uv * cells - cell);
-        const auto row = [&](float y) {
-            return glm::mix(TilingCell(cell + Vec2(0, y), cells, seed), TilingCell(cell + Vec2(1, y), cells, seed),
-                            blend.x);
+        const glm::ivec2 low(uv * cells);
+        const glm::ivec2 high(float(low.x + 1) < cells.x ? low.x + 1 : 0, float(low.y + 1) < cells.y ? low.y + 1 : 0);
+        const Vec2 within = uv * cells - Vec2(low), blend = within * within * (3.f - 2.f * within);
+        const auto row = [&](int y) {
+            return glm::mix(CellNoise(low.x, y, seed), CellNoise(high.x, y, seed), blend.x);
         };
-        sum += weight * glm::mix(row(0), row(1), blend.y);
+        sum += weight * glm::mix(row(low.y), row(high.y), blend.y);
         total += weight;
     }
     return sum / total;
@@ -67,12 +69,13 @@ float BorderDistance(Vec2 uv, Vec2 cells, int seed) {
 }
 
 float PatternAt(const Layer& layer, Vec2 uv, int seed) {
+    if (layer.pattern == Pattern::noise) return TilingNoise(uv, layer.cells, layer.octaves, seed);
     Vec2 point = uv * layer.cells;
     point.x += layer.stagger * glm::mod(std::floor(point.y), 2.f);
     const Vec2 fromRim = (0.5f - glm::abs(glm::fract(point) - 0.5f)) * Vec2(layer.cells.y / layer.cells.x, 1);
     const float inJoint = 1 - glm::smoothstep(layer.width * 0.3f, layer.width * 0.7f, std::min(fromRim.x, fromRim.y));
     switch (layer.pattern) {
-        case Pattern::noise: return TilingNoise(uv, layer.cells, layer.octaves, seed);
+        case Pattern::noise: break;
         case Pattern::cracks: return 1 - glm::smoothstep(0.f, layer.width, BorderDistance(uv, layer.cells, seed));
         case Pattern::joints: return inJoint;
         case Pattern::blocks: return TilingCell(glm::floor(point), layer.cells, seed);

@@ -43,7 +43,8 @@ Endpoint::Event Translate(const ENetHost& host, const ENetEvent& event) {
         LimitSilence(event.peer);
         return {Kinds::Connected, peer};
     }
-    Endpoint::Event received{Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};
+    Endpoint::Event received{
+        Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};
     enet_packet_destroy(event.packet);
     return received;
 }
@@ -54,7 +55,8 @@ Endpoint::Endpoint(ENetHost* host) : Host(host, enet_host_destroy) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
 }
 
-std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int mostPeers, size_t largestMessage) {
+std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int mostPeers,
+                                       size_t largestMessage) {
     ENetAddress address = Resolve(host, port);
     std::vector<Endpoint> endpoints;
     for (int index = 0; index < count; ++index) {

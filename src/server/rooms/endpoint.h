@@ -20,7 +20,8 @@ public:
 
     /// Both throw when the name cannot be resolved or the socket cannot be opened.
     /// Listening gives `count` endpoints on one port. The system deals the callers out among them.
-    static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int mostPeers, size_t largestMessage);
+    static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int mostPeers,
+                                        size_t largestMessage);
     /// The relay becomes peer 0; a Connected or Disconnected event tells how it went.
     static Endpoint Connect(const std::string& host, int port);
 

@@ -31,7 +31,8 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     std::bitset<ClientsPerLane> connected;
     while (!stop.stop_requested()) {
         std::vector<Endpoint::Event> events;
-        for (auto event = socket.Poll(connected.any() ? OrderCheckMs : StopCheckMs); event; event = socket.TakePending()) {
+        for (auto event = socket.Poll(connected.any() ? OrderCheckMs : StopCheckMs); event;
+             event = socket.TakePending()) {
             connected[event->Peer] = event->Kind != Endpoint::Event::Kinds::Disconnected;
             events.push_back(std::move(*event));
         }

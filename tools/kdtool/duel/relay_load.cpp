@@ -95,12 +95,13 @@ double MeasureRelayDelay(int matches) {
         engine::Guarded(nullptr, [&] {
             // One question to the system for all sockets: asking each in turn costs more than the relay's whole work.
             std::vector<pollfd> sockets;
-            for (size_t n = thread; n < clients.size(); n += Threads) sockets.push_back({clients[n].Descriptor(), POLLIN, 0});
+            for (size_t n = thread; n < clients.size(); n += Threads)
+                sockets.push_back({clients[n].Descriptor(), POLLIN, 0});
             while (now() < MeasuredSeconds) {
                 poll(sockets.data(), sockets.size(), 0);
                 for (size_t n = thread; n < clients.size(); n += Threads) {
                     const double phase = static_cast<double>(n) / static_cast<double>(clients.size());
- clients[n].Turn(now, phase, sockets[n / Threads].revents != 0, shares[thread]);
+                    clients[n].Turn(now, phase, sockets[n / Threads].revents != 0, shares[thread]);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Leaves the relay its core.
             }

@@ -119,6 +119,7 @@ struct Chart {
     glm::ivec2 Place{0};
 
     Vec2 TexelSize() const { return Size / Vec2(Texels - 1); }
+    size_t IndexOf(int x, int y) const { return size_t(Place.y + y) * LightmapWidth + Place.x + x; }
 };
 
 std::optional<Chart> ChartFor(const Model& model, const Facet& facet, const Bounds& viewRegion) {
@@ -155,16 +156,27 @@ int Pack(std::vector<Chart>& charts) {
     return bottom;
 }
 
-void Paint(const Chart& chart, const LightSampler& sampler, Image& lightmap) {
-    const int width = chart.Texels.x, height = chart.Texels.y;
-    const Vec3 stepX = chart.Directions.Across * chart.TexelSize().x, stepY = chart.Directions.Up * chart.TexelSize().y;
-    std::vector<Vec3> light;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            light.push_back(
-                sampler.At(chart.Corner + stepX * float(x) + stepY * float(y), chart.Normal, x % 2 + y % 2 * 2));
-        }
+/// The light of every texel before blurring, laid out as the lightmap is. Rows are shared out, not charts: the ground
+/// alone is a large part of the work.
+std::vector<Vec3> Sample(const std::vector<Chart>& charts, const LightSampler& sampler, int mapHeight) {
+    std::vector<std::pair<const Chart*, int>> rows;
+    for (const Chart& chart : charts) {
+        for (int y = 0; y < chart.Texels.y; ++y) rows.emplace_back(&chart, y);
     }
+    std::vector<Vec3> light(size_t(LightmapWidth) * mapHeight);
+    ParallelFor(rows.size(), [&](size_t row) {
+        const auto [chart, y] = rows[row];
+        const Vec3 stepX = chart->Directions.Across * chart->TexelSize().x;
+        const Vec3 start = chart->Corner + chart->Directions.Up * chart->TexelSize().y * float(y);
+        for (int x = 0; x < chart->Texels.x; ++x) {
+            light[chart->IndexOf(x, y)] = sampler.At(start + stepX * float(x), chart->Normal, x % 2 + y % 2 * 2);
+        }
+    });
+    return light;
+}
+
+void Paint(const Chart& chart, const std::vector<Vec3>& light, Image& lightmap) {
+    const int width = chart.Texels.x, height = chart.Texels.y;
     const auto mirrored = [](int at, int count) { return at < 0 ? 1 : at < count ? at : count - 2; };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -172,7 +184,7 @@ void Paint(const Chart& chart, const LightSampler& sampler, Image& lightmap) {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const float weight = float((2 - std::abs(dx)) * (2 - std::abs(dy))) / 16;
-                    blurred += light[mirrored(y + dy, height) * width + mirrored(x + dx, width)] * weight;
+                    blurred += light[chart.IndexOf(mirrored(x + dx, width), mirrored(y + dy, height))] * weight;
                 }
             }
             lightmap.Set(chart.Place.x + x, chart.Place.y + y, {blurred / BakedLight::LightmapRange, 1});
@@ -218,7 +230,8 @@ BakedLight BakeLight(const Model& model, const BakeSettings& settings) {
     baked.Lightmap = Image(LightmapWidth, Pack(charts));
     const Vec2 mapSize(baked.Lightmap.Width, baked.Lightmap.Height);
     baked.Lightmap.Set(0, 0, {Vec3(1 / BakedLight::LightmapRange), 1});
-    ParallelFor(charts.size(), [&](size_t i) { Paint(charts[i], sampler, baked.Lightmap); });
+    const std::vector<Vec3> light = Sample(charts, sampler, baked.Lightmap.Height);
+    ParallelFor(charts.size(), [&](size_t i) { Paint(charts[i], light, baked.Lightmap); });
     baked.LightmapUv.assign(model.Vertices.size(), 0.5f / mapSize);
     for (const Chart& chart : charts) {
         for (uint32_t i = chart.Owner->FirstVertex; i < chart.Owner->FirstVertex + chart.Owner->VertexCount; ++i) {

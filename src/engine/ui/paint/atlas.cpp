@@ -60,7 +60,9 @@ Region Atlas::Store(const render::Image& image) {
 
 render::gl::Texture& Atlas::AddTexture(int width, int height) {
     PixelCount += static_cast<size_t>(width) * height;
-    return *Textures.emplace_back(std::make_unique<render::gl::Texture>(render::Image(width, height)));
+    render::Image unfilled;  // Only what is stored later is ever read, so there are no pixels to send.
+    unfilled.Width = width, unfilled.Height = height;
+    return *Textures.emplace_back(std::make_unique<render::gl::Texture>(unfilled));
 }
 
 void Atlas::Trim() {
