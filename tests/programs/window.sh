@@ -6,6 +6,8 @@ build=$1
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 profile=$scratch/profile
+# The window system and its driver are unloaded with memory in hand, where no suppression can name them.
+export ASAN_OPTIONS=detect_leaks=0
 
 open_window() {
     "$build/kaldorant" --profile "$profile" 2> "$scratch/log" &

@@ -36,7 +36,8 @@ std::string FighterValue(Session&, const Words& words) {
                                                 {"kills", player.PVP_Total_Kill_Count},
                                                 {"upgrades", player.PVP_Weapon_Upgrade_Total_Level},
                                                 {"magazine", player.Use_Weapon_Magazine_NOW()},
-                                                {"shots", player.Weapon_Shot_Count}};
+                                                {"shots", player.Weapon_Shot_Count},
+                                                {"weapon", player.Use_Weapon_Index}};
     if (!figures.contains(words[1])) Fail("a fighter has no '{}'", words[1]);
     return std::to_string(figures.at(words[1]));
 }
@@ -55,7 +56,8 @@ const Register<Command> commands{
 };
 
 const Register<Value> values{
-    {"fighter", "own|enemy WHAT", "In an online battle: hp, kills, upgrades, magazine, shots or zombies", FighterValue},
+    {"fighter", "own|enemy WHAT", "In an online battle: hp, kills, upgrades, magazine, shots, weapon or zombies",
+     FighterValue},
     {"match_state", "", "The state of the online match; none outside a battle",
      [](Session&, const Words&) {
          const auto director = engine::FindComponent<GAMEPLAY_Script>();
