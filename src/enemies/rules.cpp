@@ -1,6 +1,7 @@
 #include "enemies/rules.h"
 
 #include "battle/director/director.h"
+#include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
@@ -11,16 +12,8 @@ bool IsAgainstPerson(const GAMEPLAY_Script& director) {
     return IsOnlineBattle() && !director.PVP_AI_Check;
 }
 
-bool IsPaused(const GAMEPLAY_Script& director) {
-    return director.GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE_INIT ||
-           director.GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE;
-}
-
-bool Elapsed(float& timer, float limit) {
-    timer += engine::Time::Delta();
-    if (timer < limit) return false;
-    timer = 0;
-    return true;
+engine::Handle<ZOMBIE_Script> ZombieOf(const std::optional<physics::RayHit>& hit) {
+    return hit ? hit->Collider->Owner().Root().Get<ZOMBIE_Script>() : nullptr;
 }
 
 bool RunsOut(float& timer) {

@@ -4,19 +4,20 @@
 
 #include "battle/battle_mode.h"
 #include "battle/battle_types.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/object.h"
 
 class GAMEPLAY_Script;
+class ZOMBIE_Script;
 
 // Small questions and deeds that all enemies share.
 namespace enemies {
 
 /// Online and not against the bot: only then is anything sent or mirrored.
 bool IsAgainstPerson(const GAMEPLAY_Script& director);
-bool IsPaused(const GAMEPLAY_Script& director);
+/// The zombie that a ray has met, if it has met one.
+engine::Handle<ZOMBIE_Script> ZombieOf(const std::optional<physics::RayHit>& hit);
 
-/// Adds this frame to the timer. When it reaches the limit it starts again from 0, and the answer is true.
-bool Elapsed(float& timer, float limit);
 /// Takes this frame off the timer; true once nothing is left.
 bool RunsOut(float& timer);
 

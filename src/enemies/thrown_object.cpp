@@ -3,6 +3,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
+#include "battle/timers.h"
 #include "battle/weapons/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
@@ -94,7 +95,7 @@ void ZOMBIE_THROW_OJ_Script::Throw_Init(const ZOMBIE_THROW_OJ_INIT_DATA& data) {
 engine::Routine ZOMBIE_THROW_OJ_Script::Start_Move_IEnumerator() {
     const float speed = Throw_OJ_Data.Move_Speed > 0 ? Throw_OJ_Data.Move_Speed : 1;
     for (float flown = 0; flown < Arc.Duration();) {
-        if (!IsPaused(*GamePlay_Script)) {
+        if (!GamePlay_Script->IsPaused()) {
             flown = std::min(flown + engine::Time::Delta() * speed, Arc.Duration());
             Owner().LookAt(Arc.At(flown));
             Owner().SetPosition(Arc.At(flown));
@@ -105,7 +106,7 @@ engine::Routine ZOMBIE_THROW_OJ_Script::Start_Move_IEnumerator() {
 }
 
 void ZOMBIE_THROW_OJ_Script::Operation() {
-    if (IsPaused(*GamePlay_Script)) return;
+    if (GamePlay_Script->IsPaused()) return;
     const bool lastShot = GamePlay_Script->GamePlay_State == GAMEPLAY_STATE::GAME_PLAY_LAST_SHOT;
     if (lastShot || Elapsed(Auto_Destroy_Time, LongestFlight)) Destroy();
 }

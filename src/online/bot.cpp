@@ -2,6 +2,7 @@
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"
+#include "battle/timers.h"
 #include "battle/weapons/weapon.h"
 #include "data/data_tables.h"
 #include "data/game_const.h"
@@ -21,14 +22,6 @@ constexpr int EvenChance = 50;
 
 int Percentile() {
     return engine::Random().Range(0, 100);
-}
-
-/// Adds the frame to a timer. When that reaches its limit it starts again.
-bool Elapses(float& timer, float limit) {
-    timer += engine::Time::Delta();
-    if (timer < limit) return false;
-    timer = 0;
-    return true;
 }
 
 float ReloadRateOf(eWeaponGroupType group) {
@@ -83,14 +76,14 @@ void PVP_AI_Script::AI_Operaton() {
     if (!Operation_Check || !GamePlay_Script) return;
     switch (PVP_AI_State) {
         case IDLE:
-            if (Elapses(Wait_Time, OpeningWait)) PVP_AI_State = ZOMBIE_SEARCH_INIT;
+            if (Elapsed(Wait_Time, OpeningWait)) PVP_AI_State = ZOMBIE_SEARCH_INIT;
             break;
         case ZOMBIE_SEARCH_INIT:
             Atk_Wait_Time_NOW = 0;
             PVP_AI_State = ZOMBIE_SEARCH;
             break;
         case ZOMBIE_SEARCH:
-            if (Elapses(Atk_Wait_Time_NOW, Atk_Wait_Time_MAX)) Search();
+            if (Elapsed(Atk_Wait_Time_NOW, Atk_Wait_Time_MAX)) Search();
             break;
         case ZOMBIE_ATK_MOVE:
             TurnToTarget();
@@ -137,7 +130,7 @@ void PVP_AI_Script::TurnToTarget() {
         return;
     }
     Player().PVP_AI_Char_OJ_Move_Operation(Atk_Target_Point_OJ, Aim_Move_Speed);
-    if (!Elapses(Aim_Move_TimeOver, LongestTurn) && !Player().AI_Shot_Atk_Check(Atk_Target_Point_OJ->Name())) return;
+    if (!Elapsed(Aim_Move_TimeOver, LongestTurn) && !Player().AI_Shot_Atk_Check(Atk_Target_Point_OJ->Name())) return;
     Aim_Move_TimeOver = Skill_Use_Time = 0;
     Reload_Rate = ReloadRateOf(Player().Use_Weapon_Script()->WeaponGroupType);
     PVP_AI_State = ZOMBIE_ATK;
@@ -165,7 +158,7 @@ void PVP_AI_Script::Attack() {
         PVP_AI_State = ZOMBIE_ATK_MOVE;
         return;
     }
-    if (Elapses(Skill_Use_Time, Target_Zombie_Script->AI_Atk_Change_Time)) UseSkillOrGrenade();
+    if (Elapsed(Skill_Use_Time, Target_Zombie_Script->AI_Atk_Change_Time)) UseSkillOrGrenade();
     Recovery_Use_Opertion();
 }
 

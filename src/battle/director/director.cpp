@@ -78,13 +78,6 @@ void GAMEPLAY_Script::LeaveBattle(eNaviPositionType destination) {
 }
 
 /// Counts the timer up. When it has reached `seconds` it starts again, and the answer is true.
-bool GAMEPLAY_Script::Elapsed(float& timer, float seconds) {
-    timer += engine::Time::Delta();
-    if (timer < seconds) return false;
-    timer = 0;
-    return true;
-}
-
 // ---- Switches
 
 /// The HUD has a reticle only once it is set up.

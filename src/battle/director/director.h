@@ -43,6 +43,10 @@ public:
     using ObjectHandle = engine::Handle<engine::Object>;
     using Vec3 = engine::Vec3;
 
+    bool IsPaused() const {
+        return GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE_INIT || GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE;
+    }
+
     GAMEPLAY_STATE GamePlay_State = GAMEPLAY_STATE::IDLE;
     PVP_GAMEPLAY_STATE PVP_GamePlay_State = PVP_GAMEPLAY_STATE::PVP_IDLE_INIT;
 
@@ -189,7 +193,6 @@ private:
     void ShowReticle(bool view);
     void ShowHud(bool view);
     void LeaveBattle(eNaviPositionType destination);
-    static bool Elapsed(float& timer, float seconds);
 
     // states.cpp
     void SCENARIO_GamePlay_Operation();

@@ -2,6 +2,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
+#include "battle/timers.h"
 #include "battle/weapons/aim_ui.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"

@@ -3,6 +3,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
+#include "battle/timers.h"
 #include "battle_ui/hud/hud.h"
 #include "battle_ui/panels/panels.h"
 #include "data/data_tables.h"

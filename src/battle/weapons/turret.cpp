@@ -5,6 +5,7 @@
 #include "battle/weapons/effects.h"
 #include "battle/weapons/rocket.h"
 #include "data/data_tables.h"
+#include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/source.h"
@@ -23,10 +24,6 @@ constexpr float RocketThrust = 100;
 
 bool IsAlive(const engine::Handle<ZOMBIE_Script>& zombie) {
     return zombie && zombie->Zombie_HP_NOW > 0;
-}
-
-engine::Handle<ZOMBIE_Script> ZombieOf(const physics::RayHit& hit) {
-    return hit.Collider->Owner().Root().Get<ZOMBIE_Script>();
 }
 
 std::optional<physics::RayHit> CastFrom(const engine::Object& muzzle) {
@@ -114,7 +111,7 @@ engine::Quat TURRET_Script::SmoothLooAk(const engine::Object& target) const {
 
 bool TURRET_Script::AI_Shot_Atk_Check() const {
     const auto hit = CastFrom(*Shot_Point_OJ);
-    return hit && IsAlive(ZombieOf(*hit));
+    return hit && IsAlive(enemies::ZombieOf(hit));
 }
 
 void TURRET_Script::Turret_Shot() {
@@ -156,7 +153,7 @@ void TURRET_Script::Hit_Check_Operation(const physics::RayHit& hit) {
 
 /// A head shot is flagged, but the turret does the same damage to every body part.
 void TURRET_Script::Zombie_Hit_Operation(const physics::RayHit& hit) {
-    const auto zombie = ZombieOf(hit);
+    const auto zombie = enemies::ZombieOf(hit);
     if (!IsAlive(zombie)) return;
     engine::Object& limb = hit.Collider->Owner();
     const engine::Vec3 muzzle = Shot_Point_OJ->Position();

@@ -140,7 +140,6 @@ private:
     /// Shows it anew, so that its animation starts over, and hides it after that long.
     void Flash(engine::Object& display, float seconds);
     void HideMessages();
-    bool IsPaused() const;
     engine::Routine Warn(int textKey, float delay);
 
     // online.cpp

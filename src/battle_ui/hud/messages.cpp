@@ -67,22 +67,17 @@ void GAMEPLAY_UI_Script::Warning_UI_View(int textKey, float delay) {
     if (textKey > 0) Restart(PendingWarning, Warn(textKey, delay));
 }
 
-bool GAMEPLAY_UI_Script::IsPaused() const {
-    const GAMEPLAY_STATE state = GamePlay_Script->GamePlay_State;
-    return state == GAMEPLAY_STATE::GAME_PAUSE_INIT || state == GAMEPLAY_STATE::GAME_PAUSE;
-}
-
 /// A pause never cuts a warning short.
 engine::Routine GAMEPLAY_UI_Script::Warn(int textKey, float delay) {
     Warning_UI_OJ->SetActive(false);
     co_await engine::Seconds(delay);
-    while (IsPaused()) co_await engine::NextFrame();
+    while (GamePlay_Script->IsPaused()) co_await engine::NextFrame();
 
     SoundManager::i().Sound_Play_UI_SE("Effect_Warning");
     Warning_UI_OJ->SetActive(true);
     Warning_Text_Localizer->SetLocalizeKey(textKey);
     co_await engine::Seconds(WarningSeconds);
-    while (IsPaused()) co_await engine::Seconds(1);
+    while (GamePlay_Script->IsPaused()) co_await engine::Seconds(1);
     Warning_UI_OJ->SetActive(false);
 }
 

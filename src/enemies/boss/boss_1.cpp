@@ -1,5 +1,7 @@
 #include "enemies/boss/boss_1.h"
 
+#include "battle/director/director.h"
+#include "battle/timers.h"
 #include "enemies/ballistic_arc.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
@@ -87,7 +89,7 @@ engine::Routine ZOMBIE_BOSS_1_Script::Jump_SetBack_Init() {
     for (float flown = 0; flown < arc.Duration();) {
         Owner().SetPosition(arc.At(flown));
         co_await engine::NextFrame();
-        if (!IsPaused(*Zombie_Script->GamePlay_Script)) flown += engine::Time::Delta();
+        if (!Zombie_Script->GamePlay_Script->IsPaused()) flown += engine::Time::Delta();
     }
     Owner().SetPosition(target);
     Attack.Boss_SetBack_Step = Land;

@@ -1,4 +1,5 @@
 #include "battle/director/director.h"
+#include "battle/timers.h"
 #include "battle/weapons/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
@@ -6,7 +7,7 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
 
-using enemies::Elapsed;
+using enemies::ZombieOf;
 using enum NPC_ATK_STATE;
 
 namespace {
@@ -19,10 +20,6 @@ constexpr int LeastDamage = 3;
 constexpr int MostDamage = 8;
 constexpr float TracerSpeed = 200;
 constexpr float MissedShotLength = 60;
-
-engine::Handle<ZOMBIE_Script> ZombieOf(const std::optional<physics::RayHit>& hit) {
-    return hit ? hit->Collider->Owner().Root().Get<ZOMBIE_Script>() : nullptr;
-}
 
 }  // namespace
 

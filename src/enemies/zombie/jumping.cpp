@@ -1,4 +1,5 @@
 #include "battle/director/director.h"
+#include "battle/timers.h"
 #include "enemies/move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"

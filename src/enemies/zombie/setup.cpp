@@ -70,7 +70,7 @@ void ZOMBIE_Script::Zombie_Init(const ZOMBIE_INIT_DATA& data) {
     HP_UI_Init();
     Arrow_UI_Make();
     if (!IsOnlineBattle()) Hit_Pos_OJ = engine::Instantiate("2_GamePlay_Prefab/ZOMBIE_HIT_POS_OJ", Owner());
-    SetOperating(!IsOnlineBattle() && !IsPaused(*GamePlay_Script));
+    SetOperating(!IsOnlineBattle() && !GamePlay_Script->IsPaused());
 }
 
 void ZOMBIE_Script::Zombie_Ani_Operation_Check(bool check) {
