@@ -67,7 +67,10 @@ private:
             Falsify(AnyOf(call.Arguments));
         }
     }
-    void Garble(rooms::CreateObject& creation) { Falsify(AnyOf(creation.Data)); }
+    /// A rejoin replays the two players as they were accepted at the start, so no opponent can falsify them then.
+    void Garble(rooms::CreateObject& creation) {
+        if (!creation.Path.ends_with("/PLAYER")) Falsify(AnyOf(creation.Data));
+    }
     void Garble(rooms::DestroyObject& removal) { removal.Object = Luck.Range(0, removal.Object + 2); }
     void Garble(auto&) {}
 
