@@ -37,10 +37,12 @@ void MainUIManager::OnCreate() {
 MainUIManager::Rows MainUIManager::Register(const std::string& kind) const {
     Rows rows;
     for (const auto& ui : Owner().Find(kind)->GetAllInChildren<UIBase>(engine::Search::IncludeInactive)) {
-        const std::string name = engine::ToLower(ui->Owner().Name());
-        for (const eUIType type : engine::EnumValues<eUIType>()) {
-            if (name == engine::ToLower(std::string(engine::EnumName(type)) + kind)) rows.push_back({type, ui});
-        }
+        std::string name = ui->Owner().Name();
+        for (size_t at; (at = name.find(kind)) != std::string::npos;) name.erase(at, kind.size());
+        const auto& types = engine::EnumValues<eUIType>();
+        const auto type = std::ranges::find(types, engine::ToLower(name),
+                                            [](eUIType value) { return engine::ToLower(engine::EnumName(value)); });
+        if (type != types.end()) rows.push_back({*type, ui});
         ui->Owner().SetActive(false);
     }
     return rows;

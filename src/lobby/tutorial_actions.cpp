@@ -7,6 +7,7 @@
 #include "lobby/lobby_ui.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/scenario_ui.h"
+#include "lobby/stage/stage_rules.h"
 #include "lobby/tutorial_ids.h"
 #include "lobby/tutorial_ui.h"
 #include "online/screens/pvp_ui.h"
@@ -53,7 +54,7 @@ struct ScriptedAction {
 
 constexpr ScriptedAction Actions[] = {
     {Tutorial::FirstStage, 2, [] { Manager().OpenUI(eUIType::Scenario); }},
-    {Tutorial::FirstStage, 8, On<ScenarioUI, &ScenarioUI::StartStage>},
+    {Tutorial::FirstStage, 8, [] { stages::StartScenario(LobbyAccess::GM().curScenarioIdx); }},
     {Tutorial::ToWeapon, 5, On<ScenarioUI, PressFirstSlot>},
     {Tutorial::WeaponLevelUp, 1, On<WeaponDetailUI, &WeaponDetailUI::OnClickLevelUpBtn>},
     {Tutorial::WeaponLevelUp, 6, On<WeaponDetailUI, &UIBase::OnClickCloseBtn>},

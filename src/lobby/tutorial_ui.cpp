@@ -59,8 +59,8 @@ void TutorialUI::SetData(int idx, std::function<void()> onComplete) {
     OnCompleteCB = std::move(onComplete);
     curIdx = idx;
     curOrder = 0;
-    SDKManager::instance().SendAnalytics(engine::Format("KD_Tutorial_System_Start_{0:00}", idx));
     SetNext();
+    SDKManager::instance().SendAnalytics(engine::Format("KD_Tutorial_System_Start_{0:00}", idx));
 }
 
 void TutorialUI::SetNext() {

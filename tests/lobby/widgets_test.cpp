@@ -66,6 +66,20 @@ TEST_F(WidgetsTest, TheItemBubbleCallsBackOnlyWhenItIsDismissed) {
     EXPECT_EQ(dismissed, 1);
 }
 
+TEST_F(WidgetsTest, TheItemBubbleShowsAPictureWithoutTheMarksOfTheItemBefore) {
+    Show("{name: Info, use: lobby/ItemInfo}");
+    auto& bubble = Part<ItemInfoDisplay>("Info");
+    bubble.SetData(eItemType::IT_WeaponPiece_AR1, {});
+    World.Step();
+    EXPECT_TRUE(Part<ui::Image>("Rarity").Owner().IsActive());
+    EXPECT_TRUE(Part<ui::Image>("Piece").Owner().IsActive());
+
+    bubble.SetData("goods_random", 2361, 2362);
+    World.Step();
+    EXPECT_FALSE(Part<ui::Image>("Rarity").Owner().IsActive());
+    EXPECT_FALSE(Part<ui::Image>("Piece").Owner().IsActive());
+}
+
 TEST_F(WidgetsTest, ABezierFlightWaitsThenPassesItsMiddle) {
     const auto star = Make("{TweenBezier: {Delay: 0.5, StartCtrlPos: [0, 80], EndCtrlPos: [80, 80], EndPos: [80, 0]}}");
     star->Get<TweenBezier>()->Play();

@@ -49,14 +49,18 @@ REGISTER_COMPONENT(Particle_Event)
 class Lightflicker : public engine::Component {
     static constexpr float NoiseRows = 6;
 
-    void Start() override { randomintensity = engine::Random().Range(0.f, NoiseRows); }
+    void Start() override {
+        if (!mylight) mylight = Owner().Get<render::Light>();
+        randomintensity = engine::Random().Range(0.f, NoiseRows);
+    }
     void Update() override {
         const float noise = 0.5f + 0.5f * glm::perlin(Vec2(randomintensity, engine::Time::Now()));
-        Owner().Get<render::Light>()->Intensity = engine::Lerp(minFlickerIntensity, maxFlickerIntensity, noise);
+        mylight->Intensity = engine::Lerp(minFlickerIntensity, maxFlickerIntensity, noise);
     }
 
     float minFlickerIntensity = 0.5f, maxFlickerIntensity = 2.5f;
-    FIELDS(minFlickerIntensity, maxFlickerIntensity)
+    engine::OptionalHandle<render::Light> mylight;  ///< Its own light when left out.
+    FIELDS(minFlickerIntensity, maxFlickerIntensity, mylight)
     float randomintensity = 0;
 };
 REGISTER_COMPONENT(Lightflicker)

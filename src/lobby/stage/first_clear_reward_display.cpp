@@ -13,10 +13,9 @@ void FirstClearRewardDisplay::SetData(int stageIdx, const RewardList& rewardList
     RepItem = rewardList.at(0).ItemType;
     OnClickItem = onClickItem;
     const cItem& item = Tables().ItemTable.Item.Get(RepItem);
-    RarityImg->SetSprite(item.RarityImg);
+    ShowItemMarks(item, {}, RarityImg, PieceIcon);
     ItemName->SetLocalize("GOODS", item.ItemName);
     ItemImg->SetSprite(item.LargeItemImg);
-    PieceIcon->SetActive(item.PuzzleIcon);
     AmountText->SetText(engine::Format("x {0}", rewardList[0].Amount));
 
     GameTools::DestroyChildren(*RewardTarget);

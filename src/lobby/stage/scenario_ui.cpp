@@ -3,7 +3,6 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
 #include "foundation/localizer.h"
-#include "foundation/sound.h"
 #include "game/game_manager.h"
 #include "growth/cards.h"
 #include "growth/char_detail_ui.h"
@@ -59,10 +58,7 @@ void ScenarioUI::PlayTutorials() const {
 
 void ScenarioUI::SetData(int stageIdx) {
     StageScreen::SetData(stageIdx);
-    if (!std::ranges::count(GameData().AreaRewardRecord, curAreaIdx, &cAreaRewardRecord::AreaIdx)) {
-        GameData().AreaRewardRecordOf(curAreaIdx);
-        GM().SaveGameData();
-    }
+    stages::AreaRecord(curAreaIdx);
     OnChangeAreaReward();
     if (curStageIdx == GameConst::REVIEW_POPUP_STAGE + 1) Run(AskForReview());
 }
@@ -130,10 +126,7 @@ void ScenarioUI::OnClickPlayStageBtn() {
 }
 
 void ScenarioUI::StartStage() {
-    GM().SetGameState(eGameState::PVE);
-    GM().curScenarioIdx = curStageIdx;
-    Sound::instance().StopBGM();
-    GM().ChangeSceneAsync(RowOf(curStageIdx).Scene);
+    stages::StartScenario(curStageIdx);
 }
 
 void ScenarioUI::OnClickSlaughterBtn() {

@@ -66,11 +66,12 @@ void ScenarioWarningPopup::OnClickDrawBtn() {
 
 void ScenarioAreaRewardPopup::SetData(int area) {
     curAreaIdx = area;
+    const cAreaRewardRecord& record = stages::AreaRecord(area);
     const auto tiers = Tables().ScenarioTable.Scenario_AreaClearReward.All(area);
     for (size_t tier = 0; tier < RewardItem.size(); ++tier) {
         RewardItem[tier]->SetData(Tables().RewardTable.GetRewardList(tiers.at(tier)->RewardIDX).at(0));
         ReceivableObj[tier]->SetActive(stages::IsAreaRewardDue(area, tier));
-        CheckObj[tier]->SetActive(GameData().AreaRewardRecordOf(area).Receive.at(tier));
+        CheckObj[tier]->SetActive(record.Receive.at(tier));
     }
     StarText->SetText(engine::Format("{0}/{1}", GM().GetAreaQuestClearCnt(area), stages::StarsInArea));
     AreaClearProg->SetLocalizeParam(area, stages::StarPercent(area));

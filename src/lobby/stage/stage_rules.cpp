@@ -1,6 +1,7 @@
 #include "lobby/stage/stage_rules.h"
 
 #include "data/data_tables.h"
+#include "foundation/sound.h"
 #include "game/game_manager.h"
 
 namespace stages {
@@ -49,6 +50,14 @@ std::vector<const cScenario_Stage*> RowsOfArea(int area) {
     return Rows().AllBy(&cScenario_Stage::AreaIDX, area);
 }
 
+const cAreaRewardRecord& AreaRecord(int area) {
+    cGameData& saved = Hub().GameData;
+    const bool isNew = std::ranges::count(saved.AreaRewardRecord, area, &cAreaRewardRecord::AreaIdx) == 0;
+    const cAreaRewardRecord& record = saved.AreaRewardRecordOf(area);
+    if (isNew) Hub().SaveGameData();
+    return record;
+}
+
 std::string StarPercent(int area) {
     return engine::FormatNumber(static_cast<float>(Hub().GetAreaQuestClearCnt(area)) / StarsInArea, "#0.00%");
 }
@@ -75,6 +84,13 @@ const cScenario_Stage* PageOn(int area, bool isAreaClear) {
     if (isAreaClear) return FirstOfArea(area + 1);
     Hub().OpenToast("UI", ClearAreaFirstText);
     return nullptr;
+}
+
+void StartScenario(int stageIdx) {
+    Hub().SetGameState(eGameState::PVE);
+    Hub().curScenarioIdx = stageIdx;
+    Sound::instance().StopBGM();
+    Hub().ChangeSceneAsync(ScenarioRow(stageIdx).Scene);
 }
 
 int PlayerPower(const cScenario_Stage& stage) {

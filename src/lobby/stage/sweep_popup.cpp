@@ -95,7 +95,10 @@ private:
             UIManager().OpenPopup(eUIType::EnergyShop);
             return;
         }
-        GM().Sweep(sweepCnt, curCustomReward, [this](const RewardList& granted) { RewardItem = granted; });
+        GM().Sweep(sweepCnt, curCustomReward, [this](const RewardList& granted) {
+            RewardItem = granted;
+            SetSweepCnt(sweepCnt);
+        });
         GM().UAT_StageSweepSuccessCount();
         GM().UAT_StageSweepCount();
         Run(PresentSweep());

@@ -37,6 +37,9 @@ void ItemInfoDisplay::SetData(eItemType type, std::function<void()> onDeselect) 
 
 void ItemInfoDisplay::SetData(const std::string& imgName, int titleKey, int expKey) {
     Show({});
+    // A picture is no item: the marks of the item shown before must not stay on it.
+    if (ItemDisp->RarityImg) ItemDisp->RarityImg->Owner().SetActive(false);
+    if (ItemDisp->PieceIcon) ItemDisp->PieceIcon->SetActive(false);
     ItemDisp->ItemImage->SetSprite(imgName);
     ItemDisp->ItemName->SetLocalize("ui", titleKey);
     ItemDisp->ItemExplain->SetLocalize("ui", expKey);
