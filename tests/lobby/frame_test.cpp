@@ -1,6 +1,9 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/ok_popup.h"
+#include "lobby/widgets/item_display.h"
+#include "shop/main_shop_ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -65,6 +68,49 @@ TEST_F(LobbyFrame, AScreenOpenedAgainAboveAnotherComesBackOnceForEachOpening) {
         EXPECT_TRUE(!top || top->Owner().IsActive());
     }
     EXPECT_FALSE(Screens().CloseUI());
+}
+
+TEST_F(LobbyFrame, AHeldAmountLeadsToWhereMoreOfItIsHad) {
+    using enum eItemType;
+    const struct {
+        eItemType Item;
+        std::string Screen, Tab, Popup;
+    } cases[] = {
+        {IT_Energy, "", "", "EnergyShopPopup"},      {IT_Gold, "MainShopUI", "Cash_Tab", ""},
+        {IT_Money, "MainShopUI", "Cash_Tab", ""},    {IT_HealKit_Item, "MainShopUI", "Supplies_Tab", ""},
+        {IT_LvUp_AR, "MainShopUI", "Material_Tab", ""}, {IT_Weapon_Ticket, "", "", ""},
+    };
+    const auto cell = engine::FindComponent<InvenItemDisplay>();
+    ASSERT_TRUE(cell);
+    for (const auto& [item, screen, tab, popup] : cases) {
+        Screens().CloseAllPopup();
+        Screens().CloseAllUI();
+        World().StepFor(0.5f);
+        cell->SetData(item);
+        cell->OnClickBtn();
+        World().Step();
+        const auto top = Screens().GetCurUI<UIBase>();
+        const auto topPopup = Screens().GetCurPopup<UIBase>();
+        EXPECT_EQ(top ? top->Owner().Name() : "", screen) << engine::EnumName(item);
+        EXPECT_EQ(topPopup ? topPopup->Owner().Name() : "", popup) << engine::EnumName(item);
+        if (!tab.empty()) {
+            EXPECT_TRUE(top->Owner().Find(tab)->Get<ui::Toggle>()->IsOn()) << engine::EnumName(item);
+        }
+    }
+}
+
+TEST_F(LobbyFrame, APriceTurnsRedAsSoonAsThePlayerHoldsLess) {
+    Screens().OpenUI<MainShopUI>(eUIType::MainShop)->SetData(MainShopUI::eTabType::Supplies);
+    World().Step();
+    const auto price = engine::FindComponent<CostItemDisplay>();
+    ASSERT_TRUE(price);
+    Hub().AddItem(eItemType::IT_Gold, 500 - Hub().GetItemAmount(eItemType::IT_Gold));
+    price->SetData(eItemType::IT_Gold, 500);
+    EXPECT_EQ(price->ItemAmount->GetText(), "500");
+    Hub().UseItem(eItemType::IT_Gold, 1);
+    EXPECT_EQ(price->ItemAmount->GetText(), "<color=#f93b05>500</color>");
+    Hub().AddItem(eItemType::IT_Gold, 1);
+    EXPECT_EQ(price->ItemAmount->GetText(), "500");
 }
 
 }  // namespace

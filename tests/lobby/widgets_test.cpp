@@ -89,6 +89,19 @@ TEST_F(WidgetsTest, ABezierFlightWaitsThenPassesItsMiddle) {
     EXPECT_NEAR(star->LocalPosition().y, 60, 1);
 }
 
+TEST_F(WidgetsTest, ALoopingEffectStopsAtItsStartWhenHiddenAndStartsAgainWhenShown) {
+    const auto sign = Make("{LightTween_Effect_Script: {Move_On: true, Move_End_Pos: [100, 0], Move_Play_Type: LOOP}}");
+    World.StepFor(0.5f);
+    EXPECT_GT(sign->LocalPosition().x, 10);
+    sign->SetActive(false);
+    EXPECT_EQ(sign->LocalPosition().x, 0);
+    World.StepFor(1.3f);
+    EXPECT_EQ(sign->LocalPosition().x, 0);
+    sign->SetActive(true);
+    World.StepFor(1.5f);  // Out and half-way back.
+    EXPECT_NEAR(sign->LocalPosition().x, 50, 1);
+}
+
 TEST_F(WidgetsTest, TweensEndWithTheirObject) {
     const auto star = Make("{TweenBezier: {BeginToPlay: true}, TweenMoveXYZ: {BeginToPlay: true, TargetPos: 9}}");
     bool completed = false;
