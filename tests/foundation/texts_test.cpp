@@ -12,7 +12,8 @@ using enum eLanguageType;
 class TextsTest : public GameTest {
 protected:
     TextsTest() {
-        Content.Write("texts/sample/lines.yaml", "1: {en: 'Wave {0:00}', ko: '{0} 웨이브'}\n3: {en: Clear, ko: 성공}");
+        Content.Write("texts/sample/lines.yaml", "1: {en: 'Wave {0:00}', ko: '{0} 웨이브'}\n3: {en: Clear, ko: 성공}\n"
+                      "5: {en: 'Round {0}', ko: '{0} 라운드'}");
         Localize::SetLanguage(English);
     }
 
@@ -52,19 +53,24 @@ TEST_F(TextsTest, ALanguageChangeReachesShownAndHiddenLabels) {
     Localizer& shown = Label("Sample/1");
     Localizer& hidden = Label("Sample/3");
     Localizer& keyless = Label("{FileName: Sample}");
+    Localizer& rekeyed = Label("Sample/1");
     shown.SetLocalizeParam(4);
     keyless.SetLocalizeParam(4);
+    rekeyed.SetLocalizeParam(6);
+    rekeyed.SetLocalizeKey(5);
     World().Step();
     EXPECT_EQ(Shown(shown), "Wave 04");
     EXPECT_EQ(Shown(hidden), "Clear");
+    EXPECT_EQ(Shown(rekeyed), "Round {0}");
 
     hidden.Owner().SetActive(false);
     Localize::SetLanguage(Korean);
-    for (Localizer* label : {&shown, &hidden, &keyless}) label->Owner().Broadcast("OnChangeLanguage");
+    for (Localizer* label : {&shown, &hidden, &keyless, &rekeyed}) label->Owner().Broadcast("OnChangeLanguage");
     hidden.Owner().SetActive(true);
     EXPECT_EQ(Shown(shown), "4 웨이브");
     EXPECT_EQ(Shown(hidden), "성공");
     EXPECT_EQ(Shown(keyless), "own");
+    EXPECT_EQ(Shown(rekeyed), "6 라운드");
 }
 
 TEST_F(TextsTest, EveryQuestReadsAsASentenceEvenWithACountThatIsNoStage) {
