@@ -10,11 +10,19 @@
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
-    /// The one T: found in the scene, or else made.
+    /// The one T: found in the scene, or else made. One that is found before its own creation has run is set up
+    /// here; its creation then leaves it to end with its scene.
     static T& instance() {
-        if (!m_Instance) m_Instance = engine::FindComponent<T>();
-        if (!m_Instance) engine::NewObject(TypeName()).template Add<T>();
-        static_cast<MonoSingleton&>(*m_Instance).InitializeOnce();
+        if (!m_Instance) {
+            m_Instance = engine::FindComponent<T>();
+            if (!m_Instance) {
+                engine::Object& holder = engine::NewObject(TypeName());
+                holder.Add<T>();
+                m_Instance = holder.Get<T>();
+                if (!m_Instance) Debug::LogError("Problem during the creation of " + TypeName());
+            }
+            if (m_Instance) static_cast<MonoSingleton&>(*m_Instance).InitializeOnce();
+        }
         return *m_Instance;
     }
 
@@ -32,6 +40,7 @@ protected:
             engine::Destroy(Owner());
             return;
         }
+        if (_isInitialized) return;
         engine::KeepAcrossScenes(Owner());
         InitializeOnce();
     }
@@ -46,6 +55,8 @@ private:
         if (!std::exchange(_isInitialized, true)) Initialize();
     }
 
+    /// Empties itself when its T is destroyed, so that the next access finds or makes another.
     static inline engine::Handle<T> m_Instance;
+    /// Each T is set up once; a T that is gone takes its flag with it.
     bool _isInitialized = false;
 };

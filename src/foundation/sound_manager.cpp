@@ -33,7 +33,11 @@ void SoundManager::Pos_Move() {
 }
 
 void SoundManager::Sound_Play_UI_SE(UI_SOUND_KIND UI_Sound_Kind) {
-    Sound_Play_UI_SE(UI_Sound_Kind == UI_SOUND_KIND::OK ? "Button_Select" : "Button_Exit");
+    switch (UI_Sound_Kind) {
+        case UI_SOUND_KIND::OK: return Sound_Play_UI_SE("Button_Select");
+        case UI_SOUND_KIND::EXIT: return Sound_Play_UI_SE("Button_Exit");
+        default: return;
+    }
 }
 
 void SoundManager::Sound_Play_UI_SE(std::string_view Sound_Name) {
@@ -44,6 +48,7 @@ void SoundManager::Sound_Play_3D_SE(audio::Source& Audio_Source, std::string_vie
     const audio::ClipPtr clip = Audio_Clip_Dic.Effect(Sound_Name);
     if (!clip) return;
     Pos_Move();
+    Audio_Source.Loop = false;
     Audio_Source.Volume = Settings().SE * Volume_Rate;
     Audio_Source.Mute = Settings().MuteSE;
     Audio_Source.PlayOneShot(clip);
@@ -60,9 +65,9 @@ void SoundManager::Sound_Play_UI_BGM(std::string_view Sound_Name) {
 }
 
 void SoundManager::Sound_Play_BGM_Stop() {
-    Audio_Source_UI_BGM->Stop();
+    if (Audio_Source_UI_BGM->IsPlaying()) Audio_Source_UI_BGM->Stop();
 }
 
 void SoundManager::Sound_Play_BGM_Mute() {
-    Audio_Source_UI_BGM->Mute = Settings().MuteBG;
+    if (Audio_Source_UI_BGM->IsPlaying()) Audio_Source_UI_BGM->Mute = Settings().MuteBG;
 }

@@ -24,6 +24,12 @@ public:
 };
 
 ENUM(EVENT_EFFECT_KIND, PARTICLE, SOUND)
+/// Which player the events went to: a state animator, or else a plain clip player.
+ENUM(EVENT_ANI_KIND, NONE, ANIMATOR, ANIMATION)
+
+namespace anim {
+class Playback;
+}
 
 /// Replaces the events of its object's clips by its own list, which starts particles.
 class ANIMATOR_EVENT_Script : public engine::Component {
@@ -37,6 +43,8 @@ public:
     };
 
     void Event_Function(int Ani_Play_Event_Index);
+    /// The clip's index among the player's clips; a clip player has only its own, at 0. -1 when there is none.
+    int Animator_Clip_Index_Return(std::string_view Animation_Name) const;
 
 protected:
     void OnCreate() override;
@@ -45,4 +53,7 @@ private:
     std::vector<ANI_PLAY_EVENT> Ani_Play_Event;
     FIELDS(Ani_Play_Event)
     METHODS(Event_Function)
+
+    engine::Handle<anim::Playback> Clips;
+    EVENT_ANI_KIND Event_Ani_Kind = EVENT_ANI_KIND::NONE;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/output.h"
 #include "engine/audio/soundscape.h"
+#include "engine/core/log.h"
 #include "foundation/sound_manager.h"
 #include "support/game_test.h"
 
@@ -48,6 +49,25 @@ TEST_F(SoundTest, MutingLobbyEffectsStopsThemForGood) {
     sound.SetMuteSE(true);
     sound.SetMuteSE(false);
     EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(SoundTest, ClipsAreKeptByBareNameAndAMissingOneIsAskedForOnce) {
+    engine::LogCapture log;
+    Debug::bShowDebug = true;
+    Sound& sound = Sound::instance();
+    sound.PlaySE("Nowhere");
+    sound.PlaySE("Nowhere");
+    EXPECT_THAT(log.Errors, ElementsAre("Not Exist : Sounds/SE/Nowhere"));
+
+    // The music and the effects share one cache, so the effect of the music's name is the music.
+    sound.SetVolumeBGM(1);
+    sound.SetVolumeSE(1);
+    sound.PlayBGM("BGM_Lobby");
+    sound.StopBGM();
+    sound.PlaySE("BGM_Lobby");
+    EXPECT_TRUE(IsHeard());
+    EXPECT_THAT(Began, ElementsAre("Sounds/BGM/BGM_Lobby 1", "Sounds/BGM/BGM_Lobby 1"));
+    Debug::bShowDebug = false;
 }
 
 TEST_F(SoundTest, BattleSoundsFollowTheSavedSettings) {

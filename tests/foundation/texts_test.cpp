@@ -12,7 +12,9 @@ using enum eLanguageType;
 class TextsTest : public GameTest {
 protected:
     TextsTest() {
-        Content.Write("texts/sample/lines.yaml", "1: {en: 'Wave {0:00}', ko: '{0} 웨이브'}\n3: {en: Clear, ko: 성공}");
+        Content.Write("texts/sample/lines.yaml", "1: {en: 'Wave {0:00}', ko: '{0} 웨이브'}\n3: {en: Clear, ko: 성공}\n"
+                      "5: {en: 'Round {0}', ko: '{0} 라운드'}");
+        Content.Write("texts/quest/probe.yaml", "9990: {en: '{0}|{1}|{2}|{3}|{4}|{16}', ko: '-'}");
         Localize::SetLanguage(English);
     }
 
@@ -52,19 +54,24 @@ TEST_F(TextsTest, ALanguageChangeReachesShownAndHiddenLabels) {
     Localizer& shown = Label("Sample/1");
     Localizer& hidden = Label("Sample/3");
     Localizer& keyless = Label("{FileName: Sample}");
+    Localizer& rekeyed = Label("Sample/1");
     shown.SetLocalizeParam(4);
     keyless.SetLocalizeParam(4);
+    rekeyed.SetLocalizeParam(6);
+    rekeyed.SetLocalizeKey(5);
     World().Step();
     EXPECT_EQ(Shown(shown), "Wave 04");
     EXPECT_EQ(Shown(hidden), "Clear");
+    EXPECT_EQ(Shown(rekeyed), "Round {0}");
 
     hidden.Owner().SetActive(false);
     Localize::SetLanguage(Korean);
-    for (Localizer* label : {&shown, &hidden, &keyless}) label->Owner().Broadcast("OnChangeLanguage");
+    for (Localizer* label : {&shown, &hidden, &keyless, &rekeyed}) label->Owner().Broadcast("OnChangeLanguage");
     hidden.Owner().SetActive(true);
     EXPECT_EQ(Shown(shown), "4 웨이브");
     EXPECT_EQ(Shown(hidden), "성공");
     EXPECT_EQ(Shown(keyless), "own");
+    EXPECT_EQ(Shown(rekeyed), "6 라운드");
 }
 
 TEST_F(TextsTest, EveryQuestReadsAsASentenceEvenWithACountThatIsNoStage) {
@@ -79,6 +86,37 @@ TEST_F(TextsTest, EveryQuestReadsAsASentenceEvenWithACountThatIsNoStage) {
             }
         }
     }
+}
+
+TEST_F(TextsTest, AQuestTextTakesItsModeStageAndKillKindFromItsRow) {
+    using namespace std::string_literals;
+    Localizer& label = Label("{}");
+    const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(12);
+    const std::string stageText = Localize::Format("Quest", 48, stage.AreaIDX, stage.StageName);
+
+    cQuest_Attribute quest = Tables().QuestTable.Quest_Attribute.front();
+    quest.PurposeCount = 3;
+    quest.ModeType = eModeType::MT_Battle;
+    quest.StageIDX = 1;
+    quest.ScenarioStageType = eScenarioStageType::SST_Normal;
+    quest.KillType = eKillType::KT_GrenadeKill;
+    quest.BattleModeTierType = eBattleModeTierType::BMTT_2;
+    quest.UseProgressInfo = false;
+    GameTools::SetQuestExplain(label, 9990, quest, 12);
+    EXPECT_EQ(Shown(label), "12|3|online|" + stageText + "|grenade|2");
+
+    quest.ModeType = eModeType::MT_Defense;
+    quest.ScenarioStageType = eScenarioStageType::SST_Boss;
+    quest.KillType = eKillType::KT_None;
+    GameTools::SetQuestExplain(label, 9990, quest, 0);
+    EXPECT_EQ(Shown(label), "0|3|||boss stage|2"s);
+
+    quest.UseProgressInfo = true;
+    cQuestRecord& record = Game().QuestRecord.at(quest.QuestIDX);
+    record.Count = 9;
+    record.MaxCount = 5;
+    GameTools::SetQuestExplain(label, 9990, quest, 0);
+    EXPECT_EQ(Shown(label), "0|3|||boss stage|2 (5/5)"s);
 }
 
 TEST_F(TextsTest, CostsAreColouredWhenThePlayerIsShort) {
