@@ -2,6 +2,7 @@
 
 #include "game/save/records.h"
 #include "growth/char_detail_ui.h"
+#include "growth/power_info_popup.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ TEST(Growth, TrainingUsesAManualMoreEveryTenLevelsButNoMoreThanTheLastLevelNeeds
         survivor.NeedExp = needExp;
         EXPECT_EQ(ExpItemsPerUse(survivor), manuals) << "level " << level << " of " << maxLevel << ", " << exp;
     }
+}
+
+TEST(Growth, ThePowerBreakdownRoundsDownButNotAHairBelowAWholeNumber) {
+    const struct {
+        float Value;
+        int Shown;
+    } cases[] = {{0, 0}, {2.5f, 2}, {3, 3}, {2.9999999f, 3}, {2.999f, 2}, {1234.9995f, 1235}, {1234.99f, 1234}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(PlayerPowerInfoPopup::FloatFloor(value), shown) << value;
 }
 
 }  // namespace
