@@ -56,6 +56,22 @@ TEST_F(MatchmakingTest, PlayersMeetOnlyWithinOneTrophyLobby) {
     EXPECT_EQ(MATCHLINK_Script::i().Enemy_User_ID(), "other");
 }
 
+/// A cloud restore puts another player's record in place of this one's while the connection stays open.
+TEST_F(MatchmakingTest, AfterARestoreTheSearchGoesOnAsTheRestoredPlayer) {
+    OtherOpensARoomFor(0);
+    Game().UserId = "restored";
+    Game().PlayerData.Name = "Restored";
+    bool connected = false;
+    MatchManager::instance().Connect([&](bool success) { connected = success; });
+    Settle();
+    ASSERT_TRUE(connected);
+    MatchManager::instance().JoinRoom(MatchManager::ResultCallback(), {});
+    Settle();
+    ASSERT_TRUE(Other.OtherPlayer());
+    EXPECT_EQ(Other.OtherPlayer()->UserId, "restored");
+    EXPECT_EQ(Other.OtherPlayer()->Profile.at("Char_NickName"), rooms::Value(std::string("Restored")));
+}
+
 TEST_F(MatchmakingTest, AJoinThatIsCalledOffNeverAnswersAndTakesNoSeat) {
     OtherOpensARoomFor(0);
     MatchManager::instance().JoinRoom([](bool) { ADD_FAILURE(); }, {});
