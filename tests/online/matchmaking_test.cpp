@@ -142,4 +142,38 @@ TEST_F(BotTest, ANewcomerMeetsTheFirstBotAndOthersOneOfTheirLobby) {
     }
 }
 
+/// The bot's power is drawn from the player's own power where the lobby allows it, and else from the lobby's nearer end.
+TEST_F(BotTest, ABotIsAsStrongAsThePlayerWithinWhatHisLobbyAllows) {
+    PVP_AI_Script& bot = PVP_AI_Script::i();
+    Hub().isPlayWithAI = true;
+    Hub().SetInGameTutoState(1001);
+    Hub().AddRecordData(eRecordDataType::RDT_Battle_PlayCount, GameConst::PVP_FIRST_AI_MATCH_COUNT);
+    const int power = OwnOnlineProfile().Char_Power;
+    ASSERT_GT(power, 100);
+    const OtherRows<cBotPowerRange> exactly(Tables().PVPTable.BotPowerRange,
+                                            {{eBotDifficultyType::BDT_Lv2, 0, 999, 100, 100}});
+    const struct {
+        const char* Why;
+        int LobbyMin, LobbyMax;
+        std::vector<int> Bots;
+        int Chosen;
+    } cases[] = {
+        {"his power lies in the lobby's range", 0, 10 * power, {power - 1, power, power + 1}, power},
+        {"he is too strong for the lobby", 10, 20, {17, 19, 21}, 19},
+        {"he is too weak for the lobby", 10 * power, 20 * power, {power, 10 * power + 5, 12 * power}, 10 * power + 5},
+        {"no bot in the range", 0, 10 * power, {power - 1, power + 3, power + 5}, power + 3},
+        {"every bot is weaker", 0, 10 * power, {power - 3, power - 2}, power - 2},
+    };
+    for (const auto& lobby : cases) {
+        const OtherRows<cPvpLobby> lobbies(Tables().PVPTable.PvpLobby,
+                                           {{{}, 0, 99999, 6, 1, lobby.LobbyMin, lobby.LobbyMax}});
+        std::vector<cBotDataList> rows;
+        for (const int botPower : lobby.Bots) rows.push_back({static_cast<int>(rows.size()) + 1, botPower});
+        const OtherRows<cBotDataList> bots(Tables().PVPTable.BotDataList, rows);
+        bot.AI_Data_Init();
+        EXPECT_EQ(bot.CHAR_POWER, lobby.Chosen) << lobby.Why;
+        EXPECT_EQ(bot.Bot_Difficulty_Type, eBotDifficultyType::BDT_Lv2) << lobby.Why;
+    }
+}
+
 }  // namespace
