@@ -118,6 +118,43 @@ TEST_F(MatchmakingTest, ArenasAreDrawnByWeight) {
     EXPECT_NEAR(drawn[3], 750, 50);
 }
 
+/// In the battle: who is a newcomer to the room, whose scene runs, and which arena the room names.
+TEST_F(MatchmakingTest, TheLinkTellsAFirstJoinFromAReturnAndWaitsForBothScenes) {
+    OtherOpensARoomFor(0);
+    MatchManager::instance().JoinRoom(MatchManager::ResultCallback(), {});
+    Settle();
+    Hub().SetGameState(eGameState::PVP);
+    MATCHLINK_Script& link = MATCHLINK_Script::i();
+    EXPECT_EQ(link.PvpMapIDX_Value(), 1) << "the room's maker never named one";
+    EXPECT_EQ(link.PvpPatternGroup_Value(), 1);
+    Other.SetRoomProperties({.Changes = {{"PvpMapIDX", 999}}});
+    Settle();
+    EXPECT_EQ(link.PvpMapIDX_Value(), 1) << "no such arena";
+
+    link.DisConnect_Player_Count = 2;
+    EXPECT_EQ(link.Rejoin_State_Return(), REJOIN_STATE::FIRST_JOIN);
+    EXPECT_EQ(link.DisConnect_Player_Count, 0);
+    link.DisConnect_Player_Count = 2;
+    link.DisConnect_Count_Save();
+    link.DisConnect_Player_Count = 0;
+    Settle();
+    link.PVP_Player_Data_Init();  // as when the title brings him back into the room
+    EXPECT_EQ(link.Rejoin_State_Return(), REJOIN_STATE::REJOIN);
+    EXPECT_EQ(link.DisConnect_Player_Count, 2);
+
+    link.Scene_In_Check(RoomClient::Get().UserId, true);
+    Settle();
+    EXPECT_FALSE(link.InGame_Scene_Start()) << "only this scene runs";
+    Other.SetRoomProperties({.Changes = {{"other_InGame_Check", true}}});
+    Settle();
+    EXPECT_TRUE(link.InGame_Scene_Start());
+
+    Hub().SetGameState(eGameState::MainLobby);
+    link.ReConnect([](bool) { ADD_FAILURE() << "an answer outside the battle"; });
+    Settle();
+    EXPECT_TRUE(RoomClient::Get().IsReady());
+}
+
 using BotTest = GameTest;
 
 TEST_F(BotTest, ANewcomerMeetsTheFirstBotAndOthersOneOfTheirLobby) {
