@@ -179,7 +179,8 @@ TEST_F(BotTest, ANewcomerMeetsTheFirstBotAndOthersOneOfTheirLobby) {
     }
 }
 
-/// The bot's power is drawn from the player's own power where the lobby allows it, and else from the lobby's nearer end.
+/// The bot's power is drawn from the player's own power where the lobby allows it, and else from the lobby's nearer
+/// end.
 TEST_F(BotTest, ABotIsAsStrongAsThePlayerWithinWhatHisLobbyAllows) {
     PVP_AI_Script& bot = PVP_AI_Script::i();
     Hub().isPlayWithAI = true;

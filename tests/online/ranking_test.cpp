@@ -1,9 +1,9 @@
+#include "online/screens/ranking.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/save/records.h"
 #include "lobby/widgets/flag.h"
-#include "online/screens/ranking.h"
 #include "support/game_test.h"
 
 namespace {
@@ -51,7 +51,8 @@ TEST_F(RankingRowTest, AnyPostedTextGivesAFlagAndANameAndOnlyTheOwnRowStandsOut)
 TEST_F(RankingRowTest, AMatchRecordShowsItsTrophyChangeWithASign) {
     for (const auto& [change, shown] : {std::pair(12, "+12"), {-8, "-8"}, {0, "0"}}) {
         const engine::Handle<engine::Object> row = engine::Instantiate("online/record_row");
-        row->Get<PVPRecordDisplay>()->SetData({.Nation = "KR", .NickName = "Gunner", .isWin = change > 0, .Trophy = change});
+        row->Get<PVPRecordDisplay>()->SetData(
+            {.Nation = "KR", .NickName = "Gunner", .isWin = change > 0, .Trophy = change});
         EXPECT_EQ(TextOf(row, "Change"), shown);
         EXPECT_EQ(TextOf(row, "Name"), "Gunner");
     }

@@ -123,7 +123,8 @@ void PVP_RESULT_UI_Script::AD_Reward_Panel() {
 void PVP_RESULT_UI_Script::Item_Info_Button(const std::string& name) const {
     const RewardList& rewards = PVP_Result_UI_Data.PVP_Reward_Data;
     const int slot = RewardIconIndex(name);
-    if (slot >= 0 && slot < std::ssize(rewards) && rewards[slot].Amount > 0) Link_Script::i().Item_Info_UI_Panel(rewards[slot].ItemType, {});
+    if (slot >= 0 && slot < std::ssize(rewards) && rewards[slot].Amount > 0)
+        Link_Script::i().Item_Info_UI_Panel(rewards[slot].ItemType, {});
 }
 
 // ---- The advertisement
