@@ -135,14 +135,53 @@ TEST_F(Rewards, ListsSkipEmptySlotsAndRollEachRandomRowAlone) {
     for (const auto& [item, chance] : {std::pair(IT_Gold, 0.f), {IT_Money, 1.f}, {IT_Energy, 0.25f}}) {
         table.Reward_Random.Add({1, "", item, 1, chance});
     }
+    table.Reward.Add({1, "", IT_Energy, 1});
+    table.Reward.Add({2, "", IT_None, 1, IT_Gold, 2, IT_Money, 3, IT_None, 4, IT_Energy, 5});
     EXPECT_EQ(table.GetRewardList(1), (RewardList{{IT_Gold, 5}, {IT_Money, 0}}));
-    EXPECT_EQ(table.GetRewardList(2), RewardList());
+    EXPECT_EQ(table.GetRewardList(2), (RewardList{{IT_Gold, 2}, {IT_Money, 3}, {IT_Energy, 5}}));
+    EXPECT_EQ(table.GetRewardList(3), RewardList());
+    EXPECT_EQ(table.GetRandomRewardList(3), RewardList());
+    table.Reward_Custom.Add({4, "", IT_Money, 7});
+    table.Reward_Custom.Add({5, "", IT_Gold, 1});
+    table.Reward_Custom.Add({4, "", IT_Gold, 6});
+    EXPECT_EQ(table.GetCustomRewardList(4), (RewardList{{IT_Money, 7}, {IT_Gold, 6}}));
+    EXPECT_EQ(table.GetCustomRewardList(6), RewardList());
 
     RewardList rolled;
     for (int i = 0; i < 1000; ++i) MergeRewards(rolled, table.GetRandomRewardList(1));
     ASSERT_EQ(rolled.size(), 2u);
     EXPECT_EQ(rolled[0], cRewardData(IT_Money, 1000));
     EXPECT_NEAR(rolled[1].Amount, 250, 60);
+}
+
+TEST(Holders, TheTopGradeIsTheFirstFreeOneAndGoodsStandForTheirFirstItem) {
+    using enum eWeaponRarityType;
+    cWeaponTable weapons;
+    for (const auto& [grade, pieces, money] : {std::tuple(1, 10, 100), {2, 0, 50}, {3, 20, 0}, {4, 0, 0}, {5, 0, 0}}) {
+        weapons.Weapon_Grade.Add({WRT_A, grade, pieces, money});
+        weapons.Weapon_Grade.Add({WRT_B, grade, pieces, grade == 5 ? 0 : 9});
+    }
+    EXPECT_EQ(weapons.GetMaxGrade(WRT_A), 4);
+    EXPECT_EQ(weapons.GetMaxGrade(WRT_B), 5);
+
+    cCharacterTable characters;
+    characters.Character_Grade.Add({eCharacterRarityType::CRT_B, 1, 5, 5});
+    characters.Character_Grade.Add({eCharacterRarityType::CRT_C, 1, 0, -1});
+    characters.Character_Grade.Add({eCharacterRarityType::CRT_B, 2, -1, 0});
+    EXPECT_EQ(characters.GetMaxGrade(eCharacterRarityType::CRT_B), 2);
+    EXPECT_EQ(characters.GetMaxGrade(eCharacterRarityType::CRT_C), 1);
+
+    using enum eGoodsType;
+    cItemTable items;
+    items.GoodsItemMapping.Add({GT_Package1, IT_Money, 100});
+    items.GoodsItemMapping.Add({GT_Package1, IT_Gold, 5});
+    items.GoodsItemMapping.Add({GT_Package2, IT_Energy, 5});
+    items.Item.Add({IT_Gold, 1});
+    items.Item.Add({IT_Money, 2});
+    items.Item.Add({IT_Money, 3});
+    EXPECT_EQ(items.GetGoodsRepItem({.GoodsType = GT_Package1})->ItemName, 2);
+    EXPECT_EQ(items.GetGoodsRepItem({.GoodsType = GT_Package2}), nullptr);
+    EXPECT_EQ(items.GetGoodsRepItem({.GoodsType = GT_Package3}), nullptr);
 }
 
 }  // namespace
