@@ -115,13 +115,33 @@ void LoadDataTables(DataTables& tables) {
         throw TableLoadException("the game's tables could not be loaded");
 }
 
-const DataTables& DataTables::instance() {
+namespace {
+
+/// Until they load, every use tries again.
+DataTables& LoadedTables() {
     static DataTables tables = [] {
         DataTables loaded;
         LoadDataTables(loaded);
         return loaded;
     }();
     return tables;
+}
+
+}  // namespace
+
+const DataTables& DataTables::instance() {
+    return LoadedTables();
+}
+
+void DataTables::SetFirstStageTutorialToDragGuide() {
+    constexpr int FirstStage = 1;
+    cInGameTutorialStepList* step = LoadedTables().TutorialTable.InGameTutorialStepList.FindToChange(FirstStage);
+    if (!step) return;
+    step->UseRunSpeech = false;
+    step->DirectingTime = 0;
+    step->TutorialActionType = eTutorialActionType::TAT_ST1_DragGuide;
+    step->CharacterImgPositionType = eCharacterImgPositionType::CIPT_Right;
+    step->UseInGameUi = true;
 }
 
 }  // namespace nDataTables

@@ -184,4 +184,23 @@ TEST(Holders, TheTopGradeIsTheFirstFreeOneAndGoodsStandForTheirFirstItem) {
     EXPECT_EQ(items.GetGoodsRepItem({.GoodsType = GT_Package3}), nullptr);
 }
 
+TEST(Tables, TheFirstStagesTutorialIsTheOneChangeAndItStays) {
+    const auto changeable = [](const cInGameTutorialStepList& step) {
+        return std::tuple(step.UseRunSpeech, step.DirectingTime, step.TutorialActionType, step.CharacterImgPositionType,
+                          step.UseInGameUi);
+    };
+    const Table<cInGameTutorialStepList>& steps = Tables().TutorialTable.InGameTutorialStepList;
+    std::vector<decltype(changeable(steps.front()))> before;
+    for (const auto& step : steps) before.push_back(changeable(step));
+    const cInGameTutorialStepList& first = steps.Get(1);
+    const auto [order, image] = std::tuple(first.TutoOrder, first.CharacterImage);
+
+    for (int again = 0; again < 2; ++again) DataTables::SetFirstStageTutorialToDragGuide();
+    EXPECT_EQ(changeable(first), std::tuple(false, 0.f, eTutorialActionType::TAT_ST1_DragGuide,
+                                            eCharacterImgPositionType::CIPT_Right, true));
+    EXPECT_EQ(std::tie(first.TutoOrder, first.CharacterImage), std::tie(order, image));
+    before[&first - &steps.front()] = changeable(first);
+    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(changeable(steps[i]), before[i]) << i;
+}
+
 }  // namespace
