@@ -32,9 +32,9 @@ enum class SheetState {
 /// A row's line counts the sheet's non-blank lines from 1. Every fault is logged as an error.
 SheetState ReadSheet(const std::string& path, const RowReader& read);
 
-/// A signed whole number, as "-3" or "+3".
+/// A number with an optional sign, as "-3" or "+3.5".
 template <class T>
-std::optional<T> ParseWhole(std::string_view cell) {
+std::optional<T> ParseSigned(std::string_view cell) {
     if (cell.starts_with('+')) {
         cell.remove_prefix(1);
         if (cell.starts_with('-')) return std::nullopt;
@@ -52,10 +52,10 @@ std::optional<T> ParseCell(std::string_view cell) {
         return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
     } else if constexpr (engine::NamedEnum<T>) {
         // A number that names no member is still that value.
-        const std::optional<int> number = ParseWhole<int>(cell);
+        const std::optional<int> number = ParseSigned<int>(cell);
         return number ? static_cast<T>(*number) : engine::ParseEnum<T>(cell);
     } else {
-        return ParseWhole<T>(cell);
+        return ParseSigned<T>(cell);
     }
 }
 
