@@ -1,4 +1,8 @@
 #include "battle/player/char_3d.h"
+#include "data/data_tables.h"
+#include "engine/ui/text.h"
+#include "foundation/localizer.h"
+#include "online/bot.h"
 #include "engine/scene/template.h"
 #include "online/match_manager.h"
 #include "online/net_view.h"
@@ -20,6 +24,31 @@ protected:
         Director = engine::FindComponent<GAMEPLAY_Script>();
         Player = Director->Player_Script;
         EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_PLAY);
+    }
+
+    /// Only the test acts: the bot thinks nothing and its body does nothing, and no zombie is about.
+    void Quieten() {
+        PVP_AI_Script::i().SetEnabled(false);
+        Director->PVP_Enemy_Script->Operation_Check_Init(false);
+        Director->SetEnabled(false);
+        for (const auto& zombie : Director->Zombies()) zombie->Remove();
+    }
+
+    engine::Object& InHud(const std::string& name) const {
+        return *Director->GamePlay_UI_Script->Owner().Find(name, engine::Search::IncludeInactive);
+    }
+
+    /// The words of the action lines that show, from the one at the top.
+    std::vector<std::string> ActionLines() const {
+        std::vector<std::pair<float, std::string>> shown;
+        for (const char* line : {"ActionLine_1", "ActionLine_2", "ActionLine_3"}) {
+            engine::Object& object = InHud(line);
+            if (object.IsActiveSelf()) shown.emplace_back(-object.Position().y, object.GetInChildren<ui::Text>()->GetText());
+        }
+        std::ranges::sort(shown);
+        std::vector<std::string> words;
+        for (const auto& [height, text] : shown) words.push_back(text);
+        return words;
     }
 
     /// A player as the room would make it for the other device.
@@ -72,14 +101,111 @@ TEST_F(MatchTest, ThePeerReachesOnlyItsOwnMirrorAndOnlyWithSoundValues) {
     EXPECT_EQ(mirror->Player_HP_Now, mirror->Player_HP_Max);
 
     view.Receive("Total_Kill_Count_Plus", {3, 0, 1.f});
-    view.Receive("Total_Kill_Count_Plus", {4, 9999, 1.f});
+    for (const rooms::Values& lie : std::vector<rooms::Values>{
+             {4, 9999, 1.f}, {4, -1, 1.f}, {-4, 0, 1.f}, {4, 0, std::numeric_limits<float>::quiet_NaN()}}) {
+        view.Receive("Total_Kill_Count_Plus", lie);
+    }
     EXPECT_EQ(mirror->PVP_Total_Kill_Count, 3);
+    EXPECT_EQ(mirror->PVP_Kill_Point_Gauge_Index, 0);
+    EXPECT_EQ(mirror->PVP_Kill_Point_Gauge_Value, 1);
+
+    Quieten();
+    Run(5.5f);
+    view.Receive("Enemy_Action_Text_Send", {99, 0});
+    view.Receive("Enemy_Action_Text_Send", {engine::ToInt(PVP_ACTION_TEXT::UPGRADE), 7});
+    EXPECT_TRUE(ActionLines().empty());
+    view.Receive("Enemy_Action_Text_Send", {engine::ToInt(PVP_ACTION_TEXT::DAMAGE), 12});
+    EXPECT_EQ(ActionLines().size(), 1);
 
     const int shotguns = engine::ToInt(eWeaponGroupType::WGT_SG);
     view.Receive("Char_3D_Weapon_Change", {shotguns, 2003});
     view.Receive("Char_3D_Weapon_Change", {shotguns, 12345});
     view.Receive("Char_3D_Weapon_Change", {99, 1000});
     EXPECT_TRUE(mirror->Char_3D_Script->Owner().Find("Weapon_2003")->IsActiveSelf());
+}
+
+TEST_F(MatchTest, EachNewActionLineEntersAtTheTopAndTheFourthPushesTheOldestOut) {
+    Quieten();
+    PVP_AI_Script::i().NickName = "Moonshine";
+    GAMEPLAY_UI_Script& hud = *Director->GamePlay_UI_Script;
+    using enum PVP_ACTION_TEXT;
+    for (const auto& [action, value] : {std::pair{CHANGE_WEAPON, 0}, {RELOAD, 0}, {SKILL, 0}, {RECOVERY, 0}}) {
+        hud.PVP_Action_Text_Init(action, value);
+        Run(0.5f);
+    }
+    hud.PVP_Action_Text_Init(DAMAGE, 37);
+    Run(1);
+    EXPECT_EQ(ActionLines(),
+              (std::vector<std::string>{"Moon.. took 37 damage", "Moon.. used a heal kit", "Moon.. used a skill"}));
+    EXPECT_LT(glm::distance(InHud("ActionLine_2").Position(), InHud("LinePlace_1").Position()), 20);
+    EXPECT_LT(glm::distance(InHud("ActionLine_3").Position(), InHud("LinePlace_3").Position()), 20);
+
+    // Each line goes 5 s after it came, and the ones that have gone make room without moving.
+    Run(3.1f);
+    EXPECT_EQ(ActionLines(), (std::vector<std::string>{"Moon.. took 37 damage", "Moon.. used a heal kit"}));
+    Run(0.5f);
+    EXPECT_EQ(ActionLines(), (std::vector<std::string>{"Moon.. took 37 damage"}));
+    Run(0.5f);
+    EXPECT_TRUE(ActionLines().empty());
+    PVP_AI_Script::i().NickName = "Ann";
+    hud.PVP_Action_Text_Init(UPGRADE, engine::ToInt(eWeaponGroupType::WGT_SG));
+    Run(1.5f);
+    EXPECT_EQ(ActionLines(), (std::vector<std::string>{"Ann upgraded: Shotgun"}));
+    EXPECT_LT(glm::distance(InHud("ActionLine_1").Position(), InHud("LinePlace_1").Position()), 20);
+}
+
+TEST_F(MatchTest, TheRouletteStopsOnTheGroupWonAndTheButtonComesBackOnlyWhileUpgradesAreLeft) {
+    Quieten();
+    const auto& costs = Tables().PVPTable.WeaponUpgradeValue;
+    constexpr std::array Groups{"AR", "SG", "MG"};
+    const auto groupOfCell = [&](int cell) {
+        return InHud(fmt::format("Cell_{}", cell)).Find("Group", engine::Search::IncludeInactive)->GetInChildren<Localizer>()->StringKey;
+    };
+    for (std::size_t done = 0; done < costs.size(); ++done) {
+        Player->PVP_Kill_Point_Use = static_cast<float>(costs[done].KillPointValue);
+        const std::array before{Player->PVP_Weapon_Level_AR, Player->PVP_Weapon_Level_SG, Player->PVP_Weapon_Level_MG};
+        Director->PVP_Weapon_Upgrade_Button_Event();
+        const std::array after{Player->PVP_Weapon_Level_AR, Player->PVP_Weapon_Level_SG, Player->PVP_Weapon_Level_MG};
+        const int won = static_cast<int>(std::ranges::mismatch(before, after).in1 - before.begin());
+        ASSERT_LT(won, 3);
+        EXPECT_FALSE(InHud("Weapon_LevelUp_Button").IsActiveSelf());
+        EXPECT_TRUE(InHud("Roulette").IsActiveSelf());
+        EXPECT_EQ((std::array{groupOfCell(10), groupOfCell(11), groupOfCell(12)}),
+                  (std::array{383 + (won + 2) % 3, 383 + won, 383 + (won + 1) % 3}));
+
+        Run(1.4f);
+        EXPECT_NEAR(InHud("Strip").LocalPosition().x, 180, 0.5f);
+        EXPECT_TRUE(InHud("Cell_11").Find("Won", engine::Search::IncludeInactive)->IsActiveSelf());
+        Run(0.3f);
+        EXPECT_FALSE(InHud(fmt::format("LevelBadge_{}", Groups[won])).IsActiveSelf());
+        Run(1);
+        EXPECT_TRUE(InHud(fmt::format("LevelBadge_{}", Groups[won])).IsActiveSelf());
+        EXPECT_EQ(InHud(fmt::format("LevelWords_{}", Groups[won])).GetInChildren<ui::Text>(engine::Search::IncludeInactive)->GetText(),
+                  fmt::format("LV.{}", after[won]));
+        Run(0.2f);
+        EXPECT_FALSE(InHud("Roulette").IsActiveSelf());
+        EXPECT_EQ(InHud("Weapon_LevelUp_Button").IsActiveSelf(), done + 1 < costs.size()) << done;
+    }
+}
+
+TEST_F(MatchTest, ZombiesThatAreStillOnTheirWayWhenTheMatchEndsAreNeverMade) {
+    constexpr int Order = 500;
+    PVP_SCENARIO_DATA step = Director->PVP_Scenario_Data.front();
+    step.Pvp_Scenario_Order = Order;
+    step.Zombie_Total_Kill_Count = 0;
+    step.Respawn_Delay_Time = 1;
+    Director->PVP_Scenario_Data.push_back(step);
+    Player->PVP_Zombie_Make_Scenario_Order = Director->PVP_Enemy_Script->PVP_Zombie_Make_Scenario_Order = Order;
+    const int nextId = Director->Zombie_ID;
+    Run(0.1f);
+    ASSERT_EQ(Player->PVP_Zombie_Make_Scenario_Order, Order + 1);
+
+    const std::size_t zombies = Director->Zombie_Script.size();
+    Director->PVP_Enemy_Script->Player_HP_Now = 0;
+    Run(5);  // The end is slowed down.
+    EXPECT_TRUE(Director->PVP_End_Check);
+    EXPECT_EQ(Director->Zombie_ID, nextId);
+    EXPECT_LE(Director->Zombie_Script.size(), zombies);
 }
 
 }  // namespace
