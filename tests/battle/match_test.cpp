@@ -4,8 +4,10 @@
 #include "foundation/localizer.h"
 #include "online/bot.h"
 #include "engine/scene/template.h"
+#include "online/match_link.h"
 #include "online/match_manager.h"
 #include "online/net_view.h"
+#include "platform/room/client.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -206,6 +208,67 @@ TEST_F(MatchTest, ZombiesThatAreStillOnTheirWayWhenTheMatchEndsAreNeverMade) {
     EXPECT_TRUE(Director->PVP_End_Check);
     EXPECT_EQ(Director->Zombie_ID, nextId);
     EXPECT_LE(Director->Zombie_Script.size(), zombies);
+}
+
+/// The same match, as if the bot's side were a person whose client shares a room with this device.
+class PersonMatch : public MatchTest {
+protected:
+    PersonMatch() {
+        PVP_AI_Script::i().SetEnabled(false);
+        Director->PVP_Enemy_Script->Operation_Check_Init(false);
+        platform::RoomClient& own = platform::RoomClient::Get();
+        own.UserId = Hub().GameData.UserId;
+        own.Connect();
+        Other.Dial = own.Dial;
+        Other.GameVersion = own.GameVersion;
+        Other.UserId = "other";
+        Other.Connect();
+        Play(0.2f);
+        own.CreateRoom({.Name = "room"});
+        Play(0.2f);
+        Other.JoinRoom("room");
+        Play(0.2f);
+        Other.SetProfile({{"Char_NickName", std::string("Rival")}, {"Char_Power", 100}});
+        Play(0.2f);
+
+        own.Resume();
+        Other.Resume();
+        Play(0.2f);
+        Director->PVP_AI_Check = false;
+    }
+
+    void Play(float seconds) {
+        for (float left = seconds; left > 0; left -= FrameLength) {
+            World().Step();
+            Other.Step(engine::Phase::Services);
+        }
+    }
+
+    void TellEnd() const { Director->Owner().Get<NetView>()->Receive("PVP_Game_End_Init", {}); }
+
+    platform::RoomClient Other;
+};
+
+TEST_F(PersonMatch, TheEndWaitsForTheRoomsWinnerButNotForEver) {
+    ASSERT_EQ(CurrentRoom::PlayerCount(), 2);
+    TellEnd();
+    Play(5);
+    EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_END_WAIT_INIT);
+    EXPECT_EQ(engine::Time::Scale(), 0.3f);
+    Play(12);  // The rest of the wait, and the fall at a third of the speed.
+    EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_RESULT);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_LoseCount), 1);
+}
+
+TEST_F(PersonMatch, BothDevicesReadTheFirstWinnerThatTheRoomKept) {
+    Other.SetRoomProperties({.Changes = {{"Game_Win_ID", Hub().GameData.UserId}}, .Once = true});
+    Play(0.2f);
+    Player->Player_HP_Now = 0;
+    Play(6);
+    EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_RESULT);
+    EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_WinCount), 1);
+    EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_LoseCount), 0);
 }
 
 }  // namespace
