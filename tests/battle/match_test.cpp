@@ -271,4 +271,60 @@ TEST_F(PersonMatch, BothDevicesReadTheFirstWinnerThatTheRoomKept) {
     EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_LoseCount), 0);
 }
 
+TEST_F(PersonMatch, ARejoiningPlayerComesBackAsHeWasAndIsShownWithTheWeaponInHand) {
+    using enum eWeaponGroupType;
+    Hub().AddWeapon(eWeaponType::WT_SG1);
+    Hub().EquipWeapon_PVP(WGT_SG, eWeaponType::WT_SG1);
+    const int shotguns = engine::ToInt(WGT_SG);
+    CurrentRoom::SetProperties({{"AREA_AWeapon_Group_Type", shotguns},
+                                {"AREA_AWGT_SG_Bullet", 3},
+                                {"AREA_APVP_Weapon_Level_SG", 2},
+                                {"AREA_APVP_Kill_Point_Use", 40.f},
+                                {"AREA_APVP_Total_Kill_Count", 7},
+                                {"AREA_APlayer_HP_Now", 321}});
+    Play(0.2f);
+    std::vector<rooms::RemoteCall> sent;
+    Other.Called.Subscribe(Director, [&](const rooms::RemoteCall& call) { sent.push_back(call); });
+
+    const rooms::Values data{engine::ToInt(AREA_TYPE::AREA_A)};
+    const auto object = engine::Instantiate("3_Player_Prefab/PLAYER", Vec3(), engine::Quat());
+    object->Get<NetView>()->Attach(*platform::RoomClient::Get().CreateObject("3_Player_Prefab/PLAYER", data), true, data);
+    const auto back = object->Get<PLAYER_Script>();
+    Play(0.2f);
+    ASSERT_EQ(Director->Player_A_Script, back);
+    EXPECT_EQ(back->Use_Weapon_Script()->WeaponGroupType, WGT_SG);
+    EXPECT_EQ(back->Use_Weapon_Magazine_NOW(), 3);
+    EXPECT_EQ(back->PVP_Weapon_Level_SG, 2);
+    EXPECT_EQ(back->PVP_Weapon_Upgrade_Total_Level, 2);
+    EXPECT_EQ(back->PVP_Kill_Point_Use, 40);
+    EXPECT_EQ(back->PVP_Total_Kill_Count, 7);
+    EXPECT_EQ(back->Player_HP_Now, 321);
+
+    const auto wasSent = [&](const std::string& name, const rooms::Values& arguments) {
+        return std::ranges::any_of(sent, [&](const rooms::RemoteCall& call) {
+            return call.Name == name && call.Arguments.size() >= arguments.size() &&
+                   std::equal(arguments.begin(), arguments.end(), call.Arguments.begin());
+        });
+    };
+    EXPECT_TRUE(wasSent("Char_3D_Weapon_Change", {shotguns}));
+    EXPECT_TRUE(wasSent("Enemy_Action_Text_Send", {engine::ToInt(PVP_ACTION_TEXT::CHANGE_WEAPON)}));
+}
+
+TEST_F(PersonMatch, WhatAnUpgradeAndAHealKitCostAndGiveIsKeptInTheRoom) {
+    const auto kept = [](const std::string& suffix) { return CurrentRoom::Properties().at("AREA_A" + suffix); };
+    Player->PVP_Kill_Point_Use = Tables().PVPTable.WeaponUpgradeValue[0].KillPointValue + 5.f;
+    Director->PVP_Weapon_Upgrade_Button_Event();
+    Hub().AddItem(eItemType::IT_HealKit_Item, 1);
+    Player->Recovery_Item_Count = 1;
+    Player->Player_HP_Now = Player->Player_HP_Max / 4;
+    Director->Recovery_Button_Event();
+    Play(0.2f);
+    EXPECT_EQ(std::get<float>(kept("PVP_Kill_Point_Use")), 5);
+    const int levels = std::get<int>(kept("PVP_Weapon_Level_AR")) + std::get<int>(kept("PVP_Weapon_Level_SG")) +
+                       std::get<int>(kept("PVP_Weapon_Level_MG"));
+    EXPECT_EQ(levels, 1);
+    EXPECT_GT(Player->Player_HP_Now, Player->Player_HP_Max / 4);
+    EXPECT_EQ(std::get<int>(kept("Player_HP_Now")), Player->Player_HP_Now);
+}
+
 }  // namespace
