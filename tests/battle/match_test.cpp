@@ -210,6 +210,27 @@ TEST_F(MatchTest, ZombiesThatAreStillOnTheirWayWhenTheMatchEndsAreNeverMade) {
     EXPECT_LE(Director->Zombie_Script.size(), zombies);
 }
 
+TEST_F(MatchTest, TheBotFiresOnlyInPlayAndChangesWeaponsWhenItRunsDryWhileFiring) {
+    PVP_AI_Script::i().SetEnabled(false);
+    for (const auto& zombie : Director->Zombies()) zombie->Remove();
+    PLAYER_Script& bot = *Director->PVP_Enemy_Script;
+    const int full = bot.Use_Weapon_Magazine_NOW();
+    bot.Shot_Button_Check = true;
+    Director->PVP_GamePlay_State = PVP_GAME_WAITING;
+    Run(1);
+    EXPECT_EQ(bot.Use_Weapon_Magazine_NOW(), full);
+
+    Director->PVP_GamePlay_State = PVP_GAME_PLAY;
+    Run(1);
+    EXPECT_LT(bot.Use_Weapon_Magazine_NOW(), full);
+    EXPECT_EQ(bot.Shooting_State, SHOOTING_STATE::SHOOTING);
+
+    const eWeaponGroupType emptied = bot.Use_Weapon_Script()->WeaponGroupType;
+    for (int frame = 0; frame < 600 && bot.Use_Weapon_Script()->WeaponGroupType == emptied; ++frame) Run(0.05f);
+    EXPECT_NE(bot.Use_Weapon_Script()->WeaponGroupType, emptied);
+    EXPECT_EQ(bot.Use_Weapon_Script()->Reload_State, RELOAD_STATE::IDLE);
+}
+
 /// The same match, as if the bot's side were a person whose client shares a room with this device.
 class PersonMatch : public MatchTest {
 protected:
