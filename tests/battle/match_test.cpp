@@ -1,5 +1,6 @@
 #include "battle/player/char_3d.h"
 #include "data/data_tables.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "online/bot.h"
@@ -208,6 +209,21 @@ TEST_F(MatchTest, ZombiesThatAreStillOnTheirWayWhenTheMatchEndsAreNeverMade) {
     EXPECT_TRUE(Director->PVP_End_Check);
     EXPECT_EQ(Director->Zombie_ID, nextId);
     EXPECT_LE(Director->Zombie_Script.size(), zombies);
+}
+
+TEST_F(MatchTest, TheUpgradeButtonCountsThePointsAndLightsUpWhenTheyAreEnough) {
+    Quieten();
+    const int need = Tables().PVPTable.WeaponUpgradeValue[0].KillPointValue;
+    Player->PVP_Kill_Point_Use = 0.75f * static_cast<float>(need);
+    Run(3);
+    EXPECT_EQ(InHud("Weapon_LevelUp_Button/Count").GetInChildren<ui::Text>()->GetText(),
+              fmt::format("{}/{}", static_cast<int>(0.75f * static_cast<float>(need)), need));
+    EXPECT_NEAR(InHud("Weapon_LevelUp_Button/Points").Get<ui::Image>()->Fill, 0.75f, 0.01f);
+    EXPECT_FALSE(InHud("Weapon_LevelUp_Button/Full").IsActiveSelf());
+
+    Player->PVP_Kill_Point_Use = static_cast<float>(need);
+    Run(3);
+    EXPECT_TRUE(InHud("Weapon_LevelUp_Button/Full").IsActiveSelf());
 }
 
 TEST_F(MatchTest, TheBotFiresOnlyInPlayAndChangesWeaponsWhenItRunsDryWhileFiring) {
