@@ -20,7 +20,7 @@ void GoToPackages() {
 class RecommendPackagePopup : public UIBase {
 public:
     void SetUI() override {
-        GameTools::DestroyChildren(*PackageTarget);
+        if (packageObj) engine::Destroy(std::exchange(packageObj, {})->Owner());
         GM().RecommendPackageTime = LocalNow() + std::chrono::seconds(GameConst::RECOMMENDPACKAGE_COOLTIMESEC);
         const auto packages = GM().RecommendedPackages();
         NoPackageObj->SetActive(packages.empty());
@@ -34,7 +34,7 @@ public:
             next = packages.begin();
         }
         shown.push_back((*next)->GoodsIDX);
-        PackageDisplay::Create(*PackageTarget, **next);
+        packageObj = PackageDisplay::Create(*PackageTarget, **next);
     }
 
 private:
@@ -43,6 +43,8 @@ private:
     engine::Handle<engine::Object> PackageTarget, NoPackageObj;
     FIELDS(PackageTarget, NoPackageObj)
     METHODS(OnClickOpenPackagePopup)
+
+    engine::Handle<PackageDisplay> packageObj;  ///< The package shown.
 };
 
 /// The gift for a first purchase at the store.
