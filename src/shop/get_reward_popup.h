@@ -17,10 +17,6 @@ class GetRewardPopup : public UIBase {
 public:
     /// `closeCallback` runs once, after the popup is closed.
     void SetData(const RewardList& rewardList, bool isBuyGoods, std::function<void()> closeCallback = {});
-    /// For what was received rather than bought.
-    void SetData(const RewardList& rewardList, std::function<void()> closeCallback) {
-        SetData(rewardList, false, std::move(closeCallback));
-    }
     void CloseUI() override;
 
 private:
