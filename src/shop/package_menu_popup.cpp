@@ -101,7 +101,9 @@ private:
             tab->toggle->OnChange.Subscribe(tab, [this, cell, goods = package->GoodsIDX](bool value) {
                 if (!value || goods == curGoods) return;
                 curGoods = goods;
-                for (const auto& shown : curPackageDisplayList) shown->Owner().SetActive(false);
+                for (const auto& shown : curPackageDisplayList) {
+                    if (shown) shown->Owner().SetActive(false);
+                }
                 cell->Owner().SetActive(true);
             });
             packageTabList.push_back(tab->toggle);
