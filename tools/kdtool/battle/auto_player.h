@@ -34,7 +34,7 @@ private:
     float AimAt(const PLAYER_Script& player, engine::Vec3 point, float sensitivity);
     void LiftAimFinger();
     void HoldFire(bool hold);
-    void UseButtons(const PLAYER_Script& player, bool hasTarget);
+    void UseButtons(const PLAYER_Script& player, bool hasTarget, bool reloads);
     bool TapIfReachable(std::string_view button);
 
     engine::Handle<engine::Object> Followed;

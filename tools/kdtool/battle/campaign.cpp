@@ -30,8 +30,30 @@ std::string Outcome(const GAMEPLAY_Script& director) {
     return fmt::format("stuck in {}", engine::EnumName(director.GamePlay_State));
 }
 
+/// The stage's missions that the battle did not earn, each as its action and how far it got.
+std::string Missed(const GameManager& hub, int index) {
+    std::string missed;
+    const bool defense = index > cGameData::DefenseStageBase;
+    for (int order = 0; order < (defense ? 1 : 3); ++order) {
+        const int quest =
+            defense ? GameManager::GetDefenseQuestIdx(index) : GameManager::GetStageQuestIdx(index, order);
+        const cQuestRecord& record = hub.GameData.QuestRecord.at(quest);
+        if (record.isReceived) continue;
+        const auto& row = Tables().QuestTable.Quest_Attribute.Get(quest);
+        missed += fmt::format("  missed {}{} {}/{}", engine::EnumName(row.UserActionType).substr(4),
+                              row.KillType == eKillType{} ? "" : "." + std::string(engine::EnumName(row.KillType)),
+                              record.Count, record.MaxCount);
+    }
+    return missed;
+}
+
+struct Result {
+    bool Cleared = false;
+    bool Weakened = true;  ///< Whether the loadout came within the share asked for.
+};
+
 /// Each stage is played on an account of its own, so that its result does not depend on the others.
-bool PlayStage(const SessionOptions& options, const cScenario_Stage& stage, float share) {
+Result PlayStage(const SessionOptions& options, const cScenario_Stage& stage, float share) {
     Session session(options);
     const int index = stage.StageIDX, defense = index - cGameData::DefenseStageBase;
     RunLine(session, defense > 0 ? fmt::format("cleared 30 {}", defense - 1) : fmt::format("cleared {}", index - 1));
@@ -44,22 +66,34 @@ bool PlayStage(const SessionOptions& options, const cScenario_Stage& stage, floa
 
     const GAMEPLAY_Script& director = Director();
     const PLAYER_Script& player = *director.Player_Script;
-    fmt::print("{:4} {:13} {:29} power {:4}/{:<4} {:3.0f} s  hp {:3}%  kills {:2}  stars {}  {}\n", index, stage.Scene,
-               engine::EnumName(director.STAGE_CLEAR_TYPE), power, stage.RecommendPower, director.GamePlay_Time,
-               std::max(0, player.Player_HP_Now) * 100 / player.Player_HP_Max, director.Zombie_Kill_Count,
+    fmt::print("{:4} {:13} {:29} power {:4}/{:<4} {:3.0f} s  hp {:3}%  kills {:2}  stars {}  {}{}\n", index,
+               stage.Scene, engine::EnumName(director.STAGE_CLEAR_TYPE), power, stage.RecommendPower,
+               director.GamePlay_Time, std::max(0, player.Player_HP_Now) * 100 / player.Player_HP_Max,
+               director.Zombie_Kill_Count,
                defense > 0 ? int{hub.GetDefenseQuestClearCnt(index)} : hub.GetStageQuestClearCnt(index),
-               Outcome(director));
+               Outcome(director), Missed(hub, index));
     std::fflush(stdout);
-    return director.GamePlay_State == GAMEPLAY_STATE::GAME_RESULT;
+    return {director.GamePlay_State == GAMEPLAY_STATE::GAME_RESULT, power <= std::ceil(share * stage.RecommendPower)};
 }
 
 void RunCampaign(const Invocation& invocation) {
     const float share = std::stof(invocation.Values.at("--power"));
-    int played = 0, cleared = 0;
+    int played = 0, cleared = 0, floored = 0, clearedFloored = 0;
     for (const cScenario_Stage& stage : Tables().ScenarioTable.Scenario_Stage) {
         if (!IsListed(stage.StageIDX, invocation.Values.at("--stages"))) continue;
         ++played;
-        Inspect([&] { cleared += PlayStage(invocation.Session, stage, share); });
+        Inspect([&] {
+            const Result result = PlayStage(invocation.Session, stage, share);
+            cleared += result.Cleared;
+            floored += !result.Weakened;
+            clearedFloored += result.Cleared && !result.Weakened;
+        });
+    }
+    // No loadout is weaker than a new game's: where the share lies below it, the stage is played with it and counted
+    // apart.
+    if (floored > 0) {
+        fmt::print("{} of them with a new game's loadout, more than that share, and cleared {} of those\n", floored,
+                   clearedFloored);
     }
     fmt::print("cleared {} of {}\n", cleared, played);
     if (played == 0) Fail("there is no such stage");
