@@ -170,6 +170,30 @@ TEST_F(DirectorTest, TheBackKeyAfterRetryDoesNotLeaveForTheLobby) {
     EXPECT_EQ(engine::Scenes::Get().Current(), "Ground");
 }
 
+TEST_F(DirectorTest, APauseOnlyInPlayHoldsEveryoneAndContinuingReleasesThem) {
+    Begin(Stage);
+    const engine::Handle<ZOMBIE_Script> zombie = Dummy({0, 0, 8});
+    Director->GamePlay_State = GAME_READY;
+    Director->Option_Button_Event();
+    EXPECT_EQ(Director->GamePlay_State, GAME_READY);
+    Director->GamePlay_State = GAME_PLAY;
+
+    Director->Shot_Button_Event(true);
+    Director->Option_Button_Event();
+    Run(0.1f);
+    EXPECT_EQ(Director->GamePlay_State, GAME_PAUSE);
+    EXPECT_FALSE(Player->Operation_Check);
+    EXPECT_FALSE(Player->Shot_Button_Check);
+    EXPECT_FALSE(zombie->Operation_Check);
+    EXPECT_TRUE(engine::Find("OPTION_UI_Panel"));
+
+    Tap("Exit_Top_Button");
+    EXPECT_EQ(Director->GamePlay_State, GAME_PLAY);
+    EXPECT_TRUE(Player->Operation_Check);
+    EXPECT_TRUE(zombie->Operation_Check);
+    EXPECT_FALSE(engine::Find("OPTION_UI_Panel"));
+}
+
 TEST_F(DirectorTest, PastTheNinthStageTheLobbyWaitsForTheAdvertisementToClose) {
     for (const int cleared : {9, 10}) {
         SCOPED_TRACE(cleared);
@@ -246,6 +270,32 @@ TEST_F(DirectorTest, TheServiceObjectFormatsNumbersAndShowsOneSpinner) {
     World().Step();
     EXPECT_EQ(spinners(), 0);
     EXPECT_FALSE(link.Loading_Rotate_Check());
+}
+
+TEST_F(DirectorTest, TheFirstStageTeachesBehindItsPanelWithTheFirstZombiesHeldThenGetsReady) {
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip);
+        Hub().bSkipTuto = skip;
+        Load(1);
+        World().Step();
+        if (skip) {
+            EXPECT_EQ(Director->GamePlay_State, GAME_READY);
+            continue;
+        }
+        EXPECT_EQ(Director->GamePlay_State, GAME_TUTORIAL_INIT);
+        EXPECT_GT(Director->Zombie_ID, 0);
+        Run(1.1f);
+        EXPECT_EQ(Director->GamePlay_State, GAME_TUTORIAL);
+        for (const auto& zombie : Director->Zombies()) EXPECT_FALSE(zombie->Operation_Check);
+        EXPECT_FALSE(Player->Operation_Check);
+
+        for (int press = 0; press < 20 && Director->GamePlay_State == GAME_TUTORIAL; ++press) PressBack();
+        Run(0.6f);
+        EXPECT_EQ(Director->GamePlay_State, GAME_PLAY);
+        for (const auto& zombie : Director->Zombies()) EXPECT_TRUE(zombie->Operation_Check);
+        EXPECT_TRUE(Director->GamePlay_UI_Script->Tutorial_UI_OJ->IsActiveSelf());
+        EXPECT_TRUE(Director->Tutorial_Stage_1_UI_Check);
+    }
 }
 
 TEST_F(DirectorTest, TheReticleDoesNotShowOverTheResultThatFollowsATutorial) {
