@@ -272,7 +272,7 @@ TEST_F(DirectorTest, TheServiceObjectFormatsNumbersAndShowsOneSpinner) {
     EXPECT_FALSE(link.Loading_Rotate_Check());
 }
 
-TEST_F(DirectorTest, TheFirstStageTeachesBehindItsPanelWithTheFirstZombiesHeldThenGetsReady) {
+TEST_F(DirectorTest, TutorialsComeBeforeTheReadyPauseWithTheFirstZombiesHeldBehindThem) {
     for (const bool skip : {true, false}) {
         SCOPED_TRACE(skip);
         Hub().bSkipTuto = skip;
@@ -296,6 +296,18 @@ TEST_F(DirectorTest, TheFirstStageTeachesBehindItsPanelWithTheFirstZombiesHeldTh
         EXPECT_TRUE(Director->GamePlay_UI_Script->Tutorial_UI_OJ->IsActiveSelf());
         EXPECT_TRUE(Director->Tutorial_Stage_1_UI_Check);
     }
+
+    // Defense teaches before its first wave at once, and spawns nothing meanwhile.
+    Equip(eWeaponType::WT_MNG1);
+    Load(1001);
+    World().Step();
+    World().Step();
+    EXPECT_EQ(Director->GamePlay_State, GAME_TUTORIAL);
+    Run(1);
+    EXPECT_EQ(Director->Zombie_ID, 0);
+    for (int press = 0; press < 20 && Director->GamePlay_State == GAME_TUTORIAL; ++press) PressBack();
+    Run(0.6f);
+    EXPECT_EQ(Director->GamePlay_State, GAME_PLAY);
 }
 
 TEST_F(DirectorTest, TheReticleDoesNotShowOverTheResultThatFollowsATutorial) {
