@@ -100,11 +100,16 @@ void Link_Script::Scene_Move(const std::string& sceneName) {
 
 std::string Link_Script::String_Format(STRING_FORMAT kind, const engine::FormatArg& number) {
     constexpr std::array formats = {"N0", "D2", "D3", "0.0", "0.00", "00.00"};
-    return engine::FormatNumber(number, formats.at(engine::ToInt(kind)));
+    const auto index = static_cast<std::size_t>(engine::ToInt(kind));
+    return index < formats.size() ? engine::FormatNumber(number, formats[index]) : std::string();
 }
 
 void Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE type, int stage) {
-    SDKManager::instance().SendAnalytics(EventName(type, stage));
+    using enum ANALYTICS_SEND_TYPE;
+    const std::string name = EventName(type, stage);
+    if (name.empty()) return;
+    if (type == KD_Tutorial_Ingame_Start_Stage_Idx || type == KD_Tutorial_Ingame_End_Stage_Idx) Debug::Log(name);
+    SDKManager::instance().SendAnalytics(name);
 }
 
 bool Link_Script::Network_Connect_Check() {

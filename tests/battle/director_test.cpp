@@ -104,6 +104,34 @@ TEST_F(DirectorTest, APelletThatOnlyWoundsDoesNotReplaceTheOneThatKilled) {
     EXPECT_FALSE(survivor);
 }
 
+TEST_F(DirectorTest, OnlyTheBossClearsABossStageAndItsReplayIsFollowedLongerByTheClear) {
+    constexpr int BossStage = 10, Boss = 1;
+    Begin(BossStage);
+    ASSERT_EQ(Director->SCENARIO_TYPE, eScenarioStageType::SST_Boss);
+    Director->Stage_Clear_Kill_Count = 1;
+    const auto killByBullet = [&](engine::Handle<ZOMBIE_Script> zombie) {
+        Director->After(0, [this, zombie] {
+            zombie->Zombie_Damage_Operation({.Damage_Value = zombie->Zombie_HP_NOW,
+                                             .Ragdoll_Hit_OJ = zombie->AI_Target_Body_OJ,
+                                             .Hit_Player_Script = Player});
+            Director->Last_Shot_Pos_Init(zombie, zombie->AI_Target_Body_OJ, Ahead({0, 1, 0}),
+                                         zombie->AI_Target_Body_OJ->Position());
+        });
+    };
+    killByBullet(Dummy({2, 0, 6}, 1));
+    Run(0.5f);
+    EXPECT_EQ(Director->GamePlay_State, GAME_PLAY);
+
+    killByBullet(Dummy({0, 0, 8}, 100, Boss));
+    Run(0.1f);
+    ASSERT_EQ(Director->GamePlay_State, GAME_PLAY_LAST_SHOT);
+    for (int frame = 0; frame < 1000 && Heard("Finish_Behit") == 0; ++frame) World().Step(FrameLength);
+    Run(4.8f);
+    EXPECT_EQ(Director->GamePlay_State, GAME_PLAY_LAST_SHOT);
+    Run(0.4f);
+    EXPECT_NE(Director->GamePlay_State, GAME_PLAY_LAST_SHOT);
+}
+
 TEST_F(DirectorTest, EachRuleEndsTheBattleItsOwnWay) {
     const struct {
         int Stage;
@@ -142,6 +170,49 @@ TEST_F(DirectorTest, TheBackKeyAfterRetryDoesNotLeaveForTheLobby) {
     EXPECT_EQ(engine::Scenes::Get().Current(), "Ground");
 }
 
+TEST_F(DirectorTest, APauseOnlyInPlayHoldsEveryoneAndContinuingReleasesThem) {
+    Begin(Stage);
+    const engine::Handle<ZOMBIE_Script> zombie = Dummy({0, 0, 8});
+    Director->GamePlay_State = GAME_READY;
+    Director->Option_Button_Event();
+    EXPECT_EQ(Director->GamePlay_State, GAME_READY);
+    Director->GamePlay_State = GAME_PLAY;
+
+    Director->Shot_Button_Event(true);
+    Director->Option_Button_Event();
+    Run(0.1f);
+    EXPECT_EQ(Director->GamePlay_State, GAME_PAUSE);
+    EXPECT_FALSE(Player->Operation_Check);
+    EXPECT_FALSE(Player->Shot_Button_Check);
+    EXPECT_FALSE(zombie->Operation_Check);
+    EXPECT_TRUE(engine::Find("OPTION_UI_Panel"));
+
+    Tap("Exit_Top_Button");
+    EXPECT_EQ(Director->GamePlay_State, GAME_PLAY);
+    EXPECT_TRUE(Player->Operation_Check);
+    EXPECT_TRUE(zombie->Operation_Check);
+    EXPECT_FALSE(engine::Find("OPTION_UI_Panel"));
+}
+
+TEST_F(DirectorTest, PastTheNinthStageTheLobbyWaitsForTheAdvertisementToClose) {
+    for (const int cleared : {9, 10}) {
+        SCOPED_TRACE(cleared);
+        Hub().SetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage, cleared);
+        Begin(Stage);
+        Director->Option_Button_Event();
+        Run(0.1f);
+        Tap("Exit_Bottom_Button");
+        Run(2);
+        if (cleared > 9) {
+            EXPECT_EQ(engine::Scenes::Get().Current(), "Ground");
+            WatchAdvertisement();
+            Run(2);
+        }
+        EXPECT_EQ(engine::Scenes::Get().Current(), "MainMenu_Scene");
+        EXPECT_EQ(Hub().curNaviType, eNaviPositionType::NPT_Scenario);
+    }
+}
+
 TEST_F(DirectorTest, LeavingALostTrialEarlyRestoresTheTimeScale) {
     Hub().SetGameState(eGameState::PVE, eModeType::MT_Experience);
     Hub().ExperienceWeapon = cWeaponData(eWeaponType::WT_MG5);
@@ -167,6 +238,76 @@ TEST_F(DirectorTest, TrophiesAreReportedByBand) {
         Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score);
         EXPECT_EQ(Events(std::string("KD_PVP_Trophy_") + band), 1) << trophies;
     }
+}
+
+TEST_F(DirectorTest, TheServiceObjectFormatsNumbersAndShowsOneSpinner) {
+    using enum STRING_FORMAT;
+    for (const auto& [kind, number, text] : {std::tuple(INTEGER_COMMA, engine::FormatArg(1234567), "1,234,567"),
+                                             {INTEGER_ZERO_1, 5, "05"},
+                                             {INTEGER_ZERO_2, 5, "005"},
+                                             {FLOAT_1, 1.25, "1.3"},
+                                             {FLOAT_2, 1.5, "1.50"},
+                                             {FLOAT_3, 3.14159, "03.14"},
+                                             {static_cast<STRING_FORMAT>(6), 5, ""}}) {
+        EXPECT_EQ(Link_Script::String_Format(kind, number), text) << engine::ToInt(kind);
+    }
+
+    Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_End_Stage_Idx, 4);
+    Link_Script::Analytics_Send_Mgs(static_cast<ANALYTICS_SEND_TYPE>(7), 4);
+    EXPECT_EQ(Events("KD_Tutorial_Ingame_End_04"), 1);
+
+    Begin(Stage);
+    const auto spinners = [] {
+        return std::ranges::count(Link_Script::i().Canvas_Camera_Type->Subtree(), "Loading_Rotate_Panel",
+                                  &engine::Object::Name);
+    };
+    Link_Script& link = Link_Script::i();
+    link.Loading_Rotate(false);
+    link.Loading_Rotate(true);
+    link.Loading_Rotate(true);
+    EXPECT_EQ(spinners(), 1);
+    link.Loading_Rotate(false);
+    World().Step();
+    EXPECT_EQ(spinners(), 0);
+    EXPECT_FALSE(link.Loading_Rotate_Check());
+}
+
+TEST_F(DirectorTest, TutorialsComeBeforeTheReadyPauseWithTheFirstZombiesHeldBehindThem) {
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip);
+        Hub().bSkipTuto = skip;
+        Load(1);
+        World().Step();
+        if (skip) {
+            EXPECT_EQ(Director->GamePlay_State, GAME_READY);
+            continue;
+        }
+        EXPECT_EQ(Director->GamePlay_State, GAME_TUTORIAL_INIT);
+        EXPECT_GT(Director->Zombie_ID, 0);
+        Run(1.1f);
+        EXPECT_EQ(Director->GamePlay_State, GAME_TUTORIAL);
+        for (const auto& zombie : Director->Zombies()) EXPECT_FALSE(zombie->Operation_Check);
+        EXPECT_FALSE(Player->Operation_Check);
+
+        for (int press = 0; press < 20 && Director->GamePlay_State == GAME_TUTORIAL; ++press) PressBack();
+        Run(0.6f);
+        EXPECT_EQ(Director->GamePlay_State, GAME_PLAY);
+        for (const auto& zombie : Director->Zombies()) EXPECT_TRUE(zombie->Operation_Check);
+        EXPECT_TRUE(Director->GamePlay_UI_Script->Tutorial_UI_OJ->IsActiveSelf());
+        EXPECT_TRUE(Director->Tutorial_Stage_1_UI_Check);
+    }
+
+    // Defense teaches before its first wave at once, and spawns nothing meanwhile.
+    Equip(eWeaponType::WT_MNG1);
+    Load(1001);
+    World().Step();
+    World().Step();
+    EXPECT_EQ(Director->GamePlay_State, GAME_TUTORIAL);
+    Run(1);
+    EXPECT_EQ(Director->Zombie_ID, 0);
+    for (int press = 0; press < 20 && Director->GamePlay_State == GAME_TUTORIAL; ++press) PressBack();
+    Run(0.6f);
+    EXPECT_EQ(Director->GamePlay_State, GAME_PLAY);
 }
 
 TEST_F(DirectorTest, TheReticleDoesNotShowOverTheResultThatFollowsATutorial) {

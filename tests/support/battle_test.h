@@ -62,13 +62,13 @@ protected:
     }
 
     /// A zombie that stands still.
-    ZOMBIE_Script& Dummy(Vec3 offset, int hitPoints = 100000) {
+    ZOMBIE_Script& Dummy(Vec3 offset, int hitPoints = 100000, int kind = WalkerIndex) {
         auto& points = Director->Zombie_Move_Point_Script_Area_A->Walk_Move_Data_Dic;
         constexpr int Point = 999;
         points[Point] = engine::NewObject("Point");
         points[Point]->SetPosition(Ahead(offset));
         Director->Zombie_Respawn_Data_Area_A.push_back(std::make_shared<ZOMBIE_RESPAWN_DATA>(
-            ZOMBIE_RESPAWN_DATA{.ZombieIDX = WalkerIndex, .Respawn_Point_Index = Point}));
+            ZOMBIE_RESPAWN_DATA{.ZombieIDX = kind, .Respawn_Point_Index = Point}));
         Director->Zombie_Make_Condition_Check();
         ZOMBIE_Script& zombie = *Director->Zombies().back();
         zombie.Zombie_HP_NOW = zombie.Zombie_HP_MAX = hitPoints;

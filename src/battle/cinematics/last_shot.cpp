@@ -19,6 +19,7 @@ using engine::Vec3;
 
 constexpr float WeaponHeight = 1.8f;
 constexpr float ShotSoundTime = 0.1f;
+constexpr float CloseUpTime = 0.5f;  ///< Neither the cut nor the hit is looked for before this.
 constexpr float FollowRate = 2;
 constexpr float SightShare = 0.8f;  ///< The rest of the line of sight may pass through the victim.
 constexpr int HiddenFramesBorne = 3;
@@ -74,6 +75,7 @@ void LAST_SHOT_ANI_Script::Ani_Operation() {
     if (Playable_Director->Time() >= ShotSoundTime && !std::exchange(Fire_Sound_Check, true)) {
         sounds.Sound_Play_UI_SE("Finish_Shot");
     }
+    if (Playable_Director->Time() < CloseUpTime) return;
     if (!PC_OJ->IsActiveSelf() && !std::exchange(PC_View_Check, true)) {
         const Vec3 back = engine::Normalized(data.Last_Shot_Start_Vec - data.Last_Shot_Target_Vec);
         Owner().SetPosition(data.Last_Shot_Target_Vec + back * Flight);
@@ -81,9 +83,9 @@ void LAST_SHOT_ANI_Script::Ani_Operation() {
         sounds.Sound_Play_UI_SE(engine::Format("Finish_Acc_{0}", data.Last_Shot_Make_Index));
     }
     if (Hit_Effect_OJ->IsActiveSelf()) {
+        Exit_Del();
         Hit_Check = true;
         sounds.Sound_Play_UI_SE("Finish_Behit");
-        Exit_Del();
     }
 }
 
@@ -94,7 +96,7 @@ void LAST_SHOT_ANI_Script::FollowVictim(const ZOMBIE_Script& zombie) {
 }
 
 void LAST_SHOT_ANI_Script::RaycastHit_Camera_Move_Operation(const ZOMBIE_Script& zombie) {
-    if (IsBoss(zombie)) return;
+    if (!Follow_Camera_OJ || IsBoss(zombie)) return;
     if (Last_Camera_Move_Check_Count >= HiddenFramesBorne) {
         return Approach(*Follow_Camera_OJ, zombie.Owner().Position() + zombie.Owner().Rotation() * ViewFromAbove);
     }

@@ -150,6 +150,6 @@ void GAMEPLAY_Script::Cheat_Zombie_ALL_Kill() {
     hit.Damage_Num_Kind = DAMAGE_NUM_KIND::BOMB;
     hit.Hit_Player_Script = Player_A_Script;
     for (const auto& zombie : Zombies()) {
-        if (zombie->Zombie_HP_NOW > 0) zombie->Zombie_Damage_Operation(hit);
+        if (zombie && zombie->Zombie_HP_NOW > 0) zombie->Zombie_Damage_Operation(hit);
     }
 }

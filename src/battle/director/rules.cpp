@@ -32,7 +32,7 @@ bool GAMEPLAY_Script::HasKilled(int zombieIndex, int count) const {
 bool GAMEPLAY_Script::IsKillGoalMet() const {
     if (SCENARIO_TYPE == eScenarioStageType::SST_Boss) {
         return std::ranges::any_of(Zombie_IDX_Kill_Count,
-                                   [](const auto& kills) { return kills.first <= LastBossIndex; });
+                                   [](const auto& kills) { return kills.first >= 1 && kills.first <= LastBossIndex; });
     }
     switch (STAGE_CLEAR_TYPE) {
         case SCCT_KillAllZombie:

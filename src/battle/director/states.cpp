@@ -57,7 +57,9 @@ void GAMEPLAY_Script::SCENARIO_GamePlay_Operation() {
             return Tutorial_UI_Panel(TutorialAfterDefense);
         case GAME_RESULT_INIT: return ShowResult();
         case GAME_OVER_INIT: return GameOver_Init();
-        case GAME_OVER: return Zombie_ALL_HP_UI_View_OFF();
+        case GAME_OVER:
+            if (Player_Script->Player_HP_Now <= 0) Player_Script->Weapon_OJ_OFF();
+            return Zombie_ALL_HP_UI_View_OFF();
         case GAME_PAUSE_INIT: return Pause();
         case RETRY_INIT:
             GamePlay_State = RETRY;

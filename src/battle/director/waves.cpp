@@ -8,6 +8,7 @@ namespace {
 
 constexpr int MostWaves = 20;
 constexpr int AllWavesText = 597;
+constexpr int WaveKillCount = 100;  ///< The rule's text names no count; the waves' own counts decide.
 
 std::vector<const cDefense_Pattern*> WaveRows(const std::string& pattern, int wave) {
     return Tables().ScenarioTable.Defense_Pattern.All(pattern, wave);
@@ -20,6 +21,7 @@ void GAMEPLAY_Script::TakeDefenseStage() {
     TakeStageRow(Tables().ScenarioTable.Scenario_Stage.Get(Now_Defence_Index));
     STAGE_CLEAR_TYPE = eStageClearConditionType::SCCT_ClearAllWave;
     Stage_Clear_Text_Index = AllWavesText;
+    Stage_Clear_Kill_Count = WaveKillCount;
     while (MAX_Defence_Wave_Count < MostWaves && !WaveRows(Scenario_Pattern_IDX, MAX_Defence_Wave_Count + 1).empty()) {
         ++MAX_Defence_Wave_Count;
     }
