@@ -89,6 +89,27 @@ TEST_F(PlayerTest, APauseHoldsAReloadAndAWeaponChangeCancelsIt) {
     EXPECT_GT(rifle.Relaod_Remain_Time(), 0);
 }
 
+TEST_F(PlayerTest, AReloadSoundsAgainEachCycleAlsoInItsLastFrame) {
+    constexpr int ShotgunStage = 14;
+    Equip(eWeaponType::WT_SG1);
+    Begin(ShotgunStage);
+    FrameLength = 11 / 128.f;  // Exact in binary, and the reload's last frame ends a cycle of its sound.
+    Director->Change_Button_Event(WGT_SG);
+    Run(1);
+    Weapon().Magazine_NOW = 1;
+    Director->Reload_Button_Event();
+    Run(4);
+    ASSERT_EQ(Player->Weapon_Reload_Count, 1);
+
+    const WEAPON_INIT_DATA& weapon = Weapon().Weapon_Data_Return();
+    const float reload = Tables().WeaponTable.Weapon_Stats_Lv.Get(eWeaponType::WT_SG1, weapon.Level).Reload;
+    const float cycle = Tables().WeaponTable.Weapon_Sound.Get(eWeaponType::WT_SG1).Cycle_Reload;
+    const int reloadFrames = int(std::ceil(reload / FrameLength));
+    const int cycleFrames = int(std::ceil(cycle / FrameLength));
+    ASSERT_EQ(reloadFrames % cycleFrames, 0);
+    EXPECT_EQ(Heard("Reload_SG"), 1 + reloadFrames / cycleFrames);
+}
+
 TEST_F(PlayerTest, TheFirstWeaponIsOneThatIsEquippedAndWithNoneTheBattleIsLeft) {
     constexpr int MachineGunFirstStage = 6;
     ASSERT_EQ(Tables().ScenarioTable.Scenario_Stage.Get(MachineGunFirstStage).WeaponGroupSlot1, WGT_MG);
