@@ -1,5 +1,6 @@
 #include "battle/path_condition.h"
 #include "engine/scene/input.h"
+#include "engine/ui/text.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -165,6 +166,43 @@ TEST_F(PlayerTest, AGrenadeHurtsEachZombieOnceAndSetsOffEveryCylinder) {
     EXPECT_FALSE(first.IsActive() || second.IsActive());
     EXPECT_EQ(Hub().GetItemAmount(eItemType::IT_Grenade_Item), grenades - 1);
     EXPECT_TRUE(Weapon().IsLive());
+}
+
+TEST_F(PlayerTest, TheFirstStagesLeaveThePlayerHalfHisHealth) {
+    for (const int stage : {1, 2, 3}) {
+        SCOPED_TRACE(stage);
+        Begin(stage);
+        Player->Player_Damage_Operation(float(2 * Player->Player_HP_Max), DAMAGE_EFFECT::BOMB);
+        EXPECT_EQ(Player->Player_HP_Now, stage < 3 ? Player->Player_HP_Max / 2 : 0);
+    }
+}
+
+TEST_F(PlayerTest, KillsChainIntoCombosAndOneFramesKillsIntoAMultiKill) {
+    Begin(RifleAndMachineGunStage);
+    const engine::Handle<ZOMBIE_Script> zombie(&Dummy({0, 0, 8}));
+    const auto kill = [&](WEAPON_TYPE weapon) { Player->Zombie_Kill_Count_Init(false, weapon, zombie); };
+    const auto shown = [](std::string_view message, std::string_view words) -> std::string {
+        const auto shout = engine::Find(message);
+        return shout ? shout->Find(words)->Get<ui::Text>()->GetText() : "";
+    };
+    kill(WEAPON_TYPE::RIFLE);
+    World().Step(FrameLength);
+    EXPECT_EQ(shown("Combo", "Count"), "");
+    EXPECT_EQ(shown("MultiKill", "Words"), "");
+
+    kill(WEAPON_TYPE::FIRE_BOTTLE);  // It neither breaks nor lengthens the chain.
+    kill(WEAPON_TYPE::RIFLE);
+    EXPECT_EQ(shown("Combo", "Count"), "x1");
+    World().Step(FrameLength);
+    EXPECT_EQ(shown("MultiKill", "Words"), "Multikill x2");
+    kill(WEAPON_TYPE::SHOTGUN);
+    EXPECT_EQ(shown("Combo", "Count"), "x2");
+
+    Run(GameConst::ComboKill_TimeSec + 0.1f);
+    kill(WEAPON_TYPE::GRENADE);
+    World().Step(FrameLength);
+    kill(WEAPON_TYPE::GAS_BOMB);
+    EXPECT_EQ(shown("Combo", "Count"), "x1");
 }
 
 TEST_F(PlayerTest, AHealKitIsSpentOnlyWhenItHelpsAndEndsPoison) {
