@@ -147,6 +147,16 @@ TEST_F(PlayerTest, OnlyAFingerFromTheLeftHalfAimsAndALostOneLetsGo) {
     EXPECT_NEAR(Player->Player_Char_OJ->LocalEuler().y, 75, 0.01f);
 }
 
+TEST_F(PlayerTest, AShakenCameraComesBackExactlyToRest) {
+    Begin(RifleAndMachineGunStage);
+    const engine::Quat rest = Player->Player_Camera_OJ->LocalRotation();
+    Player->Camera_Shake_Start(0.3f, 1);
+    Run(0.2f);
+    EXPECT_GT(engine::AngleBetween(Player->Player_Camera_OJ->LocalRotation(), rest), 0.01f);
+    Run(0.15f);
+    EXPECT_EQ(Player->Player_Camera_OJ->LocalRotation(), rest);
+}
+
 TEST_F(PlayerTest, AGrenadeHurtsEachZombieOnceAndSetsOffEveryCylinder) {
     Begin(RifleAndMachineGunStage);
     ZOMBIE_Script& near = Dummy({-1.5f, 0, 8});
@@ -307,6 +317,15 @@ TEST_F(PlayerTest, APathsPointIsLeftOnlyWhenItsOwnConditionHolds) {
     EXPECT_FALSE(holds(SCREEN_ALL_KILL, 0));
     zombie.Zombie_HP_NOW = 0;
     EXPECT_TRUE(holds(SCREEN_ALL_KILL, 0));
+
+    // A wait of two frames is over in the third, the first after it has run out.
+    FrameLength = 1 / 32.f;
+    World().Step(FrameLength);
+    float seconds = 2 * FrameLength;
+    const PathCondition wait{AFTER_SECOND, seconds, 0};
+    std::vector<bool> frames;
+    for (int frame = 0; frame < 3; ++frame) frames.push_back(wait.Holds(0, {}, *Director));
+    EXPECT_EQ(frames, (std::vector{false, false, true}));
 }
 
 }  // namespace
