@@ -215,6 +215,17 @@ TEST_F(PlayerTest, KillsChainIntoCombosAndOneFramesKillsIntoAMultiKill) {
     EXPECT_EQ(shown("Combo", "Count"), "x1");
 }
 
+TEST_F(PlayerTest, AZombiesBlastHurtsThePlayerOnceWithinItsOwnReach) {
+    Begin(RifleAndMachineGunStage);
+    constexpr float Radius = 2;
+    const float reach = Radius * GameConst::BOMB_AREA_TARGETPLAYER_RATE;
+    const int full = Player->Player_HP_Now;
+    for (const float distance : {Radius / 2, reach, reach + 1}) {
+        Player->Zombie_Bomb_Operation(Ahead({0, 1, distance}), Radius, 10, 0);
+    }
+    EXPECT_EQ(Player->Player_HP_Now, full - 20);
+}
+
 TEST_F(PlayerTest, AHealKitIsSpentOnlyWhenItHelpsAndEndsPoison) {
     Begin(RifleAndMachineGunStage);
     const int kits = Player->Recovery_Item_Count;
