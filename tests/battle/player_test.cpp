@@ -1,5 +1,6 @@
 #include "battle/path_condition.h"
 #include "engine/scene/input.h"
+#include "engine/ui/text.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -89,6 +90,27 @@ TEST_F(PlayerTest, APauseHoldsAReloadAndAWeaponChangeCancelsIt) {
     EXPECT_GT(rifle.Relaod_Remain_Time(), 0);
 }
 
+TEST_F(PlayerTest, AReloadSoundsAgainEachCycleAlsoInItsLastFrame) {
+    constexpr int ShotgunStage = 14;
+    Equip(eWeaponType::WT_SG1);
+    Begin(ShotgunStage);
+    FrameLength = 11 / 128.f;  // Exact in binary, and the reload's last frame ends a cycle of its sound.
+    Director->Change_Button_Event(WGT_SG);
+    Run(1);
+    Weapon().Magazine_NOW = 1;
+    Director->Reload_Button_Event();
+    Run(4);
+    ASSERT_EQ(Player->Weapon_Reload_Count, 1);
+
+    const WEAPON_INIT_DATA& weapon = Weapon().Weapon_Data_Return();
+    const float reload = Tables().WeaponTable.Weapon_Stats_Lv.Get(eWeaponType::WT_SG1, weapon.Level).Reload;
+    const float cycle = Tables().WeaponTable.Weapon_Sound.Get(eWeaponType::WT_SG1).Cycle_Reload;
+    const int reloadFrames = int(std::ceil(reload / FrameLength));
+    const int cycleFrames = int(std::ceil(cycle / FrameLength));
+    ASSERT_EQ(reloadFrames % cycleFrames, 0);
+    EXPECT_EQ(Heard("Reload_SG"), 1 + reloadFrames / cycleFrames);
+}
+
 TEST_F(PlayerTest, TheFirstWeaponIsOneThatIsEquippedAndWithNoneTheBattleIsLeft) {
     constexpr int MachineGunFirstStage = 6;
     ASSERT_EQ(Tables().ScenarioTable.Scenario_Stage.Get(MachineGunFirstStage).WeaponGroupSlot1, WGT_MG);
@@ -125,6 +147,16 @@ TEST_F(PlayerTest, OnlyAFingerFromTheLeftHalfAimsAndALostOneLetsGo) {
     EXPECT_NEAR(Player->Player_Char_OJ->LocalEuler().y, 75, 0.01f);
 }
 
+TEST_F(PlayerTest, AShakenCameraComesBackExactlyToRest) {
+    Begin(RifleAndMachineGunStage);
+    const engine::Quat rest = Player->Player_Camera_OJ->LocalRotation();
+    Player->Camera_Shake_Start(0.3f, 1);
+    Run(0.2f);
+    EXPECT_GT(engine::AngleBetween(Player->Player_Camera_OJ->LocalRotation(), rest), 0.01f);
+    Run(0.15f);
+    EXPECT_EQ(Player->Player_Camera_OJ->LocalRotation(), rest);
+}
+
 TEST_F(PlayerTest, AGrenadeHurtsEachZombieOnceAndSetsOffEveryCylinder) {
     Begin(RifleAndMachineGunStage);
     ZOMBIE_Script& near = Dummy({-1.5f, 0, 8});
@@ -144,6 +176,54 @@ TEST_F(PlayerTest, AGrenadeHurtsEachZombieOnceAndSetsOffEveryCylinder) {
     EXPECT_FALSE(first.IsActive() || second.IsActive());
     EXPECT_EQ(Hub().GetItemAmount(eItemType::IT_Grenade_Item), grenades - 1);
     EXPECT_TRUE(Weapon().IsLive());
+}
+
+TEST_F(PlayerTest, TheFirstStagesLeaveThePlayerHalfHisHealth) {
+    for (const int stage : {1, 2, 3}) {
+        SCOPED_TRACE(stage);
+        Begin(stage);
+        Player->Player_Damage_Operation(float(2 * Player->Player_HP_Max), DAMAGE_EFFECT::BOMB);
+        EXPECT_EQ(Player->Player_HP_Now, stage < 3 ? Player->Player_HP_Max / 2 : 0);
+    }
+}
+
+TEST_F(PlayerTest, KillsChainIntoCombosAndOneFramesKillsIntoAMultiKill) {
+    Begin(RifleAndMachineGunStage);
+    const engine::Handle<ZOMBIE_Script> zombie(&Dummy({0, 0, 8}));
+    const auto kill = [&](WEAPON_TYPE weapon) { Player->Zombie_Kill_Count_Init(false, weapon, zombie); };
+    const auto shown = [](std::string_view message, std::string_view words) -> std::string {
+        const auto shout = engine::Find(message);
+        return shout ? shout->Find(words)->Get<ui::Text>()->GetText() : "";
+    };
+    kill(WEAPON_TYPE::RIFLE);
+    World().Step(FrameLength);
+    EXPECT_EQ(shown("Combo", "Count"), "");
+    EXPECT_EQ(shown("MultiKill", "Words"), "");
+
+    kill(WEAPON_TYPE::FIRE_BOTTLE);  // It neither breaks nor lengthens the chain.
+    kill(WEAPON_TYPE::RIFLE);
+    EXPECT_EQ(shown("Combo", "Count"), "x1");
+    World().Step(FrameLength);
+    EXPECT_EQ(shown("MultiKill", "Words"), "Multikill x2");
+    kill(WEAPON_TYPE::SHOTGUN);
+    EXPECT_EQ(shown("Combo", "Count"), "x2");
+
+    Run(GameConst::ComboKill_TimeSec + 0.1f);
+    kill(WEAPON_TYPE::GRENADE);
+    World().Step(FrameLength);
+    kill(WEAPON_TYPE::GAS_BOMB);
+    EXPECT_EQ(shown("Combo", "Count"), "x1");
+}
+
+TEST_F(PlayerTest, AZombiesBlastHurtsThePlayerOnceWithinItsOwnReach) {
+    Begin(RifleAndMachineGunStage);
+    constexpr float Radius = 2;
+    const float reach = Radius * GameConst::BOMB_AREA_TARGETPLAYER_RATE;
+    const int full = Player->Player_HP_Now;
+    for (const float distance : {Radius / 2, reach, reach + 1}) {
+        Player->Zombie_Bomb_Operation(Ahead({0, 1, distance}), Radius, 10, 0);
+    }
+    EXPECT_EQ(Player->Player_HP_Now, full - 20);
 }
 
 TEST_F(PlayerTest, AHealKitIsSpentOnlyWhenItHelpsAndEndsPoison) {
@@ -248,6 +328,15 @@ TEST_F(PlayerTest, APathsPointIsLeftOnlyWhenItsOwnConditionHolds) {
     EXPECT_FALSE(holds(SCREEN_ALL_KILL, 0));
     zombie.Zombie_HP_NOW = 0;
     EXPECT_TRUE(holds(SCREEN_ALL_KILL, 0));
+
+    // A wait of two frames is over in the third, the first after it has run out.
+    FrameLength = 1 / 32.f;
+    World().Step(FrameLength);
+    float seconds = 2 * FrameLength;
+    const PathCondition wait{AFTER_SECOND, seconds, 0};
+    std::vector<bool> frames;
+    for (int frame = 0; frame < 3; ++frame) frames.push_back(wait.Holds(0, {}, *Director));
+    EXPECT_EQ(frames, (std::vector{false, false, true}));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ void PLAYER_Script::Angle_Control_Operation() {
 }
 
 void PLAYER_Script::Player_Rotation_Operation(engine::Vec2 finger) {
-    if (Move_Angle_Block_Time > 0) return;
+    // The drag starts afresh from wherever the finger is when the block ends.
+    if (Move_Angle_Block_Time > 0) return Drag.Reanchor();
     Player_Char_OJ_Rotation = Drag.Turn(finger, Player_Char_OJ->LocalRotation());
     Move_END_Angle_Check = false;
 }

@@ -24,6 +24,16 @@ float WithDamageCheat(float damage, bool bot) {
     return CHEAT_Script::Cheat_Player_Damage ? CHEAT_Script::Cheat_Player_Damage_Value : damage;
 }
 
+std::string_view VoiceOf(eCharacterType character) {
+    switch (character) {
+        case eCharacterType::CT_AR0:
+        case eCharacterType::CT_SG1: return "Behit_Male";
+        case eCharacterType::CT_AR1:
+        case eCharacterType::CT_MG1: return "Behit_Female";
+        default: return {};
+    }
+}
+
 std::string_view ImpactSound(DAMAGE_EFFECT effect) {
     switch (effect) {
         case DAMAGE_EFFECT::LEFT_APPROACH:
@@ -53,8 +63,7 @@ void PLAYER_Script::Player_Damage_Operation(float damage, DAMAGE_EFFECT effect) 
 }
 
 void PLAYER_Script::Player_Hit_Sound(DAMAGE_EFFECT effect) const {
-    const bool female = CHAR_TYPE == eCharacterType::CT_AR1 || CHAR_TYPE == eCharacterType::CT_MG1;
-    SoundManager::i().Sound_Play_UI_SE(female ? "Behit_Female" : "Behit_Male");
+    SoundManager::i().Sound_Play_UI_SE(VoiceOf(CHAR_TYPE));
     SoundManager::i().Sound_Play_UI_SE(ImpactSound(effect));
 }
 

@@ -2,6 +2,8 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "data/data_tables.h"
+#include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "online/enemy_init_data.h"
 #include "online/net_view.h"
 
@@ -58,9 +60,16 @@ void PLAYER_Script::TakeSavedProfile() {
         WEAPON_MNG_DATA = Carried(saved.GetDEFWeapon(WGT_MNG));
         return;
     }
+    WeaponGroup_Total_Buff = 0;
     for (const MainGroup& group : MainGroups()) {
         group.Weapon = Carried(IsOnlineBattle() ? saved.GetPVPWeapon(group.Type) : saved.GetPVEWeapon(group.Type));
         group.CollectionBuff = hub.GetWeaponCollectionBuff(group.Type);
+    }
+    if (DEFINE_Script::Define_DEVICE != DEFINE_DEVICE::DEVICE) {
+        Debug::LogFormat("WeaponGroup_Total_Buff : {0}", WeaponGroup_Total_Buff);
+        Debug::LogFormat("WeaponGroup_Total_Buff_AR : {0}", WeaponGroup_Total_Buff_AR);
+        Debug::LogFormat("WeaponGroup_Total_Buff_SG : {0}", WeaponGroup_Total_Buff_SG);
+        Debug::LogFormat("WeaponGroup_Total_Buff_MG : {0}", WeaponGroup_Total_Buff_MG);
     }
     if (IsOnlineBattle()) {
         CHAR_COUNTRY = hub.Country;

@@ -73,13 +73,21 @@ void PLAYER_Script::FireShot(WEAPON_Script& weapon) {
     if (IsPlasmaGun(weapon)) PlasmaGun_LaserBeam_Make();
 
     // The shot that clears the stage is shown by the last-shot replay instead.
-    if (!GamePlay_Script->LastShot_Clear_Check()) ShowShot(weapon, hitPoints);
+    const bool lastShot = GamePlay_Script->LastShot_Clear_Check();
+    if (!lastShot) ShowShot(weapon, hitPoints);
 
     SpendBullet(weapon);
+    if (IsDefenseBattle()) weapon.MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::ROTATE_START;
     PVP_Area_Same_Data_Save(PVP_SEND_DATA_TYPE::BULLET_REMAIN);
     ++Weapon_Shot_Count;
     GamePlay_UI_Script->Aim_Plus();
     GamePlay_UI_Script->Aim_Hit_View(Zombie_Hit_Check);
+
+    if (IsOnlineBattle()) {
+        Camera_Shake_Start(RecoilSeconds, weapon.Camera_Shake_PVP_Value);
+    } else if (!IsDefenseBattle() && !lastShot) {
+        Camera_Shake_Start(RecoilSeconds, weapon.Camera_Shake_Scenario_Value);
+    }
 }
 
 void PLAYER_Script::ShowShot(WEAPON_Script& weapon, const std::vector<Vec3>& hitPoints) {
@@ -87,12 +95,6 @@ void PLAYER_Script::ShowShot(WEAPON_Script& weapon, const std::vector<Vec3>& hit
         for (const Vec3& point : hitPoints) Shot_Laser_Effect(point);
     }
     weapon.Shot_Play();
-    if (IsDefenseBattle()) {
-        weapon.MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::ROTATE_START;
-    } else {
-        Camera_Shake_Start(RecoilSeconds,
-                           IsOnlineBattle() ? weapon.Camera_Shake_PVP_Value : weapon.Camera_Shake_Scenario_Value);
-    }
 }
 
 void PLAYER_Script::SpendBullet(WEAPON_Script& weapon) {

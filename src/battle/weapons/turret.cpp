@@ -143,10 +143,12 @@ void TURRET_Script::Rocket_Bullet_Make() {
     rocket->Get<ROCKET_BULLET_Script>()->Init(data);
 }
 
+/// A thrown object is for the player to shoot down.
 void TURRET_Script::Hit_Check_Operation(const physics::RayHit& hit) {
-    if (hit.Collider->Owner().Tag() == "Map_OJ") {
+    const std::string& tag = hit.Collider->Owner().Tag();
+    if (tag == "Map_OJ") {
         effects::Bullet_Mark_Make(hit.Point, hit.Normal);
-    } else {
+    } else if (tag != "Zombie_Throw_OJ") {
         Zombie_Hit_Operation(hit);
     }
 }

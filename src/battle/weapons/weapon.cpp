@@ -18,8 +18,12 @@ constexpr float BarrelSpin = 600;
 constexpr float BarrelSpinRate = 2;
 
 WEAPON_TYPE DamageSourceOf(eWeaponGroupType group) {
-    if (group == eWeaponGroupType::WGT_AR) return WEAPON_TYPE::RIFLE;
-    return group == eWeaponGroupType::WGT_SG ? WEAPON_TYPE::SHOTGUN : WEAPON_TYPE::SMG;
+    switch (group) {
+        case eWeaponGroupType::WGT_SG: return WEAPON_TYPE::SHOTGUN;
+        case eWeaponGroupType::WGT_MG:
+        case eWeaponGroupType::WGT_MNG: return WEAPON_TYPE::SMG;
+        default: return WEAPON_TYPE::RIFLE;
+    }
 }
 
 }  // namespace
@@ -87,26 +91,28 @@ void WEAPON_Script::Update() {
     Reload_Operation();
 }
 
+/// The reload sound repeats while the reload runs, and may sound once more in its last frame.
 void WEAPON_Script::Reload_Operation() {
     if (Reload_State == RELOAD_STATE::RELOAD_START) {
         Animation_Play_At_Once("Hide", 1);
+        Reload_Time = 0;
         Sound_Play(SOUND_KIND::RELOAD);
-        Reload_Time = Reload_Sound_Time = 0;
         Reload_State = RELOAD_STATE::RELOADING;
         return;
     }
     if (Reload_State != RELOAD_STATE::RELOADING || !Reload_Time_Stop_Check) return;
 
-    Reload_Time += engine::Time::Delta();
     Reload_Sound_Time += engine::Time::Delta();
+    if (Reload_Sound_Time >= Sounds->Cycle_Reload) {
+        Reload_Sound_Time = 0;
+        Sound_Play(SOUND_KIND::RELOAD);
+    }
+    Reload_Time += engine::Time::Delta();
     if (Reload_Time >= Reload_Time_MAX) {
-        Reload_Time = 0;
+        Reload_Time = Reload_Sound_Time = 0;
         Animation_Play_At_Once("Ready", 1);
         Sound_Play(SOUND_KIND::READY);
         Reload_State = RELOAD_STATE::RELOAD_END;
-    } else if (Reload_Sound_Time >= Sounds->Cycle_Reload) {
-        Reload_Sound_Time = 0;
-        Sound_Play(SOUND_KIND::RELOAD);
     }
 }
 
