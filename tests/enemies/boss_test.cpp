@@ -122,6 +122,16 @@ TEST_F(Bosses, TheThirdPoisonsUntilItsSacIsShotOff) {
     EXPECT_FALSE(Player->Poison_Check);
 }
 
+TEST_F(Bosses, ShootingOffTheSacOfADeadThirdDoesNotBringItBack) {
+    Face(Boss3, 36);
+    Director->SCENARIO_TYPE = eScenarioStageType::SST_Normal;
+    Hit(Boss, 1);
+    Run(0.5f);
+    Boss->Poison_OJ_Hit_Init(static_cast<float>(Boss->Zombie_HP_MAX));
+    EXPECT_TRUE(Boss->Boss_Poison_OJ->IsActive());
+    EXPECT_NEAR(Until([&] { return !Boss; }), 6.5f, 0.1f);
+}
+
 TEST_F(Bosses, TheThirdBurrowsToTheNextPointAfterEachAttackOfItsRage) {
     Face(Boss3, 12);
     Hit(Boss, 0.6f);

@@ -11,6 +11,18 @@ namespace {
 
 using enum RESPAWN_MAKE_TYPE;
 
+/// Hits within a frame, after the zombies have taken their step, as a player's shot does.
+class LateHitter : public engine::Component {
+public:
+    std::function<void()> Deed;
+
+private:
+    void Update() override {
+        if (Deed) std::exchange(Deed, {})();
+    }
+};
+REGISTER_COMPONENT(LateHitter)
+
 class Zombies : public EnemiesTest {
 protected:
     Zombies() { BeginSturdy(); }
@@ -119,6 +131,45 @@ TEST_F(Zombies, EnoughDamageMakesOneFlinchAndLoseItsSwingAndAPauseHoldsTheSwing)
     EXPECT_EQ(DamageToPlayer(), 0);
     Director->Zombie_ALL_Operation_Check(true);
     EXPECT_LT(Until([&] { return DamageToPlayer() > 0; }), 0.6f);
+}
+
+TEST_F(Zombies, AFlinchInTheVeryFrameThatTheBlowIsDueStillLosesTheBlow) {
+    const auto zombie = Spawn(Walker, {0, 0, 3});
+    UntilState(zombie, State::ATK);
+    LateHitter& hitter = engine::NewObject("Shooter").Add<LateHitter>();
+    const auto swingBegins = [&] { return zombie->Zombie_Atk_Time == zombie->Zombie_Data->AtkDelayTime; };
+    Until(swingBegins);
+    int frames = 0;
+    for (; DamageToPlayer() == 0 && frames < 300; ++frames) World().Step(FrameLength);
+    const int landed = DamageToPlayer();
+    ASSERT_GT(landed, 0);
+
+    Until(swingBegins);
+    for (int frame = 1; frame < frames; ++frame) World().Step(FrameLength);
+    hitter.Deed = [&] { Hit(zombie, zombie->Zombie_Data->BehitAniaccumHP); };
+    World().Step(FrameLength);
+    EXPECT_EQ(zombie->Zombie_Action_State, State::WAIT);
+    Run(1);
+    EXPECT_EQ(DamageToPlayer(), landed);
+}
+
+/// The claw is on the side of the screen where the blow is seen, which is mirrored for a blow from behind.
+TEST_F(Zombies, TheClawOfABlowFromBehindIsThatOfTheMirroredSpotInFront) {
+    const engine::Object& hud = Director->GamePlay_UI_Script->Owner();
+    const auto clawOf = [&](Vec3 offset) {
+        Until([&] { return !hud.Find("ClawLeft") && !hud.Find("ClawRight"); });
+        const auto zombie = Spawn(Walker, offset);
+        const int before = DamageToPlayer();
+        Until([&] { return DamageToPlayer() > before; });
+        Hit(zombie, 1);
+        return std::string(hud.Find("ClawLeft") ? "left" : hud.Find("ClawRight") ? "right" : "none");
+    };
+    const std::string frontRight = clawOf({1.2f, 0, 1.2f});
+    const std::string frontLeft = clawOf({-1.2f, 0, 1.2f});
+    EXPECT_NE(frontRight, "none");
+    EXPECT_NE(frontRight, frontLeft);
+    EXPECT_EQ(clawOf({1.2f, 0, -1.2f}), frontLeft);
+    EXPECT_EQ(clawOf({-1.2f, 0, -1.2f}), frontRight);
 }
 
 TEST_F(Zombies, AHeadShotTakesTheHeadAndShotsPassThroughTheCorpse) {

@@ -19,6 +19,7 @@ void ZombieAnimations::Animator_Hash_Init(const nDataTables::cZombie_Attribute& 
     using enum ZOMBIE_TYPE;
     const ZOMBIE_TYPE type = row.ZOMBIETYPE;
     const std::string posture = type == CRAWLER ? "CRAWL_" : "";
+    HasTriggers = type != ANIMAL && type != BAT;
     Idle_Hash = posture + "IDLE";
     Damage_Hash = posture + "BEHIT";
     Die_Hash = posture + "DEATH_1";
@@ -89,8 +90,12 @@ void ZombieAnimations::Start(anim::Animator& animator, const Cue& cue) {
 }
 
 void ZombieAnimations::Play(anim::Animator& animator, ZOMBIE_ANI_INDEX index) const {
-    if (index == ANI_IDLE || index == ANI_DAMAGE) animator.ResetTriggers();
+    if (index == ANI_IDLE || index == ANI_DAMAGE) ResetTriggers(animator);
     Start(animator, CueFor(index));
+}
+
+void ZombieAnimations::ResetTriggers(anim::Animator& animator) const {
+    if (HasTriggers) animator.ResetTriggers();
 }
 
 void ZombieAnimations::PlayMirrored(anim::Animator& animator, ZOMBIE_ANI_INDEX index) const {

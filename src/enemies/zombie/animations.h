@@ -15,6 +15,8 @@ public:
     void Animator_Hash_Init(const nDataTables::cZombie_Attribute& row);
 
     void Play(anim::Animator& animator, ZOMBIE_ANI_INDEX index) const;
+    /// Animals and bats have no triggers to clear.
+    void ResetTriggers(anim::Animator& animator) const;
     /// For a zombie that the other device runs: jumps are entered directly. Ignores boss animations and any that the
     /// body lacks.
     void PlayMirrored(anim::Animator& animator, ZOMBIE_ANI_INDEX index) const;
@@ -32,4 +34,5 @@ private:
     std::string Boss_Throw_1_Hash, Boss_Throw_1_Ready_Trigger_Hash;
     std::string BossStates;    ///< "BOSS_1_", and so on.
     std::string BossTriggers;  ///< "Boss_1_"
+    bool HasTriggers = true;
 };

@@ -165,7 +165,7 @@ void ZOMBIE_Script::Animator_Play(ZOMBIE_ANI_INDEX index) {
 }
 
 void ZOMBIE_Script::Animator_ALL_Trigger_Reset() {
-    Animator_Component->ResetTriggers();
+    Animations.ResetTriggers(*Animator_Component);
 }
 
 void ZOMBIE_Script::Navi_End_Pos_Init(Vec3 Target_Pos) {
