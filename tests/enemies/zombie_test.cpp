@@ -1,5 +1,6 @@
 #include "enemies/zombie/zombie.h"
 
+#include "battle_ui/panels/pause_panels.h"
 #include "enemies/enemies_test.h"
 #include "enemies/npc/npc.h"
 #include "enemies/thrown_object.h"
@@ -258,6 +259,28 @@ TEST_F(Zombies, SpitCanBeShotDown) {
     Run(2);
     EXPECT_FALSE(spit);
     EXPECT_EQ(DamageToPlayer(), 0);
+}
+
+TEST_F(Zombies, APauseHoldsSpitInTheAirAndKeepsAZombieMadeMeanwhileStill) {
+    Spawn(Thrower, {0, 0, 10});
+    engine::Handle<ZOMBIE_THROW_OJ_Script> spit;
+    Until([&] { return bool(spit = engine::FindComponent<ZOMBIE_THROW_OJ_Script>()); });
+    Run(0.3f);
+    Director->Option_Button_Event();
+    Run(0.1f);
+    ASSERT_EQ(Director->GamePlay_State, GAMEPLAY_STATE::GAME_PAUSE);
+    const Vec3 held = spit->Owner().Position();
+    const auto latecomer = Spawn(Walker, {0, 0, 6});
+    Run(6);
+    ASSERT_TRUE(spit);
+    EXPECT_EQ(spit->Owner().Position(), held);
+    EXPECT_FALSE(latecomer->Operation_Check);
+    EXPECT_EQ(latecomer->Zombie_Action_State, State::IDLE);
+
+    engine::FindComponent<PausePanel>()->Button_Up_Event("Exit_Top_Button");
+    EXPECT_TRUE(latecomer->Operation_Check);
+    Until([&] { return !spit; }, 5);
+    EXPECT_GT(DamageToPlayer(), 0);
 }
 
 TEST(BallisticArcs, ComeDownOnTheTargetEvenWhenThatLiesAboveTheApex) {
