@@ -5,8 +5,10 @@
 #include "enemies/npc/npc.h"
 #include "enemies/thrown_object.h"
 #include "engine/anim/spline.h"
+#include "engine/core/log.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh.h"
+#include "foundation/debug.h"
 
 namespace {
 
@@ -132,6 +134,22 @@ TEST_F(Zombies, EnoughDamageMakesOneFlinchAndLoseItsSwingAndAPauseHoldsTheSwing)
     EXPECT_EQ(DamageToPlayer(), 0);
     Director->Zombie_ALL_Operation_Check(true);
     EXPECT_LT(Until([&] { return DamageToPlayer() > 0; }), 0.6f);
+}
+
+TEST_F(Zombies, OneOffTheWalkableGroundIsReportedAndPutWhereAnotherStands) {
+    const bool shown = std::exchange(Debug::AlwaysShowErrors, true);
+    engine::LogCapture log;
+    const auto other = Spawn(Walker, {0, 0, 20});
+    const auto lost = Spawn(Walker, {400, 0, 20});
+    Run(0.1f);
+    Debug::AlwaysShowErrors = shown;
+    EXPECT_LT(glm::distance(lost->Owner().Position(), other->Owner().Position()), 1.5f);
+    ASSERT_FALSE(log.Errors.empty());
+    const std::string report = fmt::format(
+        "네비게이션 영역 밖에 있다, Zombie_ID = {}, Zombie_Index = 11, Zombie_Prefab_Name = Walker, "
+        "Zombie_Type = WALKER, this.transform.name = AREA_A_Walker",
+        lost->Zombie_ID);
+    EXPECT_NE(log.Errors.front().find(report), std::string::npos) << log.Errors.front();
 }
 
 TEST_F(Zombies, AFlinchInTheVeryFrameThatTheBlowIsDueStillLosesTheBlow) {
