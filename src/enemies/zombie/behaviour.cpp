@@ -168,6 +168,14 @@ void ZOMBIE_Script::Animator_ALL_Trigger_Reset() {
     Animations.ResetTriggers(*Animator_Component);
 }
 
+void ZOMBIE_Script::Animator_Move_Speed_Init(float Animator_Move_Speed) {
+    Animator_Component->SetFloat("Ani_Move_Speed", Animator_Move_Speed);
+}
+
+void ZOMBIE_Script::Animator_Component_Init(bool _enabled) {
+    Animator_Component->SetEnabled(_enabled);
+}
+
 void ZOMBIE_Script::Navi_End_Pos_Init(Vec3 Target_Pos) {
     if (Navi_Agent_Component->SetDestination(Target_Pos)) return;
     const std::string report = fmt::format(

@@ -59,7 +59,7 @@ void ZOMBIE_Script::Kill(const ZOMBIE_HIT_DATA& hit) {
     Ragdoll_Start_Check = DiesAsRagdoll(hit.Weapon_Type);
     if (Ragdoll_Start_Check) {
         Ragdoll_Hit = hit;
-        Animator_Component->SetEnabled(false);
+        Animator_Component_Init(false);
     }
     if (!HasBulletToFollow(hit.Weapon_Type) || Zombie_Type == BAT) GamePlay_Script->Normal_Clear_Check_Init();
     Atk_Coroutine_Stop();
