@@ -22,7 +22,8 @@ REGISTER_COMPONENT(ZOMBIE_THROW_OJ_Script)
 namespace {
 
 constexpr float LongestFlight = 5;
-/// In defense, a player who stands at least this high is thrown at in an arc of that share of his height.
+/// In defense, the apex for a player who stands lower than this; a higher one is thrown at in an arc of that share of
+/// his height.
 constexpr float RaisedPlayerHeight = 1.5f;
 constexpr float RaisedArcShare = 0.8f;
 constexpr int CivilianHitEffect = 1;
@@ -85,7 +86,9 @@ void ZOMBIE_THROW_OJ_Script::Throw_Init(const ZOMBIE_THROW_OJ_INIT_DATA& data) {
     NOW_HP = data.NOW_HP;
     Destroy_OK = data.Destroy_OK;
     const float playerHeight = Target_Player_Script->Owner().Position().y;
-    if (IsDefenseBattle() && playerHeight >= RaisedPlayerHeight) Height_MAX = playerHeight * RaisedArcShare;
+    if (IsDefenseBattle()) {
+        Height_MAX = playerHeight < RaisedPlayerHeight ? RaisedPlayerHeight : playerHeight * RaisedArcShare;
+    }
     Arc = BallisticArc(data.Start_Pos, data.Target_Pos, Height_MAX);
     Owner().SetPosition(data.Start_Pos);
     Owner().Get<physics::Collider>()->Entered.Subscribe(this, [this](physics::Collider& other) { Strike(other); });

@@ -122,6 +122,32 @@ TEST_F(Bosses, TheThirdPoisonsUntilItsSacIsShotOff) {
     EXPECT_FALSE(Player->Poison_Check);
 }
 
+TEST_F(Bosses, ShootingOffTheSacOfADeadThirdDoesNotBringItBack) {
+    Face(Boss3, 36);
+    Director->SCENARIO_TYPE = eScenarioStageType::SST_Normal;
+    Hit(Boss, 1);
+    Run(0.5f);
+    Boss->Poison_OJ_Hit_Init(static_cast<float>(Boss->Zombie_HP_MAX));
+    EXPECT_TRUE(Boss->Boss_Poison_OJ->IsActive());
+    EXPECT_NEAR(Until([&] { return !Boss; }), 6.5f, 0.1f);
+}
+
+TEST_F(Bosses, AskedForAnAnimationThatItsKindLacksABossGoesOnAsItWas) {
+    using enum ZOMBIE_ANI_INDEX;
+    const std::pair<Kind, std::vector<ZOMBIE_ANI_INDEX>> lacking[] = {
+        {Boss1, {BOSS_ATK_WAIT, BOSS_THROW_2_WAIT, BOSS_THROW_2, BOSS_GO_DOWN, BOSS_GO_UP}},
+        {Boss2, {BOSS_SETBACK, BOSS_THROW_2_WAIT, BOSS_THROW_2, BOSS_JUMP_START, BOSS_JUMP_END, BOSS_GO_DOWN}},
+        {Boss3, {BOSS_SETBACK, BOSS_JUMP_START, BOSS_JUMP_END}}};
+    for (const auto& [kind, indices] : lacking) {
+        Face(kind, 36);
+        Run(0.5f);
+        const std::string before = Clip(Boss);
+        for (const ZOMBIE_ANI_INDEX index : indices) Boss->Animator_Play(index);
+        Run(0.2f);
+        EXPECT_EQ(Clip(Boss), before) << kind;
+    }
+}
+
 TEST_F(Bosses, TheThirdBurrowsToTheNextPointAfterEachAttackOfItsRage) {
     Face(Boss3, 12);
     Hit(Boss, 0.6f);

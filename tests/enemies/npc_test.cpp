@@ -94,6 +94,29 @@ TEST_F(Civilians, ASwingAtOneWhoDiesLandsOnNobodyAndTheZombieTurnsOnTheNext) {
     EXPECT_EQ(DamageToPlayer(), 0);
 }
 
+TEST_F(Civilians, AZombieOfEitherTargetChoosesOneForItsRowAndWithNoneAliveThePlayer) {
+    std::map<ZOMBIE_ATK_TARGET, int> chosen;
+    for (int zombie = 0; zombie < 20; ++zombie) {
+        const auto row = std::make_shared<ZOMBIE_RESPAWN_DATA>(ZOMBIE_RESPAWN_DATA{
+            .ZombieIDX = Walker, .Respawn_Point_Index = 999, .Zombie_Atk_Target = ZOMBIE_ATK_TARGET::RANDOM});
+        Director->Zombie_Move_Point_Script_Area_A->Walk_Move_Data_Dic[999] = PointAt({0, 0, 30});
+        Spawn(row);
+        ++chosen[row->Zombie_Atk_Target];
+    }
+    EXPECT_EQ(chosen.size(), 2u);
+    EXPECT_GT(chosen[ZOMBIE_ATK_TARGET::NPC], 0);
+    EXPECT_GT(chosen[ZOMBIE_ATK_TARGET::PLAYER], 0);
+
+    First->Npc_Damage_Operation(2000, DAMAGE_EFFECT::BOMB);
+    Second->Npc_Damage_Operation(2000, DAMAGE_EFFECT::BOMB);
+    const auto row = std::make_shared<ZOMBIE_RESPAWN_DATA>(ZOMBIE_RESPAWN_DATA{
+        .ZombieIDX = Walker, .Respawn_Point_Index = 999, .Zombie_Atk_Target = ZOMBIE_ATK_TARGET::NPC});
+    const auto zombie = Spawn(row);
+    EXPECT_EQ(row->Zombie_Atk_Target, ZOMBIE_ATK_TARGET::PLAYER);
+    EXPECT_NEAR(zombie->Target_Distance(), glm::distance(zombie->Owner().Position(), Player->Owner().Position()),
+                0.01f);
+}
+
 TEST_F(Civilians, SpitAimedAtOneHitsIt) {
     const auto thrower = Spawn(Thrower, {-3, 0, 14}, RESPAWN_MAKE_TYPE::WALK, ZOMBIE_ATK_TARGET::NPC);
     Until([&] { return First->Npc_HP_Now < 1000; });

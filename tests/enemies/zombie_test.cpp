@@ -1,15 +1,30 @@
 #include "enemies/zombie/zombie.h"
 
+#include "battle_ui/panels/pause_panels.h"
 #include "enemies/enemies_test.h"
 #include "enemies/npc/npc.h"
 #include "enemies/thrown_object.h"
 #include "engine/anim/spline.h"
+#include "engine/core/log.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh.h"
+#include "foundation/debug.h"
 
 namespace {
 
 using enum RESPAWN_MAKE_TYPE;
+
+/// Hits within a frame, after the zombies have taken their step, as a player's shot does.
+class LateHitter : public engine::Component {
+public:
+    std::function<void()> Deed;
+
+private:
+    void Update() override {
+        if (Deed) std::exchange(Deed, {})();
+    }
+};
+REGISTER_COMPONENT(LateHitter)
 
 class Zombies : public EnemiesTest {
 protected:
@@ -121,6 +136,61 @@ TEST_F(Zombies, EnoughDamageMakesOneFlinchAndLoseItsSwingAndAPauseHoldsTheSwing)
     EXPECT_LT(Until([&] { return DamageToPlayer() > 0; }), 0.6f);
 }
 
+TEST_F(Zombies, OneOffTheWalkableGroundIsReportedAndPutWhereAnotherStands) {
+    const bool shown = std::exchange(Debug::AlwaysShowErrors, true);
+    engine::LogCapture log;
+    const auto other = Spawn(Walker, {0, 0, 20});
+    const auto lost = Spawn(Walker, {400, 0, 20});
+    Run(0.1f);
+    Debug::AlwaysShowErrors = shown;
+    EXPECT_LT(glm::distance(lost->Owner().Position(), other->Owner().Position()), 1.5f);
+    ASSERT_FALSE(log.Errors.empty());
+    const std::string report = fmt::format(
+        "네비게이션 영역 밖에 있다, Zombie_ID = {}, Zombie_Index = 11, Zombie_Prefab_Name = Walker, "
+        "Zombie_Type = WALKER, this.transform.name = AREA_A_Walker",
+        lost->Zombie_ID);
+    EXPECT_NE(log.Errors.front().find(report), std::string::npos) << log.Errors.front();
+}
+
+TEST_F(Zombies, AFlinchInTheVeryFrameThatTheBlowIsDueStillLosesTheBlow) {
+    const auto zombie = Spawn(Walker, {0, 0, 3});
+    UntilState(zombie, State::ATK);
+    LateHitter& hitter = engine::NewObject("Shooter").Add<LateHitter>();
+    const auto swingBegins = [&] { return zombie->Zombie_Atk_Time == zombie->Zombie_Data->AtkDelayTime; };
+    Until(swingBegins);
+    int frames = 0;
+    for (; DamageToPlayer() == 0 && frames < 300; ++frames) World().Step(FrameLength);
+    const int landed = DamageToPlayer();
+    ASSERT_GT(landed, 0);
+
+    Until(swingBegins);
+    for (int frame = 1; frame < frames; ++frame) World().Step(FrameLength);
+    hitter.Deed = [&] { Hit(zombie, zombie->Zombie_Data->BehitAniaccumHP); };
+    World().Step(FrameLength);
+    EXPECT_EQ(zombie->Zombie_Action_State, State::WAIT);
+    Run(1);
+    EXPECT_EQ(DamageToPlayer(), landed);
+}
+
+/// The claw is on the side of the screen where the blow is seen, which is mirrored for a blow from behind.
+TEST_F(Zombies, TheClawOfABlowFromBehindIsThatOfTheMirroredSpotInFront) {
+    const engine::Object& hud = Director->GamePlay_UI_Script->Owner();
+    const auto clawOf = [&](Vec3 offset) {
+        Until([&] { return !hud.Find("ClawLeft") && !hud.Find("ClawRight"); });
+        const auto zombie = Spawn(Walker, offset);
+        const int before = DamageToPlayer();
+        Until([&] { return DamageToPlayer() > before; });
+        Hit(zombie, 1);
+        return std::string(hud.Find("ClawLeft") ? "left" : hud.Find("ClawRight") ? "right" : "none");
+    };
+    const std::string frontRight = clawOf({1.2f, 0, 1.2f});
+    const std::string frontLeft = clawOf({-1.2f, 0, 1.2f});
+    EXPECT_NE(frontRight, "none");
+    EXPECT_NE(frontRight, frontLeft);
+    EXPECT_EQ(clawOf({1.2f, 0, -1.2f}), frontLeft);
+    EXPECT_EQ(clawOf({-1.2f, 0, -1.2f}), frontRight);
+}
+
 TEST_F(Zombies, AHeadShotTakesTheHeadAndShotsPassThroughTheCorpse) {
     const auto zombie = Spawn(Walker, {0, 0, 8});
     Run(0.5f);
@@ -207,6 +277,28 @@ TEST_F(Zombies, SpitCanBeShotDown) {
     Run(2);
     EXPECT_FALSE(spit);
     EXPECT_EQ(DamageToPlayer(), 0);
+}
+
+TEST_F(Zombies, APauseHoldsSpitInTheAirAndKeepsAZombieMadeMeanwhileStill) {
+    Spawn(Thrower, {0, 0, 10});
+    engine::Handle<ZOMBIE_THROW_OJ_Script> spit;
+    Until([&] { return bool(spit = engine::FindComponent<ZOMBIE_THROW_OJ_Script>()); });
+    Run(0.3f);
+    Director->Option_Button_Event();
+    Run(0.1f);
+    ASSERT_EQ(Director->GamePlay_State, GAMEPLAY_STATE::GAME_PAUSE);
+    const Vec3 held = spit->Owner().Position();
+    const auto latecomer = Spawn(Walker, {0, 0, 6});
+    Run(6);
+    ASSERT_TRUE(spit);
+    EXPECT_EQ(spit->Owner().Position(), held);
+    EXPECT_FALSE(latecomer->Operation_Check);
+    EXPECT_EQ(latecomer->Zombie_Action_State, State::IDLE);
+
+    engine::FindComponent<PausePanel>()->Button_Up_Event("Exit_Top_Button");
+    EXPECT_TRUE(latecomer->Operation_Check);
+    Until([&] { return !spit; }, 5);
+    EXPECT_GT(DamageToPlayer(), 0);
 }
 
 TEST(BallisticArcs, ComeDownOnTheTargetEvenWhenThatLiesAboveTheApex) {

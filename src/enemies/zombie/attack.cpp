@@ -8,6 +8,7 @@
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/render/camera.h"
+#include "engine/scene/device.h"
 #include "engine/scene/time.h"
 
 using namespace enemies;
@@ -147,9 +148,11 @@ void ZOMBIE_Script::StrikeCivilian() {
 
 DAMAGE_EFFECT ZOMBIE_Script::Damage_Effect_Select(DAMAGE_EFFECT effect) const {
     if (effect != DAMAGE_EFFECT::LEFT_APPROACH && effect != DAMAGE_EFFECT::RIGHT_APPROACH) return effect;
-    const float rightOfCentre = Target_Player_Script->Player_Camera->Owner().ToLocal(Owner().Position()).x;
-    if (rightOfCentre == 0) return effect;
-    return rightOfCentre > 0 ? DAMAGE_EFFECT::LEFT_APPROACH : DAMAGE_EFFECT::RIGHT_APPROACH;
+    // As it lies on the screen, which is mirrored for one that strikes from behind the camera.
+    const float across = Target_Player_Script->Player_Camera->WorldToScreen(Owner().Position()).x;
+    const float centre = engine::Device::Get().ScreenSize.x / 2;
+    if (across == centre) return effect;
+    return across > centre ? DAMAGE_EFFECT::LEFT_APPROACH : DAMAGE_EFFECT::RIGHT_APPROACH;
 }
 
 // ---- Throws
@@ -167,7 +170,7 @@ ZOMBIE_THROW_OJ_INIT_DATA ZOMBIE_Script::Throw_OJ_Make_Init(bool _Destroy_OK) {
 void ZOMBIE_Script::ThrowAsBoss() {
     const BOSS_DATA& boss = Boss_Script->Boss_Data;
     ZOMBIE_THROW_OJ_INIT_DATA data = Throw_OJ_Make_Init(false);
-    if (!IsShown(Boss_Poison_OJ)) return Throw_OJ_Make(data, boss.Throw_Prefab_Index);
+    if (Zombie_Type != BOSS_3 || !IsShown(Boss_Poison_OJ)) return Throw_OJ_Make(data, boss.Throw_Prefab_Index);
     data.Damage_Type = DAMAGE_TYPE::POISON;
     data.Poison_Continue_Time = boss.Poison_Continue_Time;
     data.Poison_Damage_Time_MAX = boss.Poison_Damage_Time_MAX;

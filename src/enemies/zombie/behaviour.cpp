@@ -165,7 +165,15 @@ void ZOMBIE_Script::Animator_Play(ZOMBIE_ANI_INDEX index) {
 }
 
 void ZOMBIE_Script::Animator_ALL_Trigger_Reset() {
-    Animator_Component->ResetTriggers();
+    Animations.ResetTriggers(*Animator_Component);
+}
+
+void ZOMBIE_Script::Animator_Move_Speed_Init(float Animator_Move_Speed) {
+    Animator_Component->SetFloat("Ani_Move_Speed", Animator_Move_Speed);
+}
+
+void ZOMBIE_Script::Animator_Component_Init(bool _enabled) {
+    Animator_Component->SetEnabled(_enabled);
 }
 
 void ZOMBIE_Script::Navi_End_Pos_Init(Vec3 Target_Pos) {

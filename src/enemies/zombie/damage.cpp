@@ -59,7 +59,7 @@ void ZOMBIE_Script::Kill(const ZOMBIE_HIT_DATA& hit) {
     Ragdoll_Start_Check = DiesAsRagdoll(hit.Weapon_Type);
     if (Ragdoll_Start_Check) {
         Ragdoll_Hit = hit;
-        Animator_Component->SetEnabled(false);
+        Animator_Component_Init(false);
     }
     if (!HasBulletToFollow(hit.Weapon_Type) || Zombie_Type == BAT) GamePlay_Script->Normal_Clear_Check_Init();
     Atk_Coroutine_Stop();
@@ -88,6 +88,8 @@ void ZOMBIE_Script::BuildUpFlinch(int damage) {
     if (Damage_Wait_Point < Zombie_Data->BehitAniaccumHP * Zombie_HP_MAX) return;
     Damage_Wait_Point = 0;
     Zombie_Wait_Time = 0;
+    // The swing under way is lost even if its blow was due before the next step.
+    Atk_Coroutine_Stop();
     Animator_Play(ZOMBIE_ANI_INDEX::ANI_DAMAGE);
     if (IsOnOwnSide() && Zombie_Type != ANIMAL) {
         PlaySound(engine::Random().Range(0, 100) < FirstCryPercent ? "Zombie_Behit_1" : "Zombie_Behit_2");
@@ -110,7 +112,9 @@ float ZOMBIE_Script::WeakPoint_Damage_Rate(eZombiePartType Part_Type) const {
 }
 
 void ZOMBIE_Script::Poison_OJ_Hit_Init(float Damage_Value) {
-    if (!IsShown(Boss_Poison_OJ) || Boss_Action_State_Return() == BOSS_ACTION_STATE::SETBACK) return;
+    // A boss that has died would otherwise be stunned back into the fight.
+    if (Zombie_HP_NOW <= 0 || !IsShown(Boss_Poison_OJ)) return;
+    if (Boss_Action_State_Return() == BOSS_ACTION_STATE::SETBACK) return;
     Poison_HP = std::max(Poison_HP - Damage_Value, 0.f);
     const auto boss = Boss_Script.As<ZOMBIE_BOSS_3_Script>();
     if (boss && Poison_HP == 0) boss->Boss_Poison_Destroy();

@@ -75,7 +75,7 @@ void ZOMBIE_Script::BeginDeath() {
 
     if (IsPingPong()) {
         Show(Head_OJ, !Head_Shot_Die_Check);
-        Animator_Component->SetEnabled(true);
+        Animator_Component_Init(true);
         Owner().SetRotation(engine::AngleAxis(180, engine::AxisUp) * Owner().Rotation());
         Mirror->PVP_Now_Sync_Zombie_Pos();
         Animator_Play(ANI_DIE_PVP);
@@ -143,7 +143,7 @@ void ZOMBIE_Script::SetRagdoll(bool limp) {
 
 void ZOMBIE_Script::Ragdoll_Start() {
     SetRagdoll(true);
-    Animator_Component->SetEnabled(false);
+    Animator_Component_Init(false);
     if (!Ragdoll_Hit.Ragdoll_Hit_OJ) {
         // The other device is not told where the killing shot came from.
         const ObjectHandle muzzle = Target_Player_Script->Shot_Start_Transform();

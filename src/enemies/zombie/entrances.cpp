@@ -89,7 +89,7 @@ void ZOMBIE_Script::WalkOffLedge() {
         return;
     }
     Fall_Path_Distance = 0;
-    Animator_Component->SetEnabled(false);
+    Animator_Component_Init(false);
     Zombie_Action_State = State::FALL_START;
 }
 
@@ -103,7 +103,7 @@ void ZOMBIE_Script::Tumble() {
     Owner().SetPosition(Spine_OJ->Position());
     SetRagdoll(false);
     Navi_Move_Resume();
-    Animator_Component->SetEnabled(true);
+    Animator_Component_Init(true);
     Animator_Play(ANI_RISE_2);
     Zombie_Action_State = State::FALL_END;
 }

@@ -74,8 +74,8 @@ void ZOMBIE_Script::Zombie_Init(const ZOMBIE_INIT_DATA& data) {
 }
 
 void ZOMBIE_Script::Zombie_Ani_Operation_Check(bool check) {
-    Animator_Speed_Init(check ? 1 : 0);
-    Animator_Component->SetFloat("Ani_Move_Speed", check ? Zombie_Move_Ani_Speed : 0);
+    Animator_Speed_Init(check ? Zombie_Ani_Speed : 0);
+    Animator_Move_Speed_Init(check ? Zombie_Move_Ani_Speed : 0);
 }
 
 bool ZOMBIE_Script::IsFaller() const {

@@ -75,6 +75,8 @@ public:
     BOSS_ACTION_STATE Boss_Action_State_Return() const;
     void Animator_Play(ZOMBIE_ANI_INDEX index);
     void Animator_ALL_Trigger_Reset();
+    void Animator_Move_Speed_Init(float Animator_Move_Speed);
+    void Animator_Component_Init(bool _enabled);
     /// A zombie that finds itself off the navigation mesh is put where another one stands.
     void Navi_End_Pos_Init(Vec3 Target_Pos);
     void Target_LookAt();
@@ -306,6 +308,7 @@ private:
     ObjectHandle Arrow_UI_OJ;
     float Zombie_Move_Speed = 0;
     float Zombie_Drop_Move_Speed = 0;
+    float Zombie_Ani_Speed = 1;
     float Zombie_Move_Ani_Speed = 1;
     float Zombie_Atk_Distance = 0;
     DAMAGE_EFFECT Damage_Effect{};
