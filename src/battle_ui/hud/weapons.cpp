@@ -79,10 +79,10 @@ void GAMEPLAY_UI_Script::Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapo
             (*marks)[i]->SetActive(i == slot);
         }
     }
-    if (slot) {
-        Weapon_Now_Use_Img->SetSprite(WeaponSlots[*slot].Sprite);
-    } else if (const cWeaponData* miniGun = GameManager::instance().GameData.GetDEFWeapon(weapon.WeaponGroupType)) {
-        Weapon_Now_Use_Img->SetSprite("icon_Weapontype_MINI");
+    if (slot) return Weapon_Now_Use_Img->SetSprite(WeaponSlots[*slot].Sprite);
+    if (weapon.WeaponGroupType != eWeaponGroupType::WGT_MNG) return;
+    Weapon_Now_Use_Img->SetSprite("icon_Weapontype_MINI");
+    if (const cWeaponData* miniGun = GameManager::instance().GameData.GetDEFWeapon(eWeaponGroupType::WGT_MNG)) {
         Defence_Weapon_Name_Text->SetLocalizeKey(
             Tables().WeaponTable.Weapon_Attribute.Get(miniGun->WeaponType).WeaponName);
     }
@@ -99,7 +99,9 @@ void GAMEPLAY_UI_Script::Bullet_Unlimit_Img_View(bool unlimited) {
 }
 
 void GAMEPLAY_UI_Script::Item_CoolTime_Complete_Effect(int kind) {
-    const ItemButton& button = *std::array{&Recovery, &Grenade, &ActiveSkill}.at(kind);
+    const std::array buttons{&Recovery, &Grenade, &ActiveSkill};
+    if (kind < 0 || kind >= std::ssize(buttons)) return;
+    const ItemButton& button = *buttons[kind];
     Flash(*button.Complete_Particle_OJ, 1);
     if (&button == &ActiveSkill) ActiveSkill_Use_OK_Effect_OJ->SetActive(true);
 }
