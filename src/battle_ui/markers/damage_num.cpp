@@ -39,6 +39,7 @@ void DAMAGE_NUM_Script::Damage_Num_Init(const DAMAGE_NUM_INIT_DATA& data) {
     const Style& style = Styles[engine::ToInt(data.Damage_Num_Kind)];
     Damage_Value_Text->SetText(data.Damage_Num_Kind == DAMAGE_NUM_KIND::MISS ? "MISS"
                                                                              : std::to_string(data.Damage_Value));
+    Damage_Value_Text->SetEnabled(false);  // until it has moved once
     Damage_Value_Text->Size = style.Font_Size;
     Damage_Value_Text->Color = style.Front_Color;
     Origin = HitOnScreen();
@@ -62,5 +63,6 @@ void DAMAGE_NUM_Script::Update() {
     Age += engine::Time::Delta();
     const float pixelsPerUnit = Owner().Parent()->Scale().x;
     Owner().SetPosition({Origin + Move_Dir * (Age * Move_Speed * pixelsPerUnit), 0});
+    Damage_Value_Text->SetEnabled(true);
     Damage_Value_Text->Color.A = engine::Clamp01(1 - Age * Alpha_Speed);
 }

@@ -1,0 +1,102 @@
+#include "battle/link.h"
+#include "battle_ui/panels/panels.h"
+#include "data/data_tables.h"
+#include "engine/scene/input.h"
+#include "engine/ui/text.h"
+#include "support/battle_test.h"
+
+namespace {
+
+using enum eCharacterImgPositionType;
+
+constexpr int Stage = 4;
+
+class PanelsTest : public BattleTest {
+protected:
+    void Next() {
+        engine::Input::Get().Next.Back = true;
+        Run(0.05f);
+    }
+    /// The portraits shown on a side of the panel; "" when its box is hidden.
+    std::string Shown(std::string_view side) const {
+        const auto box = Panel->Find(side, engine::Search::IncludeInactive);
+        if (!box->IsActiveSelf()) return "";
+        std::string portraits;
+        for (const engine::Object* portrait : box->Find("Portraits", engine::Search::IncludeInactive)->Children()) {
+            if (portrait->IsActiveSelf()) portraits += portrait->Name();
+        }
+        return portraits;
+    }
+    std::string Line(std::string_view side) const {
+        return Panel->Find(fmt::format("{}/Line", side), engine::Search::IncludeInactive)->Get<ui::Text>()->GetText();
+    }
+
+    engine::Handle<engine::Object> Panel;
+};
+
+TEST_F(PanelsTest, SpeechTypesEachLineAndTheBackKeyFirstFinishesItThenGoesOn) {
+    Begin(Stage);
+    const std::vector<cStage_EventScene> rows{
+        {.CharacterImgPositionType = CIPT_Left, .CharacterImg = "character_03", .CharacterName = 1, .CharacterDialogue = 2},
+        {.CharacterImgPositionType = CIPT_None, .CharacterImg = "character_01"},
+        {.CharacterImgPositionType = CIPT_Right, .CharacterImg = "character_02", .CharacterName = 1, .CharacterDialogue = 3},
+    };
+    std::vector<const cStage_EventScene*> lines;
+    for (const auto& row : rows) lines.push_back(&row);
+    int closed = 0;
+    Panel = Link_Script::i().OpenPanel("PLAYER_SPEECH");
+    Panel->Get<PLAYER_SPEECH_UI_Script>()->UI_Init(lines, [&] { ++closed; });
+    const std::string first = Localize::Format("UI", 2);
+
+    Run(0.1f);
+    EXPECT_EQ(Shown("Left"), "Survivor_3");
+    EXPECT_EQ(Shown("Right"), "");
+    EXPECT_LT(Line("Left").size(), first.size());
+    Next();  // finishes the line
+    EXPECT_EQ(Line("Left"), first);
+    EXPECT_EQ(Shown("Left"), "Survivor_3");
+    Next();  // the row with nobody
+    EXPECT_EQ(Shown("Left"), "");
+    EXPECT_EQ(Shown("Right"), "");
+    Next();
+    EXPECT_EQ(Shown("Right"), "Survivor_2");
+    ASSERT_TRUE(Panel);
+    Run(1.1f);  // typed out in a second
+    EXPECT_EQ(Line("Right"), Localize::Format("UI", 3));
+    EXPECT_EQ(closed, 0);
+    Next();
+    EXPECT_EQ(closed, 1);
+    Run(0.05f);
+    EXPECT_FALSE(Panel);
+}
+
+TEST_F(PanelsTest, ATutorialOfTwoLinesEndsOnTheFourthPressAndIsMarkedDone) {
+    constexpr int Tutorial = 6;
+    Begin(Stage);
+    ASSERT_EQ(Tables().TutorialTable.InGameTutorialStepList.All(Tutorial).size(), 2u);
+    int closed = 0;
+    Panel = Link_Script::i().Prefab_Load_Overlay("10_Tutorial_Prefab/TUTORIAL_SCENARIO_UI_Panel");
+    Panel->Get<TUTORIAL_SCENARIO_UI_Script>()->UI_Init(Director, Tutorial, [&] { ++closed; });
+    for (int press = 1; press <= 3; ++press) {
+        Next();
+        EXPECT_EQ(closed, 0) << press;
+    }
+    EXPECT_EQ(Shown("Right"), "Survivor_3");
+    EXPECT_EQ(Shown("Left"), "");
+    EXPECT_FALSE(Hub().GetInGameTutoState(Tutorial));
+    Next();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Hub().GetInGameTutoState(Tutorial));
+}
+
+TEST_F(PanelsTest, TheHudIgnoresACoolDownOfAKindThatItDoesNotHave) {
+    Begin(Stage);
+    GAMEPLAY_UI_Script& hud = *Director->GamePlay_UI_Script;
+    hud.Item_CoolTime_Complete_Effect(3);
+    hud.Item_CoolTime_Complete_Effect(-1);
+    hud.Item_CoolTime_Complete_Effect(1);
+    Run(0.1f);
+    EXPECT_TRUE(engine::Find("Grenade_Button/Ready"));
+}
+
+}  // namespace
