@@ -20,20 +20,22 @@ void GAMEPLAY_UI_Script::UI_Init(const GAMEPLAY_UI_INIT& data) {
     GamePlay_Script = data.GamePlay_Script;
     Player_Script = data.Player_Script;
     Owner().SetActive(true);
-    for (const HealthBar* bar : {&Player_HP, &Defence_Player_HP}) bar->Gauge_Img->Fill = bar->Gauge_Ani_Img->Fill = 1;
-    Defence_Wave_Gauge_Img->Fill = 1;
+    for (const Image& gauge : {Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Defence_Player_HP_Gauge_Img,
+                               Defence_Player_HP_Gauge_Ani_Img, Defence_Wave_Gauge_Img}) {
+        gauge->Fill = 1;
+    }
 
     for (const ByGroup<Object>* marks : {&PVP_Weapon_Slot_Level_UI_OJ, &PVP_Level_Effect_OJ}) {
         for (const Object& mark : *marks) mark->SetActive(false);
     }
     HideMessages();
     Wave_Info_UI_OJ->SetActive(false);
-    for (const ItemButton* button : {&Recovery, &Grenade, &ActiveSkill}) button->Button_OJ->SetActive(true);
+    for (const Object& button : ItemButtons()) button->SetActive(true);
 
     ShowModeRoots();
     if (IsOnlineBattle()) SetUpOnline();
     SetUpSlots();
-    for (const ItemButton* button : {&Recovery, &Grenade, &ActiveSkill}) button->Complete_Particle_OJ->SetActive(false);
+    for (const Object& effect : ItemReadyEffects()) effect->SetActive(false);
     ActiveSkill_Use_OK_Effect_OJ->SetActive(true);
     ActiveSkill_Icon_Img->SetSprite(Player_Script->Active_Skill_Icon_Img_Name);
     Bullet_Unlimit_Img_View(false);
@@ -66,9 +68,9 @@ void GAMEPLAY_UI_Script::ShowModeRoots() {
     }
 
     const bool unlocked = !scenario || GamePlay_Script->Now_Stage_Index >= GameConst::ACTIVESKILL_UNLOCK_STAGE_INDEX;
-    Recovery.Button_OJ->SetActive(unlocked && !trial);
-    Grenade.Button_OJ->SetActive(unlocked && !trial);
-    ActiveSkill.Button_OJ->SetActive(unlocked);
+    Recovery_Button_OJ->SetActive(unlocked && !trial);
+    Grenade_Button_OJ->SetActive(unlocked && !trial);
+    ActiveSkill_Button_OJ->SetActive(unlocked);
 }
 
 void GAMEPLAY_UI_Script::SetUpSlots() {

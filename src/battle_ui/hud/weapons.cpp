@@ -99,9 +99,8 @@ void GAMEPLAY_UI_Script::Bullet_Unlimit_Img_View(bool unlimited) {
 }
 
 void GAMEPLAY_UI_Script::Item_CoolTime_Complete_Effect(int kind) {
-    const std::array buttons{&Recovery, &Grenade, &ActiveSkill};
-    if (kind < 0 || kind >= std::ssize(buttons)) return;
-    const ItemButton& button = *buttons[kind];
-    Flash(*button.Complete_Particle_OJ, 1);
-    if (&button == &ActiveSkill) ActiveSkill_Use_OK_Effect_OJ->SetActive(true);
+    const std::array effects = ItemReadyEffects();
+    if (kind < 0 || kind >= std::ssize(effects)) return;
+    Flash(*effects[kind], 1);
+    if (effects[kind] == ActiveSkill_Complete_Particle_OJ) ActiveSkill_Use_OK_Effect_OJ->SetActive(true);
 }
