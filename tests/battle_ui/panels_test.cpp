@@ -89,6 +89,44 @@ TEST_F(PanelsTest, ATutorialOfTwoLinesEndsOnTheFourthPressAndIsMarkedDone) {
     EXPECT_TRUE(Hub().GetInGameTutoState(Tutorial));
 }
 
+TEST_F(PanelsTest, TheFirstStageEndsOnItsFirstPressFacingWhereThePlayerLooked) {
+    Begin(Stage);
+    Director->Player_Rotation_Speed = 0;  // stands for the slowest
+    int closed = 0;
+    Panel = Link_Script::i().Prefab_Load_Overlay("10_Tutorial_Prefab/TUTORIAL_SCENARIO_UI_Panel");
+    Panel->Get<TUTORIAL_SCENARIO_UI_Script>()->UI_Init(Director, 1, [&] { ++closed; });
+    World().Step(FrameLength);
+    const auto lookAround = engine::FindComponent<TUTORIAL_PLAYER_Script>();
+    ASSERT_TRUE(lookAround);
+    EXPECT_TRUE(Director->GamePlay_UI_Script->UI_OJ->IsActiveSelf());
+
+    engine::Input& input = engine::Input::Get();
+    input.Press(1, {1000, 400}, true);  // the right half does not look around
+    World().Step(FrameLength);
+    input.Move(1, {1200, 400});
+    World().Step(FrameLength);
+    input.Release(1);
+    World().Step(FrameLength);
+    EXPECT_NEAR(engine::DeltaAngle(0, lookAround->Player_Char_OJ->LocalEuler().y), 0, 1e-3f);
+    input.Press(2, {300, 400}, true);
+    World().Step(FrameLength);
+    input.Move(2, {500, 300});
+    World().Step(FrameLength);
+    input.Release(2);
+    World().Step(FrameLength);
+    const engine::Vec3 looked = lookAround->Player_Char_OJ->LocalEuler();
+    EXPECT_NEAR(engine::DeltaAngle(0, looked.y), 200 * 0.15f * 0.01f, 1e-3f);
+    EXPECT_NEAR(engine::DeltaAngle(0, looked.x), 100 * 0.15f * 0.01f, 1e-3f);
+
+    Next();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(lookAround);
+    EXPECT_TRUE(Hub().GetInGameTutoState(1));
+    const engine::Vec3 facing = Player->Player_Char_OJ->LocalEuler();
+    EXPECT_NEAR(engine::DeltaAngle(looked.y, facing.y), 0, 1e-3f);
+    EXPECT_NEAR(engine::DeltaAngle(looked.x, facing.x), 0, 1e-3f);
+}
+
 TEST_F(PanelsTest, TheHudIgnoresACoolDownOfAKindThatItDoesNotHave) {
     Begin(Stage);
     GAMEPLAY_UI_Script& hud = *Director->GamePlay_UI_Script;
