@@ -2,6 +2,7 @@
 #include "battle_ui/panels/panels.h"
 #include "data/data_tables.h"
 #include "engine/scene/input.h"
+#include "engine/ui/queries.h"
 #include "engine/ui/text.h"
 #include "support/battle_test.h"
 
@@ -125,6 +126,36 @@ TEST_F(PanelsTest, TheFirstStageEndsOnItsFirstPressFacingWhereThePlayerLooked) {
     const engine::Vec3 facing = Player->Player_Char_OJ->LocalEuler();
     EXPECT_NEAR(engine::DeltaAngle(looked.y, facing.y), 0, 1e-3f);
     EXPECT_NEAR(engine::DeltaAngle(looked.x, facing.x), 0, 1e-3f);
+}
+
+TEST_F(PanelsTest, OnlyTheTopPanelTakesTheBackKeyAndADraggedPressIsNoRelease) {
+    Begin(Stage);
+    Next();
+    ASSERT_EQ(Director->GamePlay_State, GAMEPLAY_STATE::GAME_PAUSE);
+    const auto pausePanel = engine::Find("OPTION_UI_Panel");
+    ASSERT_TRUE(pausePanel);
+
+    // A press on the close button that turns into a drag is a change of mind.
+    engine::Input& input = engine::Input::Get();
+    const auto close = ui::ReachablePoint(*pausePanel->Find("Exit_Top_Button"));
+    ASSERT_TRUE(close);
+    input.Press(1, *close);
+    Run(0.05f);
+    input.Move(1, *close + engine::Vec2(0, 60));
+    Run(0.05f);
+    input.Release(1);
+    Run(0.05f);
+    EXPECT_TRUE(pausePanel);
+
+    // The item panel above it takes the back key alone.
+    Link_Script::i().Item_Info_UI_Panel(eItemType::IT_Gold, {});
+    Run(0.05f);
+    Next();
+    EXPECT_FALSE(engine::Find("ITEM_INFO_UI_Panel"));
+    EXPECT_TRUE(pausePanel);
+    Next();
+    EXPECT_FALSE(pausePanel);
+    EXPECT_EQ(Director->GamePlay_State, GAMEPLAY_STATE::GAME_PLAY);
 }
 
 TEST_F(PanelsTest, TheHudIgnoresACoolDownOfAKindThatItDoesNotHave) {
