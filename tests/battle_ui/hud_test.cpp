@@ -1,3 +1,6 @@
+#include "battle/link.h"
+#include "battle_ui/markers/damage_num.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/battle_test.h"
@@ -107,6 +110,49 @@ TEST_F(HudTest, TheLowHealthWarningSoundsEveryNineTenthsOfASecondUntilHealed) {
     Run(2);
     EXPECT_FALSE(Shown("LowHealth"));
     EXPECT_EQ(Heard("Player_LowHP"), 3);
+}
+
+TEST_F(HudTest, ADamageNumberDriftsFromTheReticleFadesAndGoes) {
+    Begin(Stage);
+    const auto camera = Player->Player_Camera;
+    const engine::Vec3 hit = Ahead({-2, 1.5f, 10});
+    const engine::Vec2 spot = Director->GamePlay_UI_Script->Spot_Pos();
+    const auto make = [&](DAMAGE_NUM_KIND kind) {
+        const auto number = Link_Script::i().Prefab_Load_Overlay("6_Effect_Prefab/DAMAGE_NUM");
+        number->Get<DAMAGE_NUM_Script>()->Damage_Num_Init({.Damage_Value = 37,
+                                                           .Start_Pos = spot,
+                                                           .Hit_Pos = hit,
+                                                           .Camera_Component = camera,
+                                                           .Damage_Num_Kind = kind,
+                                                           .GamePlay_Script = Director});
+        return number;
+    };
+    const auto miss = make(DAMAGE_NUM_KIND::MISS), burn = make(DAMAGE_NUM_KIND::BURN);
+    const ui::Text& missText = *miss->Find("Value")->Get<ui::Text>();
+    EXPECT_EQ(missText.GetText(), "MISS");
+    EXPECT_EQ(missText.Size, 30);
+    const engine::Vec2 start = camera->WorldToScreen(hit);
+    Run(0.3f);
+    // A miss flies away from the reticle; a burn rises.
+    const engine::Vec2 missMoved = engine::Vec2(miss->Position()) - start;
+    EXPECT_GT(glm::dot(missMoved, start - spot), 0);
+    EXPECT_NEAR(missMoved.x / missMoved.y, (start - spot).x / (start - spot).y, 0.05f);
+    const engine::Vec2 burnMoved = engine::Vec2(burn->Position()) - start;
+    EXPECT_NEAR(burnMoved.x, 0, 0.5f);
+    EXPECT_GT(burnMoved.y, 0);
+    EXPECT_NEAR(missText.Color.A, 1 - 0.3f * 1.5f, 0.05f);
+    Run(0.5f);
+    EXPECT_EQ(missText.Color.A, 0);
+    EXPECT_TRUE(miss);
+    Run(0.8f);
+    EXPECT_FALSE(miss);
+
+    // The last shot takes every number away at once.
+    const auto normal = make(DAMAGE_NUM_KIND::NORMAL);
+    Run(0.1f);
+    Director->GamePlay_State = GAMEPLAY_STATE::GAME_PLAY_LAST_SHOT;
+    Run(0.05f);
+    EXPECT_FALSE(normal);
 }
 
 }  // namespace
