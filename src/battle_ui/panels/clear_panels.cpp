@@ -212,7 +212,7 @@ void DEFENCE_GAMECLEAR_UI_Script::AD_View_Start() {
         show();
     };
     SDKManager::instance().ShowRewardAds(grant, Bound([this] { Error_Callback(); }),
-                                         Bound([this] { AD_View_Check = false; }));
+                                         Bound([this] { Close_Callback(); }));
 }
 
 void DEFENCE_GAMECLEAR_UI_Script::Get_Reward_Callback() {
@@ -223,6 +223,10 @@ void DEFENCE_GAMECLEAR_UI_Script::Get_Reward_Callback() {
 
 void DEFENCE_GAMECLEAR_UI_Script::Error_Callback() {
     AD_View_Check = false;
-    ToastPopup->OpenToast(Localize::Format("UI", AdvertisementFailedText));
+    OpenToast("UI", AdvertisementFailedText);
     GameManager::instance().SetBlock(false);
+}
+
+void DEFENCE_GAMECLEAR_UI_Script::OpenToast(const std::string& file, int key) const {
+    ToastPopup->OpenToast(Localize::Format(file, key));
 }

@@ -90,6 +90,8 @@ private:
     void AD_View_Start();
     void Get_Reward_Callback();
     void Error_Callback();
+    void Close_Callback() { AD_View_Check = false; }
+    void OpenToast(const std::string& file, int key) const;
 
     Object AdditionalReward_Button_OJ, recieved_Button_OJ;
     engine::Handle<Toast> ToastPopup;
