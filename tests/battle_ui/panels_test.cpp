@@ -158,6 +158,50 @@ TEST_F(PanelsTest, OnlyTheTopPanelTakesTheBackKeyAndADraggedPressIsNoRelease) {
     EXPECT_EQ(Director->GamePlay_State, GAMEPLAY_STATE::GAME_PLAY);
 }
 
+TEST_F(PanelsTest, TheClearPanelMarksEachQuestByWhenItWasWonAndSumsWhatItPays) {
+    Begin(Stage);
+    auto& records = Hub().GameData.QuestRecord;
+    const auto& quests = Director->Quest_Index;
+    records.at(quests[0]).isReceived = true;  // in an earlier battle
+    Director->Quest_Before_Complete_Check = {true, false, false};
+    records.at(quests[1]).isReceived = true;  // in this one
+    records.at(quests[2]).isReceived = false;
+
+    Panel = Link_Script::i().OpenPanel("GAMECLEAR_SCENARIO");
+    Panel->Get<GAMECLEAR_SCENARIO_UI_Script>()->UI_Init(Director, {});
+    Run(2.5f);
+    const auto shown = [&](std::string_view mark, int row) {
+        return Panel->Find(fmt::format("{}_{}", mark, row + 1), engine::Search::IncludeInactive)->IsActiveSelf();
+    };
+    struct Row {
+        bool Done, Prize, DoneNow, DoneBefore;
+    };
+    const Row expected[] = {{true, false, false, true}, {true, true, true, false}, {false, true, false, false}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(shown("Done", row), expected[row].Done) << row;
+        EXPECT_EQ(shown("Prize", row), expected[row].Prize) << row;
+        EXPECT_EQ(shown("DoneNow", row), expected[row].DoneNow) << row;
+        EXPECT_EQ(shown("DoneBefore", row), expected[row].DoneBefore) << row;
+    }
+
+    // The totals: the clear reward, and the first reward of the quest won now, alone.
+    RewardList totals;
+    const cReward& clear = Tables().RewardTable.Reward.Get(
+        Tables().ScenarioTable.Scenario_Stage.Get(Stage).ClearRewardIDX);
+    MergeRewards(totals, {{clear.RewardItem1, clear.RewardItem1Count}, {clear.RewardItem2, clear.RewardItem2Count}});
+    std::erase_if(totals, [](const cRewardData& reward) { return reward.ItemType == eItemType::IT_None; });
+    MergeReward(totals, Tables().RewardTable.GetRewardList(
+                            Tables().QuestTable.Quest_Attribute.Get(quests[1]).RewardIDX).at(0));
+    const auto cells = Panel->Find("Totals", engine::Search::IncludeInactive)->Children();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        ASSERT_EQ(cells[i]->IsActiveSelf(), i < totals.size()) << i;
+        if (i >= totals.size()) continue;
+        EXPECT_EQ(cells[i]->Find("Amount", engine::Search::IncludeInactive)->Get<ui::Text>()->GetText(),
+                  std::to_string(totals[i].Amount))
+            << i;
+    }
+}
+
 TEST_F(PanelsTest, TheHudIgnoresACoolDownOfAKindThatItDoesNotHave) {
     Begin(Stage);
     GAMEPLAY_UI_Script& hud = *Director->GamePlay_UI_Script;
