@@ -43,16 +43,20 @@ void GAMEPLAY_UI_Script::Update() {
     BattlePanel::Update();
 }
 
-float GAMEPLAY_UI_Script::HealthBar::Show(const PLAYER_Script& player) const {
-    Gauge_Ani_Img->Fill = engine::Lerp(Gauge_Ani_Img->Fill, Gauge_Img->Fill, TrailRate * Delta());
-    HP_Text->SetText(fmt::format("{} / {}", player.Player_HP_Now, player.Player_HP_Max));
-    return Gauge_Img->Fill = Share(player.Player_HP_Now, player.Player_HP_Max);
+float GAMEPLAY_UI_Script::ShowHealth(const Image& gauge, const Image& trail, const Text& figures,
+                                     const PLAYER_Script& player) {
+    trail->Fill = engine::Lerp(trail->Fill, gauge->Fill, TrailRate * Delta());
+    figures->SetText(fmt::format("{} / {}", player.Player_HP_Now, player.Player_HP_Max));
+    return gauge->Fill = Share(player.Player_HP_Now, player.Player_HP_Max);
 }
 
 void GAMEPLAY_UI_Script::ShowHitPoints() {
     const PLAYER_Script& player = *Player_Script;
     const float left =
-        IsOnlineBattle() ? PVP_Player.Show(player) : (IsDefenseBattle() ? Defence_Player_HP : Player_HP).Show(player);
+        IsOnlineBattle()    ? PVP_Player.Show(player)
+        : IsDefenseBattle() ? ShowHealth(Defence_Player_HP_Gauge_Img, Defence_Player_HP_Gauge_Ani_Img,
+                                         Defence_Player_HP_Text, player)
+                            : ShowHealth(Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, player);
     const bool isLow = left <= GameConst::PLAYER_LOWHPEFFECT_RATE;
     Warning_BG_Img_OJ->SetActive(isLow);
     if (!isLow || player.Player_HP_Now <= 0 || (HP_Warning_Sound_Time -= Delta()) > 0) return;
@@ -66,16 +70,16 @@ void GAMEPLAY_UI_Script::ShowWave() const {
     Defence_Wave_Text->SetLocalizeParam(director.Now_Defence_Wave_Count, director.MAX_Defence_Wave_Count);
 }
 
-void GAMEPLAY_UI_Script::ItemButton::Show(float readiness) const {
-    Gauge_Img->Fill = 1 - readiness;
-    Gauge_Img->SetEnabled(Gauge_Img->Fill > 0);
+void GAMEPLAY_UI_Script::ShowCoolDown(const Image& gauge, float readiness) {
+    gauge->Fill = 1 - readiness;
+    gauge->SetEnabled(gauge->Fill > 0);
 }
 
 void GAMEPLAY_UI_Script::ShowItems() const {
     const PLAYER_Script& player = *Player_Script;
-    Recovery.Show(player.Recovery_CoolTime_Gauge);
-    Grenade.Show(player.Grenade_CoolTime_Gauge);
-    ActiveSkill.Show(player.ActiveSkill_CoolTime_Gauge);
+    ShowCoolDown(Recovery_Gauge_Img, player.Recovery_CoolTime_Gauge);
+    ShowCoolDown(Grenade_Gauge_Img, player.Grenade_CoolTime_Gauge);
+    ShowCoolDown(ActiveSkill_Gauge_Img, player.ActiveSkill_CoolTime_Gauge);
     Recovery_Get_Num_Text->SetText(fmt::format("x{}", player.Recovery_Item_Count));
     Grenade_Get_Num_Text->SetText(fmt::format("x{}", player.Grenade_Item_Count));
 }

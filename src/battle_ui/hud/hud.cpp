@@ -20,16 +20,30 @@ void GAMEPLAY_UI_Script::UI_Init(const GAMEPLAY_UI_INIT& data) {
     GamePlay_Script = data.GamePlay_Script;
     Player_Script = data.Player_Script;
     Owner().SetActive(true);
+    for (const Image& gauge : {Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Defence_Player_HP_Gauge_Img,
+                               Defence_Player_HP_Gauge_Ani_Img, Defence_Wave_Gauge_Img}) {
+        gauge->Fill = 1;
+    }
+
+    for (const ByGroup<Object>* marks : {&PVP_Weapon_Slot_Level_UI_OJ, &PVP_Level_Effect_OJ}) {
+        for (const Object& mark : *marks) mark->SetActive(false);
+    }
+    HideMessages();
+    Wave_Info_UI_OJ->SetActive(false);
+    for (const Object& button : ItemButtons()) button->SetActive(true);
 
     ShowModeRoots();
     if (IsOnlineBattle()) SetUpOnline();
     SetUpSlots();
+    for (const Object& effect : ItemReadyEffects()) effect->SetActive(false);
     ActiveSkill_Use_OK_Effect_OJ->SetActive(true);
     ActiveSkill_Icon_Img->SetSprite(Player_Script->Active_Skill_Icon_Img_Name);
     Bullet_Unlimit_Img_View(false);
     Aim_Type_Init(*Player_Script->Use_Weapon_Script());
     SetUpTimerAndBoss();
 
+    Tutorial_UI_OJ->SetActive(false);
+    PVP_Ani_Kill_Point = 0;
     Operation_Check = true;
     OJ_View();
 }
@@ -43,21 +57,25 @@ void GAMEPLAY_UI_Script::ShowModeRoots() {
     Reload_Button_OJ->SetActive(!defense);
     Weapon_UI_OJ->SetActive(!defense);
     Defence_Weapon_UI_OJ->SetActive(defense);
+    if (IsOnlineBattle()) return;
     Quest_UI_OJ->SetActive(scenario);
+    Quest_Text_UI_OJ->SetActive(false);
 
     const auto& records = GameManager::instance().GameData.QuestRecord;
     for (size_t i = 0; i < Star_Img_OJ.size(); ++i) {
         Star_Img_OJ[i]->SetActive(scenario && records.at(GamePlay_Script->Quest_Index.at(i)).isReceived);
+        Star_Particle_OJ[i]->SetActive(false);
     }
 
     const bool unlocked = !scenario || GamePlay_Script->Now_Stage_Index >= GameConst::ACTIVESKILL_UNLOCK_STAGE_INDEX;
-    Recovery.Button_OJ->SetActive(unlocked && !trial);
-    Grenade.Button_OJ->SetActive(unlocked && !trial);
-    ActiveSkill.Button_OJ->SetActive(unlocked);
+    Recovery_Button_OJ->SetActive(unlocked && !trial);
+    Grenade_Button_OJ->SetActive(unlocked && !trial);
+    ActiveSkill_Button_OJ->SetActive(unlocked);
 }
 
 void GAMEPLAY_UI_Script::SetUpSlots() {
-    // The group that the battle begins with comes first.
+    // The group that the battle begins with takes the rifle's place, ahead of it.
+    const int RifleSlotPlace = Weapon_Slot_Button_OJ[0]->SiblingIndex();
     eWeaponGroupType first = eWeaponGroupType::WGT_AR;
     if (BattleMode() == eModeType::MT_Experience) {
         first = Tables()
@@ -66,7 +84,7 @@ void GAMEPLAY_UI_Script::SetUpSlots() {
     } else if (!IsOnlineBattle() && !IsDefenseBattle()) {
         first = Tables().ScenarioTable.Scenario_Stage.Get(GamePlay_Script->Now_Stage_Index).WeaponGroupSlot1;
     }
-    if (const auto slot = SlotOf(first)) Weapon_Slot_Button_OJ[*slot]->MoveToFirst();
+    if (const auto slot = SlotOf(first)) Weapon_Slot_Button_OJ[*slot]->SetSiblingIndex(RifleSlotPlace);
 
     const ByGroup<bool> carried{Player_Script->Use_Weapon_Group_AR, Player_Script->Use_Weapon_Group_SG,
                                 Player_Script->Use_Weapon_Group_MG};
@@ -78,6 +96,9 @@ void GAMEPLAY_UI_Script::SetUpTimerAndBoss() {
     const bool boss = GamePlay_Script->SCENARIO_TYPE == eScenarioStageType::SST_Boss;
     Boss_UI_OJ->SetActive(boss);
     Time_UI_OJ->SetActive(!boss && IsTimed());
+    for (const Object& effect : {Time_Boss_Effect_Red_OJ, Time_Effect_Red_OJ, Time_Effect_Green_OJ}) {
+        effect->SetActive(false);
+    }
     for (size_t i = 0; i < Boss_HP_Img.size(); ++i) Boss_HP_Img[i]->Color = Boss_HP_Color.at(i);
 }
 

@@ -91,17 +91,17 @@ private:
         Text HP_Text;
         FIELDS(Gauge_Img, Gauge_Ani_Img, HP_Text)
 
-        /// Gives the share that is left.
-        float Show(const PLAYER_Script& player) const;
+        float Show(const PLAYER_Script& player) const { return ShowHealth(Gauge_Img, Gauge_Ani_Img, HP_Text, player); }
     };
-
-    struct ItemButton {
-        Object Button_OJ, Complete_Particle_OJ;
-        Image Gauge_Img;  ///< The shade that the cool-down lifts.
-        FIELDS(Button_OJ, Gauge_Img, Complete_Particle_OJ)
-
-        void Show(float readiness) const;
-    };
+    /// Gives the share that is left.
+    static float ShowHealth(const Image& gauge, const Image& trail, const Text& figures, const PLAYER_Script& player);
+    /// `gauge` is the shade that the cool-down lifts.
+    static void ShowCoolDown(const Image& gauge, float readiness);
+    /// The heal kit's, the grenade's and the skill's, in the order of Item_CoolTime_Complete_Effect.
+    std::array<Object, 3> ItemButtons() const { return {Recovery_Button_OJ, Grenade_Button_OJ, ActiveSkill_Button_OJ}; }
+    std::array<Object, 3> ItemReadyEffects() const {
+        return {Recovery_Complete_Particle_OJ, Grenade_Complete_Particle_OJ, ActiveSkill_Complete_Particle_OJ};
+    }
 
     /// One fighter's half of the online view.
     struct Fighter {
@@ -158,7 +158,8 @@ private:
     Object Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ, Defence_Weapon_UI_OJ, Quest_UI_OJ;
     Text FPS_Text;
 
-    HealthBar Player_HP, Defence_Player_HP;
+    Image Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Defence_Player_HP_Gauge_Img, Defence_Player_HP_Gauge_Ani_Img;
+    Text Player_HP_Text, Defence_Player_HP_Text;
     Object Warning_BG_Img_OJ;
     Image Defence_Wave_Gauge_Img;
     Label Defence_Wave_Text, Defence_Weapon_Name_Text;
@@ -168,7 +169,9 @@ private:
     std::vector<Image> Boss_HP_Img;  ///< Stacked, with the one that empties last at the back.
     std::vector<engine::Color> Boss_HP_Color;
 
-    ItemButton Recovery, Grenade, ActiveSkill;
+    Object Recovery_Button_OJ, Grenade_Button_OJ, ActiveSkill_Button_OJ;
+    Image Recovery_Gauge_Img, Grenade_Gauge_Img, ActiveSkill_Gauge_Img;
+    Object Recovery_Complete_Particle_OJ, Grenade_Complete_Particle_OJ, ActiveSkill_Complete_Particle_OJ;
     Text Recovery_Get_Num_Text, Grenade_Get_Num_Text, Bullet_Num_Text;
     Image ActiveSkill_Icon_Img, Weapon_Now_Use_Img, Reload_Gauge_Img;
     Object Reload_Button_OJ, Reload_Gauge_UI_OJ, Bullet_Unlimit_Img_OJ;
@@ -199,10 +202,13 @@ private:
     std::array<Object, 4> PVP_Text_Base_Pos_OJ;  ///< Where a line enters, then its three places.
 
     FIELDS(UI_OJ, Tutorial_UI_OJ, ActiveSkill_Use_OK_Effect_OJ, Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ,
-           Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text, Player_HP, Defence_Player_HP, Warning_BG_Img_OJ,
+           Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text, Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, Defence_Player_HP_Gauge_Img,
+           Defence_Player_HP_Gauge_Ani_Img, Defence_Player_HP_Text, Warning_BG_Img_OJ,
            Defence_Wave_Gauge_Img, Defence_Wave_Text, Defence_Weapon_Name_Text, Time_UI_OJ, Time_Boss_Effect_Red_OJ,
            Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ, Time_Text, Boss_Time_Text, Boss_HP_Text,
-           Boss_HP_Count_Text, Boss_HP_Img, Boss_HP_Color, Recovery, Grenade, ActiveSkill, Recovery_Get_Num_Text,
+           Boss_HP_Count_Text, Boss_HP_Img, Boss_HP_Color, Recovery_Button_OJ, Grenade_Button_OJ, ActiveSkill_Button_OJ,
+           Recovery_Gauge_Img, Grenade_Gauge_Img, ActiveSkill_Gauge_Img, Recovery_Complete_Particle_OJ,
+           Grenade_Complete_Particle_OJ, ActiveSkill_Complete_Particle_OJ, Recovery_Get_Num_Text,
            Grenade_Get_Num_Text, Bullet_Num_Text, ActiveSkill_Icon_Img, Weapon_Now_Use_Img, Reload_Gauge_Img,
            Reload_Button_OJ, Reload_Gauge_UI_OJ, Bullet_Unlimit_Img_OJ, Shot_Button_OJ, Shot_Start_Img_OJ,
            Reload_Start_Img_OJ, Tutorial_UI_Outline_OJ, Bullet_Icon_Img_OJ, Weapon_Slot_Button_OJ,

@@ -64,7 +64,7 @@ void GAMEPLAY_UI_Script::Wave_Msg_UI_View() {
 }
 
 void GAMEPLAY_UI_Script::Warning_UI_View(int textKey, float delay) {
-    if (textKey > 0) Restart(PendingWarning, Warn(textKey, delay));
+    if (textKey > 0 && Owner().IsActive()) Restart(PendingWarning, Warn(textKey, delay));
 }
 
 /// A pause never cuts a warning short.

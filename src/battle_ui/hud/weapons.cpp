@@ -79,10 +79,10 @@ void GAMEPLAY_UI_Script::Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapo
             (*marks)[i]->SetActive(i == slot);
         }
     }
-    if (slot) {
-        Weapon_Now_Use_Img->SetSprite(WeaponSlots[*slot].Sprite);
-    } else if (const cWeaponData* miniGun = GameManager::instance().GameData.GetDEFWeapon(weapon.WeaponGroupType)) {
-        Weapon_Now_Use_Img->SetSprite("icon_Weapontype_MINI");
+    if (slot) return Weapon_Now_Use_Img->SetSprite(WeaponSlots[*slot].Sprite);
+    if (weapon.WeaponGroupType != eWeaponGroupType::WGT_MNG) return;
+    Weapon_Now_Use_Img->SetSprite("icon_Weapontype_MINI");
+    if (const cWeaponData* miniGun = GameManager::instance().GameData.GetDEFWeapon(eWeaponGroupType::WGT_MNG)) {
         Defence_Weapon_Name_Text->SetLocalizeKey(
             Tables().WeaponTable.Weapon_Attribute.Get(miniGun->WeaponType).WeaponName);
     }
@@ -99,7 +99,8 @@ void GAMEPLAY_UI_Script::Bullet_Unlimit_Img_View(bool unlimited) {
 }
 
 void GAMEPLAY_UI_Script::Item_CoolTime_Complete_Effect(int kind) {
-    const ItemButton& button = *std::array{&Recovery, &Grenade, &ActiveSkill}.at(kind);
-    Flash(*button.Complete_Particle_OJ, 1);
-    if (&button == &ActiveSkill) ActiveSkill_Use_OK_Effect_OJ->SetActive(true);
+    const std::array effects = ItemReadyEffects();
+    if (kind < 0 || kind >= std::ssize(effects)) return;
+    Flash(*effects[kind], 1);
+    if (effects[kind] == ActiveSkill_Complete_Particle_OJ) ActiveSkill_Use_OK_Effect_OJ->SetActive(true);
 }

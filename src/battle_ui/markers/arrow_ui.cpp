@@ -25,9 +25,12 @@ void ARROW_UI_Script::Arrow_UI_Init(engine::Handle<PLAYER_Script> player, engine
     const bool low = zombie->Zombie_Type == ZOMBIE_TYPE::CRAWLER || zombie->Zombie_Type == ZOMBIE_TYPE::ANIMAL;
     Offset_Vec = low && Arrow_Type == ARROW_TYPE::TYPE_2 ? Vec3(0) : engine::AxisUp;
     Owner().MoveToFirst();
+    Operation_Check = true;
 }
 
 void ARROW_UI_Script::LateUpdate() {
+    Arrow_Img->SetEnabled(false);
+    if (!Operation_Check) return;
     if (!Zombie_Script || Zombie_Script->Zombie_HP_NOW == 0 || !Player_Script || Player_Script->Player_HP_Now <= 0) {
         return engine::Destroy(Owner());
     }

@@ -33,4 +33,5 @@ private:
     engine::Handle<PLAYER_Script> Player_Script;
     engine::Handle<ZOMBIE_Script> Zombie_Script;
     engine::Vec3 Offset_Vec;
+    bool Operation_Check = false;
 };

@@ -27,7 +27,7 @@ public:
 
 private:
     void Update() override;
-    engine::Vec2 HitOnScreen() const;
+    engine::Vec2 OnScreen(engine::Vec3 point) const;
 
     engine::Handle<ui::Text> Damage_Value_Text;
     float Move_Speed = 100;    ///< Canvas units a second.
@@ -36,7 +36,10 @@ private:
     FIELDS(Damage_Value_Text, Move_Speed, Alpha_Speed, Destroy_Time)
 
     DAMAGE_NUM_INIT_DATA Damage_Init_Data;
-    engine::Vec2 Origin;
+    engine::Vec3 Original_Hit_Pos;  ///< In the world.
+    engine::Vec2 Position;          ///< On the screen, in pixels.
+    /// A civilian's number gathers its rise here, in canvas units; the others' is a unit direction.
     engine::Vec2 Move_Dir;
-    float Age = 0;
+    float Color_Alpha = 1;
+    bool Operation_Check = false;
 };

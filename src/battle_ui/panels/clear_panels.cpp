@@ -92,9 +92,13 @@ void ClearPanel::ShowCharacter(const cCharData& character) const {
     Char_Now_Exp_Text->SetText(grows ? Percent(character.Exp, character.NeedExp) + "%" : "(MAX)");
 }
 
-RewardList ClearPanel::ClearReward() const {
+RewardList ClearPanel::ClearRewardCells() const {
     const cReward& row = Tables().RewardTable.Reward.Get(Stage->ClearRewardIDX);
-    RewardList rewards{{row.RewardItem1, row.RewardItem1Count}, {row.RewardItem2, row.RewardItem2Count}};
+    return {{row.RewardItem1, row.RewardItem1Count}, {row.RewardItem2, row.RewardItem2Count}};
+}
+
+RewardList ClearPanel::ClearReward() const {
+    RewardList rewards = ClearRewardCells();
     std::erase_if(rewards, [](const cRewardData& reward) { return reward.ItemType == eItemType::IT_None; });
     return rewards;
 }
@@ -107,7 +111,7 @@ void ClearPanel::ShowClearReward(int times) {
         }
     };
     MergeRewards(Totals, ClearReward());
-    show(Basic_Reward_Script, ClearReward(), times, false);
+    show(Basic_Reward_Script, ClearRewardCells(), times, false);
     show(Total_Reward_Script, Totals, 1, true);
 }
 
@@ -160,7 +164,7 @@ void ClearPanel::Item_Info_Button(const std::string& name) const {
     const int firstBasic = std::ssize(Total_Reward_Script), firstQuest = firstBasic + std::ssize(Basic_Reward_Script);
     if (icon < 0) return;
     const cRewardData reward = icon < firstBasic   ? Totals.at(icon)
-                               : icon < firstQuest ? ClearReward().at(icon - firstBasic)
+                               : icon < firstQuest ? ClearRewardCells().at(icon - firstBasic)
                                                    : QuestReward(icon - firstQuest);
     Link_Script::i().Item_Info_UI_Panel(reward.ItemType, {});
 }
@@ -187,6 +191,9 @@ void DEFENCE_GAMECLEAR_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> direct
     const bool hints = director->Tutorial_Defence_Check(AdvertisementHint);
     if (hints) GameManager::instance().SetInGameTutoState(AdvertisementHint);
     Tutorial_OJ->SetActive(hints);
+    AD_View_Check = false;
+    AdditionalReward_Button_OJ->SetActive(true);
+    recieved_Button_OJ->SetActive(false);
 }
 
 void DEFENCE_GAMECLEAR_UI_Script::Button_Up_Event(const std::string& name) {
@@ -205,7 +212,7 @@ void DEFENCE_GAMECLEAR_UI_Script::AD_View_Start() {
         show();
     };
     SDKManager::instance().ShowRewardAds(grant, Bound([this] { Error_Callback(); }),
-                                         Bound([this] { AD_View_Check = false; }));
+                                         Bound([this] { Close_Callback(); }));
 }
 
 void DEFENCE_GAMECLEAR_UI_Script::Get_Reward_Callback() {
@@ -216,6 +223,10 @@ void DEFENCE_GAMECLEAR_UI_Script::Get_Reward_Callback() {
 
 void DEFENCE_GAMECLEAR_UI_Script::Error_Callback() {
     AD_View_Check = false;
-    ToastPopup->OpenToast(Localize::Format("UI", AdvertisementFailedText));
+    OpenToast("UI", AdvertisementFailedText);
     GameManager::instance().SetBlock(false);
+}
+
+void DEFENCE_GAMECLEAR_UI_Script::OpenToast(const std::string& file, int key) const {
+    ToastPopup->OpenToast(Localize::Format(file, key));
 }

@@ -26,7 +26,10 @@ protected:
     virtual void AfterLevelUp() {}
     /// Shows the clear reward, `times` over, and counts it once more in the totals.
     void ShowClearReward(int times);
+    /// What the clear grants.
     RewardList ClearReward() const;
+    /// Both of the clear reward's items in the order of their cells, either of them perhaps IT_None.
+    RewardList ClearRewardCells() const;
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     Object Tutorial_OJ;
@@ -87,6 +90,8 @@ private:
     void AD_View_Start();
     void Get_Reward_Callback();
     void Error_Callback();
+    void Close_Callback() { AD_View_Check = false; }
+    void OpenToast(const std::string& file, int key) const;
 
     Object AdditionalReward_Button_OJ, recieved_Button_OJ;
     engine::Handle<Toast> ToastPopup;

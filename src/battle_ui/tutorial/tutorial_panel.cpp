@@ -10,18 +10,12 @@
 #include "game/game_manager.h"
 
 REGISTER_COMPONENT(TUTORIAL_PLAYER_Script)
-REGISTER_COMPONENT(TUTORIAL_SCENARIO_UI_Script, BattlePanel)
+REGISTER_COMPONENT(TUTORIAL_MOVE_Script)
+REGISTER_COMPONENT(TUTORIAL_SCENARIO_UI_Script, SpeechPanel, BattlePanel)
 
 namespace {
 
 constexpr int FirstStage = 1;
-
-class TUTORIAL_MOVE_Script : public engine::Component {
-public:
-    std::vector<engine::Handle<engine::Object>> Player_Pos_OJ;  ///< The first is where the first stage begins.
-    FIELDS(Player_Pos_OJ)
-};
-REGISTER_COMPONENT(TUTORIAL_MOVE_Script)
 
 }  // namespace
 
@@ -34,23 +28,28 @@ void TUTORIAL_PLAYER_Script::Update() {
     if (finger) Player_Char_OJ->SetLocalRotation(Drag.Turn(*finger, Player_Char_OJ->LocalRotation()));
 }
 
-void TUTORIAL_SCENARIO_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director, int tutorialIndex,
+void TUTORIAL_SCENARIO_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director, int Tutorial_Statge_IDX,
                                           Delegate_Void exit) {
     GamePlay_Script = director;
-    Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_Start_Stage_Idx, tutorialIndex);
     // The first stage opens on looking around, with the HUD in view, whatever its first row says.
-    if (tutorialIndex == FirstStage) DataTables::SetFirstStageTutorialToDragGuide();
-    for (const auto* row : Tables().TutorialTable.InGameTutorialStepList.All(tutorialIndex))
+    if (Tutorial_Statge_IDX == FirstStage) DataTables::SetFirstStageTutorialToDragGuide();
+    for (const auto* row : Tables().TutorialTable.InGameTutorialStepList.All(Tutorial_Statge_IDX))
         Tutorial_Step_List.push_back(*row);
-    std::ranges::stable_sort(Tutorial_Step_List, {}, &cInGameTutorialStepList::TutoOrder);
-    if (tutorialIndex == FirstStage) MakeLookAroundPlayer();
+    Tutorial_Shot_Version_Check = true;
+    Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_Start_Stage_Idx, Tutorial_Statge_IDX);
+    Tutorial_Order = 1;
+    if (Tutorial_Statge_IDX == FirstStage) MakeLookAroundPlayer();
+
+    Tutorial_Speech_OJ->SetActive(false);
+    ShowGuide({});
     Open(std::move(exit));
     ShowNextStep();
+    Next_Button_OJ->SetActive(true);
 }
 
 void TUTORIAL_SCENARIO_UI_Script::MakeLookAroundPlayer() {
-    const auto points = engine::Instantiate("10_Tutorial_Prefab/TUTORIAL_MOVE_POS")->Get<TUTORIAL_MOVE_Script>();
-    const engine::Object& start = *points->Player_Pos_OJ.at(0);
+    Tutorial_Move_Script = engine::Instantiate("10_Tutorial_Prefab/TUTORIAL_MOVE_POS")->Get<TUTORIAL_MOVE_Script>();
+    const engine::Object& start = *Tutorial_Move_Script->Player_Pos_OJ.at(0);
     Tutorial_Player_Script =
         engine::Instantiate("10_Tutorial_Prefab/TUTORIAL_PLAYER", start.Position(), start.Rotation())
             ->Get<TUTORIAL_PLAYER_Script>();
@@ -58,25 +57,35 @@ void TUTORIAL_SCENARIO_UI_Script::MakeLookAroundPlayer() {
 }
 
 void TUTORIAL_SCENARIO_UI_Script::Button_Up_Event(const std::string& name) {
-    if (name != "Next_Button" || Tutorial_Step_List.at(Tutorial_Order - 1).DirectingTime > 0) return;
-    if (Tutorial_Speech_OJ->FinishTyping()) return;
-    Tutorial_Order < Tutorial_Step_List.size() ? ShowNextStep() : End();
+    if (name != "Next_Button" || (Tutorial_Step_Script && Tutorial_Step_Script->DirectingTime > 0)) return;
+    if (FinishTyping()) return;
+    const bool shortVersionEnds = Tutorial_Shot_Version_Check && Tutorial_Step_Script &&
+                                  Tutorial_Step_Script->TutoStageIDX == FirstStage;
+    if (shortVersionEnds || std::ssize(Tutorial_Step_List) < Tutorial_Order) return End();
+    ShowNextStep();
 }
 
 void TUTORIAL_SCENARIO_UI_Script::ShowNextStep() {
-    const cInGameTutorialStepList& step = Tutorial_Step_List.at(Tutorial_Order++);
+    if (std::ssize(Tutorial_Step_List) < Tutorial_Order) return End();
+    const auto next = std::ranges::find(Tutorial_Step_List, Tutorial_Order, &cInGameTutorialStepList::TutoOrder);
+    if (next == Tutorial_Step_List.end()) return;
+    ShowStep(*next);
+    ++Tutorial_Order;
+}
+
+void TUTORIAL_SCENARIO_UI_Script::ShowStep(const cInGameTutorialStepList& step) {
+    Tutorial_Step_Script = &step;
     GAMEPLAY_UI_Script& hud = *GamePlay_Script->GamePlay_UI_Script;
     hud.UI_OJ->SetActive(step.UseInGameUi);
     hud.Aim_UI_View(step.UseInGameUi);
     if (!step.UseInGameUi) ShowBattle(false);
 
-    Tutorial_Speech_OJ->Owner().SetActive(step.UseRunSpeech);
+    Tutorial_Speech_OJ->SetActive(step.UseRunSpeech);
     ShowGuide(step.UseRunSpeech ? eTutorialActionType() : step.TutorialActionType);
     if (!step.UseRunSpeech) return;
-    Tutorial_Speech_OJ->Say(step.CharacterImgPositionType, step.CharacterImage,
-                            Localize::Format("NAME", step.CharacterName), Localize::Format("TUTORIAL", step.SpeechCsv));
+    Speak(step.CharacterImgPositionType, step.CharacterImage, Localize::Format("NAME", step.CharacterName),
+          Localize::Format("TUTORIAL", step.SpeechCsv));
 }
-
 void TUTORIAL_SCENARIO_UI_Script::ShowBattle(bool view) const {
     PLAYER_Script& player = *GamePlay_Script->Player_Script;
     player.Player_Camera_OJ->SetActive(view);
@@ -95,7 +104,7 @@ void TUTORIAL_SCENARIO_UI_Script::ShowGuide(eTutorialActionType action) const {
 }
 
 void TUTORIAL_SCENARIO_UI_Script::End() {
-    const int index = Tutorial_Step_List.back().TutoStageIDX;
+    const int index = Tutorial_Step_Script->TutoStageIDX;
     GameManager::instance().SetInGameTutoState(index);
     GamePlay_Script->GamePlay_UI_Script->UI_OJ->SetActive(true);
     GamePlay_Script->GamePlay_UI_Script->Aim_UI_View(true);
@@ -107,7 +116,7 @@ void TUTORIAL_SCENARIO_UI_Script::End() {
         player.Player_Camera_OJ->SetLocalPosition({});
         player.Player_Char_OJ_Rotation = Tutorial_Player_Script->Player_Char_OJ->LocalRotation();
         player.Player_Char_OJ->SetLocalRotation(player.Player_Char_OJ_Rotation);
-        engine::Destroy(Tutorial_Player_Script->Owner());
+        Tutorial_Player_Script->Tutorial_Player_Destroy();
     }
     Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_End_Stage_Idx, index);
     Close();
