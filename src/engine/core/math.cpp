@@ -67,10 +67,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 Vec3 Normalized(Vec3 v) {
     const float length = glm::length(v);
     return length > Tiny ? v / length : Vec3();

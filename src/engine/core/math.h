@@ -67,7 +67,6 @@ int RoundToInt(float value);
 
 float WrapAngle(float degrees);          ///< Into [0, 360).
 float DeltaAngle(float from, float to);  ///< The shortest turn, in (-180, 180].
-float LerpAngle(float from, float to, float t);
 
 // Vectors
 
