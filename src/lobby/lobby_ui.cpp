@@ -82,8 +82,8 @@ void LobbyUI::SetPlayer() {
     PlayerExpSlider->SetValue(player.ExpShare());
     OnChangePlayerName();
     const int picture = engine::ToInt(GameData().PVECharType) - 1;
-    ShowOnly(CharImg, picture);
-    ShowOnly(ProfImg, picture);
+    engine::ShowOnly(CharImg, picture);
+    engine::ShowOnly(ProfImg, picture);
 }
 
 void LobbyUI::OnChangePlayerName() {

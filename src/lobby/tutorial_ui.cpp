@@ -27,7 +27,7 @@ constexpr int OnlineUnlockStep = 2, DefenseUnlockStep = 6;
 /// Rows count portraits and action objects from 1.
 void ShowNumber(const std::vector<engine::Handle<engine::Object>>& objects, int number) {
     if (number < 1 || number > std::ssize(objects)) engine::LogError("The tutorial overlay has no object {}", number);
-    ShowOnly(objects, number - 1);
+    engine::ShowOnly(objects, number - 1);
 }
 
 /// A copy that keeps the texts shown now, and a size of its own.
@@ -66,7 +66,7 @@ void TutorialUI::SetData(int idx, std::function<void()> onComplete) {
 void TutorialUI::SetNext() {
     StepTimer.Stop();
     SpeechTween.Kill();
-    ShowOnly(ActObj, -1);
+    engine::ShowOnly(ActObj, -1);
     for (const Copy& copy : std::exchange(CopyObj, {})) {
         copy.Shown->SetActive(false);
         engine::Destroy(copy.Shown);
@@ -107,7 +107,7 @@ void TutorialUI::SetUI() {
 
 void TutorialUI::ShowSpeech() {
     const cTutorialStepList& step = *curTutoData;
-    for (const Objects* portraits : {&LeftChar, &CenterChar, &RightChar}) ShowOnly(*portraits, -1);
+    for (const Objects* portraits : {&LeftChar, &CenterChar, &RightChar}) engine::ShowOnly(*portraits, -1);
     if (const eCharacterImgPositionType side = step.CharacterImgPositionType; side != CIPT_None) {
         const bool isRight = side == CIPT_Right;
         ShowNumber(isRight ? RightChar : side == CIPT_Left ? LeftChar : CenterChar, step.CharacterImage);
