@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
@@ -36,9 +35,6 @@ engine::Handle<engine::Object> Snapshot(engine::Object& original, engine::Object
     for (const auto& label : labels) label->SetEnabled(false);
     const engine::Handle<engine::Object> copy = engine::Clone(original, original.Parent());
     for (const auto& label : labels) label->SetEnabled(true);
-    const auto fields = original.GetAllInChildren<ui::InputField>(engine::Search::IncludeInactive);
-    const auto copiedFields = copy->GetAllInChildren<ui::InputField>(engine::Search::IncludeInactive);
-    for (size_t i = 0; i < fields.size(); ++i) copiedFields[i]->SetTextSilently(fields[i]->GetText());
     ui::Rect& frame = ui::Rect::Of(*copy);
     frame.Size = frame.Extent();
     frame.AnchorMin = frame.AnchorMax = engine::Vec2(0.5f);
