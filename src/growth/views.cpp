@@ -38,7 +38,7 @@ void WeaponView::Show(const cWeapon_Attribute& attr, int grade) {
 }
 
 void CharacterView::Show(const cCharacter_Attribute& attr, int grade) {
-    ShowOnly(CharImg, engine::ToInt(attr.CharacterType) - 1);
+    engine::ShowOnly(CharImg, engine::ToInt(attr.CharacterType) - 1);
     NameText->SetLocalizeKey(attr.CharacterNameStringKey);
     GradeSlider->SetData(grade, Tables().CharacterTable.GetMaxGrade(attr.CharacterRarityType));
 }

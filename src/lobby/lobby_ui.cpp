@@ -15,7 +15,6 @@
 
 using enum eNaviPositionType;
 using enum eWeaponGroupType;
-using enum eWeaponType;
 
 REGISTER_COMPONENT(LobbyUI)
 
@@ -44,6 +43,13 @@ constexpr int DefenseAreaBase = 100;
 void ShowLock(ui::Group& picture, engine::Object& lock, bool open) {
     picture.Grey = !open;
     lock.SetActive(!open);
+}
+
+/// For a mode that opens with a group's slot empty.
+eWeaponType GiveFirstWeapon(eWeaponGroupType group) {
+    const eWeaponType first = FirstWeaponOf(group);
+    LobbyAccess::GM().AddWeapon(first);
+    return first;
 }
 
 }  // namespace
@@ -82,8 +88,8 @@ void LobbyUI::SetPlayer() {
     PlayerExpSlider->SetValue(player.ExpShare());
     OnChangePlayerName();
     const int picture = engine::ToInt(GameData().PVECharType) - 1;
-    ShowOnly(CharImg, picture);
-    ShowOnly(ProfImg, picture);
+    engine::ShowOnly(CharImg, picture);
+    engine::ShowOnly(ProfImg, picture);
 }
 
 void LobbyUI::OnChangePlayerName() {
@@ -198,20 +204,16 @@ void LobbyUI::OnClickScenarioBtn() {
 
 void LobbyUI::OnClickPVPBtn() {
     if (!GM().PassGate(GameConst::BATTLEMODE_OPENSTAGEIDX, GameData().isPVPUnlock)) return;
-    for (const auto& [group, starter] : {std::pair(WGT_SG, WT_SG1), std::pair(WGT_MG, WT_MG1)}) {
-        if (GameData().GetPVPWeapon(group)) continue;
-        GM().AddWeapon(starter);
-        GM().EquipWeapon_PVP(group, starter);
+    for (const eWeaponGroupType group : {WGT_SG, WGT_MG}) {
+        if (!GameData().GetPVPWeapon(group)) GM().EquipWeapon_PVP(group, GiveFirstWeapon(group));
     }
     UIManager().OpenUI(eUIType::PVP);
 }
 
 void LobbyUI::OnClickDefenseMode() {
     if (!GM().PassGate(GameConst::DEFENSEMODE_OPENSTAGE_IDX, GameData().isDEFUnlock)) return;
-    for (const auto& [group, starter] : {std::pair(WGT_MNG, WT_MNG1), std::pair(WGT_AT, WT_AT1)}) {
-        if (GameData().GetDEFWeapon(group)) continue;
-        GM().AddWeapon(starter);
-        GM().EquipWeapon_DEF(group, starter);
+    for (const eWeaponGroupType group : {WGT_MNG, WGT_AT}) {
+        if (!GameData().GetDEFWeapon(group)) GM().EquipWeapon_DEF(group, GiveFirstWeapon(group));
     }
     UIManager().OpenUI(eUIType::Defense);
 }

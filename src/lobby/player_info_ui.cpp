@@ -30,7 +30,7 @@ private:
 
     void ShowCharacter() {
         const cCharData& character = Character();
-        ShowOnly(CharImg, engine::ToInt(character.CharType) - 1);
+        engine::ShowOnly(CharImg, engine::ToInt(character.CharType) - 1);
         CharNameText->SetLocalizeKey(character.Attribute->CharacterNameStringKey);
         GradeSlider->SetData(character.Grade, character.MaxGrade);
         LevelText->SetLocalizeParam(character.Level);

@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
@@ -27,7 +26,7 @@ constexpr int OnlineUnlockStep = 2, DefenseUnlockStep = 6;
 /// Rows count portraits and action objects from 1.
 void ShowNumber(const std::vector<engine::Handle<engine::Object>>& objects, int number) {
     if (number < 1 || number > std::ssize(objects)) engine::LogError("The tutorial overlay has no object {}", number);
-    ShowOnly(objects, number - 1);
+    engine::ShowOnly(objects, number - 1);
 }
 
 /// A copy that keeps the texts shown now, and a size of its own.
@@ -36,9 +35,6 @@ engine::Handle<engine::Object> Snapshot(engine::Object& original, engine::Object
     for (const auto& label : labels) label->SetEnabled(false);
     const engine::Handle<engine::Object> copy = engine::Clone(original, original.Parent());
     for (const auto& label : labels) label->SetEnabled(true);
-    const auto fields = original.GetAllInChildren<ui::InputField>(engine::Search::IncludeInactive);
-    const auto copiedFields = copy->GetAllInChildren<ui::InputField>(engine::Search::IncludeInactive);
-    for (size_t i = 0; i < fields.size(); ++i) copiedFields[i]->SetTextSilently(fields[i]->GetText());
     ui::Rect& frame = ui::Rect::Of(*copy);
     frame.Size = frame.Extent();
     frame.AnchorMin = frame.AnchorMax = engine::Vec2(0.5f);
@@ -66,7 +62,7 @@ void TutorialUI::SetData(int idx, std::function<void()> onComplete) {
 void TutorialUI::SetNext() {
     StepTimer.Stop();
     SpeechTween.Kill();
-    ShowOnly(ActObj, -1);
+    engine::ShowOnly(ActObj, -1);
     for (const Copy& copy : std::exchange(CopyObj, {})) {
         copy.Shown->SetActive(false);
         engine::Destroy(copy.Shown);
@@ -107,7 +103,7 @@ void TutorialUI::SetUI() {
 
 void TutorialUI::ShowSpeech() {
     const cTutorialStepList& step = *curTutoData;
-    for (const Objects* portraits : {&LeftChar, &CenterChar, &RightChar}) ShowOnly(*portraits, -1);
+    for (const Objects* portraits : {&LeftChar, &CenterChar, &RightChar}) engine::ShowOnly(*portraits, -1);
     if (const eCharacterImgPositionType side = step.CharacterImgPositionType; side != CIPT_None) {
         const bool isRight = side == CIPT_Right;
         ShowNumber(isRight ? RightChar : side == CIPT_Left ? LeftChar : CenterChar, step.CharacterImage);

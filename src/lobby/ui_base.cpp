@@ -52,7 +52,3 @@ void UIBase::EndClosing() {
 void UIBase::OnClickCloseBtn() {
     isPopup ? UIManager().ClosePopup() : UIManager().CloseUI();
 }
-
-void ShowOnly(const std::vector<engine::Handle<engine::Object>>& objects, int index) {
-    for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == index);
-}

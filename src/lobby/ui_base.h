@@ -50,6 +50,3 @@ private:
 
     METHODS(OnClickCloseBtn, OnClosed)
 };
-
-/// Shows the object at `index` and hides the others.
-void ShowOnly(const std::vector<engine::Handle<engine::Object>>& objects, int index);

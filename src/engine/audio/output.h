@@ -25,8 +25,6 @@ public:
     explicit Output(Kind kind = Kind::Speakers);
     ~Output();
 
-    bool IsOpen() const { return Open != nullptr; }
-
     /// Mixes the next `seconds` of a loopback output.
     Levels Record(float seconds);
 

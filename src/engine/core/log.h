@@ -15,11 +15,6 @@ enum class Severity { Info, Warning, Error };
 void Log(Severity severity, std::string_view text);
 
 template <class... Args>
-void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
-    Log(Severity::Info, fmt::format(format, std::forward<Args>(args)...));
-}
-
-template <class... Args>
 void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
     Log(Severity::Warning, fmt::format(format, std::forward<Args>(args)...));
 }

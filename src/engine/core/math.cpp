@@ -67,8 +67,13 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
+Vec3 BezierPoint(std::vector<Vec3> points, float t) {
+    if (points.empty()) return {};
+    // De Casteljau: blend neighbours until one point is left.
+    for (; points.size() > 1; points.pop_back()) {
+        for (size_t i = 0; i + 1 < points.size(); ++i) points[i] = Lerp(points[i], points[i + 1], t);
+    }
+    return points[0];
 }
 
 Vec3 Normalized(Vec3 v) {

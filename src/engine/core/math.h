@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Space is left-handed: x right, y up, z forward, in metres. Every angle here is in degrees.
 namespace engine {
@@ -67,7 +68,6 @@ int RoundToInt(float value);
 
 float WrapAngle(float degrees);          ///< Into [0, 360).
 float DeltaAngle(float from, float to);  ///< The shortest turn, in (-180, 180].
-float LerpAngle(float from, float to, float t);
 
 // Vectors
 
@@ -75,6 +75,9 @@ Vec3 Normalized(Vec3 v);  ///< The zero vector stays zero.
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 float AngleBetween(Vec3 a, Vec3 b);
 bool IsFinite(Vec3 v);
+/// The point at `t` (held within 0..1) of the Bezier curve that `points` control: it starts on the first and ends on
+/// the last. No points give the origin.
+Vec3 BezierPoint(std::vector<Vec3> points, float t);
 inline Vec3 Flattened(Vec3 v) {
     return {v.x, 0, v.z};
 }

@@ -21,18 +21,4 @@ float RandomStream::Range(float min, float max) {
     return min + (max - min) * (static_cast<float>(Bits() >> 40) / Top);
 }
 
-Vec2 RandomStream::InsideUnitCircle() {
-    for (;;) {
-        const Vec2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
-Vec3 RandomStream::InsideUnitSphere() {
-    for (;;) {
-        const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 }  // namespace engine

@@ -18,8 +18,6 @@ public:
     /// From `min` up to and including `max`.
     float Range(float min, float max);
     float Value() { return Range(0.f, 1.f); }
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
 private:
     uint64_t State;

@@ -20,7 +20,6 @@ public:
     float AngularDrag = 0.05f;  ///< Share of its spin lost in a second.
     bool UseGravity = true;
 
-    bool IsKinematic() const { return Kinematic; }
     /// A body that is let go starts at rest, from its object's pose at the next fixed step.
     void SetKinematic(bool kinematic);
 

@@ -195,6 +195,10 @@ Object& NewObject(std::string name, Handle<Object> parent) {
     return object;
 }
 
+void ShowOnly(const std::vector<Handle<Object>>& objects, int index) {
+    for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == index);
+}
+
 Handle<Object> Find(std::string_view path, Search search) {
     return FindAmong(RootObjects(), path, search);
 }

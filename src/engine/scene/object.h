@@ -204,6 +204,9 @@ private:
 /// An empty, active object.
 Object& NewObject(std::string name, Handle<Object> parent = {});
 
+/// Shows the object at `index` and hides the others; an index out of range hides them all.
+void ShowOnly(const std::vector<Handle<Object>>& objects, int index);
+
 /// Searches the whole world as Object::Find does, roots first.
 Handle<Object> Find(std::string_view path, Search search = Search::ActiveOnly);
 

@@ -28,7 +28,6 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(std::string name);
 
     const std::string& Current() const { return CurrentName; }
-    bool IsLoading() const { return Pending != nullptr; }
 
     /// After the new objects' creation callbacks and before their Start.
     Event<const std::string&> Loaded;

@@ -41,6 +41,7 @@ public:
             }
         }
         for (const auto& [source, twin] : components) CopyFields(*source, *twin, copies);
+        for (const auto& [source, twin] : components) twin->OnCloned(*source);
         return static_cast<Object&>(*copies.at(&original));
     }
 

@@ -26,6 +26,12 @@ void InputField::SetTextSilently(std::string_view text) {
     Show();
 }
 
+void InputField::OnCloned(const engine::Component& original) {
+    const auto& field = static_cast<const InputField&>(original);
+    Characters = field.Characters;
+    Cursor = field.Cursor;
+}
+
 void InputField::BeginEditing() {
     Editing = engine::Device::Get().WantsTextEntry = true;
     Cursor = Characters.size();

@@ -16,6 +16,8 @@ public:
     void BeginEditing();
 
     void OnPointerClick(const PointerEvent&) override { BeginEditing(); }
+    /// A clone keeps the text, though not the editing.
+    void OnCloned(const engine::Component& original) override;
 
     engine::Handle<Text> Label;
     engine::OptionalHandle<engine::Object> Placeholder;  ///< Shown while it is empty.

@@ -17,6 +17,14 @@ namespace {
 
 constexpr int HighestNameNumber = 9999;
 
+template <class Record, class Key>
+Record& FindOrAppend(std::vector<Record>& records, Key Record::*key, Record fresh) {
+    const auto found = std::ranges::find(records, fresh.*key, key);
+    return found != records.end() ? *found : records.emplace_back(std::move(fresh));
+}
+
+}  // namespace
+
 eWeaponType FirstWeaponOf(eWeaponGroupType group) {
     switch (group) {
         case WGT_SG: return WT_SG1;
@@ -26,14 +34,6 @@ eWeaponType FirstWeaponOf(eWeaponGroupType group) {
         default: return WT_AR1;
     }
 }
-
-template <class Record, class Key>
-Record& FindOrAppend(std::vector<Record>& records, Key Record::*key, Record fresh) {
-    const auto found = std::ranges::find(records, fresh.*key, key);
-    return found != records.end() ? *found : records.emplace_back(std::move(fresh));
-}
-
-}  // namespace
 
 cGameData::cGameData()
     : PVEWeapon{{WGT_AR, WT_None}, {WGT_SG, WT_None}, {WGT_MG, WT_None}},

@@ -8,6 +8,10 @@
 using Loadout = engine::OrderedMap<eWeaponGroupType, eWeaponType>;  ///< WT_None is an empty slot.
 using ItemAmounts = engine::OrderedMap<eItemType, int>;
 
+/// The first weapon of a group: it fills a slot whose weapon the tables no longer hold, and comes with a mode that
+/// opens.
+eWeaponType FirstWeaponOf(eWeaponGroupType group);
+
 /// The saved game. Anyone may read it; items, growth and progress change only through GameManager, which keeps the
 /// counters and quests in step and has the change saved.
 class cGameData {

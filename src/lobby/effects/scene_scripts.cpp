@@ -80,7 +80,7 @@ class BezierCurve_Controller : public engine::Component {
         std::vector<Vec3> points{m_p_Start->Position()};
         for (const auto& point : m_pos_Num) points.push_back(point->Position());
         points.push_back(m_p_End->Position());
-        Owner().SetPosition(BezierPoint(std::move(points), m_rate));
+        Owner().SetPosition(engine::BezierPoint(std::move(points), m_rate));
     }
 
     float m_rate = 0;

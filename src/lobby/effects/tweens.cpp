@@ -84,15 +84,8 @@ void TweenBezier::Play() {
     Owner().SetLocalPosition(points[0]);
     curTween.Kill();
     curTween =
-        anim::Progress(this, Duration, [this, points](float t) { Owner().SetLocalPosition(BezierPoint(points, t)); });
+        anim::Progress(this, Duration, [this, points](float t) { Owner().SetLocalPosition(engine::BezierPoint(points, t)); });
     curTween.Delay(Delay).Eased(anim::Ease::Linear).OnComplete([this] {
         if (OnComplete) OnComplete();
     });
-}
-
-engine::Vec3 BezierPoint(std::vector<engine::Vec3> points, float t) {
-    for (; points.size() > 1; points.pop_back()) {
-        for (size_t i = 0; i + 1 < points.size(); ++i) points[i] = engine::Lerp(points[i], points[i + 1], t);
-    }
-    return points[0];
 }

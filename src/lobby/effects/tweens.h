@@ -153,6 +153,3 @@ private:
     anim::Tween curTween;
     std::function<void()> OnComplete;
 };
-
-/// The point of the Bezier curve that these control.
-engine::Vec3 BezierPoint(std::vector<engine::Vec3> points, float t);

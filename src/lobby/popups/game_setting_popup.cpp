@@ -59,8 +59,8 @@ void GameSettingPopup::ShowOptions() {
 }
 
 void GameSettingPopup::ShowMutes() {
-    ShowOnly({OnBGM, OffBGM}, Settings().MuteBG);
-    ShowOnly({OnSE, OffSE}, Settings().MuteSE);
+    engine::ShowOnly({OnBGM, OffBGM}, Settings().MuteBG);
+    engine::ShowOnly({OnSE, OffSE}, Settings().MuteSE);
 }
 
 void GameSettingPopup::ChooseGraphics(bool chosen, int quality) {

@@ -18,5 +18,16 @@ TEST(MathTest, LookingStraightUpOrDownSurvivesARoundTrip) {
     }
 }
 
+TEST(MathTest, ABezierCurveRunsFromItsFirstPointToItsLastThroughTheBlendOfItsControls) {
+    const std::vector<Vec3> cubic{{0, 0, 0}, {0, 8, 0}, {8, 8, 0}, {8, 0, 0}};
+    EXPECT_EQ(BezierPoint(cubic, 0), cubic.front());
+    EXPECT_EQ(BezierPoint(cubic, 1.5f), cubic.back());
+    EXPECT_LT(glm::distance(BezierPoint(cubic, 0.5f), (cubic[0] + 3.f * cubic[1] + 3.f * cubic[2] + cubic[3]) / 8.f),
+              1e-5f);
+    EXPECT_LT(glm::distance(BezierPoint({{0, 0, 0}, {4, 2, 0}}, 0.25f), Vec3(1, 0.5f, 0)), 1e-5f);
+    EXPECT_EQ(BezierPoint({{3, 4, 5}}, 0.5f), Vec3(3, 4, 5));
+    EXPECT_EQ(BezierPoint({}, 0.5f), Vec3());
+}
+
 }  // namespace
 }  // namespace engine

@@ -215,6 +215,25 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(glm::distance(child->Forward(), AxisRight), 1e-5f);
 }
 
+TEST_F(SceneTest, ShowOnlyLeavesOneOfASetShownAndAnIndexOutsideHidesThemAll) {
+    const auto row = Make("{children: [{name: a}, {name: b}, {name: c}]}");
+    const std::vector<Handle<Object>> cells{row->Child(0), row->Child(1), row->Child(2)};
+    const auto shown = [&] {
+        std::string names;
+        for (const Handle<Object>& cell : cells) names += cell->IsActiveSelf() ? cell->Name() : "-";
+        return names;
+    };
+    ShowOnly(cells, 1);
+    EXPECT_EQ(shown(), "-b-");
+    ShowOnly(cells, 2);
+    EXPECT_EQ(shown(), "--c");
+    for (const int outside : {-1, 3}) {
+        ShowOnly(cells, 0);
+        ShowOnly(cells, outside);
+        EXPECT_EQ(shown(), "---");
+    }
+}
+
 TEST_F(SceneTest, AQuickTapStillHasAFrameForEachPhase) {
     Input& input = Input::Get();
     input.Press(1, {10, 10});

@@ -78,4 +78,18 @@ TEST_F(ControlsTest, AFieldCountsCharactersAndEndsAtATouchElsewhere) {
     EXPECT_EQ(ended, "a한");
 }
 
+TEST_F(ControlsTest, AClonedFieldKeepsItsTextButIsNotBeingEdited) {
+    Show("{name: Field, Rect: {Size: [400, 80]}, InputField: {Label: Typed}, children: [{name: Typed, Text: }]}");
+    Part<ui::InputField>("Field").SetText("Cole");
+    Tap(Centre("Field"));
+    const auto copy = engine::Clone(Part<ui::InputField>("Field"), Root);
+    World.Step();
+    EXPECT_EQ(copy->GetText(), "Cole");
+    EXPECT_EQ(copy->Label->GetText(), "Cole");
+    engine::Input::Get().Next.Typed = "!";
+    World.Step();
+    EXPECT_EQ(copy->GetText(), "Cole");
+    EXPECT_EQ(Part<ui::InputField>("Field").GetText(), "Cole!");
+}
+
 }  // namespace
