@@ -15,7 +15,8 @@ std::string WithLineFeeds(std::string_view line) {
     return text;
 }
 
-/// Joins the parts of a quoted cell, leaving `index` on the last of them.
+/// Joins the parts of a quoted cell, leaving `index` on the last of them. A part that is quoted at both ends is a
+/// whole cell.
 std::string JoinQuoted(const std::vector<std::string_view>& parts, size_t& index) {
     std::string cell(parts[index]);
     while ((cell.size() == 1 || !cell.ends_with('"')) && index + 1 < parts.size())
@@ -26,37 +27,38 @@ std::string JoinQuoted(const std::vector<std::string_view>& parts, size_t& index
 
 }  // namespace
 
-std::optional<std::string_view> CSVReader::ReadLine() {
-    for (; canRead() && static_cast<unsigned char>(mBuffer[mOffset]) < ' '; ++mOffset) {
-        if (mBuffer[mOffset] == '\n' || (mBuffer[mOffset] == '\r' && mBuffer[mOffset + 1] != '\n')) ++Line;
+std::optional<std::string_view> CSVReader::ReadLine(bool skipEmptyLines) {
+    while (skipEmptyLines && canRead() && static_cast<unsigned char>(mBuffer[mOffset]) < ' ') ++mOffset;
+    if (!canRead()) {
+        mOffset = mBuffer.size();
+        return std::nullopt;
     }
-    if (!canRead()) return std::nullopt;
     const size_t start = mOffset;
-    mOffset = std::min(mBuffer.find_first_of("\r\n", start), mBuffer.size());
-    return std::string_view(mBuffer).substr(start, mOffset - start);
+    const size_t end = std::min(mBuffer.find_first_of("\r\n", start), mBuffer.size());
+    mOffset = std::min(end + 1, mBuffer.size());
+    return std::string_view(mBuffer).substr(start, end - start);
 }
 
-std::optional<std::vector<std::string>> CSVReader::ReadCSVLine() {
-    const std::optional<std::string_view> line = ReadLine();
-    if (!line) return std::nullopt;
+const std::vector<std::string>* CSVReader::ReadCSVLine() {
+    mTemp.clear();
+    const std::optional<std::string_view> line = ReadLine(true);
+    if (!line) return nullptr;
     const std::string text = WithLineFeeds(*line);
     const std::vector<std::string_view> parts = engine::Split(text, ',');
     const bool isFirstLine = collumnCnt == 0;
     const size_t limit = isFirstLine ? parts.size() : collumnCnt;
 
-    std::vector<std::string> cells;
-    cells.reserve(limit);
-    for (size_t index = 0; index < parts.size() && cells.size() < limit; ++index) {
+    for (size_t index = 0; index < parts.size() && mTemp.size() < limit; ++index) {
         const std::string_view part = parts[index];
         if (part.empty() && isFirstLine) break;
         if (part.starts_with('"')) {
-            cells.push_back(JoinQuoted(parts, index));
+            mTemp.push_back(JoinQuoted(parts, index));
         } else {
-            cells.emplace_back(part.empty() ? "0" : part == EmptyMark ? "" : part);
+            mTemp.emplace_back(part.empty() ? "0" : part == EmptyMark ? "" : part);
         }
     }
-    if (isFirstLine) collumnCnt = cells.size();
-    return cells;
+    if (isFirstLine) collumnCnt = mTemp.size();
+    return &mTemp;
 }
 
 }  // namespace nDataTables

@@ -48,6 +48,31 @@ struct DataTables {
 
     /// The game's tables, read from their sheets on first use. Throws TableLoadException if any row was bad.
     static const DataTables& instance();
+    /// The one change to the tables while the game runs, kept for the rest of the run: the first step of the first
+    /// stage's in-battle tutorial becomes the drag guide, over the HUD and without speech.
+    static void SetFirstStageTutorialToDragGuide();
+
+    // ---- Reading the sheets. Each makes its group afresh from the sheets of its folder, such as "Weapon/Weapon_Lv",
+    // table by table; false, with the faults logged, when a row was dropped or a sheet could not be read.
+
+    bool LoadAttendanceData();
+    bool LoadCharacterData();
+    bool LoadDrawData();
+    bool LoadGameOptionData();
+    bool LoadGDPRData();
+    bool LoadInitData();
+    bool LoadItemData();
+    bool LoadNPCData();
+    bool LoadPlayerData();
+    bool LoadPushData();
+    bool LoadPVPData();
+    bool LoadQuestData();
+    bool LoadRewardData();
+    bool LoadScenarioData();
+    bool LoadShopData();
+    bool LoadTutorialData();
+    bool LoadWeaponData();
+    bool LoadZombieData();
 };
 
 /// Short for DataTables::instance(): `Tables().WeaponTable.Weapon_Stats_Lv.Get(type, level)`.

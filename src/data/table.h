@@ -91,6 +91,12 @@ public:
         return row ? *row : back();
     }
 
+    /// The row to be changed, or null: for the one change that the game makes to its tables while it runs.
+    template <class... Keys>
+    Row* FindToChange(const Keys&... keys) {
+        return const_cast<Row*>(Find(keys...));
+    }
+
     template <class... Keys>
     std::vector<const Row*> All(const Keys&... keys) const {
         return AllIf([&](const Row& row) { return HasKey(row, keys...); });

@@ -19,11 +19,28 @@ class TableLoadException : public std::runtime_error {
 };
 
 using Cells = std::vector<std::string>;
+/// Takes one row's cells, with the file and the line they come from, and throws when they make no row.
 using RowReader = std::function<void(const Cells& cells, const std::string& file, int line)>;
 
+enum class SheetState {
+    Whole,
+    RowsDropped,  ///< Some rows were bad; the others were read.
+    Unreadable,   ///< A sheet is missing, names no column or lacks one of its "@" lines.
+};
+
 /// Hands `read` the rows of a table, such as "Weapon/Weapon_Lv": first the hand-written ones, then the generated ones.
-/// A row that `read` throws on is dropped. Every fault is logged as an error and makes the result false.
-bool ReadSheet(const std::string& path, const RowReader& read);
+/// A row's line counts the sheet's non-blank lines from 1. Every fault is logged as an error.
+SheetState ReadSheet(const std::string& path, const RowReader& read);
+
+/// A number with an optional sign, as "-3" or "+3.5".
+template <class T>
+std::optional<T> ParseSigned(std::string_view cell) {
+    if (cell.starts_with('+')) {
+        cell.remove_prefix(1);
+        if (cell.starts_with('-')) return std::nullopt;
+    }
+    return engine::ParseNumber<T>(cell);
+}
 
 /// Nothing when the cell is not a T.
 template <class T>
@@ -34,13 +51,15 @@ std::optional<T> ParseCell(std::string_view cell) {
         const std::string word = engine::ToLower(cell);
         return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
     } else if constexpr (engine::NamedEnum<T>) {
-        const std::optional<int> number = engine::ParseNumber<int>(cell);
+        // A number that names no member is still that value.
+        const std::optional<int> number = ParseSigned<int>(cell);
         return number ? static_cast<T>(*number) : engine::ParseEnum<T>(cell);
     } else {
-        return engine::ParseNumber<T>(cell.substr(cell.starts_with('+')));
+        return ParseSigned<T>(cell);
     }
 }
 
+/// Cell i goes to the record's field i. Cells past the last field are ignored.
 template <class Row>
 Row ParseRow(const Cells& cells) {
     Row row;
@@ -55,15 +74,20 @@ Row ParseRow(const Cells& cells) {
     return row;
 }
 
+/// Fills `table` afresh from its sheets. False when a row was dropped, or when a sheet could not be read: then the
+/// table is left without rows.
 template <class Row>
 bool TableLoader(Table<Row>& table, const std::string& path) {
-    table.SetSheet(path);
-    return ReadSheet(path, [&](const Cells& cells, const std::string& file, int line) {
-        table.Add(ParseRow<Row>(cells), file, line);
+    Table<Row> loaded;
+    const SheetState state = ReadSheet(path, [&](const Cells& cells, const std::string& file, int line) {
+        loaded.Add(ParseRow<Row>(cells), file, line);
     });
+    table = state == SheetState::Unreadable ? Table<Row>() : std::move(loaded);
+    table.SetSheet(path);
+    return state == SheetState::Whole;
 }
 
-/// Reads every sheet, also past one that fails, and then throws a TableLoadException if any did.
+/// Reads every group's sheets, also past a sheet that fails, and then throws a TableLoadException if any did.
 void LoadDataTables(DataTables& tables);
 
 }  // namespace nDataTables

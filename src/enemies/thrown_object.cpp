@@ -141,11 +141,5 @@ void ZOMBIE_THROW_OJ_Script::Destroy() {
     if (!Owner().IsActiveSelf()) return;
     // The room may take a while to remove it, and meanwhile it must hurt nobody.
     Owner().SetActive(false);
-    if (!Net_View->IsShared()) {
-        engine::Destroy(Owner());
-    } else if (Net_View->IsMine()) {
-        Net_View->NetworkDestroy();
-    } else {
-        Net_View->Call("Network_Destroy");
-    }
+    Net_View->DestroyEverywhere();
 }

@@ -47,29 +47,40 @@ void DefenseMainWeaponDetailUI::RedeemTestPieces() {
 }
 
 void DefenseMainWeaponDetailUI::SetWeaponUI(bool isLvUp) {
-    const cWeaponData* owned = ShowWeapon();
-    curItem = owned ? nullptr : GoodsOf(*curAttr);
-    ShopBtnObj->SetActive(curItem);
-    LevelUpBtnObj->SetActive(owned && !owned->IsMaxLevel());
-    MaxObj->SetActive(owned && owned->IsMaxLevel());
     IAPWeaponDesciption->SetActive(curAttr->WeaponType == eWeaponType::WT_AT3);
+    const cWeaponData* owned = ShowWeapon();
+    const eStatus status = !owned ? eStatus::None : owned->IsMaxLevel() ? eStatus::MaxLv : eStatus::Normal;
+    LevelUpBtnObj->SetActive(status == eStatus::Normal);
+    curItem = nullptr;
+    if (status == eStatus::None) SetPurchaseWeapon(curAttr->WeaponType);
+    ShopBtnObj->SetActive(curItem);
+    SetStatusUI(isLvUp);
+}
+
+void DefenseMainWeaponDetailUI::SetPurchaseWeapon(eWeaponType weaponType) {
+    curItem = GoodsOf(Tables().WeaponTable.Weapon_Attribute.Get(weaponType));
+    itemPrice = curItem ? curItem->Price : 0;
+    ShowPrice();
+}
+
+void DefenseMainWeaponDetailUI::SetStatusUI(bool isLvUp) {
     AimSlider->Owner().SetActive(curAttr->WeaponGroupType == WGT_MNG);
     PowerText->Show(Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, curLevel).Power_PVE);
+    MaxLevelObj->SetActive(IsLastLevel());
     ShowStats(&cWeapon_Stats_Lv_Display::Atk_PVE, 0, GameConst::MAX_ATK_PVE, isLvUp);
-    ShowPrice();
 }
 
 void DefenseMainWeaponDetailUI::ShowPrice() {
     if (!curItem) return;
     const eItemType currency = curItem->ItemType;
+    if (currency != IT_None && currency != IT_Gold && currency != IT_Money) return;
     MethodGold->SetActive(currency == IT_Gold);
     MethodMoney->SetActive(currency == IT_Money);
-    IAPPrice->Owner().SetActive(currency == IT_None);
+    MethodIAP->SetActive(currency == IT_None);
     if (currency == IT_None) {
         IAPPrice->SetText(SDKManager::instance().GetProductPirce(curItem->GoodsIDX));
     } else {
-        (currency == IT_Gold ? GoldPrice : MoneyPrice)
-            ->SetText(GameTools::CheckItemStr(currency, curItem->Price, false));
+        (currency == IT_Gold ? GoldPrice : MoneyPrice)->SetText(GameTools::CheckItemStr(currency, itemPrice, false));
     }
 }
 
@@ -102,14 +113,14 @@ void DefenseMainWeaponDetailUI::OnClickConfirmPurchaseBtn() {
     if (goods.GoodsSaleType != eGoodsSaleType::GST_Item) {
         // Another weapon may have been chosen by the time that the store answers.
         GM().BuyGoods(goods.GoodsIDX, Bound([this, bought](const RewardList&) { Grant(bought); }));
-    } else if (GM().UseItem(goods.ItemType, goods.Price)) {
+    } else if (GM().UseItem(goods.ItemType, itemPrice)) {
         Grant(bought);
     } else if (goods.ItemType == IT_Gold) {
         UIManager().OpenChooseShopPopup(IT_Gold);
     } else {
         UIManager()
             .OpenPopup<LessItemPopup>(eUIType::LessItem)
-            ->SetData({{goods.ItemType, goods.Price - GM().GetItemAmount(goods.ItemType)}},
+            ->SetData({{goods.ItemType, itemPrice - GM().GetItemAmount(goods.ItemType)}},
                       Bound([this] { OnClickPurchaseBtn(); }), PriceShortText, PriceShortHint);
     }
 }

@@ -11,8 +11,13 @@ public:
     void UpdateUI() override;
 
 private:
+    /// Defense weapons have no grades and are bought, never made, so neither Max nor Makeable is reached here.
+    enum class eStatus { None, Normal, MaxLv, Max, Makeable };
+
     void Update() override { ShowPrice(); }
     void SetWeaponUI(bool isLvUp) override;
+    void SetPurchaseWeapon(eWeaponType weaponType);
+    void SetStatusUI(bool isLvUp);
     void ShowEquipMarks() override;
     void ShowPrice();
     void RedeemTestPieces();
@@ -23,12 +28,13 @@ private:
     void OnClickConfirmPurchaseBtn();
     void Grant(eWeaponType type);
 
-    engine::Handle<engine::Object> IAPWeaponDesciption, MethodGold, MethodMoney;
+    engine::Handle<engine::Object> MaxLevelObj, IAPWeaponDesciption, MethodGold, MethodMoney, MethodIAP;
     engine::Handle<ui::Text> GoldPrice, MoneyPrice, IAPPrice;
-    FIELDS(IAPWeaponDesciption, MethodGold, MethodMoney, GoldPrice, MoneyPrice, IAPPrice)
+    FIELDS(MaxLevelObj, IAPWeaponDesciption, MethodGold, MethodMoney, MethodIAP, GoldPrice, MoneyPrice, IAPPrice)
     METHODS(OnClickEquipBtn, OnClickWeaponInfo, OnClickPurchaseBtn)
 
     const cShop_Goods* curItem = nullptr;  ///< Null for a weapon that is owned or not for sale.
+    int itemPrice = 0;
 };
 
 class DefenseWeaponBuyPopup : public UIBase {

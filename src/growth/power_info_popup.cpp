@@ -16,12 +16,6 @@ struct WeaponShare {
     float Total() const { return Power + Bonus; }
 };
 
-/// Rounds down, but 2.9999999 is 3.
-int FloatFloor(float value) {
-    constexpr float tolerance = 1e-6f;
-    return static_cast<int>(std::floor(value + std::abs(value) * tolerance));
-}
-
 /// In the story only the stronger of the two weapons counts.
 WeaponShare StoryWeapon(const GameManager& hub, const cScenario_Stage& stage) {
     const auto shareOf = [&](eWeaponGroupType group) {
@@ -34,6 +28,11 @@ WeaponShare StoryWeapon(const GameManager& hub, const cScenario_Stage& stage) {
 }
 
 }  // namespace
+
+int PlayerPowerInfoPopup::FloatFloor(float value) {
+    constexpr float tolerance = 1e-6f;  ///< Relative.
+    return static_cast<int>(std::floor(value + std::abs(value) * tolerance));
+}
 
 void PlayerPowerInfoPopup::SetData(const cScenario_Stage& data) {
     const bool defense =

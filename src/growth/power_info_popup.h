@@ -9,6 +9,8 @@
 class PlayerPowerInfoPopup : public UIBase {
 public:
     void SetData(const cScenario_Stage& data);
+    /// Rounds down, but a value a hair below a whole number, such as 2.9999999, is that number.
+    static int FloatFloor(float value);
 
 private:
     engine::Handle<Localizer> TotalPowerText, PowerInfoString;

@@ -46,6 +46,7 @@ void GradeUpSuccessPopup::FlyStar(engine::Handle<GradeDisplay> bar, int grade, i
     LowEffObj->SetActive(!high);
     HighEffObj->SetActive(high);
     const auto star = high ? HighStarTween : LowStarTween;
+    if (!high) LowStarTween->StartPos = {0, 0};
     const auto sparks = high ? HighStarEff : LowStarEff;
     star->EndPos = FirstStarPlace + engine::Vec2((grade - 1) % StarPlaces * StarPitch, 0);
     star->SetOnComplete([=] {

@@ -49,6 +49,8 @@ protected:
     /// `write` is called at every step. True when the value has risen.
     bool CountTo(float value, std::function<void(float)> write);
     void FinishCounting() { Counting.Complete(); }
+    /// The next count starts there.
+    void StartFrom(float value) { Last = value; }
 
 private:
     float Last = 0;
@@ -65,6 +67,11 @@ public:
 class StatFigure : public CountingFigure {
 public:
     void Show(float value);
+    /// Counts from `from`, whatever this figure showed last.
+    void Show(float value, float from) {
+        StartFrom(from);
+        Show(value);
+    }
 
 private:
     std::string Symbol;

@@ -43,19 +43,27 @@ void WeaponDetailUI::SetData(eWeaponType type, eWeaponGroupType group, bool isPv
     }
 }
 
+WeaponDetailUI::eStatus WeaponDetailUI::StatusOf(const cWeaponData* owned) const {
+    if (!owned) return HasPiecesToMake(*curAttr) ? eStatus::Makeable : eStatus::None;
+    if (owned->IsMaxGrade()) return owned->IsMaxLevel() ? eStatus::Max : eStatus::MaxGrade;
+    return owned->IsMaxLevel() ? eStatus::MaxLv : eStatus::Normal;
+}
+
 void WeaponDetailUI::SetWeaponUI(bool isLvUp) {
-    if (CanMake(*curAttr)) {
+    const cWeaponData* owned = ShowWeapon();
+    const eStatus status = StatusOf(owned);
+    if (status == eStatus::Makeable) {
+        // All its pieces are held: it is made as soon as it is looked at.
         MakeWeapon(*curAttr);
         return Refresh(false);
     }
     Title->SetLocalizeKey(WeaponGroupTitle(curAttr->WeaponGroupType));
-    const cWeaponData* owned = ShowWeapon();
-    const bool perfect = owned && owned->IsMaxGrade() && owned->IsMaxLevel();
-    ShopBtnObj->SetActive(!owned);
-    GradeUpBtnObj->SetActive(owned && !owned->IsMaxGrade());
+    ShopBtnObj->SetActive(status == eStatus::None);
+    GradeUpBtnObj->SetActive(status == eStatus::Normal || status == eStatus::MaxLv);
     GradeUpBadge->SetActive(CanGradeUp(*curAttr));
-    LevelUpBtnObj->SetActive(owned && !perfect);
-    MaxObj->SetActive(perfect);
+    // At the level limit its press explains why nothing happens.
+    LevelUpBtnObj->SetActive(status == eStatus::Normal || status == eStatus::MaxLv || status == eStatus::MaxGrade);
+    MaxObj->SetActive(status == eStatus::Max);
     ShopItemText->SetText(GameTools::CheckItemStr(curAttr->PieceItemType, curAttr->NeedPieceItemTypeValue, true));
     if (owned) ShowCosts(*owned);
     SetStatusUI(isLvUp);

@@ -16,6 +16,10 @@ public:
     void OnClickEquipPVPBtn();
 
 private:
+    /// What the player can do with the weapon shown.
+    enum class eStatus { None, Normal, MaxLv, MaxGrade, Max, Makeable };
+    eStatus StatusOf(const cWeaponData* owned) const;
+
     void SetWeaponUI(bool isLvUp) override;
     void ShowEquipMarks() override;
     void ShowCosts(const cWeaponData& weapon);
@@ -31,10 +35,10 @@ private:
     engine::Handle<WeaponBuffView> Buff;
     std::vector<engine::Handle<ui::Toggle>> StatusTab;  ///< Story, online.
     engine::Handle<StatBar> ClipSlider, ReloadSlider;
-    engine::Handle<engine::Object> GradeUpBtnObj, GradeUpBadge;
+    engine::Handle<engine::Object> GradeUpBtnObj, GradeUpBadge, MaxObj;
     engine::Handle<ui::Image> LevelUpItemImg;
     engine::Handle<ui::Text> GradeUpItemText, LevelUpItemText, ShopItemText;
-    FIELDS(Buff, StatusTab, ClipSlider, ReloadSlider, GradeUpBtnObj, GradeUpBadge, LevelUpItemImg, GradeUpItemText,
+    FIELDS(Buff, StatusTab, ClipSlider, ReloadSlider, GradeUpBtnObj, GradeUpBadge, MaxObj, LevelUpItemImg, GradeUpItemText,
            LevelUpItemText, ShopItemText)
     METHODS(OnChangeMode, OnClickEquipBtn, OnClickGradeUpBtn, OnClickDrawBtn, OnClickWeaponInfo, OnClickExperience)
 

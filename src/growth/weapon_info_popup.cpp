@@ -51,12 +51,8 @@ void WeaponPreviewPopup::SetUI(const cWeapon_Attribute& weapon) {
 }
 
 const cWeapon_Stats_Lv_Display& WeaponPreviewPopup::ShowLevel(int level) {
-    const auto& row = Tables().WeaponTable.Weapon_Stats_Lv_Display.Get(curAttr->WeaponType, level);
     LevelText->SetLocalizeParam(level);
-    FRText->Show(row.FR);
-    AimText->Show(row.IncreaseAim);
-    CritDmgText->Show(row.CriDmg);
-    return row;
+    return Tables().WeaponTable.Weapon_Stats_Lv_Display.Get(curAttr->WeaponType, level);
 }
 
 void WeaponInfoPopup::SetStatusUI() {
@@ -68,9 +64,12 @@ void WeaponInfoPopup::SetStatusUI() {
     const cWeapon_Stats_Lv_Display& display = ShowLevel(maxLv);
     PowerText->Show(isPveStat ? level.Power_PVE + grade.Power_PVE : level.Power_PVP + grade.Power_PVP);
     AtkText->Show(isPveStat ? display.Atk_PVE + grade.Atk_PVE : display.Atk_PVP + grade.Atk_PVP);
+    FRText->Show(display.FR);
     ClipText->Show(display.ClipSize);
+    AimText->Show(display.IncreaseAim);
     ReloadText->Show(display.Reload);
     CritRateText->Show(grade.CriChance * Percent);
+    CritDmgText->Show(display.CriDmg);
 }
 
 void WeaponInfoPopup::OnChangeMode(bool isPve) {
@@ -79,8 +78,21 @@ void WeaponInfoPopup::OnChangeMode(bool isPve) {
 
 void DefenseWeaponInfoPopup::SetStatusUI() {
     const auto& level = Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, cWeaponData::DefenseMaxLevel);
-    AtkText->Show(ShowLevel(level.Level).Atk_PVE);
+    const cWeapon_Stats_Lv_Display& display = ShowLevel(level.Level);
     PowerText->Show(level.Power_PVE);
-    CritRateText->Show(level.CriChance * Percent);
-    AimObj->SetActive(curAttr->WeaponGroupType == eWeaponGroupType::WGT_MNG);
+
+    const bool isMiniGun = curAttr->WeaponGroupType == eWeaponGroupType::WGT_MNG;
+    MainWeaponObj->SetActive(isMiniGun);
+    SubWeaponObj->SetActive(!isMiniGun);
+    (isMiniGun ? AtkText : AtkTextSub)->Show(display.Atk_PVE, Atk);
+    (isMiniGun ? FRText : FRTextSub)->Show(display.FR, Fr);
+    (isMiniGun ? CritRateText : CritRateTextSub)->Show(level.CriChance * Percent, CriRate * Percent);
+    (isMiniGun ? CritDmgText : CritDmgTextSub)->Show(display.CriDmg, CriDmg);
+    if (isMiniGun) AimText->Show(display.IncreaseAim, IncreaseAim);
+
+    Atk = display.Atk_PVE;
+    Fr = display.FR;
+    CriRate = level.CriChance;
+    CriDmg = display.CriDmg;
+    if (isMiniGun) IncreaseAim = display.IncreaseAim;
 }

@@ -15,12 +15,11 @@ public:
 
 protected:
     virtual void SetStatusUI() = 0;
-    /// The level, and the figures that every weapon takes from that level's row.
+    /// Writes the level and answers its row of figures.
     const cWeapon_Stats_Lv_Display& ShowLevel(int level);
 
     const cWeapon_Attribute* curAttr = nullptr;
     engine::Handle<PowerFigure> PowerText;
-    engine::Handle<StatFigure> AtkText, CritRateText;
 
 private:
     void SetUI(const cWeapon_Attribute& weapon);
@@ -30,25 +29,31 @@ private:
     engine::Handle<ui::ScrollView> WeaponListScroll;
     engine::Handle<WeaponView> Weapon;
     engine::Handle<Localizer> LevelText;
-    engine::Handle<StatFigure> FRText, AimText, CritDmgText;
-    FIELDS(PowerText, AtkText, CritRateText, WeaponListObj, WeaponListGroup, WeaponListScroll, Weapon, LevelText,
-           FRText, AimText, CritDmgText)
+    FIELDS(PowerText, WeaponListObj, WeaponListGroup, WeaponListScroll, Weapon, LevelText)
 };
 
 class WeaponInfoPopup : public WeaponPreviewPopup {
     void SetStatusUI() override;
     void OnChangeMode(bool isPve);
 
-    engine::Handle<StatFigure> ClipText, ReloadText;
-    FIELDS(ClipText, ReloadText)
+    engine::Handle<StatFigure> AtkText, FRText, ClipText, AimText, ReloadText, CritRateText, CritDmgText;
+    FIELDS(AtkText, FRText, ClipText, AimText, ReloadText, CritRateText, CritDmgText)
     METHODS(OnChangeMode)
 
     bool isPveStat = true;
 };
 
+/// A mini-gun's figures, or a turret's, which has no aim and a layout of its own. Either counts from what the other
+/// showed last.
 class DefenseWeaponInfoPopup : public WeaponPreviewPopup {
     void SetStatusUI() override;
 
-    engine::Handle<engine::Object> AimObj;  ///< Turrets have no aim.
-    FIELDS(AimObj)
+    engine::Handle<engine::Object> MainWeaponObj, SubWeaponObj;
+    engine::Handle<StatFigure> AtkText, FRText, AimText, CritRateText, CritDmgText;
+    engine::Handle<StatFigure> AtkTextSub, FRTextSub, CritRateTextSub, CritDmgTextSub;
+    FIELDS(MainWeaponObj, SubWeaponObj, AtkText, FRText, AimText, CritRateText, CritDmgText, AtkTextSub, FRTextSub,
+           CritRateTextSub, CritDmgTextSub)
+
+    // The figures last shown. The critical rate is a fraction.
+    float Atk = 0, Fr = 0, IncreaseAim = 0, CriRate = 0, CriDmg = 0;
 };

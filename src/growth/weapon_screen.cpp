@@ -70,6 +70,10 @@ const cWeaponData* WeaponScreen::ShowWeapon() {
     return owned;
 }
 
+bool WeaponScreen::IsLastLevel() const {
+    return !Tables().WeaponTable.Weapon_Stats_Lv_Display.Find(curAttr->WeaponType, curLevel + 1);
+}
+
 void WeaponScreen::ShowStats(float cWeapon_Stats_Lv_Display::*attack, float gradeAttack, float maxAttack, bool isLvUp) {
     ShowStat(*AtkSlider, attack, maxAttack, isLvUp, gradeAttack);
     ShowStat(*FRSlider, &cWeapon_Stats_Lv_Display::FR, GameConst::MAX_FR, isLvUp);

@@ -22,6 +22,8 @@ protected:
     virtual void ShowEquipMarks() = 0;
     /// The model, level and cost in money. Null for a weapon that is not owned.
     const cWeaponData* ShowWeapon();
+    /// Whether the level shown is the last that has figures.
+    bool IsLastLevel() const;
     /// The bars that every weapon has. `attack` is the column of the loadout, and `gradeAttack` what its grade adds.
     void ShowStats(float cWeapon_Stats_Lv_Display::*attack, float gradeAttack, float maxAttack, bool isLvUp);
     void ShowStat(StatBar& bar, float cWeapon_Stats_Lv_Display::*column, float max, bool isLvUp, float extra = 0) const;
@@ -35,7 +37,7 @@ protected:
 
     engine::Handle<Localizer> Title;
     engine::Handle<PowerFigure> PowerText;
-    engine::Handle<engine::Object> EquipBtnObj, LevelUpBtnObj, ShopBtnObj, MaxObj;
+    engine::Handle<engine::Object> EquipBtnObj, LevelUpBtnObj, ShopBtnObj;
     engine::Handle<StatBar> AimSlider;
 
 private:
@@ -51,7 +53,7 @@ private:
     engine::Handle<StatBar> AtkSlider, FRSlider, CritDmgSlider;
     engine::Handle<render::Particles> LevelUpEff;
     engine::Handle<ui::Rect> LevelUpShakeRect;
-    FIELDS(Title, PowerText, EquipBtnObj, LevelUpBtnObj, ShopBtnObj, MaxObj, AimSlider, WeaponListObj, WeaponListTarget,
+    FIELDS(Title, PowerText, EquipBtnObj, LevelUpBtnObj, ShopBtnObj, AimSlider, WeaponListObj, WeaponListTarget,
            WeaponListScroll, Weapon, LevelText, LevelUpMoneyText, AtkSlider, FRSlider, CritDmgSlider, LevelUpEff,
            LevelUpShakeRect)
     METHODS(OnClickLevelUpBtn)

@@ -197,6 +197,7 @@ void PVP_AI_Script::Weapon_Change_Opeartion() {
     Weapon_Change_Delay_Time = WeaponChangeDelay;
     player.Shooting_State = SHOOTING_STATE::IDLE;
     weapon.Reload_State = RELOAD_STATE::IDLE;
+    if (weapon.WeaponGroupType < WGT_AR || weapon.WeaponGroupType > WGT_MG) return;
 
     const eWeaponGroupType earlier = weapon.WeaponGroupType == WGT_AR ? WGT_SG : WGT_AR;
     const eWeaponGroupType later = weapon.WeaponGroupType == WGT_MG ? WGT_SG : WGT_MG;

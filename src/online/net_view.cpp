@@ -15,6 +15,16 @@ void NetView::NetworkDestroy() {
     engine::Destroy(Owner());
 }
 
+void NetView::DestroyEverywhere() {
+    if (!IsShared()) {
+        engine::Destroy(Owner());
+    } else if (Mine) {
+        NetworkDestroy();
+    } else {
+        Call("Network_Destroy");
+    }
+}
+
 namespace CurrentRoom {
 
 bool IsConnected() {

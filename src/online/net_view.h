@@ -39,6 +39,9 @@ public:
     }
     /// Destroys the object on both devices. Only for its maker.
     void NetworkDestroy();
+    /// Destroys it wherever it was made: at once when local, through the room when this device made it, and
+    /// otherwise by asking the maker with a "Network_Destroy" call, so that the object goes when the room says so.
+    void DestroyEverywhere();
 
     // For the room
 

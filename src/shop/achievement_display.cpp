@@ -23,6 +23,7 @@ void AchievementDisplay::SetData(int group) {
     HideObj->SetActive(!record.isReceived);
     RevealObj->SetActive(record.isReceived);
     ReceiveObj->SetActive(record.IsAvailable());
+    if (HideAtReceiveObj) HideAtReceiveObj->SetActive(!record.IsAvailable());
     for (const auto& cell : RewardItem) cell->SetHighlight(record.isReceived || record.isClear());
 }
 

@@ -24,7 +24,8 @@ private:
     engine::Handle<SliderValue> Progress;
     std::vector<engine::Handle<ItemDisplay>> RewardItem;
     engine::Handle<engine::Object> ReceiveObj, HideObj, RevealObj;
-    FIELDS(Title, Explain, Progress, RewardItem, ReceiveObj, HideObj, RevealObj)
+    engine::OptionalHandle<engine::Object> HideAtReceiveObj;
+    FIELDS(Title, Explain, Progress, RewardItem, ReceiveObj, HideAtReceiveObj, HideObj, RevealObj)
     METHODS(OnClickGetBtn)
 
     int Group = 0;

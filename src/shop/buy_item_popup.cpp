@@ -17,7 +17,7 @@ void BuyItemPopup::SetData(const cShop_Goods& data, int cnt, std::function<void(
     ItemImg->SetSprite(data.GoodsImg.empty() ? items.GetGoodsRepItem(data)->ItemImg : data.GoodsImg);
     ItemAmount->SetText(engine::Format("x{0}", items.GoodsItemMapping.Get(data.GoodsType).Amount * cnt));
     ExpText->SetLocalizeParam(Localize::Format("Goods", data.GoodsName));
-    CostItem->SetData(data.ItemType, cnt * data.Price);
+    if (CostItem && data.GoodsSaleType == eGoodsSaleType::GST_Item) CostItem->SetData(data.ItemType, cnt * data.Price);
 }
 
 /// It closes before it calls back, so that the caller can close the popup below it.

@@ -26,7 +26,7 @@ private:
     engine::Handle<ui::Image> ItemImg;
     engine::Handle<ui::Text> ItemAmount;
     engine::Handle<Localizer> ExpText;
-    engine::Handle<CostItemDisplay> CostItem;
+    engine::OptionalHandle<CostItemDisplay> CostItem;
     FIELDS(ItemImg, ItemAmount, ExpText, CostItem)
     METHODS(OnClickBuy)
 

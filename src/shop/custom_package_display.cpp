@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "data/data_tables.h"
 #include "engine/scene/template.h"
@@ -25,6 +26,8 @@ private:
     engine::Handle<engine::Object> RewardTarget;
     FIELDS(FixItemObj, CustomItemObj, CustomWeaponItemObj, RewardTarget)
 
+    std::vector<engine::Handle<engine::Object>> rewardObjList;  ///< The slots that the last fill made.
+    std::vector<const cCustomPackage_Slot*> slotDataList;
     RewardList fixedItems;
     CustomItemSelectPopup::Slots customSlotList;
 };
@@ -39,24 +42,29 @@ constexpr int FillEverySlotText = 516;
 
 void CustomPackageDisplay::SetData(const cShop_Goods& goods, const cPackage_Attribute& attr) {
     PackageDisplay::SetData(goods, attr);
-    GameTools::DestroyChildren(*RewardTarget);
+    for (const auto& slot : std::views::reverse(rewardObjList)) {
+        if (slot) engine::Destroy(slot);
+    }
+    rewardObjList.clear();
     fixedItems.clear();
     customSlotList.clear();
-    for (const cCustomPackage_Slot* slot : Tables().ShopTable.CustomPackage_Slot.All(attr.GoodsIDX)) {
-        slot->UseCustom ? AddCustomSlot(*slot) : AddFixedSlot(*slot);
-    }
+    slotDataList = Tables().ShopTable.CustomPackage_Slot.All(attr.GoodsIDX);
+    for (const cCustomPackage_Slot* slot : slotDataList) slot->UseCustom ? AddCustomSlot(*slot) : AddFixedSlot(*slot);
 }
 
 void CustomPackageDisplay::AddFixedSlot(const cCustomPackage_Slot& slot) {
     const auto& item = Tables().ShopTable.CustomPackage_ItemListGroup.Get(slot.ItemListGroupIDX);
     fixedItems.push_back({item.ItemType, item.ItemAmount});
-    GameTools::AddChild<ItemDisplay>(*RewardTarget, FixItemObj.Path)->SetData(fixedItems.back(), ShowItemInfo);
+    const auto cell = GameTools::AddChild<ItemDisplay>(*RewardTarget, FixItemObj.Path);
+    cell->SetData(fixedItems.back(), ShowItemInfo);
+    rewardObjList.emplace_back(&cell->Owner());
 }
 
 void CustomPackageDisplay::AddCustomSlot(const cCustomPackage_Slot& slot) {
     const engine::TemplatePath& look = slot.UseWeaponSlot ? CustomWeaponItemObj : CustomItemObj;
     customSlotList.push_back(GameTools::AddChild<CustomSlotDisplay>(*RewardTarget, look.Path));
     customSlotList.back()->SetData(slot, [this](const CustomSlotDisplay& cell) { OnClickSlotItem(cell); });
+    rewardObjList.emplace_back(&customSlotList.back()->Owner());
 }
 
 void CustomPackageDisplay::OnClickSlotItem(const CustomSlotDisplay& slot) {

@@ -30,7 +30,7 @@ public:
     bool isFinished = false;
 
 private:
-    enum class eAniSeq { Idle, Open, Progress, Max, Finish };
+    enum class eAniSeq { Idle, Open, Found, Progress, Max, Finish };
 
     void OnClickBtn();
     bool IsPiece() const { return DrawData.ItemGroup != eItemGroupType::IGT_ETC; }

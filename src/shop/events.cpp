@@ -51,31 +51,39 @@ float BarLength(const Steps& steps, int count) {
 
 }  // namespace
 
-/// One event: its steps in a strip along a progress bar.
+/// One event: its steps in a strip along a progress bar. A template may leave out its title, clock, picture and bar.
 class EventPanelDisplay : public engine::Component, LobbyAccess {
 public:
     void SetData(const cEventQuest_Attribute& eventAttr, engine::Handle<MenuTabDisplay> wiredTab) {
-        curEventAttr = &eventAttr;
-        TitleText->SetLocalizeKey(eventAttr.QuestCategoryName);
-        PurposeText->SetLocalizeKey(eventAttr.QuestCategoryExplain);
-        EventImg->SetSprite(eventAttr.ImageName);
-        RemainTimeText->Owner().SetActive(eventAttr.LimitTimeDay > 0);
-        FixedUpdate();
+        WiredTabDisplay = wiredTab;
+        SetData(eventAttr);
+    }
 
+    void SetData(const cEventQuest_Attribute& eventAttr) {
+        curEventAttr = &eventAttr;
         const Steps steps = StepsOf(eventAttr);
+        if (TitleText) TitleText->SetLocalizeKey(eventAttr.QuestCategoryName);
+        if (RemainTimeText) {
+            RemainTimeText->Owner().SetActive(eventAttr.LimitTimeDay > 0);
+            FakeResetTime = {};
+            FixedUpdate();
+        }
+        if (EventImg) EventImg->SetSprite(eventAttr.ImageName);
+        PurposeText->SetLocalizeKey(eventAttr.QuestCategoryExplain);
+
+        const int count = RecordOf(steps.back()).Count;
+        GameTools::SetQuestExplain(*TotalProgressText, eventAttr.ProgressCondition, *steps.back(), count);
         for (const cQuest_Attribute* step : steps) {
-            GameTools::AddChild<QuestDisplay>(*QuestTarget, QuestObj.Path)->SetData(step->QuestIDX, [wiredTab] {
-                wiredTab->IsBadgeStillNeeded();
+            GameTools::AddChild<QuestDisplay>(*QuestTarget, QuestObj.Path)->SetData(step->QuestIDX, [this] {
+                if (WiredTabDisplay) WiredTabDisplay->IsBadgeStillNeeded();
             });
         }
-        ShowProgress(steps);
+        if (ProgressSlider) ShowProgress(steps, count);
         ScrollToClaim(steps);
     }
 
 private:
-    void ShowProgress(const Steps& steps) {
-        const int count = RecordOf(steps.back()).Count;
-        GameTools::SetQuestExplain(*TotalProgressText, curEventAttr->ProgressCondition, *steps.back(), count);
+    void ShowProgress(const Steps& steps, int count) {
         const float width = CentreOfStep(steps.size() - 1);
         ProgressSlider->Frame().Size.x = width;
         ProgressSlider->SetValue(BarLength(steps, count) / width);
@@ -83,27 +91,34 @@ private:
 
     void ScrollToClaim(const Steps& steps) {
         const auto due = std::ranges::find_if(steps, &cQuestRecord::IsAvailable, RecordOf);
-        if (due == steps.end() || steps.size() == 1) return;
+        if (due == steps.end()) return;
         ui::UpdateLayout(Owner());
-        scroll->SetProgress(static_cast<float>(due - steps.begin()) / static_cast<float>(steps.size() - 1));
+        const float place = steps.size() == 1 ? 0 : static_cast<float>(due - steps.begin()) / float(steps.size() - 1);
+        scroll->SetProgress(place);
     }
 
+    /// Its time runs out every so many days from the save's creation, and starts again.
     void FixedUpdate() override {
-        if (!curEventAttr || curEventAttr->LimitTimeDay <= 0) return;
-        const DateTime end = GameTools::GetFakeResetTime(GameData().CreatedTime, curEventAttr->LimitTimeDay);
-        RemainTimeText->SetLocalizeParam(GameTools::GetTimeStr(end - LocalNow()));
+        if (!curEventAttr || !RemainTimeText || curEventAttr->LimitTimeDay <= 0) return;
+        if (FakeResetTime < LocalNow()) {
+            FakeResetTime = GameTools::GetFakeResetTime(GameData().CreatedTime, curEventAttr->LimitTimeDay);
+        }
+        RemainTimeText->SetLocalizeParam(GameTools::GetTimeStr(FakeResetTime - LocalNow()));
     }
 
-    engine::Handle<Localizer> TitleText, RemainTimeText, PurposeText, TotalProgressText;
-    engine::Handle<ui::Image> EventImg;
+    engine::OptionalHandle<Localizer> TitleText, RemainTimeText;
+    engine::Handle<Localizer> PurposeText, TotalProgressText;
+    engine::OptionalHandle<ui::Image> EventImg;
     engine::Handle<ui::ScrollView> scroll;
-    engine::Handle<ui::Gauge> ProgressSlider;
+    engine::OptionalHandle<ui::Gauge> ProgressSlider;
     engine::TemplatePath QuestObj;
     engine::Handle<engine::Object> QuestTarget;
     FIELDS(TitleText, RemainTimeText, PurposeText, TotalProgressText, EventImg, scroll, ProgressSlider, QuestObj,
            QuestTarget)
 
     const cEventQuest_Attribute* curEventAttr = nullptr;
+    DateTime FakeResetTime{};
+    engine::Handle<MenuTabDisplay> WiredTabDisplay;
 };
 
 /// A tab and a panel for each event that is open and still has something to give.

@@ -30,10 +30,17 @@ void MainShopUI::OnChangeTab(bool isOn, eTabType tab) {
 }
 
 void MainShopUI::UpdateUI() {
-    GameTools::DestroyChildren(*ShopTarget);
-    ShopScroll->SetProgress(0);
+    for (const auto& badge : ShopBadge) badge->SetActive(false);
+    const bool isCash = curType == eTabType::Cash;
+    CashShopScroll->Owner().SetActive(isCash);
+    OtherShopScroll->Owner().SetActive(!isCash);
+    const engine::TemplatePath& cell = isCash ? CashShopObj : OtherShopObj;
+    engine::Object& target = isCash ? *CashShopTarget : *OtherShopTarget;
+    GameTools::DestroyChildren(target);
+    (isCash ? CashShopScroll : OtherShopScroll)->SetProgress(0);
+
     const eShopType shop = ShopOfTab.at(PlaceOf(curType));
     for (const cShop_Goods* goods : Tables().ShopTable.Shop_Goods.AllBy(&cShop_Goods::ShopType, shop)) {
-        if (IsOnSale(*goods)) GameTools::AddChild<GoodsDisplay>(*ShopTarget, ShopObj.Path)->SetData(*goods, {});
+        if (IsOnSale(*goods)) GameTools::AddChild<GoodsDisplay>(target, cell.Path)->SetData(*goods, {});
     }
 }

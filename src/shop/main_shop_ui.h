@@ -24,11 +24,14 @@ private:
     void OnChangeValueMaterial(bool value) { OnChangeTab(value, eTabType::Material); }
     void OnChangeTab(bool isOn, eTabType tab);
 
-    engine::TemplatePath ShopObj;
-    engine::Handle<engine::Object> ShopTarget;
-    engine::Handle<ui::ScrollView> ShopScroll;
+    // The currencies have a list of their own; supplies and materials share the other.
+    engine::TemplatePath CashShopObj, OtherShopObj;
+    engine::Handle<engine::Object> CashShopTarget, OtherShopTarget;
+    engine::Handle<ui::ScrollView> CashShopScroll, OtherShopScroll;
     std::vector<engine::Handle<ui::Toggle>> ShopTab;
-    FIELDS(ShopObj, ShopTarget, ShopScroll, ShopTab)
+    std::vector<engine::Handle<engine::Object>> ShopBadge;
+    FIELDS(CashShopObj, CashShopTarget, CashShopScroll, OtherShopObj, OtherShopTarget, OtherShopScroll, ShopTab,
+           ShopBadge)
     METHODS(OnChangeValueCash, OnChangeValueSupplies, OnChangeValueMaterial)
 
     eTabType curType = eTabType::Cash;

@@ -1,5 +1,6 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
@@ -19,7 +20,7 @@ void GoToPackages() {
 class RecommendPackagePopup : public UIBase {
 public:
     void SetUI() override {
-        GameTools::DestroyChildren(*PackageTarget);
+        if (packageObj) engine::Destroy(std::exchange(packageObj, {})->Owner());
         GM().RecommendPackageTime = LocalNow() + std::chrono::seconds(GameConst::RECOMMENDPACKAGE_COOLTIMESEC);
         const auto packages = GM().RecommendedPackages();
         NoPackageObj->SetActive(packages.empty());
@@ -33,7 +34,7 @@ public:
             next = packages.begin();
         }
         shown.push_back((*next)->GoodsIDX);
-        PackageDisplay::Create(*PackageTarget, **next);
+        packageObj = PackageDisplay::Create(*PackageTarget, **next);
     }
 
 private:
@@ -42,6 +43,8 @@ private:
     engine::Handle<engine::Object> PackageTarget, NoPackageObj;
     FIELDS(PackageTarget, NoPackageObj)
     METHODS(OnClickOpenPackagePopup)
+
+    engine::Handle<PackageDisplay> packageObj;  ///< The package shown.
 };
 
 /// The gift for a first purchase at the store.
@@ -51,7 +54,10 @@ public:
         const cQuest_Attribute& attr = Tables().QuestTable.Quest_Attribute.Get(FIRST_BUY_QUEST_INDEX);
         questName->SetLocalizeKey(attr.QuestName);
         questExplain->SetLocalize("Quest", attr.QuestExplain, EXPLAIN_PARAM);
-        ShowRewards(rewardCells, Tables().RewardTable.GetRewardList(attr.RewardIDX), ShowItemInfo);
+        GameTools::DestroyChildren(*rewardTarget);
+        for (const cRewardData& reward : Tables().RewardTable.GetRewardList(attr.RewardIDX)) {
+            GameTools::AddChild<ItemDisplay>(*rewardTarget, questRewardPrefab.Path)->SetData(reward, ShowItemInfo);
+        }
 
         const cQuestRecord& record = GameData().QuestRecord.at(FIRST_BUY_QUEST_INDEX);
         getButton->Owner().SetActive(record.isClear());
@@ -72,11 +78,12 @@ private:
     }
     void OnMoveButtonClick() { GoToPackages(); }
 
+    engine::TemplatePath questRewardPrefab;
+    engine::Handle<engine::Object> rewardTarget;
     engine::Handle<Localizer> questName, questExplain;
-    std::vector<engine::Handle<ItemDisplay>> rewardCells;
     engine::Handle<ui::Button> getButton;
     engine::Handle<engine::Object> moveButton;
-    FIELDS(questName, questExplain, rewardCells, getButton, moveButton)
+    FIELDS(questRewardPrefab, rewardTarget, questExplain, questName, getButton, moveButton)
     METHODS(OnGetButtonClick, OnMoveButtonClick)
 };
 

@@ -1,4 +1,5 @@
 #include "data/data_tables.h"
+#include "engine/core/ordered_map.h"
 #include "engine/scene/template.h"
 #include "game/game_manager.h"
 #include "game/save/save_script.h"
@@ -24,29 +25,47 @@ bool IsListed(const cPackage_Attribute& package) {
 
 }  // namespace
 
+/// The tab of a category of packages.
+class PackageCategoryTabDisplay : public MenuTabDisplay {
+public:
+    void SetData(int titleKey, int idx) {
+        categoryIndex = idx;
+        MenuTabDisplay::SetData(titleKey);
+    }
+
+    int categoryIndex = -1;
+};
+
 /// The packages on sale, by category, and the free gift.
 class PackageMenuPopup : public UIBase {
 public:
     void SetUI() override {
+        curCategory = curGoods = -1;
+        CategoryDic.clear();
         GameTools::DestroyChildren(*CategoryTabToggleGroup);
         OnClickCategoryTab({});
-        bool anyOnSale = false;
-        for (const cPackage_Category& category : Tables().ShopTable.Package_Category) {
-            const Packages packages = Tables().ShopTable.Package_Attribute.AllIf([&](const cPackage_Attribute& row) {
-                return row.PackageCategoryIDX == category.PackageCategoryIDX && IsListed(row);
-            });
-            if (packages.empty()) continue;
-            const auto tab = AddCategory(category, packages);
-            if (!std::exchange(anyOnSale, true)) tab->SetOn(true);
+
+        const cShopTable& shop = Tables().ShopTable;
+        for (const cPackage_Category& category : shop.Package_Category) {
+            for (const cPackage_Attribute& row : shop.Package_Attribute) {
+                if (row.PackageCategoryIDX == category.PackageCategoryIDX && IsListed(row)) {
+                    CategoryDic[row.PackageCategoryIDX].push_back(&row);
+                }
+            }
         }
-        NotRemainPackageObj->SetActive(!anyOnSale);
+        NotRemainPackageObj->SetActive(CategoryDic.empty());
+        CategoryTabGroupObj->SetActive(!CategoryDic.empty());
+        for (const auto& [idx, packages] : CategoryDic) {
+            const auto tab = AddCategory(shop.Package_Category.Get(idx), packages);
+            if (idx == CategoryDic.begin()->first) tab->SetOn(true);  // As the tab group would.
+        }
         SetGift();
     }
 
 private:
     engine::Handle<ui::Toggle> AddCategory(const cPackage_Category& category, const Packages& packages) {
-        const auto tab = GameTools::AddChild<MenuTabDisplay>(*CategoryTabToggleGroup, CategoryTabObj.Path);
-        tab->SetData(category.CategoryName);
+        const auto tab = GameTools::AddChild<PackageCategoryTabDisplay>(*CategoryTabToggleGroup, CategoryTabObj.Path);
+        tab->SetData(category.CategoryName, category.PackageCategoryIDX);
         const std::string seenKey = engine::Format("Package_{0}", category.PackageCategoryIDX);
         tab->BadgeObj->SetActive(
             SAVE_Script::LoadData_Get_Int(seenKey) != 1 ||
@@ -54,7 +73,9 @@ private:
         tab->toggle->OnChange.Subscribe(tab, [this, tab, seenKey, packages](bool value) {
             SAVE_Script::SaveData(seenKey, 1);
             tab->BadgeObj->SetActive(false);
-            if (value) OnClickCategoryTab(packages);
+            if (!value || tab->categoryIndex == curCategory) return;
+            curCategory = tab->categoryIndex;
+            OnClickCategoryTab(packages);
         });
         return tab->toggle;
     }
@@ -63,16 +84,28 @@ private:
         GameTools::DestroyChildren(*PackagePanelTarget);
         GameTools::DestroyChildren(*PackageTabToggleGroup);
         packageTabList.clear();
+        curPackageDisplayList.clear();
         const bool hasChoice = packages.size() > 1;
         LeftBtnObj->SetActive(hasChoice);
         RightBtnObj->SetActive(hasChoice);
         for (const cPackage_Attribute* package : packages) {
             const auto cell = PackageDisplay::Create(*PackagePanelTarget, *package);
-            if (!hasChoice) return;
+            curPackageDisplayList.push_back(cell);
+            if (!hasChoice) {
+                curGoods = package->GoodsIDX;
+                return;
+            }
             cell->Owner().SetActive(false);
             const auto tab = GameTools::AddChild<MenuTabDisplay>(*PackageTabToggleGroup, PackageTabObj.Path);
             tab->SetData(package->TabName);
-            tab->toggle->OnChange.Subscribe(cell, [cell](bool value) { cell->Owner().SetActive(value); });
+            tab->toggle->OnChange.Subscribe(tab, [this, cell, goods = package->GoodsIDX](bool value) {
+                if (!value || goods == curGoods) return;
+                curGoods = goods;
+                for (const auto& shown : curPackageDisplayList) {
+                    if (shown) shown->Owner().SetActive(false);
+                }
+                cell->Owner().SetActive(true);
+            });
             packageTabList.push_back(tab->toggle);
         }
         if (hasChoice) packageTabList.front()->SetOn(true);
@@ -94,14 +127,19 @@ private:
     }
 
     engine::TemplatePath CategoryTabObj, PackageTabObj;
-    engine::Handle<engine::Object> CategoryTabToggleGroup, PackageTabToggleGroup, PackagePanelTarget, LeftBtnObj,
-        RightBtnObj, NotRemainPackageObj;
+    engine::Handle<engine::Object> CategoryTabGroupObj, CategoryTabToggleGroup, PackageTabToggleGroup,
+        PackagePanelTarget, LeftBtnObj, RightBtnObj, NotRemainPackageObj;
     engine::Handle<GoodsDisplay> GiftGoods;
-    FIELDS(CategoryTabObj, CategoryTabToggleGroup, PackageTabObj, PackageTabToggleGroup, PackagePanelTarget, LeftBtnObj,
-           RightBtnObj, NotRemainPackageObj, GiftGoods)
+    FIELDS(CategoryTabObj, CategoryTabGroupObj, CategoryTabToggleGroup, PackageTabObj, PackageTabToggleGroup,
+           PackagePanelTarget, LeftBtnObj, RightBtnObj, NotRemainPackageObj, GiftGoods)
     METHODS(OnClickLeftBtn, OnClickRightBtn)
 
+    int curCategory = -1;                           ///< The category shown, by index.
+    int curGoods = -1;                              ///< The package shown, by goods index.
+    engine::OrderedMap<int, Packages> CategoryDic;  ///< What is on sale, in the order of the categories.
     std::vector<engine::Handle<ui::Toggle>> packageTabList;
+    std::vector<engine::Handle<PackageDisplay>> curPackageDisplayList;
 };
 
+REGISTER_COMPONENT(PackageCategoryTabDisplay, MenuTabDisplay)
 REGISTER_COMPONENT(PackageMenuPopup, UIBase)

@@ -96,10 +96,11 @@ void PointShopBuyPopup::SetData(const cShop_Goods& goods, std::function<void()> 
     MaxAmount = std::max(MostUnits(goods), 1);
     AmountSlider->ProgBar->Min = MaxAmount == 1 ? 0 : 1;  // So that a single unit shows a full bar.
     AmountSlider->ProgBar->Max = static_cast<float>(MaxAmount);
-    SetAmount(1);
+    SetAmount(1, true);
 }
 
-void PointShopBuyPopup::SetAmount(int amount) {
+void PointShopBuyPopup::SetAmount(int amount, bool bForced) {
+    if (amount == curAmount && !bForced) return;
     curAmount = std::clamp(amount, 1, MaxAmount);
     AmountSlider->SetData(static_cast<float>(curAmount), engine::Format("{0}/{1}", curAmount, MaxAmount));
     GoodsItem->SetBuyAmount(curAmount);

@@ -50,7 +50,8 @@ public:
     void SetData(const cShop_Goods& goods, std::function<void()> onBought);
 
 private:
-    void SetAmount(int amount);
+    /// Unless forced, the same amount again changes nothing.
+    void SetAmount(int amount, bool bForced = false);
     void OnClickAdd() { SetAmount(curAmount + 1); }
     void OnClickSub() { SetAmount(curAmount - 1); }
     void OnValueChangeSlider(float value) { SetAmount(static_cast<int>(value)); }

@@ -18,6 +18,7 @@ void QuestDisplay::SetData(const cQuest_Attribute& questData, std::function<void
     QuestIdx = questData.QuestIDX;
     if (QuestIdx <= 0) return;
     ReceiveCB = std::move(receiveCallback);
+    questNavi = questData.NaviPositionType;
 
     if (QuestImg) QuestImg->SetSprite(questData.QuestIcon);
     if (Title) Title->SetLocalizeKey(questData.QuestName);
@@ -48,7 +49,7 @@ void QuestDisplay::ShowState(bool cleared, bool received) const {
 }
 
 void QuestDisplay::OnClickNaviBtn() {
-    if (!isReceived) LobbyAccess::GM().QuestNavigation(curAttr->NaviPositionType);
+    if (!isReceived) LobbyAccess::GM().QuestNavigation(questNavi);
 }
 
 void QuestDisplay::OnClickGetBtn() {

@@ -32,6 +32,7 @@ protected:
     const nDataTables::cQuest_Attribute* curAttr = nullptr;
 
 private:
+    eNaviPositionType questNavi{};  ///< Where its navigation button leads.
     engine::OptionalHandle<ui::Image> QuestImg;
     engine::OptionalHandle<Localizer> Title, Explain;
     engine::OptionalHandle<SliderValue> Progress;

@@ -23,11 +23,11 @@ namespace {
 constexpr int ChapterBonusText = 344, ChapterTitle = 348, DailyBonusText = 351, CountdownTitle = 352;
 constexpr float ChapterChangeSeconds = 0.77f;
 
-/// Empties a list, and gives the parent of its cells.
-engine::Object& Emptied(ui::ScrollView& list) {
-    GameTools::DestroyChildren(list.Content->Owner());
+/// Empties a list and scrolls it back to its top.
+engine::Object& Emptied(engine::Object& target, ui::ScrollView& list) {
+    GameTools::DestroyChildren(target);
     list.SetProgress(0);
-    return list.Content->Owner();
+    return target;
 }
 
 }  // namespace
@@ -52,23 +52,24 @@ void QuestUI::UpdateUI() {
 }
 
 void QuestUI::ListQuests() {
-    engine::Object& list = Emptied(*QuestListScroll);
+    engine::Object& list = Emptied(*QuestListTarget, *QuestListScroll);
     const auto add = [&](int questIdx) {
         Quests.push_back(GameTools::AddChild<QuestDisplay>(list, QuestListObj.Path));
         Quests.back()->SetData(questIdx, {});
     };
     const cQuestTable& table = Tables().QuestTable;
     if (curType == Main) {
-        for (const cMainQuest_Quest* row : table.MainQuest_Quest.All(curChapter)) add(row->QuestIDX);
+        mainQuestList = table.MainQuest_Quest.All(curChapter);
+        for (const cMainQuest_Quest* row : mainQuestList) add(row->QuestIDX);
         return;
     }
-    for (const cQuest_Attribute& row : table.Quest_Attribute) {
-        if (row.QuestCategoryType == eQuestCategoryType::QCT_DailyQuest) add(row.QuestIDX);
-    }
+    dailyQuestList =
+        table.Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, eQuestCategoryType::QCT_DailyQuest);
+    for (const cQuest_Attribute* row : dailyQuestList) add(row->QuestIDX);
 }
 
 void QuestUI::ListAchievements() {
-    engine::Object& list = Emptied(*AchieveListScroll);
+    engine::Object& list = Emptied(*AchieveListTarget, *AchieveListScroll);
     for (const auto& [group, record] : GameData().AchievementRecord) {
         if (!Tables().QuestTable.Achievement_Attribute.Find(group, record.Step)) continue;
         Achievements.push_back(GameTools::AddChild<AchievementDisplay>(list, AchieveListObj.Path));

@@ -11,6 +11,10 @@ namespace ui {
 class ScrollView;
 class Toggle;
 }  // namespace ui
+namespace nDataTables {
+struct cMainQuest_Quest;
+struct cQuest_Attribute;
+}  // namespace nDataTables
 class AchievementDisplay;
 class ItemDisplay;
 class Localizer;
@@ -46,6 +50,7 @@ private:
     void OnInitDailyQuest() { UpdateUI(); }
 
     engine::TemplatePath QuestListObj, AchieveListObj;
+    engine::Handle<engine::Object> QuestListTarget, AchieveListTarget;
     engine::Handle<ui::ScrollView> QuestListScroll, AchieveListScroll;
     std::array<engine::Handle<ui::Toggle>, 3> QuestCategoryTab;
     std::array<engine::Handle<engine::Object>, 3> QuestCategoryBadge;
@@ -53,12 +58,14 @@ private:
     std::vector<engine::Handle<ItemDisplay>> CompleteRewardItem;
     engine::Handle<SliderValue> CompleteSlider;
     engine::Handle<engine::Object> CompleteClearObj, CompleteRewardBtn, ChapterChangeEff, ReceiveAllBtnObj;
-    FIELDS(QuestListObj, QuestListScroll, AchieveListObj, AchieveListScroll, QuestCategoryTab, QuestCategoryBadge,
-           CompleteTitle, CompleteExplain, CompleteRewardItem, CompleteClearObj, CompleteSlider, CompleteRewardBtn,
-           ChapterChangeEff, ReceiveAllBtnObj)
+    FIELDS(QuestListObj, QuestListTarget, QuestListScroll, AchieveListObj, AchieveListTarget, AchieveListScroll,
+           QuestCategoryTab, QuestCategoryBadge, CompleteTitle, CompleteExplain, CompleteRewardItem, CompleteClearObj,
+           CompleteSlider, CompleteRewardBtn, ChapterChangeEff, ReceiveAllBtnObj)
     METHODS(OnChangeValueMain, OnChangeValueDaily, OnChangeValueAchieve, OnClickGetCompleteRewardBtn, OnClickReceiveAll,
             OnChangeQuest, OnInitDailyQuest)
 
+    std::vector<const nDataTables::cMainQuest_Quest*> mainQuestList;  ///< Of the chapter shown.
+    std::vector<const nDataTables::cQuest_Attribute*> dailyQuestList;
     // The cells of the tab that is shown.
     std::vector<engine::Handle<QuestDisplay>> Quests;
     std::vector<engine::Handle<AchievementDisplay>> Achievements;

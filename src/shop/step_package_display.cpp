@@ -33,6 +33,8 @@ private:
     engine::Handle<Localizer> TipText;
     FIELDS(GoodsDescObj, QuestObj, QuestTarget, TipText, BuyBtnObj, GetAllBtnObj)
     METHODS(OnClickGetAll)
+
+    bool isRecevable = false;  ///< A step could be collected when the cell was filled.
 };
 
 REGISTER_COMPONENT(StepPackageQuestDisplay, QuestDisplay)
@@ -64,10 +66,12 @@ void StepPackageDisplay::SetData(const cShop_Goods& goods, const cPackage_Attrib
     PackageDisplay::SetData(goods, attr);
     const bool bought = GameData().GoodsRecordOf(goods).BuyCount > 0;
     GameTools::DestroyChildren(*QuestTarget);
+    isRecevable = false;
     for (const cQuest_Attribute* step : Steps()) {
         const auto cell = GameTools::AddChild<StepPackageQuestDisplay>(*QuestTarget, QuestObj.Path);
         cell->SetData(*step, {});
         cell->SetFakeState(bought);
+        isRecevable |= GameData().QuestRecord.at(step->QuestIDX).IsAvailable();
     }
     TipText->SetLocalizeKey(attr.Tip);
     GoodsDescObj->SetActive(!bought);
@@ -84,7 +88,9 @@ void StepPackageDisplay::OnClickBtn() {
 
 void StepPackageDisplay::OnClickGetAll() {
     RewardList rewards;
-    for (const cQuest_Attribute* step : Steps()) GM().ReceiveQuestReward(step->QuestIDX, &rewards);
+    if (isRecevable) {
+        for (const cQuest_Attribute* step : Steps()) GM().ReceiveQuestReward(step->QuestIDX, &rewards);
+    }
     if (rewards.empty()) return UIManager().OpenToast("UI", NothingToCollectText);
     PresentRewards(rewards);
     Refill();

@@ -1,6 +1,7 @@
 #include "data/data_tables.h"
 #include "enemies/enemies_test.h"
 #include "enemies/thrown_object.h"
+#include "enemies/zombie/mirror.h"
 #include "engine/render/mesh.h"
 #include "online/bot.h"
 #include "online/net_view.h"
@@ -207,6 +208,33 @@ TEST_F(MirroredZombies, FalseCreationDataMakesNothing) {
         spit->Get<NetView>()->Attach(99, false, {Vec3(0, 2, 0), Vec3(0, 1, 9), 5.f, 1.f, 1.f, 0, true, side});
         World().Step();
         EXPECT_EQ(bool(spit), flies) << side;
+    }
+}
+
+TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThrow) {
+    for (const int kind : {int{Walker}, int{Thrower}}) {
+        Director->PVP_Scenario_Data[0].ZombieIDX = kind;
+        const std::string path = "4_Zombie_Prefab/Zombie_" + Tables().ZombieTable.Zombie_Attribute.Get(kind).PrefabName;
+        const rooms::Values data{FirstIdOfB + kind, SideB, kind, 0};
+        const auto make = [&] {
+            const auto zombie = engine::Instantiate(path)->Get<ZOMBIE_Script>();
+            ViewOf(zombie).Attach(*RoomClient::Get().CreateObject(path, data), false, data);
+            Settle();
+            return zombie;
+        };
+        auto zombie = make();
+        const std::string before = Clip(zombie);
+        zombie->Owner().Get<ZombieMirror>()->PVP_RoomInfo_Zombie_Data_Save();
+        CurrentRoom::SetProperties(
+            {{fmt::format("{}PVP_Last_Play_Ani_Index", FirstIdOfB + kind), engine::ToInt(ZOMBIE_ANI_INDEX::ANI_ATK)}});
+        Settle();
+        engine::Destroy(zombie->Owner());
+        zombie = make();
+        if (kind == Thrower) {
+            EXPECT_EQ(Clip(zombie), before);
+        } else {
+            EXPECT_NE(Clip(zombie), before);
+        }
     }
 }
 

@@ -56,6 +56,22 @@ TEST_F(MatchmakingTest, PlayersMeetOnlyWithinOneTrophyLobby) {
     EXPECT_EQ(MATCHLINK_Script::i().Enemy_User_ID(), "other");
 }
 
+/// A cloud restore puts another player's record in place of this one's while the connection stays open.
+TEST_F(MatchmakingTest, AfterARestoreTheSearchGoesOnAsTheRestoredPlayer) {
+    OtherOpensARoomFor(0);
+    Game().UserId = "restored";
+    Game().PlayerData.Name = "Restored";
+    bool connected = false;
+    MatchManager::instance().Connect([&](bool success) { connected = success; });
+    Settle();
+    ASSERT_TRUE(connected);
+    MatchManager::instance().JoinRoom(MatchManager::ResultCallback(), {});
+    Settle();
+    ASSERT_TRUE(Other.OtherPlayer());
+    EXPECT_EQ(Other.OtherPlayer()->UserId, "restored");
+    EXPECT_EQ(Other.OtherPlayer()->Profile.at("Char_NickName"), rooms::Value(std::string("Restored")));
+}
+
 TEST_F(MatchmakingTest, AJoinThatIsCalledOffNeverAnswersAndTakesNoSeat) {
     OtherOpensARoomFor(0);
     MatchManager::instance().JoinRoom([](bool) { ADD_FAILURE(); }, {});
@@ -102,6 +118,43 @@ TEST_F(MatchmakingTest, ArenasAreDrawnByWeight) {
     EXPECT_NEAR(drawn[3], 750, 50);
 }
 
+/// In the battle: who is a newcomer to the room, whose scene runs, and which arena the room names.
+TEST_F(MatchmakingTest, TheLinkTellsAFirstJoinFromAReturnAndWaitsForBothScenes) {
+    OtherOpensARoomFor(0);
+    MatchManager::instance().JoinRoom(MatchManager::ResultCallback(), {});
+    Settle();
+    Hub().SetGameState(eGameState::PVP);
+    MATCHLINK_Script& link = MATCHLINK_Script::i();
+    EXPECT_EQ(link.PvpMapIDX_Value(), 1) << "the room's maker never named one";
+    EXPECT_EQ(link.PvpPatternGroup_Value(), 1);
+    Other.SetRoomProperties({.Changes = {{"PvpMapIDX", 999}}});
+    Settle();
+    EXPECT_EQ(link.PvpMapIDX_Value(), 1) << "no such arena";
+
+    link.DisConnect_Player_Count = 2;
+    EXPECT_EQ(link.Rejoin_State_Return(), REJOIN_STATE::FIRST_JOIN);
+    EXPECT_EQ(link.DisConnect_Player_Count, 0);
+    link.DisConnect_Player_Count = 2;
+    link.DisConnect_Count_Save();
+    link.DisConnect_Player_Count = 0;
+    Settle();
+    link.PVP_Player_Data_Init();  // as when the title brings him back into the room
+    EXPECT_EQ(link.Rejoin_State_Return(), REJOIN_STATE::REJOIN);
+    EXPECT_EQ(link.DisConnect_Player_Count, 2);
+
+    link.Scene_In_Check(RoomClient::Get().UserId, true);
+    Settle();
+    EXPECT_FALSE(link.InGame_Scene_Start()) << "only this scene runs";
+    Other.SetRoomProperties({.Changes = {{"other_InGame_Check", true}}});
+    Settle();
+    EXPECT_TRUE(link.InGame_Scene_Start());
+
+    Hub().SetGameState(eGameState::MainLobby);
+    link.ReConnect([](bool) { ADD_FAILURE() << "an answer outside the battle"; });
+    Settle();
+    EXPECT_TRUE(RoomClient::Get().IsReady());
+}
+
 using BotTest = GameTest;
 
 TEST_F(BotTest, ANewcomerMeetsTheFirstBotAndOthersOneOfTheirLobby) {
@@ -123,6 +176,41 @@ TEST_F(BotTest, ANewcomerMeetsTheFirstBotAndOthersOneOfTheirLobby) {
         bot.AI_Data_Init();
         EXPECT_EQ(bot.CHAR_POWER, 5400);
         EXPECT_EQ(bot.CHAR_TIER, tables.TierDatas.GetInRangeOrLast(bot.Char_TROPHY).BattleModeTierType);
+    }
+}
+
+/// The bot's power is drawn from the player's own power where the lobby allows it, and else from the lobby's nearer
+/// end.
+TEST_F(BotTest, ABotIsAsStrongAsThePlayerWithinWhatHisLobbyAllows) {
+    PVP_AI_Script& bot = PVP_AI_Script::i();
+    Hub().isPlayWithAI = true;
+    Hub().SetInGameTutoState(1001);
+    Hub().AddRecordData(eRecordDataType::RDT_Battle_PlayCount, GameConst::PVP_FIRST_AI_MATCH_COUNT);
+    const int power = OwnOnlineProfile().Char_Power;
+    ASSERT_GT(power, 100);
+    const OtherRows<cBotPowerRange> exactly(Tables().PVPTable.BotPowerRange,
+                                            {{eBotDifficultyType::BDT_Lv2, 0, 999, 100, 100}});
+    const struct {
+        const char* Why;
+        int LobbyMin, LobbyMax;
+        std::vector<int> Bots;
+        int Chosen;
+    } cases[] = {
+        {"his power lies in the lobby's range", 0, 10 * power, {power - 1, power, power + 1}, power},
+        {"he is too strong for the lobby", 10, 20, {17, 19, 21}, 19},
+        {"he is too weak for the lobby", 10 * power, 20 * power, {power, 10 * power + 5, 12 * power}, 10 * power + 5},
+        {"no bot in the range", 0, 10 * power, {power - 1, power + 3, power + 5}, power + 3},
+        {"every bot is weaker", 0, 10 * power, {power - 3, power - 2}, power - 2},
+    };
+    for (const auto& lobby : cases) {
+        const OtherRows<cPvpLobby> lobbies(Tables().PVPTable.PvpLobby,
+                                           {{{}, 0, 99999, 6, 1, lobby.LobbyMin, lobby.LobbyMax}});
+        std::vector<cBotDataList> rows;
+        for (const int botPower : lobby.Bots) rows.push_back({static_cast<int>(rows.size()) + 1, botPower});
+        const OtherRows<cBotDataList> bots(Tables().PVPTable.BotDataList, rows);
+        bot.AI_Data_Init();
+        EXPECT_EQ(bot.CHAR_POWER, lobby.Chosen) << lobby.Why;
+        EXPECT_EQ(bot.Bot_Difficulty_Type, eBotDifficultyType::BDT_Lv2) << lobby.Why;
     }
 }
 

@@ -67,7 +67,7 @@ void GAMEPLAY_Script::TakeArena() {
 
     PVP_PatternGroup = PVP_AI_Check ? hub.curPvpPatternGroup : link.PvpPatternGroup_Value();
     PVP_Map_IDX = PVP_AI_Check ? hub.curPvpMapIDX : link.PvpMapIDX_Value();
-    PVP_AI_Pos_Change_Check = PVP_AI_Check && engine::Random().Range(0, 2) == 0;
+    PVP_AI_Pos_Change_Check = PVP_AI_Check && engine::Random().Range(0, 100) < 50;
     const std::string points = engine::Format("10_PVP_Move_Point_Prefab/PVP_Move_Point_Pattern_{0}", PVP_Map_IDX);
     PVP_Move_Point_Script = engine::Instantiate(points, Vec3(), engine::Quat())->Get<PVP_MOVE_POINT_Script>();
     PVP_Move_Point_Script->Init();
@@ -214,6 +214,7 @@ void GAMEPLAY_Script::BeginMatchPlay() {
     ShowHud(true);
     ShowReticle(true);
     Player_Operation_Check(true);
+    Turret_Operation_Check(true);
     Zombie_ALL_Operation_Check(true);
     PVP_AI_Script::i().Operation_Check_Init(true);
     SoundManager::i().Sound_Play_UI_BGM("BGM_InGame");
@@ -263,5 +264,8 @@ void GAMEPLAY_Script::Zombie_Char_Make_PVP(const PVP_SCENARIO_DATA& step, bool b
         MATCHLINK_Script::i().Instantiate("4_Zombie_Prefab/Zombie_" + attribute->PrefabName, data);
         CurrentRoom::SetProperties({{ZombieIdKey(), Zombie_ID}});
     }
-    GamePlay_UI_Script->PVP_Warning_UI_View(step.Zombie_Total_Kill_Count, step.Warning_Alarm);
+    // The order's first row speaks for all of its rows.
+    const auto found = std::ranges::find(PVP_Scenario_Data, step.Pvp_Scenario_Order, &PVP_SCENARIO_DATA::Pvp_Scenario_Order);
+    const PVP_SCENARIO_DATA& first = found == PVP_Scenario_Data.end() ? step : *found;
+    GamePlay_UI_Script->PVP_Warning_UI_View(first.Zombie_Total_Kill_Count, first.Warning_Alarm);
 }

@@ -3,6 +3,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "data/game_const.h"
+#include "game/cheat_script.h"
 #include "online/match_link.h"
 #include "online/match_panels.h"
 #include "online/net_view.h"
@@ -38,7 +39,8 @@ void GAMEPLAY_Script::OnOpponentGone() {
         return PVP_Game_Win_Init(CONTROLLER::CONTROL_MY);
 
     HoldMatch(PVP_GAME_WAITING);
-    PVP_Wait_Count = GameConst::MAX_PAUSE_WAIT_TIME_SEC;
+    constexpr int DeveloperPatience = 100;
+    PVP_Wait_Count = GameConst::MAX_PAUSE_WAIT_TIME_SEC + (CHEAT_Script::Cheat_Data_Use_Check() ? DeveloperPatience : 0);
     PVP_Waiting_UI_Script = Link_Script::i().OpenPanel<PVP_WAITING_UI_Script>("PVP_WAITING");
     PVP_Waiting_UI_Script->Count_Init(PVP_Wait_Count);
 }
@@ -46,7 +48,9 @@ void GAMEPLAY_Script::OnOpponentGone() {
 void GAMEPLAY_Script::WaitForOpponent() {
     PVP_Waiting_UI_Script->Count_Init(PVP_Wait_Count);
     PVP_Wait_Count -= engine::Time::Delta();
-    if (PVP_Wait_Count <= 0) PVP_Game_Win_Init(CONTROLLER::CONTROL_MY);
+    if (PVP_Wait_Count > 0) return;
+    PVP_Wait_Count = 0;
+    PVP_Game_Win_Init(CONTROLLER::CONTROL_MY);
 }
 
 void GAMEPLAY_Script::OnOpponentBack() {

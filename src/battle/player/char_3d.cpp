@@ -91,9 +91,12 @@ const CHAR_3D_Script::Hold& CHAR_3D_Script::HoldInUse() const {
 
 void CHAR_3D_Script::Angle_Move_Operation() {
     engine::Object& pivot = *Chest_Rotation_OJ;
-    if (Target_Rotation) {
-        pivot.SetLocalRotation(
-            engine::Slerp(pivot.LocalRotation(), *Target_Rotation, engine::Time::Delta() * MirrorTurnRate));
+    if (!GameManager::instance().isPlayWithAI) {
+        // Until the first aim arrives there is nothing to turn toward.
+        if (Target_Rotation) {
+            pivot.SetLocalRotation(
+                engine::Slerp(pivot.LocalRotation(), *Target_Rotation, engine::Time::Delta() * MirrorTurnRate));
+        }
     } else if (Target_Transform) {
         AI_LookAt_Transform->LookAt(Target_Transform->Position());
         const float step = engine::Time::Delta() * Aim_Move_Speed * DegreesPerAimSpeed;

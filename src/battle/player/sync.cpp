@@ -103,8 +103,7 @@ void PLAYER_Script::PVP_Data_Load_Area_Same() {
     // The HUD is not set up yet; when it is, it chooses the reticle of the weapon in hand.
     int inHand = 0;
     Get_CurrentRoom_Data(Area_Type, "Weapon_Group_Type", inHand);
-    if (const auto group = static_cast<eWeaponGroupType>(inHand); Use_Weapon_Slot.contains(group))
-        Weapon_Change_Init(group);
+    Weapon_Change_Start(static_cast<eWeaponGroupType>(inHand));
 
     for (const auto& [group, index] : Use_Weapon_Slot) {
         WEAPON_Script& weapon = *Weapon_Script_Return(index);
@@ -190,7 +189,10 @@ void PLAYER_Script::ListenForBody(NetView& view, CHAR_3D_Script& body) {
 }
 
 void PLAYER_Script::Total_Kill_Count_Plus(int kills, int gaugeIndex, float gaugeValue) {
-    if (kills > MostKills || gaugeIndex >= UpgradeCount()) return;
+    constexpr auto MostPoints = static_cast<float>(GameConst::PVP_KILL_POINT_MAXIMUM_HOLDING);
+    const bool sound = kills >= 0 && kills <= MostKills && gaugeIndex >= 0 && gaugeIndex < UpgradeCount() &&
+                       gaugeValue >= 0 && gaugeValue <= MostPoints;
+    if (!sound) return;
     PVP_Total_Kill_Count = kills;
     PVP_Kill_Point_Gauge_Index = gaugeIndex;
     PVP_Kill_Point_Gauge_Value = gaugeValue;
@@ -198,6 +200,7 @@ void PLAYER_Script::Total_Kill_Count_Plus(int kills, int gaugeIndex, float gauge
 
 void PLAYER_Script::Enemy_Action_Text_Send(int number, int value) {
     const auto action = static_cast<PVP_ACTION_TEXT>(number);
+    if (engine::EnumName(action).empty()) return;
     if (action == PVP_ACTION_TEXT::UPGRADE && !IsMainGroup(static_cast<eWeaponGroupType>(value))) return;
     // The HUD is set up once the director has chosen the players.
     if (GamePlay_Script->PVP_Enemy_Script) GamePlay_UI_Script->PVP_Action_Text_Init(action, value);

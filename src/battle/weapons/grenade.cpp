@@ -66,11 +66,5 @@ void GRENADE_Script::Explode() {
 /// It is hidden at once, since a shared object goes only when the room says so.
 void GRENADE_Script::Destroy() {
     Owner().SetActive(false);
-    if (!Net_View->IsShared()) {
-        engine::Destroy(Owner());
-    } else if (Net_View->IsMine()) {
-        Net_View->NetworkDestroy();
-    } else {
-        Net_View->Call("Network_Destroy");
-    }
+    Net_View->DestroyEverywhere();
 }

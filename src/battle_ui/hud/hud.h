@@ -149,7 +149,9 @@ private:
     int WeaponLevel(int group) const;
     void PVP_Operation();
     void ShowUpgradeButton();
-    engine::Routine SpinRoulette(int won);
+    engine::Routine SpinRoulette();
+    /// The badge of the group won goes out with an effect and comes back with its new level.
+    engine::Routine RaiseBadge(int slot);
 
     // ---- From the template
 

@@ -24,7 +24,7 @@ constexpr float ActionLineRate = 4;
 constexpr size_t NameLetters = 4;
 
 constexpr float StripStart = 2160, StripEnd = 180;
-constexpr float SpinSeconds = 1.3f, BeforeEffect = 0.3f, EffectSeconds = 1, BeforeClosing = 0.2f;
+constexpr float SpinSeconds = 1.3f, BeforeEffect = 0.3f, EffectSeconds = 1, ButtonBackSeconds = 2.5f + 0.3f;
 
 float UpgradeCost(size_t upgradesDone) {
     return static_cast<float>(Tables().PVPTable.WeaponUpgradeValue[upgradesDone].KillPointValue);
@@ -57,7 +57,9 @@ float GAMEPLAY_UI_Script::Fighter::Show(const PLAYER_Script& player) const {
 
 void GAMEPLAY_UI_Script::SetUpOnline() {
     PVP_Weapon_LevelUp_Button_OJ->SetActive(true);
+    Weapon_Slot_Effect_OJ->SetActive(false);
     PVP_Weapon_Upgrade_Level_UI_Init();
+    for (const Object& line : PVP_Action_Text_OJ) line->SetActive(false);
     PVP_Player.Introduce(GameManager::instance().GameData.PlayerData.Name, *Player_Script);
     PVP_Enemy.Introduce(MATCHLINK_Script::i().Enemy_Nick_Name(), *GamePlay_UI_Init.PVP_Enemy_Script);
 }
@@ -78,7 +80,7 @@ void GAMEPLAY_UI_Script::PVP_Operation() {
 
 void GAMEPLAY_UI_Script::PVP_Action_Text_Init(PVP_ACTION_TEXT kind, int value) {
     for (auto& [line, place] : PVP_Action_Text_Pos_Index) {
-        if (++place < PVP_Text_Base_Pos_OJ.size()) continue;
+        if (!PVP_Action_Text_OJ[line]->IsActiveSelf() || ++place < PVP_Text_Base_Pos_OJ.size()) continue;
         place = 0;
         PVP_Action_Text_OJ[line]->SetActive(false);
     }
@@ -115,6 +117,7 @@ void GAMEPLAY_UI_Script::PVP_Weapon_Upgrade_Level_UI_Init() const {
     for (int group = 0; group < std::ssize(WeaponSlots); ++group) {
         if (WeaponLevel(group) <= 0) continue;
         PVP_Weapon_Slot_Level_UI_OJ[group]->SetActive(true);
+        PVP_Weapon_Slot_Level_Text[group]->SetEnabled(true);
         PVP_Weapon_Slot_Level_Text[group]->SetText(fmt::format("LV.{}", WeaponLevel(group)));
     }
     if (!HasUpgradesLeft()) PVP_Weapon_LevelUp_Button_OJ->SetActive(false);
@@ -137,32 +140,37 @@ void GAMEPLAY_UI_Script::PVP_Slot_Effect_Start(eWeaponGroupType won) {
     PVP_Weapon_LevelUp_Button_OJ->SetActive(false);
     Weapon_Slot_Effect_OJ->SetActive(true);
 
-    // The strip stops on its second-last cell.
-    const int groups = std::ssize(WeaponSlots), cells = std::ssize(PVP_Slot_List_Script), slot = SlotOf(won).value();
+    // The strip stops on its second-last cell, which shows the group won between the groups either side of it.
+    const int groups = std::ssize(WeaponSlots), cells = std::ssize(PVP_Slot_List_Script);
+    const std::optional<int> slot = SlotOf(won);
     for (int i = 0; i < cells; ++i) {
-        const int group = (i < cells - groups ? i : slot + groups + i - (cells - 2)) % groups;
+        const int group = (slot && i >= cells - groups ? *slot + groups + i - (cells - 2) : i) % groups;
         PVP_Slot_List_Script[i]->Init(WeaponSlots[group].Group, WeaponLevel(group));
     }
+    if (slot) Run(RaiseBadge(*slot));
     Player_Script->Player_Action_Text_Send(PVP_ACTION_TEXT::UPGRADE, engine::ToInt(won));
-    Run(SpinRoulette(slot));
+    Run(SpinRoulette());
 }
 
-engine::Routine GAMEPLAY_UI_Script::SpinRoulette(int won) {
+engine::Routine GAMEPLAY_UI_Script::SpinRoulette() {
     Slot_Move_OJ->SetLocalPosition({StripStart, 0, 0});
     anim::MoveX(*Slot_Move_OJ, StripEnd, SpinSeconds).Eased(anim::Ease::InOutCubic);
     co_await engine::Seconds(SpinSeconds);
     PVP_Slot_List_Script[PVP_Slot_List_Script.size() - 2]->LevelUp_Particle_OJ->SetActive(true);
 
-    co_await engine::Seconds(BeforeEffect);
-    PVP_Weapon_Slot_Level_UI_OJ[won]->SetActive(false);
-    PVP_Level_Effect_OJ[won]->SetActive(true);
+    co_await engine::Seconds(ButtonBackSeconds - SpinSeconds);
+    Weapon_Slot_Effect_OJ->SetActive(false);
+    PVP_Weapon_LevelUp_Button_OJ->SetActive(!Player_Script || HasUpgradesLeft());
+}
+
+engine::Routine GAMEPLAY_UI_Script::RaiseBadge(int slot) {
+    co_await engine::Seconds(SpinSeconds + BeforeEffect);
+    PVP_Weapon_Slot_Level_UI_OJ[slot]->SetActive(false);
+    PVP_Weapon_Slot_Level_Text[slot]->SetEnabled(false);
+    PVP_Level_Effect_OJ[slot]->SetActive(true);
     SoundManager::i().Sound_Play_UI_SE("PVP_WeaponLvup");
 
     co_await engine::Seconds(EffectSeconds);
-    PVP_Level_Effect_OJ[won]->SetActive(false);
+    PVP_Level_Effect_OJ[slot]->SetActive(false);
     if (Player_Script) PVP_Weapon_Upgrade_Level_UI_Init();
-
-    co_await engine::Seconds(BeforeClosing);
-    Weapon_Slot_Effect_OJ->SetActive(false);
-    PVP_Weapon_LevelUp_Button_OJ->SetActive(!Player_Script || HasUpgradesLeft());
 }

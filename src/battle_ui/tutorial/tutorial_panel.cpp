@@ -23,12 +23,6 @@ public:
 };
 REGISTER_COMPONENT(TUTORIAL_MOVE_Script)
 
-/// The first stage's tutorial is one step, whatever its rows say: looking around, with the HUD in view.
-cInGameTutorialStepList DragGuideStep() {
-    return {
-        .TutoStageIDX = FirstStage, .TutorialActionType = eTutorialActionType::TAT_ST1_DragGuide, .UseInGameUi = true};
-}
-
 }  // namespace
 
 void TUTORIAL_PLAYER_Script::Init(const GAMEPLAY_Script& director) {
@@ -44,14 +38,12 @@ void TUTORIAL_SCENARIO_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> direct
                                           Delegate_Void exit) {
     GamePlay_Script = director;
     Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_Start_Stage_Idx, tutorialIndex);
-    if (tutorialIndex == FirstStage) {
-        Tutorial_Step_List = {DragGuideStep()};
-        MakeLookAroundPlayer();
-    } else {
-        for (const auto* row : Tables().TutorialTable.InGameTutorialStepList.All(tutorialIndex))
-            Tutorial_Step_List.push_back(*row);
-        std::ranges::stable_sort(Tutorial_Step_List, {}, &cInGameTutorialStepList::TutoOrder);
-    }
+    // The first stage opens on looking around, with the HUD in view, whatever its first row says.
+    if (tutorialIndex == FirstStage) DataTables::SetFirstStageTutorialToDragGuide();
+    for (const auto* row : Tables().TutorialTable.InGameTutorialStepList.All(tutorialIndex))
+        Tutorial_Step_List.push_back(*row);
+    std::ranges::stable_sort(Tutorial_Step_List, {}, &cInGameTutorialStepList::TutoOrder);
+    if (tutorialIndex == FirstStage) MakeLookAroundPlayer();
     Open(std::move(exit));
     ShowNextStep();
 }

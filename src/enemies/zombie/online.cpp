@@ -186,7 +186,10 @@ void ZOMBIE_Script::ResumeOwnAction() {
         case JUMP_ATK_BACK: Animator_Play(Ani::ANI_JUMP_START); break;
         case DIRECT_FALL_INIT:
         case DIRECT_FALL: Navi_Move_All_Stop(); break;
-        case DIRECT_FALL_END: Animator_Play(Ani::ANI_DIRECT_FALL_RISE); break;
+        case DIRECT_FALL_END:
+            Direct_Fall_Time = 0;
+            Animator_Play(Ani::ANI_DIRECT_FALL_RISE);
+            break;
         case MOVE_INIT:
         case MOVE:
             Navi_Move_Resume();

@@ -35,7 +35,6 @@ void ResultCard::Show(const ENEMY_INIT_DATA& profile, bool won, int trophyChange
     Win_BG_OJ->SetActive(won);
     Lose_BG_OJ->SetActive(!won);
     Trophy_Localizer->SetLocalize("UI", won ? WinnerTrophyText : LoserTrophyText, trophyChange);
-    Weapon_Button_Init(0);
 }
 
 void ResultCard::Weapon_Button_Init(int tab) {
@@ -62,6 +61,7 @@ void PVP_RESULT_UI_Script::UI_Init(const PVP_RESULT_UI_DATA& data, Delegate_Void
     Player->Show(data.Player, data.PVP_GAME_WIN_Check, data.Player_Trophy);
     Enemy->Show(data.Enemy, !data.PVP_GAME_WIN_Check, data.Enemy_Trophy);
     ShowRewards();
+    Weapon_Info_Init();
     if (data.Tier_Up_Check) Run(ShowTierUp());
     OJ_View();
 }
@@ -92,18 +92,30 @@ engine::Routine PVP_RESULT_UI_Script::ShowTierUp() {
     TierUP_UI_OJ->SetActive(false);
 }
 
+void PVP_RESULT_UI_Script::Weapon_Info_Init() {
+    Weapon_Button_Init(PVP_RESULT_USER::PLAYER, 0);
+    Weapon_Button_Init(PVP_RESULT_USER::ENEMY, 0);
+}
+
+void PVP_RESULT_UI_Script::Weapon_Button_Init(PVP_RESULT_USER user, int tab) {
+    (user == PVP_RESULT_USER::PLAYER ? Player : Enemy)->Weapon_Button_Init(tab);
+}
+
 void PVP_RESULT_UI_Script::Button_Up_Event(const std::string& name) {
-    if (name == "Confirm_Button") return Confirm();
+    if (name == "Confirm_Button") {
+        const GAMEPLAY_Script& director = *PVP_Result_UI_Data.GamePlay_Script;
+        if (director.PVP_Result_NO_AD_Check || director.Friend_Match_Check) return UI_Exit_Del();
+        return AD_Reward_Panel();
+    }
     for (int tab = 0; tab < WeaponTabs; ++tab) {
-        if (name == "Player_Weapon_Button_" + std::to_string(tab + 1)) Player->Weapon_Button_Init(tab);
-        if (name == "Enemy_Weapon_Button_" + std::to_string(tab + 1)) Enemy->Weapon_Button_Init(tab);
+        if (name == "Player_Weapon_Button_" + std::to_string(tab + 1)) Weapon_Button_Init(PVP_RESULT_USER::PLAYER, tab);
+        if (name == "Enemy_Weapon_Button_" + std::to_string(tab + 1)) Weapon_Button_Init(PVP_RESULT_USER::ENEMY, tab);
     }
     Item_Info_Button(name);
 }
 
-void PVP_RESULT_UI_Script::Confirm() {
-    const GAMEPLAY_Script& director = *PVP_Result_UI_Data.GamePlay_Script;
-    if (director.PVP_Result_NO_AD_Check || director.Friend_Match_Check) return UI_Exit_Del();
+/// Its exit is this panel's.
+void PVP_RESULT_UI_Script::AD_Reward_Panel() {
     auto& offer = Link_Script::i().OpenPanel<PVP_ADS_REWARD_UI_Script>("PVP_ADS_REWARD");
     offer.UI_Init(PVP_Result_UI_Data.PVP_GAME_WIN_Check, UI_Exit_Del);
 }
@@ -111,7 +123,8 @@ void PVP_RESULT_UI_Script::Confirm() {
 void PVP_RESULT_UI_Script::Item_Info_Button(const std::string& name) const {
     const RewardList& rewards = PVP_Result_UI_Data.PVP_Reward_Data;
     const int slot = RewardIconIndex(name);
-    if (slot >= 0 && slot < std::ssize(rewards)) Link_Script::i().Item_Info_UI_Panel(rewards[slot].ItemType, {});
+    if (slot >= 0 && slot < std::ssize(rewards) && rewards[slot].Amount > 0)
+        Link_Script::i().Item_Info_UI_Panel(rewards[slot].ItemType, {});
 }
 
 // ---- The advertisement

@@ -12,6 +12,8 @@ class ItemDisplay;
 class Toast;
 class WeaponDisplay;
 
+ENUM(PVP_RESULT_USER, PLAYER, ENEMY)
+
 struct PVP_RESULT_UI_DATA {
     bool PVP_GAME_WIN_Check = false;
     RewardList PVP_Reward_Data;
@@ -46,12 +48,16 @@ class PVP_RESULT_UI_Script : public BattlePanel {
 public:
     void UI_Init(const PVP_RESULT_UI_DATA& data, Delegate_Void exit);
     void Button_Up_Event(const std::string& name) override;
+    /// Tab 0 is the main weapon.
+    void Weapon_Button_Init(PVP_RESULT_USER user, int tab);
 
 private:
     void ShowRewards();
+    /// Tab 0 on both sides.
+    void Weapon_Info_Init();
     engine::Routine ShowTierUp();
-    void Confirm();
     void Item_Info_Button(const std::string& name) const;
+    void AD_Reward_Panel();
 
     engine::Handle<ResultCard> Player, Enemy;
     engine::Handle<engine::Object> Reward_List_UI_OJ, Friend_Reward_UI_OJ, Lose_Info_Text, TierUP_UI_OJ;

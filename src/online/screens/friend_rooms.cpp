@@ -63,10 +63,15 @@ void FriendMatchingPopup::OnJoinedCB(bool isJoined) {
 }
 
 void FriendMatchingPopup::ChangePVPScene() {
-    const int averageTrophies = (GameData().PVPTrophy + MATCHLINK_Script::i().Enemy_Char_Return().Char_Trophy) / 2;
-    GameData().isFriendMatch = true;
     MatchManager::EnterBattleState();
-    MatchManager::LoadArena(MatchManager::PickMap(averageTrophies));
+    MatchManager::LoadArena(SetFriendRoom());
+}
+
+const nDataTables::cPvpMapList& FriendMatchingPopup::SetFriendRoom() {
+    const int averageTrophies = (GameData().PVPTrophy + MATCHLINK_Script::i().Enemy_Char_Return().Char_Trophy) / 2;
+    const nDataTables::cPvpMapList& map = MatchManager::PickMap(averageTrophies);
+    GameData().isFriendMatch = true;
+    return map;
 }
 
 void CreateFriendMatchingPopup::SetUI() {

@@ -4,6 +4,9 @@
 
 #include "lobby/ui_base.h"
 
+namespace nDataTables {
+struct cPvpMapList;
+}
 namespace ui {
 class InputField;
 class Text;
@@ -20,6 +23,8 @@ private:
     void OnConnectCB(bool isConnected);
     void OnJoinedCB(bool isJoined);
     void ChangePVPScene();
+    /// Draws the arena for both players' trophies, and marks the match as friendly.
+    const nDataTables::cPvpMapList& SetFriendRoom();
 
     METHODS(OnClickCreateFriendMatch, OnClickAttendFriendMatch)
 };

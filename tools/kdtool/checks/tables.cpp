@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "data/game_const.h"
 #include "game/game_manager.h"
 #include "kdtool/check.h"
 #include "kdtool/checks/rows.h"
@@ -19,6 +20,11 @@ void Item(const RowCheck& check, eItemType item) {
 
 void Reward(const RowCheck& check, int idx) {
     check.Refers(Tables().RewardTable.Reward, idx);
+}
+
+/// Else the last grade would pass for the top, and it could still be paid for.
+void TopGradeIsFree(const RowCheck& check, int pieces, int money) {
+    check.Require(pieces <= 0 && money <= 0, "its rarity has no top grade: each costs something to leave");
 }
 
 /// Each row's number is one more than that of the row before, from 1.
@@ -47,6 +53,8 @@ void CheckCharacters() {
     EachRow(tables.Character_Attribute, [&](const cCharacter_Attribute& row, const RowCheck& check) {
         const int topGrade = tables.GetMaxGrade(row.CharacterRarityType);
         const int topLevel = tables.Character_Grade.Get(row.CharacterRarityType, topGrade).LimitLv;
+        const cCharacter_Grade& top = tables.Character_Grade.Get(row.CharacterRarityType, topGrade);
+        TopGradeIsFree(check, top.NeedPieceItemValue, top.NeedMoneyValue);
         check.RefersToAll(tables.Character_Grade, row.CharacterRarityType, topGrade);
         check.RefersToAll(tables.Character_Lv, row.CharacterRarityType, topLevel);
         check.RefersToAll(tables.Character_Stats, row.CharacterType, topLevel);
@@ -74,6 +82,10 @@ void CheckWeapons() {
         const int topGrade = isMain ? tables.GetMaxGrade(row.WeaponRarityType) : 1;
         const int topLevel =
             isMain ? tables.Weapon_Grade.Get(row.WeaponRarityType, topGrade).LimitLv : cWeaponData::DefenseMaxLevel;
+        if (isMain) {
+            const cWeapon_Grade& top = tables.Weapon_Grade.Get(row.WeaponRarityType, topGrade);
+            TopGradeIsFree(check, top.PieceItemTypeValue, top.MoneyValue);
+        }
         check.RefersToAll(tables.Weapon_Grade, row.WeaponRarityType, topGrade);
         check.RefersToAll(tables.Weapon_Lv, row.WeaponRarityType, topLevel);
         check.RefersToAll(tables.Weapon_Stats_Grade, row.WeaponType, topGrade);
@@ -267,10 +279,27 @@ void CheckOnline() {
     });
 }
 
+void CheckTutorials() {
+    const cTutorialTable& tables = Tables().TutorialTable;
+    // The first stage and the one that brings the skill open their tutorials on the first step.
+    EachRow(Tables().ScenarioTable.Scenario_Stage, [&](const cScenario_Stage& row, const RowCheck& check) {
+        if (row.StageIDX == 1 || row.StageIDX == GameConst::ACTIVESKILL_UNLOCK_STAGE_INDEX)
+            check.Refers(tables.InGameTutorialStepList, row.StageIDX, 1);
+    });
+    const auto speaks = [](const auto& row, const RowCheck& check) {
+        if (row.UseRunSpeech) {
+            check.Texts("name", {row.CharacterName});
+            check.Texts("tutorial", {row.SpeechCsv});
+        }
+    };
+    EachRow(tables.InGameTutorialStepList, speaks);
+    EachRow(tables.TutorialStepList, speaks);
+}
+
 void CheckTables() {
     Tables();
     for (const auto part : {CheckCharacters, CheckWeapons, CheckRewardsAndItems, CheckStages, CheckQuests, CheckShops,
-                            CheckDraws, CheckOnline}) {
+                            CheckDraws, CheckOnline, CheckTutorials}) {
         Inspect(part);
     }
 }
