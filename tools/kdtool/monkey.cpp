@@ -5,6 +5,7 @@
 #include "battle/director/director.h"
 #include "engine/scene/device.h"
 #include "engine/scene/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/queries.h"
 #include "game/game_manager.h"
@@ -18,20 +19,22 @@ namespace {
 
 /// Longer than any time-out of a service.
 constexpr float LongestLockSeconds = 60;
+/// How often it looks for a control that a finger can reach, in game seconds: it is the dearest check.
+constexpr float ReachCheckSeconds = 1;
 constexpr size_t StepsRemembered = 25;
 
 class Monkey {
 public:
-    explicit Monkey(Session& session) : Game(session), Dice(session.Options.Seed) {}
+    explicit Monkey(Session& session) : Game(session), Dice(session.Options.Seed) {
+        Game.Watcher = [this] { Watch(); };
+    }
+    ~Monkey() { Game.Watcher = nullptr; }
 
     void Play(float seconds) {
         while (Played < seconds) {
-            const double before = engine::Time::RealNow();
             (this->*Choose())();
             Game.StepFor(Dice.Range(0.f, 0.5f));
-            Played += std::max(0.0, engine::Time::RealNow() - before);
-            CheckAccount();
-            CheckInput();
+            if (std::exchange(engine::Device::Get().WantsQuit, false)) Restart();
         }
         Restart();
     }
@@ -70,11 +73,16 @@ private:
         return choices[Dice.Bits() % choices.size()];
     }
 
-    std::optional<engine::Vec2> SomeControl() {
+    static std::vector<engine::Handle<ui::Control>> Controls() {
         std::vector<engine::Handle<ui::Control>> controls;
         for (engine::Object* root : engine::RootObjects()) {
             std::ranges::copy(root->GetAllInChildren<ui::Control>(), std::back_inserter(controls));
         }
+        return controls;
+    }
+
+    std::optional<engine::Vec2> SomeControl() {
+        std::vector<engine::Handle<ui::Control>> controls = Controls();
         while (!controls.empty()) {
             const auto control = OneOf(controls);
             if (const auto point = ui::ReachablePoint(control->Owner())) {
@@ -84,6 +92,14 @@ private:
             std::erase(controls, control);
         }
         return {};
+    }
+
+    /// A finger can reach a control that does something.
+    static bool CanGoOn() {
+        return std::ranges::any_of(Controls(), [](const engine::Handle<ui::Control>& control) {
+            const auto* button = dynamic_cast<const ui::Button*>(control.Get());
+            return (!button || button->Interactable) && ui::ReachablePoint(control->Owner());
+        });
     }
 
     void TapControl() {
@@ -128,24 +144,38 @@ private:
         if (!GameManager::instance().SaveTroubles.empty()) Fail("the saved game could not be read back");
     }
 
-    void CheckAccount() const {
+    /// After every frame, so that nothing slips by between two steps of the monkey, such as within a fight.
+    void Watch() {
+        Played += 1.0 / Game.Options.FrameRate;
+        const engine::Handle<GameManager> hub = GameManager::Existing();
+        if (hub) CheckAccount(*hub);
+        CheckInput(hub.Get());
+    }
+
+    static void CheckAccount(const GameManager& hub) {
         for (const eItemType item : engine::EnumValues<eItemType>()) {
-            if (GameManager::instance().GetItemAmount(item) < 0)
-                Fail("the balance of {} is negative", engine::EnumName(item));
+            if (hub.GetItemAmount(item) < 0) Fail("the balance of {} is negative", engine::EnumName(item));
         }
     }
 
-    void CheckInput() {
-        const bool locked = GameManager::instance().isLockedScreen || GameManager::instance().isSceneBlinded;
+    /// Locked while the hub's lock or scene cover is up, or while a finger reaches nothing that takes it, as under a
+    /// cover that was left on.
+    void CheckInput(const GameManager* hub) {
+        if (Played >= NextReachCheck) {
+            NextReachCheck = Played + ReachCheckSeconds;
+            Unreachable = !CanGoOn();
+        }
+        const bool locked = Unreachable || (hub && (hub->isLockedScreen || hub->isSceneBlinded));
         if (!locked) UnlockedAt = Played;
         if (Played - UnlockedAt > LongestLockSeconds) Fail("the input stays locked");
-        if (std::exchange(engine::Device::Get().WantsQuit, false)) Restart();
     }
 
     Session& Game;
     engine::RandomStream Dice;
-    double Played = 0;
+    double Played = 0;  ///< Game seconds.
     double UnlockedAt = 0;
+    double NextReachCheck = 0;
+    bool Unreachable = false;
 };
 
 void RunMonkey(const Invocation& invocation) {

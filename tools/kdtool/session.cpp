@@ -71,6 +71,7 @@ void Session::Step() {
     for (const auto& act : BeforeFrame) act();
     World().Step(1.f / Options.FrameRate);
     if (engine::LoggedErrorCount() != ErrorsBefore) Fail("stopped by the error above");
+    if (Watcher) Watcher();
 }
 
 void Session::StepFor(float seconds) {

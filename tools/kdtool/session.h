@@ -56,6 +56,8 @@ public:
     std::vector<std::function<void()>> BeforeFrame;
     /// Runs before every frame, across restarts too, and may hold it back.
     std::function<void()> Pacer;
+    /// Runs after every frame, across restarts too, to watch the game.
+    std::function<void()> Watcher;
 
 private:
     void Begin(engine::Instant now);
