@@ -2,6 +2,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
 #include "game/cheats.h"
+#include "platform/services.h"
 #include "support/game_test.h"
 
 namespace {
@@ -213,6 +214,25 @@ TEST_F(Gateway, AFailedAdvertisementEndsItsRequestForGood) {
         EXPECT_TRUE(Hub().isLockedScreen);
         EXPECT_FALSE(IsSheetShown());
     }
+}
+
+TEST_F(Gateway, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinuteThatASuccessResets) {
+    const auto isReadyAfter = [this](float seconds) {
+        World().StepFor(seconds, 0.1f);
+        return platform::Services::Get().Ads->IsReady(platform::AdKind::Rewarded);
+    };
+    // Retries 2, 6, 14, 30, 62, 126 and 190 s after the first failure.
+    RestartWith({Fault::AdLoad});
+    World().StepFor(150, 0.1f);
+    Outside().Faults = {};
+    EXPECT_FALSE(isReadyAfter(39));
+    EXPECT_TRUE(isReadyAfter(2));
+
+    Outside().Faults = {Fault::AdLoad};
+    Sdk().ShowRewardAds([] {}, [] {});
+    WatchAdvertisement();
+    Outside().Faults = {};
+    EXPECT_TRUE(isReadyAfter(2.5f));
 }
 
 TEST_F(Gateway, AnInterstitialCallsBackOnceAtItsEndUnlessAdvertisementsAreRemoved) {
