@@ -77,7 +77,9 @@ PurchaseProcessing SDKManager::ProcessPurchase(const platform::Product& product)
     GameManager& hub = GameManager::instance();
     isPurchaseProcess = false;
     hub.SetBlock(false);
-    engine::Guarded(this, [&] { std::exchange(PurchaseCB, nullptr)(*goodsIdx); });
+    if (const GoodsCallback callback = std::exchange(PurchaseCB, nullptr)) {
+        engine::Guarded(this, [&] { callback(*goodsIdx); });
+    }
     hub.SaveGameDataImmeadiate();  // The store forgets the purchase as soon as this returns.
     SendAttribution(product);
     return PurchaseProcessing::Complete;
