@@ -216,6 +216,19 @@ TEST_F(Gateway, AFailedAdvertisementEndsItsRequestForGood) {
     }
 }
 
+TEST_F(Gateway, AnswersOfOneFrameReachTheGameOneAFrameInTheirOrder) {
+    int frame = 0;
+    std::vector<std::pair<char, int>> calls;
+    Sdk().ShowRewardAds([&] { calls.emplace_back('r', frame); }, [] {}, [&] { calls.emplace_back('c', frame); });
+    World().StepFor(6.2f);
+    engine::FindComponent<platform::StandInSheet>()->OnClickClose();
+    for (; frame < 10; ++frame) World().Step();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].first, 'r');
+    EXPECT_EQ(calls[1].first, 'c');
+    EXPECT_EQ(calls[1].second, calls[0].second + 1);
+}
+
 TEST_F(Gateway, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinuteThatASuccessResets) {
     const auto isReadyAfter = [this](float seconds) {
         World().StepFor(seconds, 0.1f);
