@@ -78,6 +78,26 @@ TEST_F(Gateway, TheVersionCheckAsksForAnUpdateOnlyWhenAnotherVersionIsPublished)
     }
 }
 
+TEST_F(Gateway, AQaBuildSendsOnlyAdImpressionsAndMayAwardItselfTheOfferwallsCurrency) {
+    const auto award = [this] {
+        Sdk().AddOfferwallReward();
+        Sdk().GetOfferwallReward({});
+        Settle();
+        return Hub().OfferwallReward.Amount;
+    };
+    EXPECT_EQ(award(), 0);
+    Hub().isQAMode = true;
+    Outside().RecentEvents.clear();
+    Hub().BuyGoods(Gold.GoodsIDX);
+    ConfirmSheet();
+    Sdk().ShowRewardAds([] {}, [] {});
+    WatchAdvertisement();
+    EXPECT_EQ(Bought(Gold), 1);
+    EXPECT_EQ(Events("analytics KD_") + Events("af_purchase"), 0);
+    EXPECT_EQ(Events("ad_impression"), 1);
+    EXPECT_EQ(award(), 10);
+}
+
 // ---- The store
 
 TEST_F(Gateway, AStorePurchaseDeliversOnceAndOnlyWhenItCompletes) {
