@@ -2,6 +2,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
 #include "game/cheats.h"
+#include "game/save/save_slot.h"
 #include "platform/services.h"
 #include "support/game_test.h"
 
@@ -308,6 +309,8 @@ TEST_F(CloudSaves, ABackupRestoresIntoASecondProfileWithoutASecondDailyReset) {
     Hub().UseItem(IT_PvpPlay_Ticket, Game().PVPTicket());
     const std::string userId = Game().UserId;
     EXPECT_EQ(Save(), true);
+    EXPECT_EQ(Outside().ReadAccountFile("GameData.snapshot"), SaveSlot(eSaveKey::GameData).Read())
+        << "the backup is what was saved at that moment";
 
     Profile = Home.Path + "/second";
     RestartAt(Day(0, 20));
