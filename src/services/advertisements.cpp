@@ -31,12 +31,13 @@ bool SDKManager::isRemoveAds() const {
     return GameManager::instance().GameData.isRemoveAds;
 }
 
-/// Waits 2, 4, 8 ... 64 seconds. A retry only preloads: the request that failed is over.
-void SDKManager::RetryLoad(AdState& state, const char* kind, const std::string& code, Action load) {
-    const int delay = 1 << std::min(MaxRetryDoublings, ++state.RetryAttempt);
+/// Waits 2, 4, 8 ... 64 seconds. A retry only preloads: the request that failed is over, and was told so.
+void SDKManager::RetryLoad(int& attempt, engine::RoutineHandle& retry, const char* kind, const std::string& code,
+                           Action load) {
+    const int delay = 1 << std::min(MaxRetryDoublings, ++attempt);
     Debug::LogFormat("{0} failed to load with error code: {1}\nRetrying in {2}s...", kind, code, delay);
-    state.Retry.Stop();
-    state.Retry = After(static_cast<float>(delay), std::move(load));
+    retry.Stop();
+    retry = After(static_cast<float>(delay), std::move(load));
 }
 
 // ---- Rewarded
@@ -45,12 +46,14 @@ void SDKManager::InitRewardedAds() {
     platform::AdEvents events;
     events.Loaded = [this] {
         Debug::Log("Rewarded ad loaded");
-        Rewarded.RetryAttempt = 0;
-        if (Rewarded.Request == AdRequest::Loading) PresentRewardedAd();
+        rewardedRetryAttempt = 0;
+        if (std::exchange(isLoadForShowReward, false)) PresentRewardedAd();
     };
     events.LoadFailed = [this](const std::string& code) {
-        RetryLoad(Rewarded, "Rewarded ad", code, [this] { LoadRewardedAd(); });
-        if (Rewarded.Request == AdRequest::Loading) FailRewardedRequest();
+        RetryLoad(rewardedRetryAttempt, RewardedRetry, "Rewarded ad", code, [this] { LoadRewardedAd(); });
+        if (!std::exchange(isLoadForShowReward, false)) return;
+        Debug::Log("HandleRewardedAdFailedToLoad CB");
+        FailRewardedRequest();
     };
     events.DisplayFailed = [this](const std::string& code) {
         Debug::Log("Rewarded ad failed to display with error code: " + code);
@@ -62,7 +65,6 @@ void SDKManager::InitRewardedAds() {
     events.Closed = [this] {
         Debug::Log("Rewarded ad dismissed");
         Enqueue([this] {
-            Rewarded.Request = AdRequest::None;
             ErrorAdsCB = nullptr;
             GameManager::instance().SetBlock(false);
             LoadRewardedAd();
@@ -95,17 +97,13 @@ void SDKManager::ShowRewardAds(Action rewardCallback, Action errorCallback, Acti
 }
 
 void SDKManager::PresentRewardedAd() {
-    if (Mediation().IsReady(AdKind::Rewarded)) {
-        Rewarded.Request = AdRequest::Showing;
-        Mediation().Show(AdKind::Rewarded);
-    } else {
-        Rewarded.Request = AdRequest::Loading;
-        LoadRewardedAd();
-    }
+    isLoadForShowReward = !Mediation().IsReady(AdKind::Rewarded);
+    if (isLoadForShowReward) return LoadRewardedAd();
+    Mediation().Show(AdKind::Rewarded);
 }
 
+/// Nothing of the request is left to run later.
 void SDKManager::FailRewardedRequest() {
-    if (std::exchange(Rewarded.Request, AdRequest::None) == AdRequest::None) return;
     RewardAdsCB = CloseAdsCB = nullptr;
     Enqueue([error = std::exchange(ErrorAdsCB, nullptr)] {
         GameManager::instance().SetBlock(false);
@@ -119,12 +117,12 @@ void SDKManager::InitInterstitialAds() {
     platform::AdEvents events;
     events.Loaded = [this] {
         Debug::Log("Interstitial loaded");
-        Interstitial.RetryAttempt = 0;
-        if (Interstitial.Request == AdRequest::Loading) PresentInterstitial();
+        interstitialRetryAttempt = 0;
+        if (std::exchange(isLoadForShowInterstitial, false)) PresentInterstitial();
     };
     events.LoadFailed = [this](const std::string& code) {
-        RetryLoad(Interstitial, "Interstitial", code, [this] { LoadInterstitial(); });
-        if (Interstitial.Request == AdRequest::Loading) EndInterstitialRequest();
+        RetryLoad(interstitialRetryAttempt, InterstitialRetry, "Interstitial", code, [this] { LoadInterstitial(); });
+        if (std::exchange(isLoadForShowInterstitial, false)) RunOnce(CloseInterstitialCB);
     };
     events.DisplayFailed = [this](const std::string& code) {
         Debug::Log("Interstitial failed to display with error code: " + code);
@@ -155,19 +153,14 @@ void SDKManager::ShowInterstitialAds(Action onClose) {
 }
 
 void SDKManager::PresentInterstitial() {
-    if (Mediation().IsReady(AdKind::Interstitial)) {
-        Interstitial.Request = AdRequest::Showing;
-        GameManager::instance().SetBlackScreen(true);
-        Mediation().Show(AdKind::Interstitial);
-    } else {
-        Interstitial.Request = AdRequest::Loading;
-        LoadInterstitial();
-    }
+    isLoadForShowInterstitial = !Mediation().IsReady(AdKind::Interstitial);
+    if (isLoadForShowInterstitial) return LoadInterstitial();
+    GameManager::instance().SetBlackScreen(true);
+    Mediation().Show(AdKind::Interstitial);
 }
 
+/// After the one on show.
 void SDKManager::EndInterstitialRequest() {
-    if (std::exchange(Interstitial.Request, AdRequest::None) == AdRequest::Showing) {
-        GameManager::instance().SetBlackScreen(false);
-    }
+    GameManager::instance().SetBlackScreen(false);
     RunOnce(CloseInterstitialCB);
 }

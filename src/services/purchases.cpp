@@ -60,7 +60,8 @@ void SDKManager::WhenStoreIsReady(Action action) {
 void SDKManager::Purchase(int idx, GoodsCallback callback) {
     WhenStoreIsReady([this, idx, callback] {
         PurchaseCB = callback;
-        PurchaseInProcess = idx;
+        isPurchaseProcess = true;
+        PurchaseIdx = idx;
         Store().Purchase(std::to_string(idx));
     });
 }
@@ -71,12 +72,14 @@ PurchaseProcessing SDKManager::ProcessPurchase(const platform::Product& product)
         engine::LogWarning("the store delivered the unknown product {:?}", product.Definition.Id);
         return PurchaseProcessing::Pending;  // A later version of the game may know it.
     }
-    if (goodsIdx != PurchaseInProcess) return KeepForRestore(*goodsIdx);
+    if (!isPurchaseProcess || goodsIdx != PurchaseIdx) return KeepForRestore(*goodsIdx);
 
     GameManager& hub = GameManager::instance();
-    PurchaseInProcess.reset();
+    isPurchaseProcess = false;
     hub.SetBlock(false);
-    engine::Guarded(this, [&] { std::exchange(PurchaseCB, nullptr)(*goodsIdx); });
+    if (const GoodsCallback callback = std::exchange(PurchaseCB, nullptr)) {
+        engine::Guarded(this, [&] { callback(*goodsIdx); });
+    }
     hub.SaveGameDataImmeadiate();  // The store forgets the purchase as soon as this returns.
     SendAttribution(product);
     return PurchaseProcessing::Complete;
@@ -94,7 +97,7 @@ PurchaseProcessing SDKManager::KeepForRestore(int goodsIdx) {
 
 void SDKManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
     Debug::LogFormat("The purchase of {0} failed: {1}", productId, reason);
-    PurchaseInProcess.reset();
+    isPurchaseProcess = false;
     PurchaseCB = nullptr;
     GameManager::instance().SetBlock(false);
 }

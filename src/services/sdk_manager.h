@@ -82,15 +82,6 @@ public:
     void AddOfferwallReward();
 
 private:
-    /// Idle, waiting for an advertisement to load, or showing one.
-    enum class AdRequest { None, Loading, Showing };
-
-    struct AdState {
-        AdRequest Request = AdRequest::None;
-        int RetryAttempt = 0;  ///< Load failures in a row.
-        engine::RoutineHandle Retry;
-    };
-
     void Update() override;
     /// Queued actions run in order, one a frame.
     void Enqueue(Action action) { MainthreadCallback.push_back(std::move(action)); }
@@ -119,7 +110,7 @@ private:
     void PresentInterstitial();
     void FailRewardedRequest();
     void EndInterstitialRequest();
-    void RetryLoad(AdState& state, const char* kind, const std::string& code, Action load);
+    void RetryLoad(int& attempt, engine::RoutineHandle& retry, const char* kind, const std::string& code, Action load);
 
     // Purchases
     void InitInAppPurchase(Action callback = {}, Action errorCB = {});
@@ -146,19 +137,24 @@ private:
     BoolCallback VersionCB;
     std::deque<Action> MainthreadCallback;
 
-    AdState Rewarded;
-    AdState Interstitial;
+    int interstitialRetryAttempt = 0;  ///< Load failures in a row.
+    int rewardedRetryAttempt = 0;
+    engine::RoutineHandle InterstitialRetry;
+    engine::RoutineHandle RewardedRetry;
+    bool isLoadForShowReward = false;  ///< A request waits for an advertisement to load.
+    bool isLoadForShowInterstitial = false;
     Action RewardAdsCB;  ///< Outlives the close, since the reward may be reported after it.
     Action ErrorAdsCB;
     Action CloseAdsCB;
     Action CloseInterstitialCB;
 
     bool isStoreReady = false;
+    bool isPurchaseProcess = false;
+    int PurchaseIdx = 0;  ///< The goods that Purchase has asked the store for.
     std::vector<platform::Product> ProductList;
     Action InitPurchaseCB;
     Action InitErrorCB;
     GoodsCallback PurchaseCB;
-    std::optional<int> PurchaseInProcess;  ///< The goods that Purchase has asked the store for.
 
     BoolCallback CloudSaveCallback;
     std::function<void(const cGameData&)> CloudLoadCallback;

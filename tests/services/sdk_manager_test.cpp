@@ -2,6 +2,8 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
 #include "game/cheats.h"
+#include "game/save/save_slot.h"
+#include "platform/services.h"
 #include "support/game_test.h"
 
 namespace {
@@ -75,6 +77,26 @@ TEST_F(Gateway, TheVersionCheckAsksForAnUpdateOnlyWhenAnotherVersionIsPublished)
         Sdk().Init([&](bool needsUpdate) { answers.push_back(needsUpdate); });
         EXPECT_EQ(answers, (std::vector{update, false}));
     }
+}
+
+TEST_F(Gateway, AQaBuildSendsOnlyAdImpressionsAndMayAwardItselfTheOfferwallsCurrency) {
+    const auto award = [this] {
+        Sdk().AddOfferwallReward();
+        Sdk().GetOfferwallReward({});
+        Settle();
+        return Hub().OfferwallReward.Amount;
+    };
+    EXPECT_EQ(award(), 0);
+    Hub().isQAMode = true;
+    Outside().RecentEvents.clear();
+    Hub().BuyGoods(Gold.GoodsIDX);
+    ConfirmSheet();
+    Sdk().ShowRewardAds([] {}, [] {});
+    WatchAdvertisement();
+    EXPECT_EQ(Bought(Gold), 1);
+    EXPECT_EQ(Events("analytics KD_") + Events("af_purchase"), 0);
+    EXPECT_EQ(Events("ad_impression"), 1);
+    EXPECT_EQ(award(), 10);
 }
 
 // ---- The store
@@ -215,6 +237,38 @@ TEST_F(Gateway, AFailedAdvertisementEndsItsRequestForGood) {
     }
 }
 
+TEST_F(Gateway, AnswersOfOneFrameReachTheGameOneAFrameInTheirOrder) {
+    int frame = 0;
+    std::vector<std::pair<char, int>> calls;
+    Sdk().ShowRewardAds([&] { calls.emplace_back('r', frame); }, [] {}, [&] { calls.emplace_back('c', frame); });
+    World().StepFor(6.2f);
+    engine::FindComponent<platform::StandInSheet>()->OnClickClose();
+    for (; frame < 10; ++frame) World().Step();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].first, 'r');
+    EXPECT_EQ(calls[1].first, 'c');
+    EXPECT_EQ(calls[1].second, calls[0].second + 1);
+}
+
+TEST_F(Gateway, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinuteThatASuccessResets) {
+    const auto isReadyAfter = [this](float seconds) {
+        World().StepFor(seconds, 0.1f);
+        return platform::Services::Get().Ads->IsReady(platform::AdKind::Rewarded);
+    };
+    // Retries 2, 6, 14, 30, 62, 126 and 190 s after the first failure.
+    RestartWith({Fault::AdLoad});
+    World().StepFor(150, 0.1f);
+    Outside().Faults = {};
+    EXPECT_FALSE(isReadyAfter(39));
+    EXPECT_TRUE(isReadyAfter(2));
+
+    Outside().Faults = {Fault::AdLoad};
+    Sdk().ShowRewardAds([] {}, [] {});
+    WatchAdvertisement();
+    Outside().Faults = {};
+    EXPECT_TRUE(isReadyAfter(2.5f));
+}
+
 TEST_F(Gateway, AnInterstitialCallsBackOnceAtItsEndUnlessAdvertisementsAreRemoved) {
     int closes = 0;
     Sdk().ShowInterstitialAds([&] { closes += !IsBlack(); });
@@ -255,6 +309,8 @@ TEST_F(CloudSaves, ABackupRestoresIntoASecondProfileWithoutASecondDailyReset) {
     Hub().UseItem(IT_PvpPlay_Ticket, Game().PVPTicket());
     const std::string userId = Game().UserId;
     EXPECT_EQ(Save(), true);
+    EXPECT_EQ(Outside().ReadAccountFile("GameData.snapshot"), SaveSlot(eSaveKey::GameData).Read())
+        << "the backup is what was saved at that moment";
 
     Profile = Home.Path + "/second";
     RestartAt(Day(0, 20));
