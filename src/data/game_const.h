@@ -77,8 +77,9 @@ inline constexpr int MAX_TIP_STRINGKEY = 10;                ///< Tips are the ke
 // ---- Online battles
 
 inline constexpr float MAX_MATCHING_WAITTIME_SEC = 30;
-inline constexpr int MAX_PAUSE_WAIT_TIME_SEC = 10;  ///< How long a paused or dropped opponent is waited for.
-inline constexpr int PVP_STANDBY_STATE_NUMBER = 3;  ///< Drop-outs that forfeit the match.
+inline constexpr int MAX_PAUSE_WAIT_TIME_SEC = 10;        ///< How long a paused or dropped opponent is waited for.
+inline constexpr int PVP_STANDBY_STATE_NUMBER = 3;        ///< Drop-outs that forfeit the match.
+inline constexpr int PVP_MAX_CONNECT_WAIT_TIME_SEC = 12;  ///< How long a match waits for its players before it begins.
 inline constexpr int PVP_KILL_POINT_MAXIMUM_HOLDING = 2800;
 inline constexpr float ENERMY_LOWHPEFFECT_RATE = 0.15f;
 

@@ -298,6 +298,8 @@ private:
     void WaitForFirstJoin();
     void ShowVersus();
     void WaitForRejoin();
+    bool AwaitOpponent();
+    bool HasOpponentArrived() const;
     bool MeetOpponent();
     void PVP_Tutorial_UI_Delegate();
     void CloseMatchPanels();
@@ -330,6 +332,7 @@ private:
     void HoldMatch(PVP_GAMEPLAY_STATE state);
     void OnOpponentGone();
     void WaitForOpponent();
+    bool IsOpponentBack() const;
     void OnOpponentBack();
     void OnOwnDrop();
 
@@ -374,6 +377,7 @@ private:
     int AI_Zombie_ID = 0;
     std::optional<bool> OwnVerdict;  ///< Whether this device has declared itself the winner or the loser.
     float PVP_Wait_Count = 0;
+    float PVP_Connect_Wait_Time = 0;  ///< Spent waiting for both players, since this device came into the match.
     engine::Handle<PVP_BATTLE_START_UI_Script> PVP_Battle_Start_UI_Script;
     engine::Handle<PVP_GIVEUP_UI_Script> PVP_Giveup_Script;
     engine::Handle<PVP_WAITING_UI_Script> PVP_Waiting_UI_Script;

@@ -6,6 +6,7 @@
 #include "battle/weapons/aim_ui.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
+#include "data/game_const.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
 #include "foundation/sound_manager.h"
@@ -125,6 +126,7 @@ void GAMEPLAY_Script::EnterMatch() {
     ShowHud(false);
     for (const auto& reticle : {AR_Type_Script, SG_Type_Script, MG_Type_Script}) reticle->Aim_View_Check(false);
     PVP_Result_Use_Data();
+    PVP_Connect_Wait_Time = 0;
     const bool returning = MATCHLINK_Script::i().Rejoin_State_Return() == REJOIN_STATE::REJOIN;
     PVP_GamePlay_State = returning ? PVP_REJOIN_INIT : PVP_FIRST_JOIN_INIT;
 }
@@ -149,9 +151,14 @@ void GAMEPLAY_Script::JoinFirstTime() {
     Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score);
 }
 
-/// Sets the battle up once both players are there and both scenes are running.
+/// Both players are there and both scenes are running.
+bool GAMEPLAY_Script::HasOpponentArrived() const {
+    return Player_A_Script && Player_B_Script && MATCHLINK_Script::i().InGame_Scene_Start();
+}
+
+/// Sets the battle up once the opponent has arrived.
 bool GAMEPLAY_Script::MeetOpponent() {
-    if (!Player_A_Script || !Player_B_Script || !MATCHLINK_Script::i().InGame_Scene_Start()) return false;
+    if (!HasOpponentArrived()) return false;
     First_GamePlay_Init();
     ShowHud(false);
     PVP_Result_Use_Data();
@@ -168,9 +175,28 @@ void GAMEPLAY_Script::PVP_Result_Use_Data() {
     Enemy_Init_Data = OpponentProfile();
 }
 
+/// Whether the battle is set up. A match that has ended waits for nobody, and an opponent who stays in the room but
+/// never comes into the match, as a game that hangs would, is lost after a while like one who has left it.
+bool GAMEPLAY_Script::AwaitOpponent() {
+    PVP_RoomInfo_PVP_End_Check_Load();
+    if (PVP_End_Check) {
+        PVP_Result_NO_AD_Check = true;
+        PutAwayWeaponsAndHud();
+        PVP_Game_End_Init();
+        return false;
+    }
+    if (MeetOpponent()) return true;
+    PVP_Connect_Wait_Time += engine::Time::Delta();
+    if (PVP_Connect_Wait_Time < GameConst::PVP_MAX_CONNECT_WAIT_TIME_SEC) return false;
+    PVP_Connect_Wait_Time = 0;
+    PVP_Result_Use_Data();
+    OnOpponentGone();
+    return false;
+}
+
 void GAMEPLAY_Script::WaitForFirstJoin() {
     Zombie_ALL_Operation_Check(false);
-    if (!MeetOpponent()) return;
+    if (!AwaitOpponent()) return;
     PVP_Zombie_Make_Operation();
     GameManager& hub = GameManager::instance();
     const bool teaches = !Friend_Match_Check && !hub.GetInGameTutoState(OnlineTutorial);
@@ -195,17 +221,10 @@ void GAMEPLAY_Script::ShowVersus() {
     if (Elapsed(Ready_Ani_Time, VersusSeconds)) BeginMatchPlay();
 }
 
-/// The zombies of both sides restore themselves from the room. A match that has ended waits for nobody.
+/// The zombies of both sides restore themselves from the room.
 void GAMEPLAY_Script::WaitForRejoin() {
-    PVP_RoomInfo_PVP_End_Check_Load();
     PVP_RoomInfo_Zombie_ID_Load();
-    if (PVP_End_Check) {
-        PVP_Result_NO_AD_Check = true;
-        PutAwayWeaponsAndHud();
-        PVP_Game_End_Init();
-    } else if (MeetOpponent()) {
-        PVP_GamePlay_State = PVP_REJOIN_READY;
-    }
+    if (AwaitOpponent()) PVP_GamePlay_State = PVP_REJOIN_READY;
 }
 
 void GAMEPLAY_Script::BeginMatchPlay() {

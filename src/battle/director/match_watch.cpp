@@ -17,11 +17,21 @@ void GAMEPLAY_Script::PVP_Enemy_DisConnect_Check_Operation() {
     const bool waiting = PVP_GamePlay_State == PVP_GAME_WAITING;
     if (!CurrentRoom::IsConnected()) {
         OnOwnDrop();
+    } else if (CurrentRoom::PlayerCount() == 0) {
+        return;  // Between rooms.
+    } else if (waiting) {
+        IsOpponentBack() ? OnOpponentBack() : WaitForOpponent();
     } else if (CurrentRoom::PlayerCount() == 1) {
-        waiting ? WaitForOpponent() : OnOpponentGone();
-    } else if (CurrentRoom::PlayerCount() > 1 && waiting) {
-        OnOpponentBack();
+        OnOpponentGone();
     }
+}
+
+/// Before the match has begun, being in the room is not enough: he must come into the match.
+bool GAMEPLAY_Script::IsOpponentBack() const {
+    if (CurrentRoom::PlayerCount() < 2) return false;
+    const bool joining =
+        PVP_GamePlay_State_Before == PVP_FIRST_JOIN_WAIT || PVP_GamePlay_State_Before == PVP_REJOIN_WAIT;
+    return !joining || HasOpponentArrived();
 }
 
 void GAMEPLAY_Script::HoldMatch(PVP_GAMEPLAY_STATE state) {
