@@ -343,7 +343,11 @@ private:
     // Covers
     engine::Routine FadeCover(bool show, float fadeTime, Action callback);
     void BeginSceneChange(Action load);
+    engine::Routine LoadScene(std::string sceneName);
+    void SetOnSceneLoaded();
     void OnSceneLoaded();
+    /// The cover shows no progress bar; the load reports to it all the same.
+    void SetLoadingProgress(float /*progress*/) {}
 
     // Energy and the daily reset
     engine::Routine GameTimer();
@@ -449,6 +453,7 @@ private:
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
     RewardCallback BuyGoodsCallback;
     bool isGameSceneChange = false;  ///< A change that began here waits for its scene.
+    bool isSetOnSceneLoaded = false;
     int LatestFade = 0;
 
     engine::Handle<engine::Object> LockScreen;
