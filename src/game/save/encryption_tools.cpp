@@ -128,5 +128,8 @@ std::string EncryptionTools::ByteArrayToHexString(std::string_view bytes) {
 }
 
 std::pair<std::string, std::string> EncryptionTools::GenerateKeyAndIV() {
-    return {RandomHex(KeyBytes), RandomHex(BlockBytes)};
+    std::pair<std::string, std::string> made{RandomHex(KeyBytes), RandomHex(BlockBytes)};
+    Debug::Log(made.first);
+    Debug::Log(made.second);
+    return made;
 }
