@@ -22,6 +22,7 @@ struct cDraw_Level;
 struct cDrawSystem;
 struct cPackage_Attribute;
 struct cQuest_Attribute;
+struct cSweep_Level;
 }  // namespace nDataTables
 
 namespace ui {
@@ -253,6 +254,8 @@ public:
     void GetScenarioRepeatReward();
     /// Makes as many of `count` runs as there is energy for.
     void Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB = {});
+    /// The sweep level that the stage missions received so far have reached.
+    const cSweep_Level& GetSweepLevel() const;
 
     // ---- Attendance
 
