@@ -73,9 +73,10 @@ struct AppSettings {
 
     BuildSwitches Build;
     CipherSettings Cipher;
+    CipherSettings ScriptCipher;  ///< EncryptionScript's defaults, which nothing else shares.
     LeaderboardSettings Leaderboard;
     LinkSettings Links;
     ServiceSettings Services;
     BuildConfig BuildData;
-    FIELDS(Build, BuildData, Cipher, Leaderboard, Links, Services)
+    FIELDS(Build, BuildData, Cipher, ScriptCipher, Leaderboard, Links, Services)
 };

@@ -22,6 +22,7 @@ struct cDraw_Level;
 struct cDrawSystem;
 struct cPackage_Attribute;
 struct cQuest_Attribute;
+struct cSweep_Level;
 }  // namespace nDataTables
 
 namespace ui {
@@ -253,6 +254,8 @@ public:
     void GetScenarioRepeatReward();
     /// Makes as many of `count` runs as there is energy for.
     void Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB = {});
+    /// The sweep level that the stage missions received so far have reached.
+    const cSweep_Level& GetSweepLevel() const;
 
     // ---- Attendance
 
@@ -343,7 +346,11 @@ private:
     // Covers
     engine::Routine FadeCover(bool show, float fadeTime, Action callback);
     void BeginSceneChange(Action load);
+    engine::Routine LoadScene(std::string sceneName);
+    void SetOnSceneLoaded();
     void OnSceneLoaded();
+    /// The cover shows no progress bar; the load reports to it all the same.
+    void SetLoadingProgress(float /*progress*/) {}
 
     // Energy and the daily reset
     engine::Routine GameTimer();
@@ -449,6 +456,7 @@ private:
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
     RewardCallback BuyGoodsCallback;
     bool isGameSceneChange = false;  ///< A change that began here waits for its scene.
+    bool isSetOnSceneLoaded = false;
     int LatestFade = 0;
 
     engine::Handle<engine::Object> LockScreen;

@@ -1,5 +1,6 @@
 #include "data/game_const.h"
 #include "game/cheats.h"
+#include "game/screens/cheat_ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -201,6 +202,30 @@ TEST_F(Economy, GrowthStopsAtTheGradesLimitAndEverythingCanReachItsTop) {
     EXPECT_EQ(std::pair(character.Grade, character.Level), std::pair(character.MaxGrade, character.MaxLevel));
     EXPECT_EQ(Game().WeaponDic.at(WT_AT1).Level, 30);
     EXPECT_EQ(Hub().GetTotalWeaponPieceItem(IT_WeaponPiece_AR1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Economy, TheCheatPanelTakesItemNamesInAnyCaseAndClearsAtMostEightyDefenseStages) {
+    engine::Object& holder = engine::NewObject("Cheats");
+    CheatUI& panel = holder.Add<CheatUI>();
+    World().StepFor(0.1f);  // Outside QA mode its start makes nothing, and needs no buttons to copy.
+    const int gold = Game().GetItemAmount(IT_Gold);
+    panel.OnChangeItem("it_gold");
+    panel.OnChangeItem("no such item");
+    panel.OnChangeItemCnt("25");
+    panel.OnClickAddItem();
+    EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold + 25);
+    panel.OnChangeItemCnt("ten");
+    panel.OnClickSubItem();
+    EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold + 25);
+
+    panel.OnChangeStage("150");
+    panel.OnClickDefenseClear();
+    EXPECT_EQ(Game().ClearDefenseList.size(), 80u);
+    EXPECT_EQ(Hub().curModeType, eModeType::MT_None);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "game/cheats.h"
+#include "game/save/encryption_script.h"
 #include "game/save/encryption_tools.h"
+#include "foundation/debug.h"
 #include "game/save/save_json.h"
 #include "game/save/save_script.h"
 #include "game/save/user_id.h"
@@ -240,11 +242,43 @@ TEST(UserId, ReadsAsAGuidWithItsFirstThreeFieldsReversed) {
     EXPECT_EQ(GuidText(EncryptionTools::ToBase64(bytes)), "03020100-0504-0706-0809-0a0b0c0d0e0f");
 }
 
-TEST(EncryptionTools, AGeneratedKeyFitsTheCipher) {
+using EncryptionCheck = WorldTest;  // The check takes the time of the world.
+
+TEST_F(EncryptionCheck, AGeneratedKeyFitsTheCipherAndTheCheckReadsItsRecordBack) {
+    engine::LogCapture log;
+    const bool showed = std::exchange(Debug::bShowDebug, true);
     const auto [hexKey, hexIv] = EncryptionTools::GenerateKeyAndIV();
     const std::string key = EncryptionTools::HexStringToByte(hexKey);
     const std::string iv = EncryptionTools::HexStringToByte(hexIv);
     EXPECT_EQ(EncryptionTools::Decrypt(EncryptionTools::Encrypt("text", key, iv), key, iv), "text");
+
+    EncryptionTools::test();
+    Debug::bShowDebug = showed;
+    ASSERT_EQ(log.Others.size(), 4u);
+    EXPECT_THAT(log.Others[0], testing::HasSubstr(hexKey));
+    EXPECT_THAT(log.Others[1], testing::HasSubstr(hexIv));
+    const auto record = EncryptionTools::Decrypt<ctest>(log.Others[2].substr(log.Others[2].rfind(' ') + 1));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->a, 111);
+    EXPECT_THAT(log.Others[3], testing::HasSubstr(WriteTimestamp(record->last, true)));
+}
+
+TEST(EncryptionScript, EnciphersInPiecesWithItsOwnDefaultsAndRefusesEmptyData) {
+    std::string big(10000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    const std::string sealed = EncryptionScript::Encrypt(big);
+    EXPECT_EQ(sealed.size(), 10000u + 16 - 10000 % 16);
+    EXPECT_EQ(EncryptionScript::Decrypt(sealed), big);
+    // The saved-game cipher has another key, so its texts do not read here.
+    EXPECT_THROW(EncryptionScript::Decrypt(EncryptionTools::FromBase64(EncryptionTools::Seal("{}"))), std::exception);
+
+    const std::string key(32, 'k'), iv(16, 'v');
+    EXPECT_NE(EncryptionScript::Encrypt("text", key, iv), EncryptionScript::EncryptText("text"));
+    EXPECT_EQ(EncryptionScript::Decrypt(EncryptionScript::Encrypt("text", key, iv), key, iv), "text");
+    EXPECT_EQ(EncryptionScript::DecryptBase64ToText(EncryptionScript::EncryptTextToBase64("글자 text")), "글자 text");
+
+    EXPECT_THROW(EncryptionScript::Encrypt(""), std::invalid_argument);
+    EXPECT_THROW(EncryptionScript::Decrypt("", key, iv), std::invalid_argument);
 }
 
 using TypedPreferences = WorldTest;

@@ -22,6 +22,7 @@ void Scenes::Load(std::string name) {
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
+    if (Pending) Pending->Dropped = true;
     return Pending = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
 }
 
@@ -37,6 +38,7 @@ void Scenes::Advance() {
         InstantiateScene(recipe);
     } catch (const ContentError& error) {
         LogError("{}", error.what());
+        load->Dropped = true;
         if (Pending == load) Pending.reset();
         return;
     }

@@ -13,6 +13,7 @@ struct SceneLoad {
     float Progress = 0;  ///< Holds at 0.9 until activation is allowed, and is 1 when done.
     bool AllowActivation = true;
     bool Done = false;
+    bool Dropped = false;  ///< A newer request took its place, or the scene could not be read: it will never be done.
 };
 
 /// Changes between the scenes of content/scenes/. The change itself comes at the start of a frame: every object that

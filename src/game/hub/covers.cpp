@@ -49,16 +49,31 @@ void GameManager::ChangeScene(const std::string& sceneName) {
 }
 
 void GameManager::ChangeSceneAsync(const std::string& sceneName) {
-    BeginSceneChange([sceneName] { engine::Scenes::Get().LoadAsync(sceneName); });
+    BeginSceneChange([this, sceneName] { Run(LoadScene(sceneName)); });
+}
+
+engine::Routine GameManager::LoadScene(std::string sceneName) {
+    const std::shared_ptr<engine::SceneLoad> load = engine::Scenes::Get().LoadAsync(std::move(sceneName));
+    while (!load->Done && !load->Dropped) {
+        SetLoadingProgress(load->Progress);
+        co_await engine::NextFrame();
+    }
+    if (load->Done) SetLoadingProgress(1);
 }
 
 void GameManager::BeginSceneChange(Action load) {
     isGameSceneChange = true;
     isSceneBlinded = true;
+    SetOnSceneLoaded();
     SetBlind(true, SceneChangeFadeTime, [load] {
         Resmanager::UnloadAll();
         load();
     });
+}
+
+void GameManager::SetOnSceneLoaded() {
+    if (std::exchange(isSetOnSceneLoaded, true)) return;
+    engine::Scenes::Get().Loaded.Subscribe(this, [this](const std::string&) { OnSceneLoaded(); });
 }
 
 void GameManager::OnSceneLoaded() {

@@ -13,6 +13,10 @@ std::string_view RarityLetters(const cWeaponData& weapon) {
     return engine::EnumName(weapon.Attribute->WeaponRarityType).substr(std::string_view("WRT_").size());
 }
 
+bool HasRarity(const cWeaponData& weapon) {
+    return weapon.Attribute->WeaponRarityType != WRT_None;
+}
+
 void ReportNewWeapon(const cWeaponData& weapon) {
     const eWeaponRarityType rarity = weapon.Attribute->WeaponRarityType;
     switch (weapon.Attribute->WeaponGroupType) {
@@ -25,7 +29,8 @@ void ReportNewWeapon(const cWeaponData& weapon) {
             if (rarity == WRT_A) Report("KD_AITurret_A_Rarity_Get");
             if (rarity == WRT_S) Report("KD_AITurret_SS_Rarity_Get");
             break;
-        default: Report("KD_Weapon_{0}_Rarity_Get", RarityLetters(weapon));
+        default:
+            if (HasRarity(weapon)) Report("KD_Weapon_{0}_Rarity_Get", RarityLetters(weapon));
     }
 }
 
@@ -110,7 +115,7 @@ void GameManager::WeaponLevelUp(eWeaponType type) {
     UAT_WeaponLv();
     UAT_WeaponLvupCount(weapon);
     if (IsReportedLevel(weapon.Level)) Report("KD_Weapon_Level_Up_{0:000}", weapon.Level);
-    Report("KD_{0}_Rarity_Level_Up", RarityLetters(weapon));
+    if (HasRarity(weapon)) Report("KD_{0}_Rarity_Level_Up", RarityLetters(weapon));
     Report("KD_Weapon_Total_Level_Up");
 }
 
@@ -120,7 +125,7 @@ void GameManager::WeaponGradeUp(eWeaponType type) {
     CountWeapon(*this, WeaponGradeUps, weapon);
     UAT_WeaponGrade();
     UAT_WeaponGradeupCount(weapon);
-    Report("KD_Weapon_{0}_Rarity_Evolution", RarityLetters(weapon));
+    if (HasRarity(weapon)) Report("KD_Weapon_{0}_Rarity_Evolution", RarityLetters(weapon));
     Report("KD_Weapon_Total_Evolution");
 }
 

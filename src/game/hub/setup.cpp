@@ -37,7 +37,6 @@ void GameManager::Initialize() {
     }
     LoadGameSetting();
     if (!isQAMode) engine::Destroy(CheatPanel);
-    engine::Scenes::Get().Loaded.Subscribe(this, [this](const std::string&) { OnSceneLoaded(); });
 }
 
 void GameManager::SetGameState(eGameState state, eModeType mode) {

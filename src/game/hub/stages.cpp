@@ -170,10 +170,14 @@ void GameManager::GetScenarioRepeatReward() {
     ShowRewards(rewards);
 }
 
-void GameManager::Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB) {
+const cSweep_Level& GameManager::GetSweepLevel() const {
     const int stars = GetTotalStageQuestClearCnt();
-    const cSweep_Level& level = *Tables().ScenarioTable.Sweep_Level.FindLastIf(
+    return *Tables().ScenarioTable.Sweep_Level.FindLastIf(
         [stars](const cSweep_Level& row) { return stars >= row.NeedStageQuestClearCount; });
+}
+
+void GameManager::Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB) {
+    const cSweep_Level& level = GetSweepLevel();
     const cRewardTable& rewards = Tables().RewardTable;
     RewardList everyRun = rewards.GetRewardList(level.FixRewardIDX);
     everyRun.emplace_back(customRewardType,

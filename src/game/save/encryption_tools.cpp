@@ -78,6 +78,19 @@ template std::string EncryptionTools::Encrypt(const ItemAmounts&);
 template std::optional<cGameData> EncryptionTools::Decrypt(std::string_view);
 template std::optional<cGameSetting> EncryptionTools::Decrypt(std::string_view);
 template std::optional<ItemAmounts> EncryptionTools::Decrypt(std::string_view);
+template std::string EncryptionTools::Encrypt(const ctest&);
+template std::optional<ctest> EncryptionTools::Decrypt(std::string_view);
+
+void EncryptionTools::test() {
+    try {
+        const std::string text = Encrypt(ctest{.a = 111, .last = LocalNow()});
+        Debug::Log(text);
+        const ctest read = Decrypt<ctest>(text).value();
+        Debug::Log(WriteTimestamp(read.last, true));
+    } catch (const std::exception& failure) {
+        Debug::Log(std::string("Error: ") + failure.what());
+    }
+}
 
 std::string EncryptionTools::Encrypt(std::string_view data, std::string_view key, std::string_view iv) {
     return RunCipher(Encipher, data, key, iv);
@@ -128,5 +141,8 @@ std::string EncryptionTools::ByteArrayToHexString(std::string_view bytes) {
 }
 
 std::pair<std::string, std::string> EncryptionTools::GenerateKeyAndIV() {
-    return {RandomHex(KeyBytes), RandomHex(BlockBytes)};
+    std::pair<std::string, std::string> made{RandomHex(KeyBytes), RandomHex(BlockBytes)};
+    Debug::Log(made.first);
+    Debug::Log(made.second);
+    return made;
 }

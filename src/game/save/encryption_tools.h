@@ -31,6 +31,9 @@ public:
     static std::string HexStringToByte(std::string_view hexString);
     static std::string ByteArrayToHexString(std::string_view bytes);
 
-    /// A fresh random key and vector in hexadecimal, for the settings file of a new product line.
+    /// Enciphers a small record and reads it back, logging both ends: a check of the key and vector at hand.
+    static void test();
+
+    /// A fresh random key and vector in hexadecimal, for the settings file of a new product line; logged too, key first.
     static std::pair<std::string, std::string> GenerateKeyAndIV();
 };

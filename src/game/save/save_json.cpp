@@ -172,3 +172,5 @@ template std::string ToJsonText(const ItemAmounts&);
 template cGameData FromJsonText(std::string_view);
 template cGameSetting FromJsonText(std::string_view);
 template ItemAmounts FromJsonText(std::string_view);
+template std::string ToJsonText(const ctest&);
+template ctest FromJsonText(std::string_view);

@@ -6,7 +6,14 @@
 #include "game/save/game_data.h"
 #include "game/save/game_setting.h"
 
-// The JSON form of cGameData, cGameSetting and ItemAmounts.
+// The JSON form of cGameData, cGameSetting, ItemAmounts and ctest.
+
+/// The record of EncryptionTools::test.
+struct ctest {
+    int a = 0;
+    DateTime last = NeverSet;
+    FIELDS(a, last)
+};
 
 /// Compact; members in their listed order, then the computed ones; enumerations by name.
 template <class Record>

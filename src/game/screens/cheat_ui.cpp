@@ -19,9 +19,18 @@ int NumberIn(const std::string& text) {
     return engine::ParseNumber<int>(engine::Trim(text)).value_or(0);
 }
 
+/// The item of that name, whatever the letter case.
+std::optional<eItemType> ItemNamed(const std::string& name) {
+    for (const eItemType type : engine::EnumValues<eItemType>()) {
+        if (type != eItemType::IT_None && engine::ToLower(engine::EnumName(type)) == engine::ToLower(name)) return type;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void CheatUI::Start() {
+    if (!GameManager::instance().isQAMode) return;
     std::vector<eItemType> items = engine::EnumValues<eItemType>();
     std::erase(items, eItemType::IT_None);
     std::ranges::sort(items);
@@ -30,15 +39,16 @@ void CheatUI::Start() {
         const auto button = GameTools::AddChild<ui::Button>(*ItemButtonTarget, *ItemButton);
         button->Owner().SetName(name);
         button->Owner().GetInChildren<ui::Text>()->SetText(name);
-        button->OnClick.Subscribe(this, [this, name] { ItemNameInput->SetText(name); });
+        button->OnClick.Subscribe(this, [this, name] {
+            itemName = name;
+            ItemNameInput->SetText(name);
+        });
     }
     ItemButton->SetActive(false);
 }
 
 void CheatUI::OnChangeItem(const std::string& value) {
-    for (const eItemType type : engine::EnumValues<eItemType>()) {
-        if (engine::ToLower(engine::EnumName(type)) == engine::ToLower(value)) item = type;
-    }
+    if (ItemNamed(value)) itemName = value;
 }
 
 void CheatUI::OnChangeItemCnt(const std::string& value) {
@@ -50,11 +60,11 @@ void CheatUI::OnChangeStage(const std::string& value) {
 }
 
 void CheatUI::OnClickAddItem() {
-    if (item) GameManager::instance().AddItem(*item, itemCnt);
+    if (const auto item = ItemNamed(itemName)) GameManager::instance().AddItem(*item, itemCnt);
 }
 
 void CheatUI::OnClickSubItem() {
-    if (item) GameManager::instance().UseItem(*item, itemCnt);
+    if (const auto item = ItemNamed(itemName)) GameManager::instance().UseItem(*item, itemCnt);
 }
 
 void CheatUI::OnClickMainQuestClear() {

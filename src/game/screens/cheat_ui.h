@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "data/enums.h"
@@ -38,7 +37,8 @@ private:
             OnClickDailyQuestClear, OnClickCharMax, OnClickWeaponMax, OnClickStageClear, OnClickDefenseClear,
             OnClickAddOfferwallReward)
 
-    std::optional<eItemType> item;
+    /// The item that the add and take buttons work on, as its name.
+    std::string itemName;
     int itemCnt = 0;
     int clearStage = 0;
 };

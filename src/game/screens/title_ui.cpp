@@ -48,6 +48,8 @@ void ForfeitMatch() {
 
 void TitleUI::Start() {
     Sound::instance().PlayBGM("BGM_Lobby");
+    isGDPR = isCCPA = isOldVer = false;
+    for (const auto& popup : {PolicyPopupObj, NoticePopupObj, UpdatePopupObj}) popup->SetActive(false);
     Hub().SetGameState(eGameState::Title);
     Hub().InitGameData();
     VersionText->SetText(engine::Format(Hub().isQAMode ? "Ver {0} (QA{1})" : "Ver {0}", AppData::GameVersion,

@@ -37,8 +37,7 @@ private:
     void SetLevel() {
         const auto& levels = Tables().ScenarioTable.Sweep_Level;
         const int stars = GM().GetTotalStageQuestClearCnt();
-        curSweep_Level =
-            levels.FindLastIf([&](const cSweep_Level& row) { return row.NeedStageQuestClearCount <= stars; });
+        curSweep_Level = &GM().GetSweepLevel();
         SweepLevelText->SetLocalizeParam(curSweep_Level->SweepLevel);
         const int floor = curSweep_Level->NeedStageQuestClearCount;
         if (const cSweep_Level* next = levels.Find(curSweep_Level->SweepLevel + 1)) {

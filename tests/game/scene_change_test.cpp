@@ -1,0 +1,39 @@
+#include "engine/scene/scenes.h"
+#include "support/game_test.h"
+
+namespace {
+
+class SceneChange : public GameTest {
+protected:
+    static const std::string& Scene() { return engine::Scenes::Get().Current(); }
+};
+
+TEST_F(SceneChange, TheCoverFadesInForASecondStaysForTheLoadAndFadesOutForASecond) {
+    Hub().ChangeSceneAsync("MainMenu_Scene");
+    EXPECT_TRUE(Hub().isSceneBlinded);
+    World().StepFor(0.9f);
+    EXPECT_NE(Scene(), "MainMenu_Scene");
+    World().StepFor(0.2f);
+    EXPECT_EQ(Scene(), "MainMenu_Scene");
+    World().StepFor(0.8f);
+    EXPECT_TRUE(Hub().isSceneBlinded);
+    World().StepFor(0.3f);
+    EXPECT_FALSE(Hub().isSceneBlinded);
+
+    // A scene that someone else loads leaves the cover alone.
+    engine::Scenes::Get().Load("First_Scene");
+    World().StepFor(0.1f);
+    EXPECT_EQ(Scene(), "First_Scene");
+    EXPECT_FALSE(Hub().isSceneBlinded);
+}
+
+TEST_F(SceneChange, AChangeStartedDuringAnotherEndsOnItsOwnSceneWithTheCoverDown) {
+    Hub().ChangeSceneAsync("First_Scene");
+    World().StepFor(1.02f);
+    Hub().ChangeSceneAsync("MainMenu_Scene");
+    World().StepFor(3);
+    EXPECT_EQ(Scene(), "MainMenu_Scene");
+    EXPECT_FALSE(Hub().isSceneBlinded);
+}
+
+}  // namespace
