@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,35 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "/preferences.json";
+
+void AppendJsonString(std::string& text, std::string_view value) {
+    const bool plain = std::ranges::all_of(value, [](unsigned char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        // A broken character in a text must not keep the preferences from being saved.
+        text += nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
+/// The preferences as a JSON object with a member a line, in the order of their keys. The saved game is a long text
+/// that needs no escapes and is written after every kill, so plain texts are copied as they stand rather than looked
+/// at character by character.
+std::string JsonText(const std::map<std::string, std::string, std::less<>>& values) {
+    if (values.empty()) return "{}";
+    std::string text = "{\n";
+    for (const auto& [key, value] : values) {
+        text += ' ';
+        AppendJsonString(text, key);
+        text += ": ";
+        AppendJsonString(text, value);
+        text += ",\n";
+    }
+    text.replace(text.size() - 2, 2, "\n}");
+    return text;
+}
 
 void Require(bool succeeded, std::string_view action, const std::string& path) {
     if (!succeeded) throw ProfileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(errno)));
@@ -151,8 +181,7 @@ bool Preferences::Save() {
     SaveDue = false;
     if (!Unsaved || Profile.empty()) return true;
     try {
-        const std::string text = nlohmann::json(Values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-        ReplaceFile(Profile + FileName, text + "\n");
+        ReplaceFile(Profile + FileName, JsonText(Values) + "\n");
     } catch (const ProfileError& error) {
         LogError("{}", error.what());
         return false;

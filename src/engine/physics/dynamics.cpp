@@ -17,6 +17,9 @@ constexpr float LimbAngularDrag = 0.7f;
 constexpr float HingeSoftness = 0.9f;
 constexpr float HingeFirmness = 1;  ///< How quickly a hinge that is bent too far is pushed back.
 constexpr int SolverIterations = 8;
+/// How long a body must stay nearly still before it sleeps. A fallen zombie lies for three seconds, and the library's
+/// own two seconds would keep it awake for almost all of them.
+constexpr float SecondsBeforeSleep = 0.5f;
 
 int Depth(const engine::Object& object) {
     return object.Parent() ? 1 + Depth(*object.Parent()) : 0;
@@ -40,6 +43,7 @@ Dynamics::Dynamics() {
     Simulated.setGravity({0, -Gravity, 0});
     Simulated.setForceUpdateAllAabbs(false);
     Simulated.getSolverInfo().m_numIterations = SolverIterations;
+    gDeactivationTime = SecondsBeforeSleep;
 }
 
 void Dynamics::AddScenery(Shape& shape) {

@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "support/world_test.h"
@@ -80,6 +84,33 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpLater) {
     std::filesystem::remove(obstacle);
     EXPECT_TRUE(preferences.Save());
     EXPECT_THAT(file(), testing::HasSubstr("new"));
+}
+
+TEST_F(PreferencesTest, TheFileIsTheJsonLibrarysOwnTextAndReadsBack) {
+    // Profiles written before keep being read, and a text that needs escapes, or is not UTF-8, still saves.
+    const std::map<std::string, std::string, std::less<>> values = {
+        {"plain", "U2FsdGVkX1+abc/def=="}, {"empty", ""}, {"quote", "say \"hi\""}, {"slash", "a\\b"},
+        {"lines", "one\ntwo\t"}, {"hangul", "\xEC\xA2\x80\xEB\xB9\x84"}, {"broken", "a\xFF" "b"}, {"key \"quoted\"", "x"},
+        {"delete", "\x7F"}};
+    const auto file = [&] {
+        return (std::stringstream() << std::ifstream(Profile.Path + "/preferences.json").rdbuf()).str();
+    };
+    {
+        Preferences preferences;
+        preferences.Open(Profile.Path);
+        preferences.DeleteAll();
+        EXPECT_TRUE(preferences.Save());
+        EXPECT_EQ(file(), "{}\n");
+        for (const auto& [key, value] : values) preferences.SetString(key, value);
+        EXPECT_TRUE(preferences.Save());
+    }
+    EXPECT_EQ(file(), nlohmann::json(values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+
+    Preferences reread;
+    reread.Open(Profile.Path);
+    EXPECT_EQ(reread.GetString("quote"), "say \"hi\"");
+    EXPECT_EQ(reread.GetString("hangul"), "\xEC\xA2\x80\xEB\xB9\x84");
+    EXPECT_EQ(reread.GetString("key \"quoted\""), "x");
 }
 
 TEST_F(PreferencesTest, AProfileInUseOrOutOfReachIsRefused) {
