@@ -23,6 +23,7 @@ constexpr int Stage = 2;
 constexpr int Walker = 11;
 constexpr float WarmUpSeconds = 6;
 constexpr float MeasuredSeconds = 10;
+constexpr int MeasuredStretches = 5;
 constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
 constexpr int RelayedMatches = 250;
 constexpr int DrawnFrames = 120;
@@ -119,11 +120,17 @@ private:
 };
 
 void MeasureSimulation(const SessionOptions& options) {
+    // The median of a few stretches of one fight, so that a moment when the machine is busy elsewhere does not count.
     const auto cost = [&](int crowd) {
         Session session(options);
         PrepareAccount(session);
         EndlessFight fight(session, crowd, true);
-        return Milliseconds([&] { fight.Run(MeasuredSeconds); });
+        std::vector<double> stretches;
+        for (int stretch = 0; stretch < MeasuredStretches; ++stretch) {
+            stretches.push_back(Milliseconds([&] { fight.Run(MeasuredSeconds); }));
+        }
+        std::ranges::sort(stretches);
+        return stretches[stretches.size() / 2];
     };
     const double few = cost(30);
     Report("sim_speed", MeasuredSeconds * 1000 / few);
