@@ -79,6 +79,15 @@ TEST_F(SavedGame, IsWrittenInItsLastingForm) {
               R"("MuteBG":false,"MuteSE":false,"Language":"Unknown"})");
 }
 
+TEST_F(SavedGame, IsTheJsonLibrarysOwnCompactText) {
+    cheats::ClearStages(25);
+    Hub().PVPWin("KR", "\"건너\" \\ a\xFF" "b", 50);
+    World().Step();
+    const std::string text = ToJsonText(Game());
+    EXPECT_EQ(Json::parse(text).dump(), text);
+    EXPECT_THAT(text, testing::HasSubstr("\"NickName\":\"\\\"건너\\\" \\\\ a\xEF\xBF\xBD" "b\""));
+}
+
 TEST_F(SavedGame, ComesBackWholeAfterAKill) {
     cheats::ClearStages(12);
     Hub().AddWeapon(WT_SG2);

@@ -1,6 +1,8 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -33,6 +35,18 @@ bool MatchesPattern(std::string_view text, std::string_view pattern) {
         if (MatchesPattern(text.substr(rest), pattern.substr(star + 1))) return true;
     }
     return false;
+}
+
+void AppendJsonString(std::string& json, std::string_view text) {
+    const bool plain =
+        std::ranges::all_of(text, [](unsigned char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        json += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    json += '"';
+    json += text;
+    json += '"';
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ToLower(std::string_view text);
 /// Whether `text` fits a pattern in which '*' stands for any run of characters.
 bool MatchesPattern(std::string_view text, std::string_view pattern);
+/// Appends a text as the JSON library would write it as a string, a broken character replaced. A text that needs no
+/// escapes is copied as it stands, which is much quicker for a long one.
+void AppendJsonString(std::string& json, std::string_view text);
 
 /// Nothing unless the whole text is a number that fits.
 template <class T>

@@ -20,18 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* FileName = "/preferences.json";
 
-void AppendJsonString(std::string& text, std::string_view value) {
-    const bool plain = std::ranges::all_of(value, [](unsigned char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
-    if (!plain) {
-        // A broken character in a text must not keep the preferences from being saved.
-        text += nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return;
-    }
-    text += '"';
-    text += value;
-    text += '"';
-}
-
 /// The preferences as a JSON object with a member a line, in the order of their keys. The saved game is a long text
 /// that needs no escapes and is written after every kill, so plain texts are copied as they stand rather than looked
 /// at character by character.

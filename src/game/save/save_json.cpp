@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "data/game_const.h"
@@ -23,20 +26,6 @@ concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 
 // ---- Writing
 
-template <class T>
-Json Write(const T& value);
-
-/// Appends without the usual search for a member of the same name: the quest records alone are over a thousand.
-void Append(Json& object, std::string_view name, Json value) {
-    object.get_ref<Json::object_t&>().emplace_back(std::string(name), std::move(value));
-}
-
-Json EmptyObject(size_t capacity) {
-    Json object = Json::object();
-    object.get_ref<Json::object_t&>().reserve(capacity);  // Growing would copy the members, deeply.
-    return object;
-}
-
 template <class Key>
 std::string KeyName(Key key) {
     if constexpr (engine::NamedEnum<Key>) {
@@ -46,60 +35,100 @@ std::string KeyName(Key key) {
     return std::to_string(static_cast<int>(key));
 }
 
-constexpr size_t MaxComputedMembers = 3;
+/// Writes the compact text that the JSON library would dump, straight into one string. The saved game is written after
+/// every kill, and building the library's tree of it first cost more than all the rest of a save.
+class Writer {
+public:
+    std::string Text;
 
-template <class Record>
-void AppendComputed(Json& object, const Record& record) {
-    if constexpr (std::is_same_v<Record, cAttendanceRecord>) {
-        Append(object, "isAllCheck", record.isAllCheck());
-        Append(object, "isAllReceive", record.isAllReceive());
+    template <class T>
+    void Put(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            Text += value ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, float>) {
+            PutNumber(*engine::ParseNumber<double>(fmt::to_string(value)));  // 0.7 rather than 0.699999988079071.
+        } else if constexpr (std::is_floating_point_v<T>) {
+            PutNumber(value);
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            fmt::format_to(std::back_inserter(Text), "{}", value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (value.empty()) {
+                Text += "null";
+            } else {
+                PutString(value);
+            }
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            PutString(WriteTimestamp(value, value > GameConst::StandardTime));  // The two "never" instants have no zone.
+        } else if constexpr (engine::NamedEnum<T>) {
+            PutString(KeyName(value));
+        } else if constexpr (Map<T>) {
+            Text += '{';
+            bool first = true;
+            for (const auto& [key, item] : value) {
+                Member(first, KeyName(key));
+                Put(item);
+            }
+            Text += '}';
+        } else if constexpr (List<T>) {
+            Text += '[';
+            bool first = true;
+            for (const typename T::value_type& item : value) {
+                if (!std::exchange(first, false)) Text += ',';
+                Put(item);
+            }
+            Text += ']';
+        } else {
+            PutRecord(value);
+        }
     }
-    if constexpr (std::is_base_of_v<cPurposeData, Record>) Append(object, "isClear", record.isClear());
-    if constexpr (std::is_same_v<Record, cGameData>) {
-        const auto character = [&](eCharacterType type) {
-            const cCharData* owned = record.CharDic.Find(type);
-            return owned ? Write(*owned) : Json();
-        };
-        Append(object, "PVEChar", character(record.PVECharType));
-        Append(object, "PVPChar", character(record.PVPCharType));
-        Append(object, "DEFChar", character(record.DEFCharType));
-    }
-}
 
-template <class Record>
-Json WriteRecord(const Record& record) {
-    size_t fieldCount = 0;
-    engine::ForEachField(record, [&](std::string_view, const auto&) { ++fieldCount; });
-    Json object = EmptyObject(fieldCount + MaxComputedMembers);
-    engine::ForEachField(record, [&](std::string_view name, const auto& field) { Append(object, name, Write(field)); });
-    AppendComputed(object, record);
-    return object;
-}
+private:
+    void PutNumber(double number) { Text += Json(number).dump(); }
 
-template <class T>
-Json Write(const T& value) {
-    if constexpr (std::is_same_v<T, float>) {
-        return *engine::ParseNumber<double>(fmt::to_string(value));  // 0.7 rather than 0.699999988079071.
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return value.empty() ? Json() : Json(value);
-    } else if constexpr (std::is_same_v<T, DateTime>) {
-        return WriteTimestamp(value, value > GameConst::StandardTime);  // The two "never" instants have no zone.
-    } else if constexpr (engine::NamedEnum<T>) {
-        return KeyName(value);
-    } else if constexpr (Map<T>) {
-        Json object = EmptyObject(value.size());
-        for (const auto& [key, item] : value) Append(object, KeyName(key), Write(item));
-        return object;
-    } else if constexpr (List<T>) {
-        Json array = Json::array();
-        for (const typename T::value_type& item : value) array.push_back(Write(item));
-        return array;
-    } else {
-        return WriteRecord(value);
+    // A broken character in a peer's nickname must not keep the game from being saved.
+    void PutString(std::string_view text) { engine::AppendJsonString(Text, text); }
+
+    void Member(bool& first, std::string_view name) {
+        if (!std::exchange(first, false)) Text += ',';
+        PutString(name);
+        Text += ':';
     }
-}
+
+    template <class Record>
+    void PutRecord(const Record& record) {
+        Text += '{';
+        bool first = true;
+        engine::ForEachField(record, [&](std::string_view name, const auto& field) {
+            Member(first, name);
+            Put(field);
+        });
+        // Computed members, which readers of the text may look at but which are never read back.
+        if constexpr (std::is_same_v<Record, cAttendanceRecord>) {
+            Member(first, "isAllCheck");
+            Put(record.isAllCheck());
+            Member(first, "isAllReceive");
+            Put(record.isAllReceive());
+        }
+        if constexpr (std::is_base_of_v<cPurposeData, Record>) {
+            Member(first, "isClear");
+            Put(record.isClear());
+        }
+        if constexpr (std::is_same_v<Record, cGameData>) {
+            const auto character = [&](std::string_view name, eCharacterType type) {
+                Member(first, name);
+                if (const cCharData* owned = record.CharDic.Find(type)) {
+                    Put(*owned);
+                } else {
+                    Text += "null";
+                }
+            };
+            character("PVEChar", record.PVECharType);
+            character("PVPChar", record.PVPCharType);
+            character("DEFChar", record.DEFCharType);
+        }
+        Text += '}';
+    }
+};
 
 // ---- Reading
 
@@ -157,8 +186,9 @@ T Read(const Json& json) {
 
 template <class Record>
 std::string ToJsonText(const Record& record) {
-    // A broken character in a peer's nickname must not keep the game from being saved.
-    return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    Writer writer;
+    writer.Put(record);
+    return std::move(writer.Text);
 }
 
 template <class Record>
