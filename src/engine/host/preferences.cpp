@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* FileName = "/preferences.json";
 
-/// The preferences as a JSON object with a member a line, in the order of their keys. The saved game is a long text
-/// that needs no escapes and is written after every kill, so plain texts are copied as they stand rather than looked
-/// at character by character.
+/// The preferences as the JSON library writes an object with an indent of one: a member a line, in the order of their
+/// keys. Written here because the saved game, a long text, is among them and is saved after every kill.
 std::string JsonText(const std::map<std::string, std::string, std::less<>>& values) {
     if (values.empty()) return "{}";
     std::string text = "{\n";
