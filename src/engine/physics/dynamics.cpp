@@ -16,10 +16,14 @@ constexpr float LimbInertiaFactor = 4;
 constexpr float LimbAngularDrag = 0.7f;
 constexpr float HingeSoftness = 0.9f;
 constexpr float HingeFirmness = 1;  ///< How quickly a hinge that is bent too far is pushed back.
-constexpr int SolverIterations = 8;
+/// Enough to hold a ragdoll's joints within their limits: more change little of how it falls, and each costs time.
+constexpr int SolverIterations = 5;
 /// How long a body must stay nearly still before it sleeps. A fallen zombie lies for three seconds, and the library's
 /// own two seconds would keep it awake for almost all of them.
 constexpr float SecondsBeforeSleep = 0.5f;
+/// A ragdoll that has come to rest still trembles: its limbs push against their joints and the ground at up to two
+/// radians a second, above the library's own threshold, and would keep the whole body awake until it is removed.
+constexpr float RagdollSleepingTurn = 2.5f;  ///< Radians a second.
 
 int Depth(const engine::Object& object) {
     return object.Parent() ? 1 + Depth(*object.Parent()) : 0;
@@ -123,6 +127,9 @@ void Dynamics::Tie(RigidBody& body, const Joint& joint) {
     body.Moving->Tie = MakeConstraint(joint, anchor, limb, anchor.getWorldTransform().inverseTimes(atRest),
                                       limb.getWorldTransform().inverseTimes(present));
     Simulated.addConstraint(body.Moving->Tie.get());
+
+    for (btRigidBody* part : {&limb, &anchor})
+        part->setSleepingThresholds(part->getLinearSleepingThreshold(), RagdollSleepingTurn);
 
     limb.setMassProps(body.Mass, limb.getLocalInertia() * LimbInertiaFactor);
     limb.updateInertiaTensor();
