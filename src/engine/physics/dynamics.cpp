@@ -157,6 +157,7 @@ void Dynamics::Prepare(RigidBody& body) {
         simulated.activate();
     }
     motion.Before = simulated.getWorldTransform();
+    motion.SleptThrough = !simulated.isActive();
 }
 
 void Dynamics::Step() {
@@ -164,13 +165,14 @@ void Dynamics::Step() {
     if (Moving.empty()) return;
     for (RigidBody* body : Moving) Prepare(*body);
     Simulated.stepSimulation(engine::Time::FixedStep, 0);
+    for (RigidBody* body : Moving) body->Moving->SleptThrough &= !body->Moving->Body->isActive();
     PlaceObjects(1);
 }
 
 void Dynamics::PlaceObjects(float share) {
     for (RigidBody* body : Moving) {
         RigidBody::Motion& motion = *body->Moving;
-        if (WasMoved(*body)) continue;
+        if (motion.SleptThrough || WasMoved(*body)) continue;
         const btTransform& now = motion.Body->getWorldTransform();
         const btTransform between(motion.Before.getRotation().slerp(now.getRotation(), share),
                                   motion.Before.getOrigin().lerp(now.getOrigin(), share));

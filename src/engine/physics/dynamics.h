@@ -17,8 +17,9 @@ struct RigidBody::Motion {
     std::unique_ptr<Shape> Volume;
     std::unique_ptr<btRigidBody> Body;
     std::unique_ptr<btTypedConstraint> Tie;
-    btTransform Before;   ///< Its pose one fixed step ago.
-    engine::Vec3 LeftAt;  ///< Where its object was last put.
+    btTransform Before;         ///< Its pose one fixed step ago.
+    engine::Vec3 LeftAt;        ///< Where its object was last put.
+    bool SleptThrough = false;  ///< It slept through the last step, so its object is where the step left it.
 };
 
 /// Moves the bodies that are not kinematic.
