@@ -124,6 +124,7 @@ void Lifecycle::DestroyDoomed() {
         if (!component) continue;
         End(*component);
         std::erase(component->Owner().Parts, component);
+        ++component->Owner().PartsVersion;
         delete component;
     }
 }

@@ -170,6 +170,7 @@ void Object::Moved() {
 
 Component& Object::AttachQuietly(std::unique_ptr<Component> component) {
     component->Holder = this;
+    ++PartsVersion;
     return *Parts.emplace_back(component.release());
 }
 

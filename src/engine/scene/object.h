@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,6 +14,21 @@
 namespace engine {
 
 class Component;
+
+namespace detail {
+
+/// `Part` stands for Component, which is not complete here. A final class can only match exactly, and comparing types
+/// costs far less than a cast that fails.
+template <class T, class Part>
+T* Match(Part* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace detail
 
 enum class Search { ActiveOnly, IncludeInactive };
 
@@ -115,7 +131,7 @@ public:
     template <class T>
     Handle<T> Get() const {
         for (Component* component : Parts) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = detail::Match<T>(component)) return match;
         }
         return {};
     }
@@ -141,13 +157,15 @@ public:
         std::vector<Handle<T>> matches;
         for (Object* object : Subtree(search)) {
             for (Component* component : object->Parts) {
-                if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+                if (T* match = detail::Match<T>(component)) matches.emplace_back(match);
             }
         }
         return matches;
     }
 
     const std::vector<Component*>& Components() const { return Parts; }
+    /// Changes whenever a component is added or removed.
+    uint32_t ComponentsVersion() const { return PartsVersion; }
 
     // Messages call the method of that name (see METHODS) on active objects, at once. None need have it.
 
@@ -196,6 +214,7 @@ private:
     Object* Above = nullptr;
     std::vector<Object*> Below;     ///< Owned.
     std::vector<Component*> Parts;  ///< Owned.
+    uint32_t PartsVersion = 0;
 
     LocalPose Local;
     mutable WorldPose InWorld;

@@ -70,9 +70,15 @@ void Canvases::Step(engine::Phase phase) {
 namespace {
 
 /// True when a size has changed.
-bool RunArrangers(engine::Object& object) {
+bool RunArrangers(engine::Object& object, Rect* rect) {
     bool resized = false;
-    // By index, since an arranger may give its object a Rect.
+    if (rect) {
+        for (const engine::Handle<Arranger>& arranger : rect->Arrangers()) {
+            if (arranger->IsEnabled()) resized |= arranger->Arrange();
+        }
+        return resized;
+    }
+    // With no Rect to keep them, they are looked for each time; by index, since an arranger may give its object one.
     for (size_t i = 0; i < object.Components().size(); ++i) {
         auto* arranger = dynamic_cast<Arranger*>(object.Components()[i]);
         if (arranger && arranger->IsEnabled()) resized |= arranger->Arrange();
@@ -80,17 +86,26 @@ bool RunArrangers(engine::Object& object) {
     return resized;
 }
 
+/// `above` is the area of the nearest rectangle above the object. The walk hands it down, so that no rectangle climbs
+/// the tree to find it.
+void LayOut(engine::Object& object, const Box& above) {
+    if (!object.IsActiveSelf()) return;
+    const auto place = [&](Rect* rect) {
+        if (rect) rect->PlaceWithin(above);
+        const Box area = rect ? rect->AreaWithin(above) : above;
+        for (engine::Object* child : object.Children()) LayOut(*child, area);
+    };
+
+    // Children first, since a list's size comes from theirs; and again if it then changed any size.
+    Rect* const rect = object.Get<Rect>().Get();
+    place(rect);
+    if (RunArrangers(object, rect)) place(&Rect::Of(object));
+}
+
 }  // namespace
 
 void UpdateLayout(engine::Object& object) {
-    if (!object.IsActiveSelf()) return;
-    if (const auto rect = object.Get<Rect>()) rect->Place();
-
-    // Children first, since a list's size comes from theirs; and again if it then changed any size.
-    for (engine::Object* child : object.Children()) UpdateLayout(*child);
-    if (!RunArrangers(object)) return;
-    Rect::Of(object).Place();
-    for (engine::Object* child : object.Children()) UpdateLayout(*child);
+    LayOut(object, Rect::AreaAbove(object));
 }
 
 }  // namespace ui

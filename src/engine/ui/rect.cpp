@@ -1,5 +1,7 @@
 #include "engine/ui/rect.h"
 
+#include "engine/ui/layout.h"
+
 namespace ui {
 
 REGISTER_COMPONENT(Rect)
@@ -53,43 +55,62 @@ void Rect::OnLoad(const engine::Node& source) {
     }
 }
 
-Box Rect::ParentArea() const {
-    const auto parent = Owner().Parent();
+Box Rect::AreaAbove(const engine::Object& object) {
+    const auto parent = object.Parent();
     const auto rect = parent ? parent->GetInParents<Rect>() : nullptr;
     return rect ? rect->Area() : Box();
 }
 
 Box Rect::Area() const {
-    const Vec2 extent = AnchorMin == AnchorMax ? Size : ParentArea().Size() * (AnchorMax - AnchorMin) + Size;
+    // Only a stretched rectangle needs the area above, which takes a climb to find.
+    return AreaWithin(AnchorMin == AnchorMax ? Box() : AreaAbove(Owner()));
+}
+
+Box Rect::AreaWithin(const Box& above) const {
+    const Vec2 extent = AnchorMin == AnchorMax ? Size : above.Size() * (AnchorMax - AnchorMin) + Size;
     return {-extent * Pivot, extent * (1.f - Pivot)};
 }
 
-void Rect::AdoptMove() {
+void Rect::AdoptMove(const Box& above) {
     const Vec2 now = Owner().LocalPosition();
     // Before the first placing, any position but the origin was set on purpose.
-    if (now != Placed.value_or(Vec2())) Pos = now - AnchorPoint();
+    if (now != Placed.value_or(Vec2())) Pos = now - AnchorPoint(above);
     Placed = now;
 }
 
 Vec2 Rect::Position() {
-    AdoptMove();
+    AdoptMove(AreaAbove(Owner()));
     return Pos;
 }
 
 void Rect::SetPosition(Vec2 position) {
-    AdoptMove();
+    const Box above = AreaAbove(Owner());
+    AdoptMove(above);
     Pos = position;
-    Place();
+    PlaceWithin(above);
 }
 
 void Rect::SetCorner(Vec2 corner) {
-    SetPosition(corner - Area().Min - AnchorPoint());
+    const Box above = AreaAbove(Owner());
+    SetPosition(corner - AreaWithin(above).Min - AnchorPoint(above));
 }
 
-void Rect::Place() {
-    AdoptMove();
-    Placed = AnchorPoint() + Pos;
+void Rect::PlaceWithin(const Box& above) {
+    AdoptMove(above);
+    Placed = AnchorPoint(above) + Pos;
     Owner().SetLocalPosition({*Placed, Owner().LocalPosition().z});
+}
+
+const std::vector<engine::Handle<Arranger>>& Rect::Arrangers() {
+    const uint32_t version = Owner().ComponentsVersion();
+    if (ArrangersFound != version) {
+        KnownArrangers.clear();
+        for (engine::Component* component : Owner().Components()) {
+            if (auto* arranger = dynamic_cast<Arranger*>(component)) KnownArrangers.emplace_back(arranger);
+        }
+        ArrangersFound = version;
+    }
+    return KnownArrangers;
 }
 
 Rect& Element::Frame() const {

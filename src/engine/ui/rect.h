@@ -1,17 +1,23 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
 
 namespace ui {
 
+class Arranger;
+
 /// An object's rectangle, in canvas units, hung from its parent's. The object's position is the rectangle's pivot:
 /// moving the object moves the rectangle, and on a screen canvas its world position is in screen pixels.
 /// A UI component on an object without a Rect gets one that fills the parent.
-class Rect : public engine::Component {
+class Rect final : public engine::Component {
 public:
     /// Adds one if need be.
     static Rect& Of(engine::Object& object);
+    /// What a rectangle on the object would hang from: the area of the nearest one above it, or an empty box.
+    static Box AreaAbove(const engine::Object& object);
 
     /// The rectangle about the pivot.
     Box Area() const;
@@ -25,7 +31,15 @@ public:
     void SetCorner(Vec2 corner);
 
     /// Brings the object's position into line with the fields. Layout does this on every frame.
-    void Place();
+    void Place() { PlaceWithin(AreaAbove(Owner())); }
+
+    /// As Area and Place, for a layout pass that already knows the area above. Looking that up again for each
+    /// rectangle would climb the tree each time.
+    Box AreaWithin(const Box& above) const;
+    void PlaceWithin(const Box& above);
+
+    /// Those on its object, found again only when its components change.
+    const std::vector<engine::Handle<Arranger>>& Arrangers();
 
     Vec2 Size;  ///< Along a stretched axis, what is added to the distance between the anchors.
     Vec2 Pos;
@@ -37,15 +51,16 @@ public:
 private:
     void OnLoad(const engine::Node& source) override;
     void OnCreate() override { Place(); }
-    Box ParentArea() const;
-    Vec2 AnchorPoint() const { return ParentArea().At(glm::mix(AnchorMin, AnchorMax, Pivot)); }
-    void AdoptMove();
+    Vec2 AnchorPoint(const Box& above) const { return above.At(glm::mix(AnchorMin, AnchorMax, Pivot)); }
+    void AdoptMove(const Box& above);
 
     // Shorthand for templates, turned into the fields above when they load.
     Anchor At = Anchor::Fill;
     Margins Inset;
 
     std::optional<Vec2> Placed;  ///< Where Place last put the object.
+    std::vector<engine::Handle<Arranger>> KnownArrangers;
+    std::optional<uint32_t> ArrangersFound;  ///< The components version that they were found in.
 
     FIELDS(At, Size, Pos, Inset, AnchorMin, AnchorMax, Pivot, Grow, Free)
 };

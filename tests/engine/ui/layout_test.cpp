@@ -66,6 +66,34 @@ TEST_F(UiLayoutTest, AGaugeFillsItsBarBesideAnImage) {
     EXPECT_FLOAT_EQ(Root->Find("Fill")->Get<ui::Image>()->Fill, 0.25f);
 }
 
+TEST_F(UiLayoutTest, LayoutFollowsChangesMadeSinceTheLastFrame) {
+    Show(R"({name: Wide, Rect: {At: BottomLeft, Size: [800, 400]}, children: [{name: Filler, Rect: }]},
+            {name: Narrow, Rect: {At: BottomLeft, Size: [200, 100]}},
+            {name: Label, Rect: {At: BottomLeft, Size: [0, 50]}, Text: {Value: Hold, Fit: Width, Wrap: false}},
+            {name: Stack, Rect: {At: TopLeft, Size: [300, 100]}, children: [
+                {name: One, Rect: {Size: 100}}, {name: Two, Rect: {Size: 100}}]})");
+    const auto step = [&] { World.StepFor(0.05f); };
+    EXPECT_EQ(Bounds("Filler"), (std::array{0, 0, 800, 400}));
+    EXPECT_EQ(Bounds("One"), Bounds("Two"));
+    const int held = Bounds("Label")[2];
+
+    Root->Find("Filler")->SetParent(Root->Find("Narrow"), engine::Keep::LocalPose);
+    Root->Find("Label")->Get<ui::Text>()->SetText("Hold the line");
+    Root->Find("Stack")->Add<ui::Row>();
+    step();
+    EXPECT_EQ(Bounds("Filler"), (std::array{0, 0, 200, 100}));
+    EXPECT_GT(Bounds("Label")[2], held);
+    EXPECT_EQ(Bounds("One"), (std::array{50, 980, 150, 1080}));
+    EXPECT_EQ(Bounds("Two"), (std::array{150, 980, 250, 1080}));
+
+    // Once the row is gone, its children stay where they are put.
+    engine::Destroy(Root->Find("Stack")->Get<ui::Row>());
+    step();
+    ui::Rect::Of(*Root->Find("Two")).SetPosition({});
+    step();
+    EXPECT_EQ(Bounds("Two"), (std::array{100, 980, 200, 1080}));
+}
+
 TEST_F(UiLayoutTest, TextWrapsAndShrinksBeforeItOverflows) {
     const struct {
         const char* Size;
