@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -83,13 +81,11 @@ private:
 
     template <class Integer>
     void PutInteger(Integer value) {
-        char digits[24];
-        const char* end = std::to_chars(digits, std::end(digits), value).ptr;
-        Text.append(digits, end - digits);
+        const fmt::format_int digits(value);
+        Text.append(digits.data(), digits.size());
     }
 
-    /// For names that the code gives, which never need an escape: those of fields, computed members and enumeration
-    /// members. A save writes some thousands of them.
+    /// For names that the code gives, which never need an escape: those of computed members and enumeration members.
     void PutName(std::string_view name) {
         Text += '"';
         Text += name;
@@ -119,10 +115,21 @@ private:
 
     template <class Record>
     void PutRecord(const Record& record) {
+        // A kind of record's field names, quoted and with their colons, made once: a save writes some thousands, and
+        // field names need no escapes.
+        static const std::vector<std::string> names = [&] {
+            std::vector<std::string> quoted;
+            engine::ForEachField(record, [&](std::string_view name, const auto&) {
+                quoted.push_back(fmt::format("\"{}\":", name));
+            });
+            return quoted;
+        }();
         Text += '{';
         bool first = true;
-        engine::ForEachField(record, [&](std::string_view name, const auto& field) {
-            Member(first, name);
+        auto name = names.begin();
+        engine::ForEachField(record, [&](std::string_view, const auto& field) {
+            Separate(first);
+            Text += *name++;
             Put(field);
         });
         // Computed members, which readers of the text may look at but which are never read back.
