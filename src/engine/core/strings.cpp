@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -37,10 +39,35 @@ bool MatchesPattern(std::string_view text, std::string_view pattern) {
     return false;
 }
 
+namespace {
+
+bool IsPlainCharacter(unsigned char c) {
+    return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+}
+
+/// Whether a text needs no escapes in JSON: printable ASCII but for the quote and the backslash. The saved game's long
+/// Base64 text passes here after every kill, so eight characters are looked at together.
+bool IsPlainJsonText(std::string_view text) {
+    constexpr uint64_t Lanes = 0x0101010101010101;  // Times a byte value, that value in each of the eight.
+    constexpr uint64_t Tops = Lanes * 0x80;
+    // Once every lane is below 0x80, adding to one carries into no other, so each test is exact for every lane.
+    const auto anyOf = [](uint64_t word, unsigned char c) { return ~((word ^ (Lanes * c)) + Lanes * 0x7f) & Tops; };
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (word & Tops) return false;
+        const uint64_t controls = ~(word + Lanes * (0x80 - 0x20)) & Tops;
+        const uint64_t deletes = (word + Lanes) & Tops;
+        if (controls | deletes | anyOf(word, '"') | anyOf(word, '\\')) return false;
+    }
+    return std::all_of(text.begin() + at, text.end(), IsPlainCharacter);
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& json, std::string_view text) {
-    const bool plain =
-        std::ranges::all_of(text, [](unsigned char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
-    if (!plain) {
+    if (!IsPlainJsonText(text)) {
         json += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
     }

@@ -23,7 +23,13 @@ constexpr const char* FileName = "/preferences.json";
 /// keys. Written here because the saved game, a long text, is among them and is saved after every kill.
 std::string JsonText(const std::map<std::string, std::string, std::less<>>& values) {
     if (values.empty()) return "{}";
-    std::string text = "{\n";
+    // Room for the whole file, its last line break too, unless something needs an escape: the text is copied otherwise
+    // as it grows.
+    size_t size = 3;
+    for (const auto& [key, value] : values) size += key.size() + value.size() + 9;
+    std::string text;
+    text.reserve(size);
+    text += "{\n";
     for (const auto& [key, value] : values) {
         text += ' ';
         AppendJsonString(text, key);
@@ -141,8 +147,14 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 }
 
 void Preferences::SetString(std::string_view key, std::string value) {
-    if (Has(key) && GetString(key) == value) return;
-    Values[std::string(key)] = std::move(value);
+    const auto found = Values.find(key);
+    if (found == Values.end()) {
+        Values.emplace(key, std::move(value));
+    } else if (found->second != value) {
+        found->second = std::move(value);
+    } else {
+        return;
+    }
     Unsaved = SaveDue = true;
 }
 

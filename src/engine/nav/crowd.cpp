@@ -38,7 +38,7 @@ void TuneAvoidance(dtCrowd& crowd) {
 }  // namespace
 
 void Crowd::SetSurface(engine::Handle<NavSurface> surface) {
-    for (CrowdMember* member : Members) Unseat(*member);
+    for (const Member& member : Members) Unseat(*member.Itself);
     Steering.reset();
     Ground.reset();
     Surface = surface;
@@ -68,7 +68,7 @@ void Crowd::Bake() {
 
 void Crowd::Remove(CrowdMember& member) {
     Unseat(member);
-    std::erase(Members, &member);
+    std::erase_if(Members, [&](const Member& each) { return each.Itself == &member; });
 }
 
 bool Crowd::Seat(CrowdMember& member, Vec3 position) {
@@ -147,17 +147,17 @@ void Crowd::Carry(NavAgent& agent, float seconds) {
 void Crowd::Step(engine::Phase phase) {
     const float seconds = engine::Time::Delta();
     if (phase != engine::Phase::Agents || Members.empty() || seconds <= 0 || !Mesh()) return;
-    std::vector<NavAgent*> agents;
-    for (CrowdMember* member : Members) {
-        if (auto* agent = dynamic_cast<NavAgent*>(member)) {
-            Direct(*agent);
-            if (agent->Slot) agents.push_back(agent);
+    Seated.clear();
+    for (const Member& member : Members) {
+        if (member.Agent) {
+            Direct(*member.Agent);
+            if (member.Agent->Slot) Seated.push_back(member.Agent);
         } else {
-            Pin(*member);
+            Pin(*member.Itself);
         }
     }
     Steering->update(seconds, nullptr);
-    for (NavAgent* agent : agents) Carry(*agent, seconds);
+    for (NavAgent* agent : Seated) Carry(*agent, seconds);
 }
 
 }  // namespace nav

@@ -25,7 +25,7 @@ public:
     /// Null when the scene has no walkable ground.
     WalkMesh* Mesh();
 
-    void Add(CrowdMember& member) { Members.push_back(&member); }
+    void Add(CrowdMember& member) { Members.push_back({&member, dynamic_cast<NavAgent*>(&member)}); }
     void Remove(CrowdMember& member);
     /// Makes sure that the agent is on the mesh where its object is. False when there is none near.
     bool Settle(NavAgent& agent);
@@ -42,11 +42,18 @@ private:
     void Route(NavAgent& agent);
     void Carry(NavAgent& agent, float seconds);
 
+    /// What a member is, found once rather than at every step.
+    struct Member {
+        CrowdMember* Itself;
+        NavAgent* Agent;  ///< Null for an obstacle.
+    };
+
     engine::Handle<NavSurface> Surface;
     bool Baked = false;
     std::unique_ptr<WalkMesh> Ground;
     std::unique_ptr<dtCrowd> Steering;
-    std::vector<CrowdMember*> Members;
+    std::vector<Member> Members;
+    std::vector<NavAgent*> Seated;  ///< The agents that this step moves; kept to spare an allocation a step.
 };
 
 }  // namespace nav

@@ -143,7 +143,7 @@ std::string GameManager::SaveGameDataImmeadiate() {
     bSaveGameData = false;
     if (!isGameLoaded) return {};
     GameData.LastSavedTime = LocalNow();
-    const std::string text = EncryptionTools::Encrypt(GameData);
+    std::string text = EncryptionTools::Encrypt(GameData);
     GameSlot->Write(text);
     return text;
 }

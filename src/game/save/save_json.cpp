@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <iterator>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -25,15 +24,6 @@ concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 
 // ---- Writing
 
-template <class Key>
-std::string KeyName(Key key) {
-    if constexpr (engine::NamedEnum<Key>) {
-        const std::string_view name = engine::EnumName(key);
-        if (!name.empty()) return std::string(name);
-    }
-    return std::to_string(static_cast<int>(key));
-}
-
 /// Writes the compact text that the JSON library would dump, straight into one string. The saved game is written after
 /// every kill, and building the library's tree of it first cost more than all the rest of a save.
 class Writer {
@@ -48,8 +38,8 @@ public:
             PutNumber(*engine::ParseNumber<double>(fmt::to_string(value)));  // 0.7 rather than 0.699999988079071.
         } else if constexpr (std::is_floating_point_v<T>) {
             PutNumber(value);
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            fmt::format_to(std::back_inserter(Text), "{}", value);
+        } else if constexpr (std::is_integral_v<T>) {
+            PutInteger(value);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (value.empty()) {
                 Text += "null";
@@ -59,12 +49,14 @@ public:
         } else if constexpr (std::is_same_v<T, DateTime>) {
             PutString(WriteTimestamp(value, value > GameConst::StandardTime));  // The two "never" instants have no zone.
         } else if constexpr (engine::NamedEnum<T>) {
-            PutString(KeyName(value));
+            PutKey(value);
         } else if constexpr (Map<T>) {
             Text += '{';
             bool first = true;
             for (const auto& [key, item] : value) {
-                Member(first, KeyName(key));
+                Separate(first);
+                PutKey(key);
+                Text += ':';
                 Put(item);
             }
             Text += '}';
@@ -72,7 +64,7 @@ public:
             Text += '[';
             bool first = true;
             for (const typename T::value_type& item : value) {
-                if (!std::exchange(first, false)) Text += ',';
+                Separate(first);
                 Put(item);
             }
             Text += ']';
@@ -87,18 +79,57 @@ private:
     // A broken character in a peer's nickname must not keep the game from being saved.
     void PutString(std::string_view text) { engine::AppendJsonString(Text, text); }
 
-    void Member(bool& first, std::string_view name) {
+    template <class Integer>
+    void PutInteger(Integer value) {
+        const fmt::format_int digits(value);
+        Text.append(digits.data(), digits.size());
+    }
+
+    /// For names that the code gives, which never need an escape: those of computed members and enumeration members.
+    void PutName(std::string_view name) {
+        Text += '"';
+        Text += name;
+        Text += '"';
+    }
+
+    /// An enumeration member by name, or any key by number.
+    template <class Key>
+    void PutKey(Key key) {
+        if constexpr (engine::NamedEnum<Key>) {
+            if (const std::string_view name = engine::EnumName(key); !name.empty()) return PutName(name);
+        }
+        Text += '"';
+        PutInteger(static_cast<int>(key));
+        Text += '"';
+    }
+
+    void Separate(bool& first) {
         if (!std::exchange(first, false)) Text += ',';
-        PutString(name);
+    }
+
+    void Member(bool& first, std::string_view name) {
+        Separate(first);
+        PutName(name);
         Text += ':';
     }
 
     template <class Record>
     void PutRecord(const Record& record) {
+        // A kind of record's field names, quoted and with their colons, made once: a save writes some thousands, and
+        // field names need no escapes.
+        static const std::vector<std::string> names = [&] {
+            std::vector<std::string> quoted;
+            engine::ForEachField(record, [&](std::string_view name, const auto&) {
+                quoted.push_back(fmt::format("\"{}\":", name));
+            });
+            return quoted;
+        }();
         Text += '{';
         bool first = true;
-        engine::ForEachField(record, [&](std::string_view name, const auto& field) {
-            Member(first, name);
+        auto name = names.begin();
+        engine::ForEachField(record, [&](std::string_view, const auto& field) {
+            Separate(first);
+            Text += *name++;
             Put(field);
         });
         // Computed members, which readers of the text may look at but which are never read back.
