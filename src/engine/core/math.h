@@ -29,6 +29,11 @@ struct Ray {
     Vec3 At(float distance) const { return Origin + Direction * distance; }
 };
 
+struct Sphere {
+    Vec3 Center;
+    float Radius = 0;
+};
+
 struct Color {
     float R = 1, G = 1, B = 1, A = 1;
 

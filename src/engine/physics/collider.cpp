@@ -41,13 +41,25 @@ void Collider::OnDisable() {
 Shape& Collider::Placed() {
     if (Volume && (Static || PlacedVersion == Owner().PoseVersion())) return *Volume;
     const Vec3 scale = Owner().Scale();
-    if (!Volume || glm::distance(scale, BuiltScale) > ScaleTolerance) {
+    if (NeedsBuilding(scale)) {
         Volume = BuildShape(scale);
         BuiltScale = scale;
     }
     Volume->Place(Owner().Position(), Owner().Rotation());
     PlacedVersion = Owner().PoseVersion();
     return *Volume;
+}
+
+bool Collider::MayMeet(const engine::Ray& ray, float length) {
+    // Placing an animated bone is most of what a ray costs, and most bones are far from it. A static volume keeps its
+    // first pose, not the object's. A volume due to be rebuilt is left to Placed, so that shapes are rebuilt at the
+    // same scales as if every ray placed them.
+    if (Static || NeedsBuilding(Owner().Scale())) return true;
+    return Volume->MayMeet(ray, length, Owner().Whereabouts());
+}
+
+bool Collider::NeedsBuilding(Vec3 scale) const {
+    return !Volume || glm::distance(scale, BuiltScale) > ScaleTolerance;
 }
 
 void Collider::AppendTriangles(std::vector<Vec3>& corners) {

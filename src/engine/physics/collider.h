@@ -31,6 +31,8 @@ public:
 
     /// Its volume, where it now is. For the engine's own use.
     Shape& Placed();
+    /// False only where its placed volume would miss the ray, judged without placing it.
+    bool MayMeet(const engine::Ray& ray, float length);
     /// Adds its surface in world space, three corners a triangle. Round shapes give their box.
     void AppendTriangles(std::vector<engine::Vec3>& corners);
 
@@ -42,6 +44,7 @@ private:
     friend class Dynamics;
 
     virtual std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const = 0;
+    bool NeedsBuilding(engine::Vec3 scale) const;
 
     std::unique_ptr<Shape> Volume;
     engine::Vec3 BuiltScale{0};

@@ -8,7 +8,7 @@ namespace {
 using engine::Vec3;
 
 std::optional<RayHit> CastAt(Collider& collider, const engine::Ray& ray, float length, engine::LayerMask layers) {
-    if (!layers.Overlaps(collider.Owner().Layer())) return {};
+    if (!layers.Overlaps(collider.Owner().Layer()) || !collider.MayMeet(ray, length)) return {};
     const std::optional<Shape::Hit> hit = collider.Placed().Cast(ray, length);
     if (!hit) return {};
     return RayHit{collider, ray.At(hit->Distance), hit->Normal, hit->Distance};

@@ -22,6 +22,26 @@ struct TriangleCollector : btTriangleCallback {
     std::vector<Vec3>& Corners;
 };
 
+/// Metres by which a ray is tested beyond a shape's reach.
+constexpr float CastSlack = 0.01f;
+/// Metres more for a shape judged from afar: beyond any rounding in a scene some kilometres wide.
+constexpr float FarSlack = 0.05f;
+
+struct Stretch {
+    float From, To;
+};
+
+/// The part of the ray, within `length`, that passes within `radius` of `center`.
+std::optional<Stretch> NearStretch(const engine::Ray& ray, float length, Vec3 center, float radius) {
+    const Vec3 toCenter = center - ray.Origin;
+    const float along = glm::dot(toCenter, ray.Direction);
+    const Vec3 aside = toCenter - ray.Direction * along;
+    if (glm::dot(aside, aside) > radius * radius) return {};
+    const Stretch near{std::max(along - radius, 0.f), std::min(along + radius, length)};
+    if (near.From >= near.To) return {};
+    return near;
+}
+
 }  // namespace
 
 Shape::Shape(std::unique_ptr<btConvexShape> convex, Vec3 center, engine::Quat rotation)
@@ -42,6 +62,7 @@ void Shape::Measure() {
     btVector3 center;
     Solid->getBoundingSphere(center, OuterRadius);
     OuterRadius += center.length();
+    ReachFromObject = OuterRadius + FromObject.getOrigin().length();
 }
 
 void Shape::Place(Vec3 position, engine::Quat rotation) {
@@ -61,15 +82,15 @@ float Shape::Thickness() const {
 
 std::optional<Shape::Hit> Shape::Cast(const engine::Ray& ray, float length) {
     // Only the stretch within reach is tested, which keeps the library's answer exact for rays of any length.
-    constexpr float slack = 0.01f;
-    const Vec3 toCenter = Center() - ray.Origin;
-    const float along = glm::dot(toCenter, ray.Direction);
-    const Vec3 aside = toCenter - ray.Direction * along;
-    const float reach = OuterRadius + slack;
-    if (glm::dot(aside, aside) > reach * reach) return {};
-    const float from = std::max(along - reach, 0.f), to = std::min(along + reach, length);
-    if (from >= to || (from == 0 && Contains(ray.Origin))) return {};
-    return Solid->getShapeType() == BOX_SHAPE_PROXYTYPE ? CastAtBox(ray, from, to) : CastAtAny(ray, from, to);
+    const std::optional<Stretch> near = NearStretch(ray, length, Center(), OuterRadius + CastSlack);
+    if (!near || (near->From == 0 && Contains(ray.Origin))) return {};
+    return Solid->getShapeType() == BOX_SHAPE_PROXYTYPE ? CastAtBox(ray, near->From, near->To)
+                                                        : CastAtAny(ray, near->From, near->To);
+}
+
+bool Shape::MayMeet(const engine::Ray& ray, float length, const engine::Sphere& whereabouts) const {
+    const float reach = whereabouts.Radius + ReachFromObject + CastSlack + FarSlack;
+    return NearStretch(ray, length, whereabouts.Center, reach).has_value();
 }
 
 bool Shape::Contains(Vec3 point) const {

@@ -57,6 +57,8 @@ public:
 
     /// Where the ray enters, within that length. A ray that starts inside never enters.
     std::optional<Hit> Cast(const engine::Ray& ray, float length);
+    /// False only where Cast would miss, wherever in `whereabouts` the object that carries it is now.
+    bool MayMeet(const engine::Ray& ray, float length, const engine::Sphere& whereabouts) const;
     void AppendTriangles(std::vector<engine::Vec3>& corners) const;
 
 private:
@@ -71,6 +73,7 @@ private:
     btTransform FromObject = btTransform::getIdentity();
     btCollisionObject Body;
     float OuterRadius = 0;
+    float ReachFromObject = 0;  ///< From its object's position to its farthest point.
 };
 
 }  // namespace physics

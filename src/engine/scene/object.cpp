@@ -29,6 +29,11 @@ Vec3 Divide(Vec3 value, Vec3 by) {
     return value * Vec3(Reciprocal(by.x), Reciprocal(by.y), Reciprocal(by.z));
 }
 
+/// The most that a scale can stretch a length, whatever the turns around it.
+inline float Stretch(Vec3 scale) {
+    return std::max(std::abs(scale.x), std::max(std::abs(scale.y), std::abs(scale.z)));
+}
+
 }  // namespace
 
 Object::Object(std::string name) : Label(std::move(name)) {
@@ -66,6 +71,7 @@ std::vector<Object*>& Object::Siblings() const {
 void Object::SetParent(Handle<Object> parent, Keep keep) {
     if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put below itself");
     const WorldPose before = Placed();
+    const Vec3 scaleBefore = Scale();
     std::erase(Siblings(), this);
     Above = parent.Get();
     Siblings().push_back(this);
@@ -73,7 +79,7 @@ void Object::SetParent(Handle<Object> parent, Keep keep) {
     if (keep == Keep::WorldPose) {
         SetPosition(Vec3(before.Matrix[3]));
         SetRotation(before.Rotation);
-        SetLocalScale(Above ? Divide(before.Scale, Above->Scale()) : before.Scale);
+        SetLocalScale(Above ? Divide(scaleBefore, Above->Scale()) : scaleBefore);
     }
     SystemOf<Lifecycle>().Refresh(*this);
 }
@@ -154,10 +160,23 @@ void Object::Place() const {
     const uint32_t version = InWorld.Version + 1;
     if (Above) {
         const WorldPose& parent = Above->Placed();
-        InWorld = {parent.Matrix * local, parent.Rotation * Local.Rotation, parent.Scale * Local.Scale, version, false};
+        InWorld = {parent.Matrix * local, parent.Rotation * Local.Rotation, version, false};
     } else {
-        InWorld = {local, Local.Rotation, Local.Scale, version, false};
+        InWorld = {local, Local.Rotation, version, false};
     }
+}
+
+Sphere Object::Whereabouts() const {
+    if (!Above) return {Position()};
+    // Going up, `reach` is in the units of the object reached: its own offset in its parent, plus what lies below it
+    // stretched by its scale. The object just below the root, the hips of a figure, is put where it is.
+    float reach = 0;
+    const Object* top = this;
+    for (; top->Above->Above; top = top->Above) {
+        reach = glm::length(top->Local.Position) + Stretch(top->Local.Scale) * reach;
+    }
+    const Object& root = *top->Above;
+    return {root.ToWorld(top->Local.Position), Stretch(root.Local.Scale) * Stretch(top->Local.Scale) * reach};
 }
 
 void Object::Moved() {

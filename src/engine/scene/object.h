@@ -100,13 +100,17 @@ public:
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
     Quat Rotation() const { return Placed().Rotation; }
     Vec3 Euler() const { return ToEuler(Rotation()); }
-    Vec3 Scale() const { return Placed().Scale; }  ///< The product of the local scales, axis by axis.
+    /// The product of the local scales, axis by axis. It places nothing, so it stays cheap while the pose is stale.
+    Vec3 Scale() const { return Above ? Above->Scale() * Local.Scale : Local.Scale; }
     Vec3 Forward() const { return Rotation() * AxisForward; }
     Vec3 Right() const { return Rotation() * AxisRight; }
     Vec3 Up() const { return Rotation() * AxisUp; }
     const Mat4& WorldMatrix() const { return Placed().Matrix; }
     /// Changes whenever the world pose may have.
     uint32_t PoseVersion() const { return Placed().Version; }
+    /// A sphere sure to hold Position(), had without placing anything below the root: for passing over what is
+    /// plainly out of reach before working out where it is.
+    Sphere Whereabouts() const;
 
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
@@ -186,7 +190,6 @@ private:
     struct WorldPose {
         Mat4 Matrix;
         Quat Rotation;
-        Vec3 Scale;
         uint32_t Version = 0;
         bool Stale = true;
     };

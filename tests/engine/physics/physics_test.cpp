@@ -50,6 +50,41 @@ TEST_F(Physics, QueriesFollowBonesAtOnceAndHeedLayers) {
     EXPECT_EQ(OverlapSphere({0, 0, 4}, 20).size(), 3u);
 }
 
+TEST_F(Physics, RaysFindABoneFarFromItsRootHoweverTheScalesAboveStretchIt) {
+    struct Case {
+        Vec3 RootScale, ArmScale, ArmEuler, ElbowScale;
+    };
+    for (const auto& [rootScale, armScale, armEuler, elbowScale] :
+         {Case{Vec3(1), Vec3(1), {}, Vec3(1)}, Case{Vec3(3), Vec3(1), {}, Vec3(1)},
+          Case{Vec3(1), {1, 4, 1}, {0, 0, 90}, Vec3(1)}, Case{Vec3(1), Vec3(1), {}, {1, 4, 1}},
+          Case{{1, -2, 1}, {-3, 1, 1}, {30, 0, 60}, {1, 1, -2}}}) {
+        SCOPED_TRACE(testing::Message() << "root " << rootScale.y << ", arm " << armScale.x << " " << armScale.y
+                                        << ", elbow " << elbowScale.y);
+        const auto root = Make(R"(
+position: [0, 0, 10]
+children:
+  - name: Arm
+    position: [1, 0, 0]
+    children: [{name: Elbow, position: [1, 0, 0], children: [{name: Hand, position: [1, 1, 0], SphereCollider: 0.1}]}])");
+        root->SetLocalScale(rootScale);
+        root->Find("Arm")->SetLocalScale(armScale);
+        root->Find("Arm")->SetLocalEuler(armEuler);
+        root->Find("Elbow")->SetLocalScale(elbowScale);
+        const Vec3 hand = root->Find("Hand")->Position();
+        ASSERT_TRUE(Raycast({hand.x, hand.y, 0}, engine::AxisForward));
+
+        // Moving the root leaves every bone below it to be placed afresh by the next ray that may meet it.
+        root->SetPosition({0.5f, 0, 10});
+        const Vec3 moved = hand + Vec3(0.5f, 0, 0);
+        const auto hit = Raycast({moved.x, moved.y, 0}, engine::AxisForward);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(NameOf(*hit), "Hand");
+        EXPECT_FALSE(Raycast({hand.x, hand.y, 0}, engine::AxisForward));
+        engine::Destroy(root);
+        World.Step();
+    }
+}
+
 TEST_F(Physics, ForcesAddUpUntilTheNextFixedStepAndActOnce) {
     const auto body = Make("{SphereCollider: 0.1, RigidBody: {Mass: 2, UseGravity: false}}")->Get<RigidBody>();
     body->AddForce({0, 0, 600});
