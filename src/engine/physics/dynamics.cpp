@@ -20,10 +20,10 @@ constexpr float HingeFirmness = 1;  ///< How quickly a hinge that is bent too fa
 constexpr int SolverIterations = 5;
 /// How long a body must stay nearly still before it sleeps. A fallen zombie lies for three seconds, and the library's
 /// own two seconds would keep it awake for almost all of them.
-constexpr float SecondsBeforeSleep = 0.5f;
-/// A ragdoll that has come to rest still trembles: its limbs push against their joints and the ground at up to two
-/// radians a second, above the library's own threshold, and would keep the whole body awake until it is removed.
-constexpr float RagdollSleepingTurn = 2.5f;  ///< Radians a second.
+constexpr float SecondsBeforeSleep = 0.4f;
+/// A ragdoll that has come to rest still trembles: its limbs turn against their joints and the ground faster than the
+/// library's own threshold of one radian a second, which would keep the whole body awake until it is removed.
+constexpr float RagdollSleepingTurn = 3.f;  ///< Radians a second.
 
 int Depth(const engine::Object& object) {
     return object.Parent() ? 1 + Depth(*object.Parent()) : 0;
