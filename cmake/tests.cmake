@@ -9,6 +9,8 @@ function(kd_tests name)
 endfunction()
 
 kd_tests(engine_tests tests/engine/*.cpp LAYERS kd_core kd_engine)
+# Some engine tests check the engine's own additions to a library against the library itself.
+target_link_libraries(engine_tests PRIVATE lib_engine)
 
 kd_tests(platform_tests tests/platform/*.cpp tests/server/*.cpp LAYERS ${up_to_platform})
 target_link_libraries(platform_tests PRIVATE lib_network)

@@ -1,6 +1,7 @@
 #include "engine/physics/dynamics.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/capsule_contacts.h"
 #include "engine/scene/time.h"
 
 namespace physics {
@@ -44,6 +45,7 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
 }  // namespace
 
 Dynamics::Dynamics() {
+    FindCapsuleTriangleContactsDirectly(Dispatcher);
     Simulated.setGravity({0, -Gravity, 0});
     Simulated.setForceUpdateAllAabbs(false);
     Simulated.getSolverInfo().m_numIterations = SolverIterations;

@@ -1,0 +1,243 @@
+#include "engine/physics/capsule_contacts.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace physics {
+namespace {
+
+constexpr btScalar Tiny = 1e-9f;
+/// Metres apart below which a capsule's axis counts as touching the triangle, so that the way out is worked out from
+/// the overlap rather than from a direction between two points that are nearly the same.
+constexpr btScalar Touching = 1e-4f;
+
+struct Triangle {
+    std::array<btVector3, 3> Corner;
+    btVector3 Normal;  ///< Unit length; either side may face the capsule.
+};
+
+struct Segment {
+    btVector3 From, To;
+};
+
+struct ClosestPair {
+    btVector3 OnSegment, OnTriangle;
+    btScalar Distance2 = std::numeric_limits<btScalar>::max();
+
+    void Consider(const btVector3& onSegment, const btVector3& onTriangle) {
+        const btScalar distance2 = onSegment.distance2(onTriangle);
+        if (distance2 < Distance2) *this = {onSegment, onTriangle, distance2};
+    }
+};
+
+/// The point of the triangle nearest to `point`, found from the region of the triangle's plane that it lies over.
+btVector3 NearestOnTriangle(const Triangle& triangle, const btVector3& point) {
+    const auto& [a, b, c] = triangle.Corner;
+    const btVector3 ab = b - a, ac = c - a, ap = point - a;
+    const btScalar d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const btVector3 bp = point - b;
+    const btScalar d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const btScalar vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const btVector3 cp = point - c;
+    const btScalar d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const btScalar vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const btScalar va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const btScalar denominator = 1 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+/// The nearest points of two segments: the first on `p`, the second on `q`.
+std::pair<btVector3, btVector3> NearestBetweenSegments(const Segment& p, const Segment& q) {
+    const btVector3 d1 = p.To - p.From, d2 = q.To - q.From, r = p.From - q.From;
+    const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
+    const btScalar c = d1.dot(r), b = d1.dot(d2), denominator = a * e - b * b;
+    btScalar s = denominator > Tiny ? btClamped((b * f - c * e) / denominator, btScalar(0), btScalar(1)) : 0;
+    btScalar t = e > Tiny ? (b * s + f) / e : 0;
+    if (t < 0 || t > 1) {
+        t = btClamped(t, btScalar(0), btScalar(1));
+        s = a > Tiny ? btClamped((t * b - c) / a, btScalar(0), btScalar(1)) : 0;
+    }
+    return {p.From + d1 * s, q.From + d2 * t};
+}
+
+/// Where the segment passes through the triangle, if it does.
+std::optional<btVector3> Piercing(const Segment& axis, const Triangle& triangle) {
+    const btScalar from = triangle.Normal.dot(axis.From - triangle.Corner[0]);
+    const btScalar to = triangle.Normal.dot(axis.To - triangle.Corner[0]);
+    if ((from > 0 && to > 0) || (from < 0 && to < 0) || from == to) return {};
+    const btVector3 crossing = axis.From.lerp(axis.To, from / (from - to));
+    if (NearestOnTriangle(triangle, crossing).distance2(crossing) > Tiny) return {};
+    return crossing;
+}
+
+ClosestPair Closest(const Segment& axis, const Triangle& triangle) {
+    ClosestPair pair;
+    if (const auto crossing = Piercing(axis, triangle)) {
+        pair.Consider(*crossing, *crossing);
+        return pair;
+    }
+    // Apart, the nearest points are an end of the segment and the triangle, or the segment and an edge.
+    pair.Consider(axis.From, NearestOnTriangle(triangle, axis.From));
+    pair.Consider(axis.To, NearestOnTriangle(triangle, axis.To));
+    for (int edge = 0; edge < 3; ++edge) {
+        const auto [onAxis, onEdge] =
+            NearestBetweenSegments(axis, {triangle.Corner[edge], triangle.Corner[(edge + 1) % 3]});
+        pair.Consider(onAxis, onEdge);
+    }
+    return pair;
+}
+
+struct Contact {
+    btVector3 Normal;  ///< On the triangle, towards the capsule.
+    btVector3 OnTriangle;
+    btScalar Depth;  ///< Negative where they overlap.
+};
+
+/// The least move of a capsule, whose axis touches or passes through the triangle, that parts the two. It lies along
+/// one of the directions in which the faces of the two shapes' difference look: the triangle's normal, and the axis
+/// crossed with each edge. The others tried cover an axis lying in the triangle's plane.
+Contact WayOut(const Segment& axis, btScalar radius, const Triangle& triangle, const btVector3& touch) {
+    const btVector3 along = axis.To - axis.From;
+    struct Direction {
+        btVector3 Way;
+        int Edge = -1;  ///< The edge that the axis crosses, for a direction across both.
+    };
+    std::array<Direction, 8> directions;
+    int count = 0;
+    const auto consider = [&](const btVector3& way, int edge = -1) {
+        const btScalar length2 = way.length2();
+        if (length2 > Tiny) directions[count++] = {way / btSqrt(length2), edge};
+    };
+    consider(triangle.Normal);
+    consider(triangle.Normal.cross(along));
+    for (int edge = 0; edge < 3; ++edge) {
+        const btVector3 side = triangle.Corner[(edge + 1) % 3] - triangle.Corner[edge];
+        consider(along.cross(side), edge);
+        consider(triangle.Normal.cross(side));
+    }
+
+    Contact best{triangle.Normal, touch, -std::numeric_limits<btScalar>::max()};
+    int bestEdge = -1;
+    for (int i = 0; i < count; ++i) {
+        const btVector3& way = directions[i].Way;
+        const btScalar from = way.dot(axis.From), to = way.dot(axis.To);
+        const btScalar capsuleLow = btMin(from, to) - radius, capsuleHigh = btMax(from, to) + radius;
+        btScalar triangleLow = way.dot(triangle.Corner[0]), triangleHigh = triangleLow;
+        for (int corner = 1; corner < 3; ++corner) {
+            const btScalar height = way.dot(triangle.Corner[corner]);
+            triangleLow = btMin(triangleLow, height), triangleHigh = btMax(triangleHigh, height);
+        }
+        const btScalar up = triangleHigh - capsuleLow, down = capsuleHigh - triangleLow;
+        const btScalar overlap = btMin(up, down);
+        if (-overlap <= best.Depth) continue;
+        best.Normal = up <= down ? way : -way;
+        best.Depth = -overlap;
+        bestEdge = directions[i].Edge;
+    }
+
+    // Where the two meet: across an edge, the nearest points of the axis and that edge; otherwise the deepest point of
+    // the capsule, and the triangle's side of the overlap just beyond it.
+    if (bestEdge >= 0) {
+        const Segment edge{triangle.Corner[bestEdge], triangle.Corner[(bestEdge + 1) % 3]};
+        best.OnTriangle = NearestBetweenSegments(axis, edge).second;
+        return best;
+    }
+    const btScalar from = best.Normal.dot(axis.From), to = best.Normal.dot(axis.To);
+    const btVector3 deepest = btFabs(from - to) < Touching ? touch : from < to ? axis.From : axis.To;
+    best.OnTriangle = deepest - best.Normal * (radius + best.Depth);
+    return best;
+}
+
+std::optional<Contact> Find(const Segment& axis, btScalar radius, const Triangle& triangle, btScalar reach) {
+    const ClosestPair pair = Closest(axis, triangle);
+    if (pair.Distance2 >= (radius + reach) * (radius + reach)) return {};
+    const btScalar distance = btSqrt(pair.Distance2);
+    if (distance < Touching) return WayOut(axis, radius, triangle, pair.OnSegment);
+    return Contact{(pair.OnSegment - pair.OnTriangle) / distance, pair.OnTriangle, distance - radius};
+}
+
+class CapsuleTriangleContact final : public btCollisionAlgorithm {
+public:
+    CapsuleTriangleContact(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* capsule,
+                           const btCollisionObjectWrapper* triangle)
+        : btCollisionAlgorithm(info), Manifold(info.m_manifold), OwnsManifold(!Manifold) {
+        // A mesh hands each triangle its own manifold; a triangle met on its own needs one.
+        if (OwnsManifold) {
+            Manifold = m_dispatcher->getNewManifold(capsule->getCollisionObject(), triangle->getCollisionObject());
+        }
+    }
+
+    ~CapsuleTriangleContact() override {
+        if (OwnsManifold) m_dispatcher->releaseManifold(Manifold);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* capsuleWrap, const btCollisionObjectWrapper* triangleWrap,
+                          const btDispatcherInfo&, btManifoldResult* result) override {
+        const auto& capsule = static_cast<const btCapsuleShape&>(*capsuleWrap->getCollisionShape());
+        const auto& corners = static_cast<const btTriangleShape&>(*triangleWrap->getCollisionShape());
+        result->setPersistentManifold(Manifold);
+
+        btVector3 half(0, 0, 0);
+        half[capsule.getUpAxis()] = capsule.getHalfHeight();
+        const btTransform& capsulePose = capsuleWrap->getWorldTransform();
+        const Segment axis{capsulePose(-half), capsulePose(half)};
+
+        Triangle triangle;
+        const btTransform& meshPose = triangleWrap->getWorldTransform();
+        for (int i = 0; i < 3; ++i) triangle.Corner[i] = meshPose(corners.m_vertices1[i]);
+        const btVector3 normal =
+            (triangle.Corner[1] - triangle.Corner[0]).cross(triangle.Corner[2] - triangle.Corner[0]);
+        if (normal.length2() < Tiny * Tiny) return;
+        triangle.Normal = normal.normalized();
+
+        // A triangle's margin rounds it as the radius rounds the capsule's axis.
+        const btScalar margin = corners.getMargin();
+        const btScalar reach = Manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
+        if (const auto contact = Find(axis, capsule.getRadius() + margin, triangle, reach)) {
+            // The points and normal are given for the manifold's own order: capsule first, then the mesh.
+            result->addContactPoint(contact->Normal, contact->OnTriangle + contact->Normal * margin, contact->Depth);
+        }
+        if (OwnsManifold) result->refreshContactPoints();
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        if (OwnsManifold) manifolds.push_back(Manifold);
+    }
+
+private:
+    btPersistentManifold* Manifold;
+    bool OwnsManifold;
+};
+
+struct CreateCapsuleTriangleContact final : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* capsule,
+                                                   const btCollisionObjectWrapper* triangle) override {
+        void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleTriangleContact));
+        return new (memory) CapsuleTriangleContact(info, capsule, triangle);
+    }
+};
+
+}  // namespace
+
+void FindCapsuleTriangleContactsDirectly(btCollisionDispatcher& dispatcher) {
+    static CreateCapsuleTriangleContact create;
+    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &create);
+}
+
+}  // namespace physics
