@@ -1,11 +1,13 @@
 #include "engine/physics/capsule_contacts.h"
 
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <array>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace physics {
 namespace {
@@ -166,25 +168,47 @@ std::optional<Contact> Find(const Segment& axis, btScalar radius, const Triangle
     return Contact{(pair.OnSegment - pair.OnTriangle) / distance, pair.OnTriangle, distance - radius};
 }
 
-class CapsuleTriangleContact final : public btCollisionAlgorithm {
+using Corners = std::array<btVector3, 3>;
+
+/// The triangles of a mesh near a capsule, in the mesh's own space.
+struct Neighbourhood {
+    btVector3 Low{0, 0, 0}, High{0, 0, 0};  ///< The box that they were gathered from.
+    std::vector<Corners> Triangles;
+
+    bool Holds(const btVector3& low, const btVector3& high) const {
+        return Low.x() <= low.x() && Low.y() <= low.y() && Low.z() <= low.z() && high.x() <= High.x() &&
+               high.y() <= High.y() && high.z() <= High.z();
+    }
+};
+
+struct TriangleGatherer final : btTriangleCallback {
+    explicit TriangleGatherer(Neighbourhood& into) : Into(into) {}
+
+    void processTriangle(btVector3* corners, int, int) override {
+        // The mesh's tree gives whatever shares one of its boxes, which may be more than the box asked for meets.
+        if (TestTriangleAgainstAabb2(corners, Into.Low, Into.High))
+            Into.Triangles.push_back({corners[0], corners[1], corners[2]});
+    }
+
+    Neighbourhood& Into;
+};
+
+class CapsuleMeshContacts final : public btActivatingCollisionAlgorithm {
 public:
-    CapsuleTriangleContact(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* capsule,
-                           const btCollisionObjectWrapper* triangle)
-        : btCollisionAlgorithm(info), Manifold(info.m_manifold), OwnsManifold(!Manifold) {
-        // A mesh hands each triangle its own manifold; a triangle met on its own needs one.
-        if (OwnsManifold) {
-            Manifold = m_dispatcher->getNewManifold(capsule->getCollisionObject(), triangle->getCollisionObject());
-        }
+    CapsuleMeshContacts(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
+                        const btCollisionObjectWrapper* second, bool meshFirst)
+        : btActivatingCollisionAlgorithm(info, first, second), MeshFirst(meshFirst) {
+        const auto [capsule, mesh] = Order(first, second);
+        Manifold = m_dispatcher->getNewManifold(capsule->getCollisionObject(), mesh->getCollisionObject());
     }
 
-    ~CapsuleTriangleContact() override {
-        if (OwnsManifold) m_dispatcher->releaseManifold(Manifold);
-    }
+    ~CapsuleMeshContacts() override { m_dispatcher->releaseManifold(Manifold); }
 
-    void processCollision(const btCollisionObjectWrapper* capsuleWrap, const btCollisionObjectWrapper* triangleWrap,
+    void processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
                           const btDispatcherInfo&, btManifoldResult* result) override {
+        const auto [capsuleWrap, meshWrap] = Order(first, second);
         const auto& capsule = static_cast<const btCapsuleShape&>(*capsuleWrap->getCollisionShape());
-        const auto& corners = static_cast<const btTriangleShape&>(*triangleWrap->getCollisionShape());
+        const auto& mesh = static_cast<const btConcaveShape&>(*meshWrap->getCollisionShape());
         result->setPersistentManifold(Manifold);
 
         btVector3 half(0, 0, 0);
@@ -192,52 +216,85 @@ public:
         const btTransform& capsulePose = capsuleWrap->getWorldTransform();
         const Segment axis{capsulePose(-half), capsulePose(half)};
 
-        Triangle triangle;
-        const btTransform& meshPose = triangleWrap->getWorldTransform();
-        for (int i = 0; i < 3; ++i) triangle.Corner[i] = meshPose(corners.m_vertices1[i]);
-        const btVector3 normal =
-            (triangle.Corner[1] - triangle.Corner[0]).cross(triangle.Corner[2] - triangle.Corner[0]);
-        if (normal.length2() < Tiny * Tiny) return;
-        triangle.Normal = normal.normalized();
-
-        // A triangle's margin rounds it as the radius rounds the capsule's axis.
-        const btScalar margin = corners.getMargin();
+        // A mesh's margin rounds its triangles as the radius rounds the capsule's axis.
+        const btScalar margin = mesh.getMargin();
+        const btScalar radius = capsule.getRadius() + margin;
         const btScalar reach = Manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
-        if (const auto contact = Find(axis, capsule.getRadius() + margin, triangle, reach)) {
-            // The points and normal are given for the manifold's own order: capsule first, then the mesh.
-            result->addContactPoint(contact->Normal, contact->OnTriangle + contact->Normal * margin, contact->Depth);
+        btVector3 low, high;
+        capsule.getAabb(meshWrap->getWorldTransform().inverseTimes(capsulePose), low, high);
+        const btScalar slack = margin + result->m_closestPointDistanceThreshold;
+        low -= btVector3(slack, slack, slack);
+        high += btVector3(slack, slack, slack);
+
+        Gather(mesh, low, high);
+        const btTransform& meshPose = meshWrap->getWorldTransform();
+        for (Corners& corners : Nearby.Triangles) {
+            if (!TestTriangleAgainstAabb2(corners.data(), low, high)) continue;
+            Triangle triangle;
+            for (int i = 0; i < 3; ++i) triangle.Corner[i] = meshPose(corners[i]);
+            const btVector3 normal =
+                (triangle.Corner[1] - triangle.Corner[0]).cross(triangle.Corner[2] - triangle.Corner[0]);
+            if (normal.length2() < Tiny * Tiny) continue;
+            triangle.Normal = normal.normalized();
+            if (const auto contact = Find(axis, radius, triangle, reach)) {
+                // The normal and point are those on the mesh, as the manifold, capsule first, expects them.
+                result->addContactPoint(contact->Normal, contact->OnTriangle, contact->Depth);
+            }
         }
-        if (OwnsManifold) result->refreshContactPoints();
+        result->refreshContactPoints();
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
                                    btManifoldResult*) override {
-        return 1;
+        return 1;  // Fast bodies are kept out of the scenery by the world's swept tests instead.
     }
 
-    void getAllContactManifolds(btManifoldArray& manifolds) override {
-        if (OwnsManifold) manifolds.push_back(Manifold);
-    }
+    void getAllContactManifolds(btManifoldArray& manifolds) override { manifolds.push_back(Manifold); }
 
 private:
+    /// Metres by which the triangles are gathered beyond the capsule's box. A limb at rest, or nearly, then finds
+    /// them without searching the mesh's tree every step; the triangles met, and their order, stay the same.
+    static constexpr btScalar GatheringSlack = 0.1f;
+
+    std::pair<const btCollisionObjectWrapper*, const btCollisionObjectWrapper*> Order(
+        const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second) const {
+        return MeshFirst ? std::pair(second, first) : std::pair(first, second);
+    }
+
+    void Gather(const btConcaveShape& mesh, const btVector3& low, const btVector3& high) {
+        if (Gathered && Nearby.Holds(low, high)) return;
+        Gathered = true;
+        Nearby.Low = low - btVector3(GatheringSlack, GatheringSlack, GatheringSlack);
+        Nearby.High = high + btVector3(GatheringSlack, GatheringSlack, GatheringSlack);
+        Nearby.Triangles.clear();
+        TriangleGatherer gatherer(Nearby);
+        mesh.processAllTriangles(&gatherer, Nearby.Low, Nearby.High);
+    }
+
+    bool MeshFirst;
     btPersistentManifold* Manifold;
-    bool OwnsManifold;
+    bool Gathered = false;
+    Neighbourhood Nearby;
 };
 
-struct CreateCapsuleTriangleContact final : btCollisionAlgorithmCreateFunc {
+struct CreateCapsuleMeshContacts final : btCollisionAlgorithmCreateFunc {
+    explicit CreateCapsuleMeshContacts(bool meshFirst) { m_swapped = meshFirst; }
+
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                   const btCollisionObjectWrapper* capsule,
-                                                   const btCollisionObjectWrapper* triangle) override {
-        void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleTriangleContact));
-        return new (memory) CapsuleTriangleContact(info, capsule, triangle);
+                                                   const btCollisionObjectWrapper* first,
+                                                   const btCollisionObjectWrapper* second) override {
+        // The dispatcher's own pool is sized for the library's algorithms; it frees this one from the heap.
+        void* memory = btAlignedAlloc(sizeof(CapsuleMeshContacts), alignof(CapsuleMeshContacts));
+        return new (memory) CapsuleMeshContacts(info, first, second, m_swapped);
     }
 };
 
 }  // namespace
 
-void FindCapsuleTriangleContactsDirectly(btCollisionDispatcher& dispatcher) {
-    static CreateCapsuleTriangleContact create;
-    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &create);
+void FindCapsuleMeshContactsDirectly(btCollisionDispatcher& dispatcher) {
+    static CreateCapsuleMeshContacts capsuleFirst(false), meshFirst(true);
+    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE, &capsuleFirst);
+    dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &meshFirst);
 }
 
 }  // namespace physics

@@ -45,7 +45,7 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
 }  // namespace
 
 Dynamics::Dynamics() {
-    FindCapsuleTriangleContactsDirectly(Dispatcher);
+    FindCapsuleMeshContactsDirectly(Dispatcher);
     Simulated.setGravity({0, -Gravity, 0});
     Simulated.setForceUpdateAllAabbs(false);
     Simulated.getSolverInfo().m_numIterations = SolverIterations;
