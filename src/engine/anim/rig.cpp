@@ -101,14 +101,13 @@ void Rig::Sample(const Clip& clip, float time, Pose& pose) const {
     pose = RestPose;
     for (const Track& track : clip.Tracks) {
         const auto [sets, index] = Slots[track.Channel];
-        if (sets == Property::Reach) continue;
-        const Vec4 value = track.Sample(time);
         switch (sets) {
-            case Property::Rotation: pose.Bones[index].Rotation *= engine::FromEuler(Vec3(value)); break;
-            case Property::Move: pose.Bones[index].Position += Vec3(value); break;
-            case Property::Position: pose.Bones[index].Position = Vec3(value); break;
-            case Property::Scale: pose.Bones[index].Scale *= Vec3(value); break;
-            default: pose.Values[index] = value;
+            case Property::Reach: break;  // Below, once the rest of the pose is known.
+            case Property::Rotation: pose.Bones[index].Rotation *= track.Turn(time); break;
+            case Property::Move: pose.Bones[index].Position += Vec3(track.Sample(time)); break;
+            case Property::Position: pose.Bones[index].Position = Vec3(track.Sample(time)); break;
+            case Property::Scale: pose.Bones[index].Scale *= Vec3(track.Sample(time)); break;
+            default: pose.Values[index] = track.Sample(time);
         }
     }
     for (const Track& track : clip.Tracks) {
