@@ -25,8 +25,12 @@ Quat HingeTurn(Vec3 upper, Vec3 lower, float distance, bool bendsBack) {
 }  // namespace
 
 Rig::Rig(const ClipSet& set, Object& root) : Root(root) {
+    // The channels of one object, such as "Foot_R" and "Foot_R.reach", search the tree for it once.
+    std::vector<std::pair<std::string_view, engine::Handle<Object>>> found;
     for (const Channel& channel : set.Channels) {
-        const engine::Handle<Object> object = Named(channel.Object);
+        auto known = std::ranges::find(found, channel.Object, &decltype(found)::value_type::first);
+        if (known == found.end()) known = found.insert(found.end(), {channel.Object, Named(channel.Object)});
+        const engine::Handle<Object> object = known->second;
         if (!object) {
             throw ContentError(channel.Place, fmt::format("'{}' has no object '{}'", root.Name(), channel.Object));
         }
