@@ -31,12 +31,23 @@ Channel Channel::Parse(const std::string& name, engine::SourcePlace place) {
     return channel;
 }
 
+Track::Track(int channel, Curve keys, std::vector<Wave> waves)
+    : Channel(channel), Keys(std::move(keys)), Waves(std::move(waves)) {
+    if (Waves.empty()) Still = Keys.Constant();
+    if (Still) StillTurn = engine::FromEuler(engine::Vec3(*Still));
+}
+
 engine::Vec4 Track::Sample(float time) const {
+    if (Still) return *Still;
     engine::Vec4 value = Keys.Sample(time);
     for (const Wave& wave : Waves) {
         value += wave.Amplitude * std::sin(2 * std::numbers::pi_v<float> * (time * wave.Frequency - wave.Phase));
     }
     return value;
+}
+
+engine::Quat Track::Turn(float time) const {
+    return Still ? StillTurn : engine::FromEuler(engine::Vec3(Sample(time)));
 }
 
 std::shared_ptr<const ClipSet> ClipSet::Load(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,20 @@ struct Wave {
 };
 
 struct Track {
+    Track(int channel, Curve keys, std::vector<Wave> waves);
+
     engine::Vec4 Sample(float time) const;
+    /// The turn that a rotation track gives at that time.
+    engine::Quat Turn(float time) const;
 
     int Channel;
     Curve Keys;
     std::vector<Wave> Waves;
+
+private:
+    // Many tracks only hold a pose: they give their value, and turn, from what was worked out once.
+    std::optional<engine::Vec4> Still;
+    engine::Quat StillTurn;
 };
 
 struct ClipEvent {

@@ -8,8 +8,8 @@ namespace anim {
 
 REGISTER_COMPONENT(ClipPlayer, Playback)
 
-void ClipPlayer::OnLoad(const engine::Node& source) {
-    Playback::OnLoad(source);
+void ClipPlayer::OnFirstLoad(const engine::Node& source) {
+    Playback::OnFirstLoad(source);
     if (!AutoPlay.empty() && !Has(AutoPlay)) source.Fail(fmt::format("there is no clip '{}'", AutoPlay));
 }
 

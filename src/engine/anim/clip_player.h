@@ -22,7 +22,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLoad(const engine::Node& source) override;
+    void OnFirstLoad(const engine::Node& source) override;
 
 private:
     void Animate(float seconds) override { PlayOn(seconds); }

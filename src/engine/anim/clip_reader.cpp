@@ -101,7 +101,7 @@ public:
             for (const Node& call : Each(event.Value))
                 Result.Events.push_back(ReadEvent(ReadTime(event, Result), call));
         }
-        for (auto& [channel, draft] : Drafts) Result.Tracks.push_back({channel, Finish(channel, draft), draft.Waves});
+        for (auto& [channel, draft] : Drafts) Result.Tracks.emplace_back(channel, Finish(channel, draft), draft.Waves);
     }
 
 private:

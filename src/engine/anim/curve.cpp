@@ -1,5 +1,8 @@
 #include "engine/anim/curve.h"
 
+#include <bit>
+#include <cmath>
+
 namespace anim {
 
 using engine::Vec4;
@@ -46,6 +49,20 @@ Vec4 Curve::Sample(float time) const {
     if (next->Arrival) return from.Value + change * Eased(*next->Arrival, t);
     return from.Value + change * (t * t * (3 - 2 * t)) +
            (from.Slope * (1 - t) - next->Slope * t) * (t * (1 - t) * span);
+}
+
+std::optional<Vec4> Curve::Constant() const {
+    const Vec4 value = Keys.front().Value;
+    for (int i = 0; i < Vec4::length(); ++i) {
+        // Between keys Sample adds a change of +0, which keeps every finite number but -0.
+        if (!std::isfinite(value[i]) || (value[i] == 0 && std::signbit(value[i]))) return std::nullopt;
+        for (const Key& key : Keys) {
+            if (std::bit_cast<uint32_t>(key.Value[i]) != std::bit_cast<uint32_t>(value[i]) || key.Slope[i] != 0) {
+                return std::nullopt;
+            }
+        }
+    }
+    return value;
 }
 
 void Curve::Read(const engine::Node& node, const engine::ReadContext&) {

@@ -29,6 +29,8 @@ public:
     /// Before the first key and after the last, their values hold.
     engine::Vec4 Sample(float time) const;
     float At(float time) const { return Sample(time).x; }
+    /// The value that Sample gives at every time, to the bit, if it never changes.
+    std::optional<engine::Vec4> Constant() const;
 
     void Read(const engine::Node& node, const engine::ReadContext&);
 

@@ -15,7 +15,11 @@ BonePose Blend(const BonePose& from, const BonePose& to, float share) {
 }  // namespace
 
 Mixer::Mixer(const ClipSet& set, engine::Object& root) : Body(set, root), Shown(Body.Rest()) {
-    for (const ClipSet::Layer& layer : set.Layers) Layers.push_back({.Mask = Body.Mask(layer.Top)});
+    for (const ClipSet::Layer& layer : set.Layers) {
+        std::vector<bool> mask = Body.Mask(layer.Top);
+        const bool whole = std::ranges::all_of(mask, std::identity());
+        Layers.push_back({.Mask = std::move(mask), .Whole = whole});
+    }
 }
 
 void Mixer::Start(int index, const Clip& clip, float blendSeconds) {
@@ -28,7 +32,7 @@ void Mixer::Start(int index, const Clip& clip, float blendSeconds) {
 }
 
 void Mixer::Reset() {
-    for (Layer& layer : Layers) layer = {.Mask = layer.Mask};
+    for (Layer& layer : Layers) layer = {.Mask = std::move(layer.Mask), .Whole = layer.Whole};
     Shown = Body.Rest();
     Body.Reset();
 }
@@ -78,8 +82,13 @@ void Mixer::LayOver(const Layer& layer) {
     const bool blending = layer.BlendLeft > 0;
     const float share = blending ? 1 - layer.BlendLeft / layer.BlendLength : 1;
     const Pose& from = blending ? layer.BlendFrom : Sampled;
-    for (size_t i = 0; i < Shown.Bones.size(); ++i) {
-        if (layer.Mask[i]) Shown.Bones[i] = Blend(from.Bones[i], Sampled.Bones[i], share);
+    if (layer.Whole && !blending) {
+        // Every bone takes the sample as it is, and the next sample overwrites what comes back.
+        std::swap(Shown.Bones, Sampled.Bones);
+    } else {
+        for (size_t i = 0; i < Shown.Bones.size(); ++i) {
+            if (layer.Mask[i]) Shown.Bones[i] = Blend(from.Bones[i], Sampled.Bones[i], share);
+        }
     }
     if (&layer != &Layers.front()) return;
     for (size_t i = 0; i < Shown.Values.size(); ++i) {

@@ -17,6 +17,7 @@ public:
         float BlendLeft = 0;
         Pose BlendFrom;
         std::vector<bool> Mask;
+        bool Whole = false;  ///< Its mask holds every bone.
     };
 
     Mixer(const ClipSet& set, engine::Object& root);

@@ -32,7 +32,7 @@ void ClipSource::Read(const engine::Node& node, const engine::ReadContext&) {
 Playback::Playback() = default;
 Playback::~Playback() = default;
 
-void Playback::OnLoad(const engine::Node&) {
+void Playback::OnFirstLoad(const engine::Node&) {
     [[maybe_unused]] const Mixer provesThatEveryChannelBinds(Set(), Owner());
 }
 

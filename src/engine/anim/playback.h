@@ -48,7 +48,7 @@ protected:
     /// Plays the layers on, poses the objects and sends the events that were passed.
     void PlayOn(float seconds);
 
-    void OnLoad(const engine::Node& source) override;
+    void OnFirstLoad(const engine::Node& source) override;
     void OnCreate() override;
 
 private:

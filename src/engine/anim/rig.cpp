@@ -25,8 +25,12 @@ Quat HingeTurn(Vec3 upper, Vec3 lower, float distance, bool bendsBack) {
 }  // namespace
 
 Rig::Rig(const ClipSet& set, Object& root) : Root(root) {
+    // The channels of one object, such as "Foot_R" and "Foot_R.reach", search the tree for it once.
+    std::vector<std::pair<std::string_view, engine::Handle<Object>>> found;
     for (const Channel& channel : set.Channels) {
-        const engine::Handle<Object> object = Named(channel.Object);
+        auto known = std::ranges::find(found, channel.Object, &decltype(found)::value_type::first);
+        if (known == found.end()) known = found.insert(found.end(), {channel.Object, Named(channel.Object)});
+        const engine::Handle<Object> object = known->second;
         if (!object) {
             throw ContentError(channel.Place, fmt::format("'{}' has no object '{}'", root.Name(), channel.Object));
         }
@@ -101,14 +105,13 @@ void Rig::Sample(const Clip& clip, float time, Pose& pose) const {
     pose = RestPose;
     for (const Track& track : clip.Tracks) {
         const auto [sets, index] = Slots[track.Channel];
-        if (sets == Property::Reach) continue;
-        const Vec4 value = track.Sample(time);
         switch (sets) {
-            case Property::Rotation: pose.Bones[index].Rotation *= engine::FromEuler(Vec3(value)); break;
-            case Property::Move: pose.Bones[index].Position += Vec3(value); break;
-            case Property::Position: pose.Bones[index].Position = Vec3(value); break;
-            case Property::Scale: pose.Bones[index].Scale *= Vec3(value); break;
-            default: pose.Values[index] = value;
+            case Property::Reach: break;  // Below, once the rest of the pose is known.
+            case Property::Rotation: pose.Bones[index].Rotation *= track.Turn(time); break;
+            case Property::Move: pose.Bones[index].Position += Vec3(track.Sample(time)); break;
+            case Property::Position: pose.Bones[index].Position = Vec3(track.Sample(time)); break;
+            case Property::Scale: pose.Bones[index].Scale *= Vec3(track.Sample(time)); break;
+            default: pose.Values[index] = track.Sample(time);
         }
     }
     for (const Track& track : clip.Tracks) {

@@ -18,8 +18,8 @@ engine::Quat ViewOf(const Timeline::Cut& cut) {
 
 }  // namespace
 
-void Timeline::OnLoad(const engine::Node& source) {
-    Playback::OnLoad(source);
+void Timeline::OnFirstLoad(const engine::Node& source) {
+    Playback::OnFirstLoad(source);
     if (!Cuts.empty() && !Camera) source.Fail("cuts need a Camera");
     if (!std::ranges::is_sorted(Cuts, {}, &Cut::Time) || !std::ranges::is_sorted(Cues, {}, &Cue::Time)) {
         source.Fail("cuts and cues must be in order of time");

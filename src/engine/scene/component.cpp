@@ -44,9 +44,7 @@ const ComponentType* Component::Type() const {
 }
 
 std::vector<Field> Component::Fields() {
-    std::vector<Field> fields;
-    if (Type()) Type()->AppendFields(*this, fields);
-    return fields;
+    return Type() ? Type()->FieldsOf(*this) : std::vector<Field>();
 }
 
 const Method* Component::FindMethod(std::string_view name) const {

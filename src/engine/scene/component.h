@@ -67,6 +67,9 @@ protected:
     /// Its template's fields are bound, whether or not the object is active: the place to check them, with
     /// `source.Fail`. Other components may not be bound yet.
     virtual void OnLoad(const Node& /*source*/) {}
+    /// After OnLoad, only when its template is built for the first time: the place for costly checks that any later
+    /// build of the same template would pass too. What is built from a recipe rather than a file is checked each time.
+    virtual void OnFirstLoad(const Node& /*source*/) {}
     /// It is a clone of `original`, and every component of the copy has its declared fields: the place to take
     /// what the original holds besides them. The copy is not awake yet.
     virtual void OnCloned(const Component& /*original*/) {}

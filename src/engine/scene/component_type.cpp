@@ -35,6 +35,22 @@ const ComponentType* ComponentType::Find(const std::type_info& identity) {
     return found == Types().ByIdentity.end() ? nullptr : &found->second;
 }
 
+std::vector<Field> ComponentType::FieldsOf(Component& component) const {
+    std::byte* const start = reinterpret_cast<std::byte*>(&component);
+    if (!Layout) {
+        std::vector<Field> fields;
+        AppendFields(component, fields);
+        Layout.emplace();
+        for (const Field& field : fields) {
+            Layout->push_back({field.Name, static_cast<std::byte*>(field.Address) - start, field.Type});
+        }
+    }
+    std::vector<Field> fields;
+    fields.reserve(Layout->size());
+    for (const Place& place : *Layout) fields.push_back({place.Name, start + place.Offset, place.Type});
+    return fields;
+}
+
 void detail::DropRepeatedFields(std::vector<Field>& fields) {
     std::vector<Field> distinct;
     for (const Field& field : fields) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -50,9 +52,21 @@ struct ComponentType {
     void (*AppendFields)(Component&, std::vector<Field>&);
     MethodList Methods;
 
+    /// The fields of a component of this type.
+    std::vector<Field> FieldsOf(Component& component) const;
+
     static void Add(const std::type_info& identity, ComponentType type);
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(const std::type_info& identity);
+
+    /// Where each field lies in a component, in bytes from its start: the same in all of one type, so that FieldsOf
+    /// lists them only once and not for each component that a template builds.
+    struct Place {
+        std::string_view Name;
+        std::ptrdiff_t Offset;
+        const FieldType* Type;
+    };
+    mutable std::optional<std::vector<Place>> Layout;
 };
 
 namespace detail {

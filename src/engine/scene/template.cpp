@@ -1,5 +1,7 @@
 #include "engine/scene/template.h"
 
+#include <set>
+
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/recipe.h"
@@ -12,12 +14,12 @@ namespace engine {
 class TemplateBuilder {
 public:
     /// Gives a dormant subtree, or throws and leaves nothing behind.
-    static Object& Build(const Node& recipe, Object* parent, std::string_view defaultName) {
+    static Object& Build(const Node& recipe, Object* parent, std::string_view defaultName, bool firstBuild = true) {
         Object& root = SystemOf<Lifecycle>().MakeDormant(std::string(defaultName), parent);
         try {
             TemplateBuilder builder;
             builder.Fill(root, recipe);
-            for (const auto& [component, source] : builder.Unbound) Bind(*component, source);
+            for (const auto& [component, source] : builder.Unbound) Bind(*component, source, firstBuild);
         } catch (...) {
             SystemOf<Lifecycle>().DestroyNow(root);
             throw;
@@ -93,13 +95,14 @@ private:
         return true;
     }
 
-    static void Bind(Component& component, Node source) {
+    static void Bind(Component& component, Node source, bool firstBuild) {
         std::vector<Field> fields = component.Fields();
         fields.push_back({"enabled", &component.Enabled, &FieldTypeOf<bool>});
         if (source.IsScalar()) source = Node::Map({{std::string(fields[0].Name), source}}, source.Place());
         try {
             ReadFields(source, fields, {&component.Owner()});
             component.OnLoad(source);
+            if (firstBuild) component.OnFirstLoad(source);
         } catch (const ContentError& error) {
             throw ContentError(
                 fmt::format("{} ({} on {})", error.what(), component.Type()->Name, component.Owner().Path()));
@@ -126,15 +129,21 @@ private:
 
 namespace {
 
-Object* BuildOrReport(const auto& recipe, Handle<Object> parent, std::string_view name) {
+Object* BuildOrReport(const auto& recipe, Handle<Object> parent, std::string_view name, bool firstBuild = true) {
     Object* root = nullptr;
-    Guarded(nullptr, [&] { root = &TemplateBuilder::Build(recipe(), parent.Get(), name); });
+    Guarded(nullptr, [&] { root = &TemplateBuilder::Build(recipe(), parent.Get(), name, firstBuild); });
     return root;
 }
 
 Object* BuildOrReport(std::string_view path, Handle<Object> parent) {
+    // A template builds the same objects every time, so what its first build proved holds for the later ones.
+    static std::set<std::string, std::less<>> built;
+    static int revision = content::Revision();
+    if (std::exchange(revision, content::Revision()) != content::Revision()) built.clear();
     const auto recipe = [path] { return content::LoadRecipe("templates", path); };
-    return BuildOrReport(recipe, parent, path.substr(path.rfind('/') + 1));
+    Object* root = BuildOrReport(recipe, parent, path.substr(path.rfind('/') + 1), !built.contains(path));
+    if (root) built.emplace(path);
+    return root;
 }
 
 Handle<Object> Wake(Object* root) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/timeline.h"
@@ -7,6 +10,7 @@
 namespace {
 
 using engine::Vec3;
+using testing::ElementsAre;
 
 struct ClipListener : engine::Component {
     void Hear(const std::string& word) { Heard += word; }
@@ -180,6 +184,25 @@ TEST_F(PlaybackTest, ABrokenClipIsReportedWithItsPlace) {
         EXPECT_NE(log.Errors[0].find("test:1"), std::string::npos) << log.Errors[0];
         EXPECT_NE(log.Errors[0].find(problem), std::string::npos) << log.Errors[0];
     }
+}
+
+// A template file's clips are proven at its first build only; a broken one must fail at every build, and one that
+// changes must be proven afresh.
+TEST_F(PlaybackTest, ATemplateFileIsProvenAtItsFirstBuildAndAfterAnyChange) {
+    const auto buildTwice = [](const std::string& clip) {
+        const TestContent content;
+        content.Write("templates/figure.yaml", "{Animator: {Clips: {clips: {Only: " + clip + "}}}, children: [{name: Arm}]}");
+        std::vector<std::string> outcomes;
+        for (int time = 0; time < 2; ++time) {
+            const engine::LogCapture log;
+            const engine::Handle<engine::Object> figure = engine::Instantiate("figure");
+            outcomes.push_back(fmt::format("{}, {} errors", figure ? "built" : "refused", log.Errors.size()));
+            engine::Destroy(figure);
+        }
+        return outcomes;
+    };
+    EXPECT_THAT(buildTwice("{length: 1, pose: {Arm: 1 2 3}}"), ElementsAre("built, 0 errors", "built, 0 errors"));
+    EXPECT_THAT(buildTwice("{length: 1, pose: {Leg: 1 2 3}}"), ElementsAre("refused, 1 errors", "refused, 1 errors"));
 }
 
 }  // namespace
