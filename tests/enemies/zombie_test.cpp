@@ -3,10 +3,12 @@
 #include "battle_ui/panels/pause_panels.h"
 #include "enemies/enemies_test.h"
 #include "enemies/npc/npc.h"
+#include "enemies/rules.h"
 #include "enemies/thrown_object.h"
 #include "engine/anim/spline.h"
 #include "engine/core/log.h"
 #include "engine/physics/queries.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "foundation/debug.h"
 
@@ -58,6 +60,19 @@ TEST_F(Zombies, EveryWalkingKindReachesThePlayerHurtsHimAndIsRemovedAfterItsDeat
         EXPECT_TRUE(Director->Zombie_Script.empty());
     }
     EXPECT_EQ(Director->Zombie_Kill_Count, 7);
+}
+
+TEST_F(Zombies, TheirHealthBarsStandUprightBeforeTheCameraWhereverItTurns) {
+    const engine::Handle<ZOMBIE_Script> zombies[] = {Spawn(Walker, {-1, 0, 6}), Spawn(Walker, {1, 0, 8})};
+    for (const Vec3& offset : {Vec3(-3, 1, 10), Vec3(4, 3, 10), Vec3(0, 0, 10)}) {
+        AimAt(Ahead(offset));
+        World().Step(FrameLength);  // Bars placed before the player turned in that frame follow in this one.
+        const engine::Quat facing = enemies::Upright(Player->Player_Camera->Owner().Rotation());
+        for (const auto& zombie : zombies) {
+            const auto bar = zombie->Owner().Find("HP_UI_OJ", engine::Search::IncludeInactive);
+            EXPECT_NEAR(std::abs(glm::dot(bar->Rotation(), facing)), 1, 1e-5f) << offset.x;
+        }
+    }
 }
 
 TEST_F(Zombies, ACrawlerFromTheGroundIsHiddenAtFirstCannotBeStoppedAndRises) {

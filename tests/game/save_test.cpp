@@ -88,6 +88,36 @@ TEST_F(SavedGame, IsTheJsonLibrarysOwnCompactText) {
     EXPECT_THAT(text, testing::HasSubstr("\"NickName\":\"\\\"건너\\\" \\\\ a\xEF\xBF\xBD" "b\""));
 }
 
+TEST_F(SavedGame, ShowsEveryChangeToAQuestSinceTheLastSave) {
+    // The text of a quest that is as it was last written is copied; it must never stand for one that has changed.
+    cGameData game = Game();
+    auto& quests = game.QuestRecord;
+    ASSERT_GE(quests.size(), 3u);
+    const int first = quests.begin()->first;
+    const int second = std::next(quests.begin())->first;
+    const int last = quests.rbegin()->first;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { quests[first].Count += 1; },
+        [&] { quests[first].MaxCount = quests[first].Count; },
+        [&] { quests[second].isReceived = true; },
+        [&] { quests[second].QuestIdx += 1; },
+        [&] { quests.erase(first); },
+        [&] { quests[first] = quests[second]; },
+        [&] { quests[last + 1] = quests.extract(last).mapped(); },  // Only the key differs, in the same place.
+    };
+    for (const auto& change : changes) {
+        change();
+        const Json written = Json::parse(ToJsonText(game))["QuestRecord"];
+        ASSERT_EQ(written.size(), quests.size());
+        for (const auto& [idx, quest] : quests) {
+            EXPECT_EQ(written[std::to_string(idx)].dump(),
+                      fmt::format(R"({{"QuestIdx":{},"Count":{},"MaxCount":{},"isReceived":{},"isClear":{}}})",
+                                  quest.QuestIdx, quest.Count, quest.MaxCount, quest.isReceived, quest.isClear()));
+        }
+    }
+}
+
 TEST_F(SavedGame, ComesBackWholeAfterAKill) {
     cheats::ClearStages(12);
     Hub().AddWeapon(WT_SG2);

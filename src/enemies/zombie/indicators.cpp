@@ -1,3 +1,6 @@
+#include <cstring>
+#include <optional>
+
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
@@ -19,6 +22,15 @@ constexpr engine::Color OtherSideColor{0, 0, 1};
 /// A far bar is enlarged so that it stays readable.
 constexpr float BarScalePerMetre = 0.1f;
 constexpr float LeastBarScale = 0.5f;
+
+/// The turn that stands a bar upright before the camera. Every bar faces the same camera, so this is worked out again
+/// only when the camera has turned, rather than for each bar. The turns are compared bit for bit: to ==, -0 and 0 are
+/// the same, which here they need not be.
+engine::Quat UprightBefore(engine::Quat camera) {
+    thread_local std::optional<std::pair<engine::Quat, engine::Quat>> last;
+    if (!last || std::memcmp(&last->first, &camera, sizeof camera) != 0) last.emplace(camera, Upright(camera));
+    return last->second;
+}
 
 }  // namespace
 
@@ -50,17 +62,18 @@ void ZOMBIE_Script::HP_Operation() {
 
     const float distance = DistanceTo(Target_Player_Script->Owner().Position());
     const bool aimedAt = std::exchange(HP_Bar_View_Check, false);
-    const bool ofInterest = IsOnOwnSide() ? aimedAt : Zombie_HP_NOW < Zombie_HP_MAX;
+    const bool ownSide = IsOnOwnSide();
+    const bool ofInterest = ownSide ? aimedAt : Zombie_HP_NOW < Zombie_HP_MAX;
     const bool alive = !IsDying() && Zombie_HP_NOW > 0;
     HP_UI_OJ->SetActive(alive && (ofInterest || distance <= GameConst::ZOMBIEHP_DISPLAYDISTANCE));
     if (!alive) return;
     HP_Bar_Img->Fill = static_cast<float>(Zombie_HP_NOW) / Zombie_HP_MAX;
-    if (IsOnOwnSide()) {
+    if (ownSide) {
         const float scale = std::max(distance * BarScalePerMetre, LeastBarScale);
         HP_UI_OJ->SetLocalScale({scale, scale, 1});
     }
     // It faces this device's player, whichever way the zombie has turned.
-    HP_UI_OJ->SetRotation(Upright(PlayerOf(GamePlay_Script->Player_Area_Type)->Player_Camera->Owner().Rotation()));
+    HP_UI_OJ->SetRotation(UprightBefore(PlayerOf(GamePlay_Script->Player_Area_Type)->Player_Camera->Owner().Rotation()));
 }
 
 void ZOMBIE_Script::HP_UI_View_OFF() {

@@ -63,6 +63,16 @@ void ForEachField(T& record, Visit&& visit) {
     });
 }
 
+/// Whether two records agree in every listed field, each compared with ==.
+template <Record T>
+bool SameFields(const T& a, const T& b) {
+    bool same = false;
+    FieldAccess::Visit(const_cast<T&>(a), [&](auto, const auto&... ours) {
+        FieldAccess::Visit(const_cast<T&>(b), [&](auto, const auto&... theirs) { same = ((ours == theirs) && ...); });
+    });
+    return same;
+}
+
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) {
     EnumSource(value);

@@ -46,20 +46,18 @@ bool IsPlainCharacter(unsigned char c) {
 }
 
 /// Whether a text needs no escapes in JSON: printable ASCII but for the quote and the backslash. The saved game's long
-/// Base64 text passes here after every kill, so eight characters are looked at together.
+/// Base64 text passes here after every kill, so sixteen characters are looked at together, in the vector registers
+/// where the machine has them.
 bool IsPlainJsonText(std::string_view text) {
-    constexpr uint64_t Lanes = 0x0101010101010101;  // Times a byte value, that value in each of the eight.
-    constexpr uint64_t Tops = Lanes * 0x80;
-    // Once every lane is below 0x80, adding to one carries into no other, so each test is exact for every lane.
-    const auto anyOf = [](uint64_t word, unsigned char c) { return ~((word ^ (Lanes * c)) + Lanes * 0x7f) & Tops; };
+    using Chunk = unsigned char __attribute__((vector_size(16)));
     size_t at = 0;
-    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if (word & Tops) return false;
-        const uint64_t controls = ~(word + Lanes * (0x80 - 0x20)) & Tops;
-        const uint64_t deletes = (word + Lanes) & Tops;
-        if (controls | deletes | anyOf(word, '"') | anyOf(word, '\\')) return false;
+    for (; at + sizeof(Chunk) <= text.size(); at += sizeof(Chunk)) {
+        Chunk c;
+        std::memcpy(&c, text.data() + at, sizeof c);
+        const auto odd = (c < 0x20) | (c >= 0x7f) | (c == '"') | (c == '\\');  // Each lane all ones or all zeros.
+        uint64_t halves[2];
+        std::memcpy(halves, &odd, sizeof halves);
+        if (halves[0] | halves[1]) return false;
     }
     return std::all_of(text.begin() + at, text.end(), IsPlainCharacter);
 }

@@ -22,6 +22,9 @@ concept Map = requires {
 template <class T>
 concept List = std::is_same_v<T, std::vector<typename T::value_type>>;
 
+template <class T>
+concept MapOfRecords = Map<T> && engine::Record<typename T::mapped_type>;
+
 // ---- Writing
 
 /// Writes the compact text that the JSON library would dump, straight into one string. The saved game is written after
@@ -33,7 +36,7 @@ public:
     template <class T>
     void Put(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
-            Text += value ? "true" : "false";
+            Text += value ? std::string_view("true") : std::string_view("false");
         } else if constexpr (std::is_same_v<T, float>) {
             PutNumber(*engine::ParseNumber<double>(fmt::to_string(value)));  // 0.7 rather than 0.699999988079071.
         } else if constexpr (std::is_floating_point_v<T>) {
@@ -50,14 +53,14 @@ public:
             PutString(WriteTimestamp(value, value > GameConst::StandardTime));  // The two "never" instants have no zone.
         } else if constexpr (engine::NamedEnum<T>) {
             PutKey(value);
+        } else if constexpr (MapOfRecords<T>) {
+            PutMapOfRecords(value);
         } else if constexpr (Map<T>) {
             Text += '{';
             bool first = true;
             for (const auto& [key, item] : value) {
                 Separate(first);
-                PutKey(key);
-                Text += ':';
-                Put(item);
+                PutEntry(key, item);
             }
             Text += '}';
         } else if constexpr (List<T>) {
@@ -101,6 +104,46 @@ private:
         Text += '"';
         PutInteger(static_cast<int>(key));
         Text += '"';
+    }
+
+    template <class Key, class Item>
+    void PutEntry(const Key& key, const Item& item) {
+        PutKey(key);
+        Text += ':';
+        Put(item);
+    }
+
+    /// A save after a kill changes a quest or two of a thousand: the text of each entry is kept, by its place, with
+    /// what it was written from, and copied again while the two compare equal. That text depends on nothing but the
+    /// key and the listed fields, from which the computed members are worked out too.
+    template <MapOfRecords T>
+    void PutMapOfRecords(const T& map) {
+        struct Written {
+            typename T::key_type Key;
+            typename T::mapped_type Item;
+            std::string Text;
+        };
+        thread_local std::vector<Written> last;
+        Text += '{';
+        size_t place = 0;
+        for (const auto& [key, item] : map) {
+            if (place > 0) Text += ',';
+            if (place < last.size() && last[place].Key == key && engine::SameFields(last[place].Item, item)) {
+                Text += last[place].Text;
+            } else {
+                const size_t start = Text.size();
+                PutEntry(key, item);
+                Written entry{key, item, Text.substr(start)};
+                if (place < last.size()) {
+                    last[place] = std::move(entry);
+                } else {
+                    last.push_back(std::move(entry));
+                }
+            }
+            ++place;
+        }
+        last.erase(last.begin() + place, last.end());
+        Text += '}';
     }
 
     void Separate(bool& first) {
@@ -216,8 +259,13 @@ T Read(const Json& json) {
 
 template <class Record>
 std::string ToJsonText(const Record& record) {
+    // A little more than the last text of the kind took, as the next much resembles it, so that the text is not
+    // copied as it grows.
+    thread_local size_t expected = 0;
     Writer writer;
+    writer.Text.reserve(expected);
     writer.Put(record);
+    expected = writer.Text.size() + writer.Text.size() / 16;
     return std::move(writer.Text);
 }
 

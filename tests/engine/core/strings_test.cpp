@@ -11,7 +11,7 @@ std::string LibrarysText(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Long texts are looked at eight characters at a time, so every character is tried in each place of a group and in the
+// Long texts are looked at sixteen characters at a time, so every character is tried in each place of a group and in the
 // short tail after the last whole group.
 TEST(JsonString, IsWrittenAsTheJsonLibraryWritesIt) {
     const std::string plain = "U2FsdGVkX1+abc/def==~ !";
