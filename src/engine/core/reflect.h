@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,12 +64,24 @@ void ForEachField(T& record, Visit&& visit) {
     });
 }
 
-/// Whether two records agree in every listed field, each compared with ==.
+/// Whether two values are the same to whoever writes them out: numbers with a fraction bit for bit, as 0 and -0 are
+/// written apart, and everything else with ==.
+template <class T>
+bool SameValue(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    } else {
+        return a == b;
+    }
+}
+
+/// Whether two records agree in every listed field.
 template <Record T>
 bool SameFields(const T& a, const T& b) {
     bool same = false;
     FieldAccess::Visit(const_cast<T&>(a), [&](auto, const auto&... ours) {
-        FieldAccess::Visit(const_cast<T&>(b), [&](auto, const auto&... theirs) { same = ((ours == theirs) && ...); });
+        FieldAccess::Visit(const_cast<T&>(b),
+                           [&](auto, const auto&... theirs) { same = (SameValue(ours, theirs) && ...); });
     });
     return same;
 }

@@ -228,7 +228,7 @@ public:
 
         Gather(mesh, low, high);
         const btTransform& meshPose = meshWrap->getWorldTransform();
-        for (Corners& corners : Nearby.Triangles) {
+        for (const Corners& corners : Nearby.Triangles) {
             if (!TestTriangleAgainstAabb2(corners.data(), low, high)) continue;
             Triangle triangle;
             for (int i = 0; i < 3; ++i) triangle.Corner[i] = meshPose(corners[i]);
