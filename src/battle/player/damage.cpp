@@ -10,6 +10,7 @@ namespace {
 constexpr float HitShakeSeconds = 0.3f;
 constexpr float HitShakeSize = 1;
 
+/// In the first stages the player keeps half of his hit points, whatever hits him.
 bool IsBeginnerStage(const GAMEPLAY_Script& director) {
     constexpr int LastScenarioStage = 2;
     constexpr int DefenseStage = 1001;
