@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int FreePortAttempts = 5;
+
 /// Must come before any thread starts, since threads inherit it.
 sigset_t HoldStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
@@ -41,9 +43,19 @@ int Serve(int argc, char** argv) {
     if (!sharedBoard.empty()) options.Storage = sharedBoard;
 
     const sigset_t stopSignals = HoldStopSignals();
-    const server::LeaderboardServer leaderboard(options);
-    const rooms::RelayServer relay(options.Host, leaderboard.Port());
-    fmt::print("leaderboard at {}\nrooms on UDP port {}\n", leaderboard.Address(), relay.Port());
+    std::optional<server::LeaderboardServer> leaderboard;
+    std::optional<rooms::RelayServer> relay;
+    // A free TCP port may be taken for UDP; then another is tried.
+    for (int attempt = 1; !relay; ++attempt) {
+        leaderboard.reset();
+        leaderboard.emplace(options);
+        try {
+            relay.emplace(options.Host, leaderboard->Port());
+        } catch (const std::runtime_error&) {
+            if (options.Port != 0 || attempt == FreePortAttempts) throw;
+        }
+    }
+    fmt::print("leaderboard at {}\nrooms on UDP port {}\n", leaderboard->Address(), relay->Port());
     std::fflush(stdout);
 
     int received = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -71,6 +72,9 @@ private:
         const std::string portText = std::to_string(port), folder = Folder.string();
         const pid_t child = fork();
         if (child == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
             execlp("redis-server", "redis-server", "--port", portText.c_str(), "--bind", "127.0.0.1", "--save", "",
                    "--appendonly", "no", "--dir", folder.c_str(), "--loglevel", "warning", nullptr);
             _exit(127);
