@@ -22,7 +22,6 @@ constexpr const char* Schema = R"(
         board INTEGER NOT NULL, user_id TEXT NOT NULL, score REAL NOT NULL, extra TEXT NOT NULL,
         previous_rank INTEGER NOT NULL, arrival INTEGER NOT NULL UNIQUE, posted TEXT NOT NULL,
         PRIMARY KEY (board, user_id));
-    CREATE INDEX IF NOT EXISTS ranking ON scores (board, score DESC, arrival);
     CREATE TABLE IF NOT EXISTS proofs (user_id TEXT PRIMARY KEY, digest TEXT NOT NULL);
 )";
 
