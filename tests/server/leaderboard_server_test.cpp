@@ -195,6 +195,19 @@ TEST_P(Leaderboard, LimitsPostsPerAddressAndPerPlayer) {
     EXPECT_EQ(List("start=1&size=10"), (Names{"eve", "amy"})) << "queries are not limited";
 }
 
+TEST(SharedLeaderboard, AnswersAFailureWhileRedisIsDownAndFindsItAgain) {
+    std::optional<PrivateRedis> redis(std::in_place);
+    const int port = redis->Port();
+    const server::LeaderboardServer board({.AppKey = "TestKey012345678", .Storage = redis->Address()});
+    httplib::Client client(board.Address());
+    const std::string query = Board + "users?userId=amy";
+    EXPECT_EQ(client.Get(query)->status, 200);
+    redis.reset();
+    EXPECT_EQ(client.Get(query)->status, 500);
+    redis.emplace(port);
+    EXPECT_EQ(client.Get(query)->status, 200);
+}
+
 /// A raw connection that sends a request a few bytes at a time.
 class Drip {
 public:

@@ -17,11 +17,12 @@
 /// keeps nothing on disk.
 class PrivateRedis {
 public:
-    PrivateRedis() {
+    /// On `port`, or on a free one when it is 0.
+    explicit PrivateRedis(int port = 0) {
         Folder = std::filesystem::temp_directory_path() / ("kaldorant-redis-" + std::to_string(getpid()) + "-" +
                                                            std::to_string(++Made()));
         std::filesystem::create_directories(Folder);
-        for (int attempt = 0; attempt < 5 && Process <= 0; ++attempt) Start(FreePort());
+        for (int attempt = 0; attempt < 5 && Process <= 0; ++attempt) Start(port ? port : FreePort());
         if (Process <= 0) throw std::runtime_error("redis-server did not start");
     }
 

@@ -109,13 +109,17 @@ public:
     void PostMany(int board, const std::vector<PostedScore>& scores) override {
         const std::lock_guard lock(Mutex);
         const std::string order = OrderKey(board), entries = EntryKey(board), date = Now();
+        if (!Context) Connect();
         for (size_t first = 0; first < scores.size(); first += PipelineDepth) {
             const size_t end = std::min(scores.size(), first + PipelineDepth);
             for (size_t i = first; i < end; ++i) {
                 Append({"EVAL", PostScript, "3", order, entries, ArrivalKey, scores[i].UserId,
                         Number(scores[i].Score), scores[i].Extra, date});
             }
-            for (size_t i = first; i < end; ++i) Checked(Take());
+            // Every answer is taken before any refusal is told, so that the next command reads its own.
+            std::vector<Reply> replies;
+            for (size_t i = first; i < end; ++i) replies.push_back(Take());
+            for (Reply& reply : replies) Checked(std::move(reply));
         }
     }
 
