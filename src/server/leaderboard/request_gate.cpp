@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -28,6 +29,7 @@ constexpr milliseconds InnerTimeout(5000);   ///< The server behind is on this m
 constexpr milliseconds AnswerDeadline(2000);  ///< For the client to take the answer.
 constexpr int AnswerBuffer = 512 * 1024;      ///< Holds the longest answer, so a client that reads slowly holds no one.
 constexpr size_t ReadChunk = 4096;
+constexpr milliseconds RecheckFull(50);
 
 constexpr std::string_view TooSlow = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::string_view Unavailable =
@@ -143,12 +145,12 @@ struct RequestGate::Loop {
     void Run() {
         std::vector<pollfd> watched;
         while (true) {
-            watched.assign({{Wake, POLLIN, 0}, {Listener, POLLIN, 0}});
+            // When full, new connections wait in the system's backlog, and no socket is spent on them.
+            const bool accepting = std::ssize(Queue) + InFlight < Settings.MaxWaiting && Clock::now() >= AcceptAgain;
+            watched.assign({{Wake, POLLIN, 0}, {Listener, static_cast<short>(accepting ? POLLIN : 0), 0}});
             for (const Waiting& waiting : Queue) watched.push_back({waiting.Socket, POLLIN, 0});
-            if (poll(watched.data(), watched.size(), static_cast<int>(TimeToNextDeadline().count())) < 0 &&
-                errno != EINTR) {
-                return;
-            }
+            const milliseconds wait = accepting ? TimeToNextDeadline() : std::min(TimeToNextDeadline(), RecheckFull);
+            if (poll(watched.data(), watched.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR) return;
             if (watched[0].revents) return;
             // Backwards, so that removing one leaves the indices of the others.
             for (size_t i = Queue.size(); i-- > 0;) {
@@ -170,10 +172,16 @@ struct RequestGate::Loop {
         while (true) {
             sockaddr_storage address{};
             socklen_t size = sizeof address;
+            if (std::ssize(Queue) + InFlight >= Settings.MaxWaiting) return;
             const int socket = accept4(Listener, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0) return;
+            if (socket < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    AcceptAgain = Clock::now() + RecheckFull;  // Rather than a loop that finds the same each time.
+                }
+                return;
+            }
             const std::string from = AddressOf(address);
-            if (std::ssize(Queue) >= Settings.MaxWaiting || PerAddress[from] >= Settings.MaxWaitingPerAddress) {
+            if (PerAddress[from] >= Settings.MaxWaitingPerAddress) {
                 SendBefore(socket, Unavailable, Clock::now());
                 close(socket);
                 continue;
@@ -195,8 +203,10 @@ struct RequestGate::Loop {
         }
         waiting.Bytes.append(chunk, got);
         if (!IsWhole(waiting.Bytes, Settings.MaxRequestBytes)) return;
+        ++InFlight;
         Pool.enqueue([this, socket = waiting.Socket, address = waiting.Address, bytes = std::move(waiting.Bytes)] {
             Forward(socket, address, bytes);
+            --InFlight;
         });
         Remove(index);
     }
@@ -254,8 +264,10 @@ struct RequestGate::Loop {
     Options Settings;
     int Listener;
     int Wake;
-    std::vector<Waiting> Queue;  ///< The loop's thread only, as is PerAddress.
+    std::vector<Waiting> Queue;  ///< The loop's thread only, as are PerAddress and AcceptAgain.
     std::map<std::string, int> PerAddress;
+    Clock::time_point AcceptAgain;
+    std::atomic<int> InFlight = 0;  ///< Requests handed on and not yet answered; they hold sockets too.
     httplib::ThreadPool Pool{Workers};
     std::thread Thread;
 

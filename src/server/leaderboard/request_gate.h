@@ -18,7 +18,7 @@ public:
         int InnerPort = 0;  ///< Of the server behind, on 127.0.0.1.
         std::chrono::milliseconds Deadline{2000};  ///< From the connection to the last byte of the request.
         size_t MaxRequestBytes = 16 * 1024;  ///< More is handed on as it stands, for the server behind to refuse.
-        int MaxWaiting = 512;  ///< Connections whose request is still coming in.
+        int MaxWaiting = 512;  ///< Connections whose request is coming in or being answered; more wait to be taken.
         int MaxWaitingPerAddress = 32;
     };
 
