@@ -65,9 +65,13 @@ void Measure(std::string_view name, const std::string& storage, int players,
             }
         }
     }
+    // A server reads its board when it starts.
+    const auto start = Clock::now();
     const server::LeaderboardServer leaderboard({.AppKey = AppKey, .Storage = storage,
                                                  .PostsPerAddress = {Requests * 2, 1ms},
                                                  .PostsPerUser = {Requests * 2, 1ms}});
+    report(fmt::format("leaderboard_{}_start_ms", name),
+           std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     Timer timer(leaderboard.Address());
     std::vector<double> ranks, neighbours, posts;
     using Verb = platform::HttpRequest::Verb;
