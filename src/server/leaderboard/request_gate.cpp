@@ -133,6 +133,7 @@ struct RequestGate::Loop {
     }
 
     ~Loop() {
+        Stopping = true;
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = write(Wake, &one, sizeof one);
         Thread.join();
@@ -151,7 +152,7 @@ struct RequestGate::Loop {
             for (const Waiting& waiting : Queue) watched.push_back({waiting.Socket, POLLIN, 0});
             const milliseconds wait = accepting ? TimeToNextDeadline() : std::min(TimeToNextDeadline(), RecheckFull);
             if (poll(watched.data(), watched.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR) return;
-            if (watched[0].revents) return;
+            if (watched[0].revents || Stopping) return;
             // Backwards, so that removing one leaves the indices of the others.
             for (size_t i = Queue.size(); i-- > 0;) {
                 if (watched[i + 2].revents) Read(i);
@@ -268,6 +269,7 @@ struct RequestGate::Loop {
     std::map<std::string, int> PerAddress;
     Clock::time_point AcceptAgain;
     std::atomic<int> InFlight = 0;  ///< Requests handed on and not yet answered; they hold sockets too.
+    std::atomic<bool> Stopping = false;  ///< Told by Wake too, which makes it quick.
     httplib::ThreadPool Pool{Workers};
     std::thread Thread;
 
