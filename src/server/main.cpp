@@ -32,12 +32,17 @@ int Serve(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, UINT16_MAX));
     app.add_option("--database", options.DatabasePath, "File of the leaderboard")->capture_default_str();
+    std::string keyPath = "rooms.key";
+    app.add_option("--key", keyPath, "File of the rooms' lasting key, made when missing; games refuse a changed one")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    const auto keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Kept(keyPath));
     const sigset_t stopSignals = HoldStopSignals();
     const server::LeaderboardServer leaderboard(options);
-    const rooms::RelayServer relay(options.Host, leaderboard.Port());
-    fmt::print("leaderboard at {}\nrooms on UDP port {}\n", leaderboard.Address(), relay.Port());
+    const rooms::RelayServer relay(options.Host, leaderboard.Port(), keys);
+    fmt::print("leaderboard at {}\nrooms on UDP port {}\nroom key {}\n", leaderboard.Address(), relay.Port(),
+               rooms::KeyText(keys->Public()));
     std::fflush(stdout);
 
     int received = 0;

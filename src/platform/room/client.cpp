@@ -37,6 +37,7 @@ RoomClient::~RoomClient() = default;
 
 void RoomClient::Connect() {
     Reset();
+    KeyRefused = false;
     Link = Dial();
     Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret()}));
 }
@@ -102,7 +103,11 @@ void RoomClient::Step(engine::Phase phase) {
         }
         Take(*notice);
     }
-    if (Link && Link->IsLost()) Disconnect();
+    if (Link && Link->IsLost()) {
+        KeyRefused = Link->RefusedServerKey();
+        if (KeyRefused) engine::LogWarning("the room server's key has changed; nothing was sent to it");
+        Disconnect();
+    }
 }
 
 void RoomClient::Take(const rooms::Notice& notice) {

@@ -74,7 +74,9 @@ private:
     std::string Script;
     std::string Folder = MakeScratchFolder();
     DuelBoard& Board = DuelBoard::Open(Folder);
-    std::optional<rooms::RelayServer> Server{std::in_place, "127.0.0.1", 0};
+    /// Kept for the whole duel, since the games trust the server by them.
+    std::shared_ptr<const rooms::ServerKeys> Keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Make());
+    std::optional<rooms::RelayServer> Server{std::in_place, "127.0.0.1", 0, Keys};
     BadNetwork Network{Server->Port(), Board.NetworkSpoiled};
     pid_t Games[2] = {};
 };
