@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds FarewellLimit{1000};
 
 /// The profile's entry for the key of the relay at that address.
 std::string KnownKeyEntry(const std::string& host, int port) {
-    return fmt::format("ServerKey {}:{}", host, port);
+    return fmt::format("ServerKey:{}:{}", host, port);
 }
 
 std::optional<std::string> TakeFirst(Queue& queue) {
