@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,6 +31,15 @@ void LimitSilence(ENetPeer* peer) {
     enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
 }
 
+/// ENet's own sum takes a byte at a time, which costs the relay more than the cipher does.
+enet_uint32 Checksum(const ENetBuffer* buffers, size_t count) {
+    uLong sum = crc32(0, nullptr, 0);
+    for (size_t index = 0; index < count; ++index) {
+        sum = crc32_z(sum, static_cast<const Bytef*>(buffers[index].data), buffers[index].dataLength);
+    }
+    return static_cast<enet_uint32>(sum);
+}
+
 void SharePort(ENetSocket socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
@@ -41,7 +51,7 @@ Endpoint::Endpoint(ENetHost* host, std::shared_ptr<const ServerKeys> keys, std::
     : Host(host, enet_host_destroy), Keys(std::move(keys)), Known(known), Channels(host->peerCount) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
-    host->checksum = enet_crc32;
+    host->checksum = Checksum;
 }
 
 std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
