@@ -164,10 +164,11 @@ void MatchManager::OnDisconnected() {
     if (RoomClient::Get().RefusedServerKey()) TellOfChangedKey();
 }
 
-/// As loud as it must be: someone may be posing as the server, and the player alone can tell a server set up anew.
+/// As loud as it must be: someone may be posing as the server, and the player alone can tell a server set up anew. The
+/// title has nowhere to say it; the lobby says it at the next try.
 void MatchManager::TellOfChangedKey() {
     GameManager& hub = GM();
-    if (!hub.UIManager) return hub.OpenToast("Error", ChangedKeyText);
+    if (!IsInLobby() || !hub.UIManager) return;
     hub.UIManager->OpenPopup<OKPopup>(eUIType::OK)
         ->SetData(Localize::Format("Error", ChangedKeyTitle), Localize::Format("Error", ChangedKeyText), [] {});
 }

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+
+#include "server/rooms/messages.h"
+#include "server/rooms/relay_server.h"
 
 namespace rooms {
 namespace {
@@ -177,6 +181,43 @@ TEST(ChannelTest, KeysReadBackFromTheirTextOnlyWhenWhole) {
     for (const std::string& text : {std::string(), KeyText(key).substr(1), KeyText(key) + "0", std::string(64, 'g')}) {
         EXPECT_FALSE(KeyFromText(text)) << text;
     }
+}
+
+/// What happens to a game's connection within a few seconds; nothing when it stays quiet that long.
+std::optional<Endpoint::Event> NextEvent(Endpoint& game) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < limit) {
+        if (auto event = game.Poll(5)) return event;
+    }
+    return {};
+}
+
+/// Says hello, and gives whether the relay has welcomed it.
+bool IsWelcomed(Endpoint& game) {
+    using Kinds = Endpoint::Event::Kinds;
+    game.Send(0, EncodeRequest(Hello{"1", "ann", "ann", "ann's secret"}));
+    for (auto event = NextEvent(game); event; event = NextEvent(game)) {
+        if (event->Kind == Kinds::Disconnected) return false;
+        if (event->Kind == Kinds::Received) return std::holds_alternative<Welcome>(DecodeNotice(event->Bytes).value());
+    }
+    return false;
+}
+
+TEST(ChannelTest, OverTheNetworkAGameMeetsTheRelayByItsKeyOrIsCutOff) {
+    const auto keys = std::make_shared<const ServerKeys>(ServerKeys::Make());
+    const RelayServer relay("127.0.0.1", 0, keys);
+
+    Endpoint firstContact = Endpoint::Connect("127.0.0.1", relay.Port());
+    EXPECT_TRUE(IsWelcomed(firstContact));
+    EXPECT_EQ(firstContact.ServerKey(), keys->Public());
+
+    Endpoint knowing = Endpoint::Connect("127.0.0.1", relay.Port(), keys->Public());
+    EXPECT_TRUE(IsWelcomed(knowing));
+    EXPECT_FALSE(knowing.RefusedKey());
+
+    Endpoint deceived = Endpoint::Connect("127.0.0.1", relay.Port(), ServerKeys::Make().Public());
+    EXPECT_FALSE(IsWelcomed(deceived));
+    EXPECT_TRUE(deceived.RefusedKey());
 }
 
 }  // namespace

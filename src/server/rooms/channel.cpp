@@ -127,10 +127,7 @@ ServerKeys ServerKeys::Kept(const std::string& path) {
 
 // ---- A connection
 
-Channel::Channel(const ServerKeys& keys) : IsServer(true), Identity(&keys) {
-    Ready();
-    crypto_kx_keypair(OwnFresh.data(), OwnFreshSecret.data());
-}
+Channel::Channel(const ServerKeys& keys) : IsServer(true), Identity(&keys) {}
 
 Channel::Channel(std::optional<PublicKey> known) : IsServer(false), Known(known) {
     Ready();
@@ -165,6 +162,8 @@ std::optional<std::string> Channel::Answer(std::string_view opening, std::vector
         Break();
         return {};
     }
+    // Made only now, so that a connection that never opens costs the relay nothing.
+    crypto_kx_keypair(OwnFresh.data(), OwnFreshSecret.data());
     const PublicKey client = KeyAt(opening, Mark.size());
     Keys lasting, fresh;
     if (crypto_kx_server_session_keys(lasting.Receiving.data(), lasting.Sending.data(), Identity->Shown.data(),
