@@ -21,6 +21,12 @@ struct Pair {
 
     /// Opens the channel as the connection would: the greeting goes first.
     void Open() { Deliver(ToRelay, Relay, *Game.Greeting()); }
+    /// With the last byte of the greeting, the ways of sealing that the game offers, changed.
+    void OpenOffering(uint8_t ways) {
+        std::string greeting = *Game.Greeting();
+        greeting.back() = static_cast<char>(ways);
+        Deliver(ToRelay, Relay, greeting);
+    }
 
     /// Hands the bytes to one end and passes on all that it answers, until both are quiet.
     std::optional<std::string> Deliver(Packets& wire, Channel& to, std::string_view bytes) {
@@ -119,6 +125,29 @@ TEST(ChannelTest, AnythingChangedMadeUpOrOutOfPlaceBreaksItForGood) {
         pair.Relay.Seal("anything", answers);
         EXPECT_TRUE(answers.empty());
     }
+}
+
+TEST(ChannelTest, BothEndsSealTheSameWayWhateverTheGameOffers) {
+    const ServerKeys keys = ServerKeys::Make();
+    for (const uint8_t ways : {0, 1, 2, 3, 255}) {
+        SCOPED_TRACE(ways);
+        Pair pair(keys);
+        pair.OpenOffering(ways);
+        pair.Send(pair.Game, "hello");
+        pair.Send(pair.Relay, "welcome");
+        EXPECT_THAT(pair.Arrived[&pair.Relay], testing::ElementsAre("hello"));
+        EXPECT_THAT(pair.Arrived[&pair.Game], testing::ElementsAre("welcome"));
+        if (!(ways & 2)) {
+            EXPECT_EQ(pair.ToGame.front().back(), 0) << "the way that any processor can do";
+        }
+    }
+    // An answer that names a way that the game does not know.
+    Channel game(std::nullopt), relay(keys);
+    Packets answer, ignored;
+    relay.Take(*game.Greeting(), answer);
+    answer[0].back() = 7;
+    game.Take(answer[0], ignored);
+    EXPECT_TRUE(game.IsBroken());
 }
 
 TEST(ChannelTest, ARecordedConnectionPlayedAgainToTheRelayGetsNothingThrough) {

@@ -20,8 +20,28 @@ static_assert(crypto_kx_SEEDBYTES == 32);
 
 /// Marks the two opening messages, and what this code speaks, so that another version is refused at once.
 constexpr std::string_view Mark = "KDR1";
-constexpr size_t OpeningSize = Mark.size() + 32;
-constexpr size_t AnswerSize = Mark.size() + 32 + 32;
+/// Then come the keys, and a byte: in the opening the ways of sealing that the game can use, one bit each; in the
+/// answer the one that the relay has chosen.
+constexpr size_t OpeningSize = Mark.size() + 32 + 1;
+constexpr size_t AnswerSize = Mark.size() + 32 + 32 + 1;
+
+/// Two ways of sealing with the same sizes. Where both ends' processors have AES instructions it costs a third as
+/// much, which the relay feels; any processor can do the other.
+struct Sealer {
+    decltype(&crypto_aead_chacha20poly1305_ietf_encrypt) Encrypt;
+    decltype(&crypto_aead_chacha20poly1305_ietf_decrypt) Decrypt;
+};
+constexpr Sealer Sealers[] = {
+    {crypto_aead_chacha20poly1305_ietf_encrypt, crypto_aead_chacha20poly1305_ietf_decrypt},
+    {crypto_aead_aes256gcm_encrypt, crypto_aead_aes256gcm_decrypt},
+};
+constexpr uint8_t Portable = 0, Aes = 1;
+static_assert(crypto_aead_aes256gcm_ABYTES == Channel::Overhead && crypto_aead_aes256gcm_KEYBYTES == 32);
+static_assert(crypto_aead_aes256gcm_NPUBBYTES == crypto_aead_chacha20poly1305_ietf_NPUBBYTES);
+
+uint8_t SealersHere() {
+    return static_cast<uint8_t>(1 << Portable | (crypto_aead_aes256gcm_is_available() ? 1 << Aes : 0));
+}
 
 void Ready() {
     static const int started = sodium_init();
@@ -146,6 +166,7 @@ std::optional<std::string> Channel::Greeting() const {
     if (IsServer) return {};
     std::string opening(Mark);
     opening.append(reinterpret_cast<const char*>(OwnFresh.data()), OwnFresh.size());
+    opening.push_back(static_cast<char>(SealersHere()));
     return opening;
 }
 
@@ -173,9 +194,12 @@ std::optional<std::string> Channel::Answer(std::string_view opening, std::vector
         Break();
         return {};
     }
+    const uint8_t both = SealersHere() & static_cast<uint8_t>(opening.back());
+    Cipher = both & 1 << Aes ? Aes : Portable;
     std::string answer(Mark);
     answer.append(reinterpret_cast<const char*>(Identity->Shown.data()), 32);
     answer.append(reinterpret_cast<const char*>(OwnFresh.data()), 32);
+    answer.push_back(static_cast<char>(Cipher));
     outgoing.push_back(std::move(answer));
     Agree(lasting, fresh, outgoing);
     return {};
@@ -185,6 +209,8 @@ void Channel::Accept(std::string_view answer, std::vector<std::string>& outgoing
     if (answer.size() != AnswerSize || !answer.starts_with(Mark)) return Break();
     const PublicKey lastingKey = KeyAt(answer, Mark.size()), freshKey = KeyAt(answer, Mark.size() + 32);
     Shown = lastingKey;
+    Cipher = static_cast<uint8_t>(answer.back());
+    if (Cipher > Aes || !(SealersHere() & 1 << Cipher)) return Break();
     if (Known && sodium_memcmp(Known->data(), lastingKey.data(), lastingKey.size()) != 0) {
         Refused = true;
         return Break();
@@ -217,9 +243,8 @@ std::optional<std::string> Channel::Unseal(std::string_view bytes) {
     std::string message(bytes.size() - Overhead, '\0');
     unsigned long long length = 0;
     const auto nonce = Nonce(Received);
-    if (crypto_aead_chacha20poly1305_ietf_decrypt(reinterpret_cast<uint8_t*>(message.data()), &length, nullptr,
-                                                  Bytes(bytes), bytes.size(), nullptr, 0, nonce.data(),
-                                                  Session.Receiving.data()) != 0) {
+    if (Sealers[Cipher].Decrypt(reinterpret_cast<uint8_t*>(message.data()), &length, nullptr, Bytes(bytes),
+                                bytes.size(), nullptr, 0, nonce.data(), Session.Receiving.data()) != 0) {
         Break();
         return {};
     }
@@ -237,12 +262,17 @@ void Channel::Seal(std::string_view message, std::vector<std::string>& outgoing)
 
 void Channel::SealNow(std::string_view message, std::vector<std::string>& outgoing) {
     std::string sealed(message.size() + Overhead, '\0');
+    SealInto(message, reinterpret_cast<uint8_t*>(sealed.data()));
+    outgoing.push_back(std::move(sealed));
+}
+
+bool Channel::SealInto(std::string_view message, uint8_t* into) {
+    if (!Open) return false;
     unsigned long long length = 0;
     const auto nonce = Nonce(Sent++);
-    crypto_aead_chacha20poly1305_ietf_encrypt(reinterpret_cast<uint8_t*>(sealed.data()), &length, Bytes(message),
-                                              message.size(), nullptr, 0, nullptr, nonce.data(),
-                                              Session.Sending.data());
-    outgoing.push_back(std::move(sealed));
+    Sealers[Cipher].Encrypt(into, &length, Bytes(message), message.size(), nullptr, 0, nullptr, nonce.data(),
+                            Session.Sending.data());
+    return true;
 }
 
 void Channel::Break() {

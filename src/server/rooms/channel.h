@@ -63,6 +63,9 @@ public:
     std::optional<std::string> Take(std::string_view bytes, std::vector<std::string>& outgoing);
     /// Seals a message into `outgoing`, or holds it until the channel is open.
     void Seal(std::string_view message, std::vector<std::string>& outgoing);
+    /// Seals it straight into place, which has room for it and the Overhead. False, with nothing done, while the
+    /// channel is not open.
+    bool SealInto(std::string_view message, uint8_t* into);
 
     bool IsOpen() const { return Open; }
     /// It has met something that it must not accept. Nothing more passes either way.
@@ -93,6 +96,7 @@ private:
     std::array<uint8_t, 32> OwnFreshSecret{};
     Keys Session;
     uint64_t Received = 0, Sent = 0;  ///< Messages each way, which number the next one.
+    uint8_t Cipher = 0;               ///< The way of sealing that both ends have agreed on.
     std::vector<std::string> Held;
     bool Open = false, Broken = false, Refused = false;
 };

@@ -88,17 +88,19 @@ Endpoint::Event Endpoint::Cut(int peer) {
     return {Event::Kinds::Disconnected, peer};
 }
 
-void Endpoint::Put(int peer, std::vector<std::string>& packets) {
-    if (packets.empty()) return;
+void Endpoint::Put(int peer, const std::vector<std::string>& packets) {
+    for (const std::string& bytes : packets) {
+        Put(peer, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+}
+
+void Endpoint::Put(int peer, ENetPacket* packet) {
     enet_uint32& jitter = Host->peers[peer].roundTripTimeVariance;
     jitter = std::max(jitter, LeastJitterMs);
 
     // The limit on size is meant for what comes in, but the library applies it both ways.
     const size_t limit = std::exchange(Host->maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
-    for (const std::string& bytes : packets) {
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (enet_peer_send(&Host->peers[peer], 0, packet) != 0) enet_packet_destroy(packet);
-    }
+    if (enet_peer_send(&Host->peers[peer], 0, packet) != 0) enet_packet_destroy(packet);
     Host->maximumPacketSize = limit;
 }
 
@@ -154,11 +156,17 @@ std::optional<Endpoint::Event> Endpoint::TakePending() {
 void Endpoint::Send(int peer, std::string_view bytes) {
     std::optional<Channel>& channel = Channels[peer];
     if (!channel) return;  // Not connected: there is nobody to read it.
-    std::vector<std::string> sealed;
-    channel->Seal(bytes, sealed);
+    if (channel->IsOpen()) {
+        // Sealed where the library will send it from, since the relay does this for every message it passes on.
+        ENetPacket* packet = enet_packet_create(nullptr, bytes.size() + Channel::Overhead, ENET_PACKET_FLAG_RELIABLE);
+        channel->SealInto(bytes, packet->data);
+        return Put(peer, packet);
+    }
+    std::vector<std::string> held;
+    channel->Seal(bytes, held);
     // Ended in order, so that the owner hears of it as of any other end.
     if (channel->IsBroken()) return enet_peer_disconnect(&Host->peers[peer], 0);
-    Put(peer, sealed);
+    Put(peer, held);
 }
 
 void Endpoint::Drop(int peer) {

@@ -9,6 +9,7 @@
 
 struct _ENetHost;
 struct _ENetEvent;
+struct _ENetPacket;
 
 namespace rooms {
 
@@ -55,7 +56,8 @@ private:
     std::optional<Event> Translate(const _ENetEvent& event);
     /// A connection whose cipher has failed ends at once, and the owner is told.
     Event Cut(int peer);
-    void Put(int peer, std::vector<std::string>& packets);
+    void Put(int peer, const std::vector<std::string>& packets);
+    void Put(int peer, _ENetPacket* packet);
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
     std::shared_ptr<const ServerKeys> Keys;  ///< The relay's; none on a game's end.
