@@ -1,8 +1,9 @@
 #!/bin/bash
-# All that two real games and a real server say to each other passes through a tap on loopback, which also sends every
-# datagram again, sends it changed, and plays the first game's connection again from elsewhere. The match goes on
-# undisturbed, and no seat secret, user id or name is found in what was captured. A server that comes back with
-# another key is refused, with a message.
+# All that two real games and a real server say to each other in a friend match passes through a tap on loopback, which
+# also sends every datagram again, sends it changed, and plays the first game's connection again from elsewhere. The
+# match goes on undisturbed, and no seat secret, user id or name is found in what was captured, over UDP or TCP (a
+# friend match posts nothing to the leaderboard, whose HTTP is plain). A server that comes back with another key is
+# refused, with a message.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
