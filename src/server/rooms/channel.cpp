@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -77,9 +77,9 @@ std::array<uint8_t, crypto_aead_chacha20poly1305_ietf_NPUBBYTES> Nonce(uint64_t 
 
 /// Writes a new file whole, or leaves none; fails when the file already exists.
 void WriteNew(const std::string& path, std::string_view text) {
-    const std::string draft = path + ".new";
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0) throw std::runtime_error("cannot write the room key to " + draft);
+    std::string draft = path + ".XXXXXX";  // A name of its own, so that two servers starting at once never share it.
+    const int file = mkstemp(draft.data());  // Readable by the owner alone.
+    if (file < 0) throw std::runtime_error("cannot write the room key beside " + path);
     const bool written = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(file) == 0;
     close(file);
     // A link never replaces: of two servers starting at once, one keeps its key and the other reads it.
@@ -130,11 +130,10 @@ ServerKeys ServerKeys::Kept(const std::string& path) {
     if (access(path.c_str(), F_OK) != 0) {
         std::array<uint8_t, 32> seed;
         randombytes_buf(seed.data(), seed.size());
-        PublicKey asText;
-        std::memcpy(asText.data(), seed.data(), seed.size());
-        WriteNew(path, KeyText(asText) + "\n");
+        std::string text = KeyText(seed) + "\n";  // The seed, from which the pair comes again.
         sodium_memzero(seed.data(), seed.size());
-        sodium_memzero(asText.data(), asText.size());
+        WriteNew(path, text);
+        sodium_memzero(text.data(), text.size());
     }
     std::ifstream file(path);
     std::string text;
