@@ -106,6 +106,7 @@ void Endpoint::Put(int peer, ENetPacket* packet) {
 
 std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int mostPeers,
                                        size_t largestMessage, std::shared_ptr<const ServerKeys> keys) {
+    if (!keys) throw std::invalid_argument("a relay needs its keys");
     ENetAddress address = Resolve(host, port);
     std::vector<Endpoint> endpoints;
     for (int index = 0; index < count; ++index) {
