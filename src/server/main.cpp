@@ -39,9 +39,13 @@ int Serve(int argc, char** argv) {
         ->check([](const std::string& address) {
             return address.starts_with("redis://") ? "" : "the leaderboard is an address such as redis://HOST:PORT";
         });
+    std::string keyPath = "rooms.key";
+    app.add_option("--key", keyPath, "File of the rooms' lasting key, made when missing; games refuse a changed one")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (!sharedBoard.empty()) options.Storage = sharedBoard;
 
+    const auto keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Kept(keyPath));
     const sigset_t stopSignals = HoldStopSignals();
     std::optional<server::LeaderboardServer> leaderboard;
     std::optional<rooms::RelayServer> relay;
@@ -50,12 +54,13 @@ int Serve(int argc, char** argv) {
         leaderboard.reset();
         leaderboard.emplace(options);
         try {
-            relay.emplace(options.Host, leaderboard->Port());
+            relay.emplace(options.Host, leaderboard->Port(), keys);
         } catch (const std::runtime_error&) {
             if (options.Port != 0 || attempt == FreePortAttempts) throw;
         }
     }
-    fmt::print("leaderboard at {}\nrooms on UDP port {}\n", leaderboard->Address(), relay->Port());
+    fmt::print("leaderboard at {}\nrooms on UDP port {}\nroom key {}\n", leaderboard->Address(), relay->Port(),
+               rooms::KeyText(keys->Public()));
     std::fflush(stdout);
 
     int received = 0;

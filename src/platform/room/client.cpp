@@ -29,6 +29,7 @@ RoomClient::~RoomClient() = default;
 
 void RoomClient::Connect() {
     Reset();
+    KeyRefused = false;
     Link = Dial();
     Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret()}));
 }
@@ -94,7 +95,11 @@ void RoomClient::Step(engine::Phase phase) {
         }
         Take(*notice);
     }
-    if (Link && Link->IsLost()) Disconnect();
+    if (Link && Link->IsLost()) {
+        KeyRefused = Link->RefusedServerKey();
+        if (KeyRefused) engine::LogWarning("the room server's key has changed; nothing was sent to it");
+        Disconnect();
+    }
 }
 
 void RoomClient::Take(const rooms::Notice& notice) {
