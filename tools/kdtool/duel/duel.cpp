@@ -52,12 +52,15 @@ private:
         std::vector<std::string> words = {"kdtool",
                                           "duel",
                                           "--script=" + Script,
-                                          "--pictures=" + Order.Values.at("--pictures"),
                                           "--folder=" + Folder,
                                           fmt::format("--side={}", side),
                                           "--server=" + ServerAddress(),
                                           fmt::format("--seed={}", Order.Session.Seed),
                                           fmt::format("--fps={}", Order.Session.FrameRate)};
+        // An empty "--pictures=" would take the next word as its folder.
+        if (const std::string& pictures = Order.Values.at("--pictures"); !pictures.empty()) {
+            words.push_back("--pictures=" + pictures);
+        }
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
