@@ -30,6 +30,7 @@ constexpr int CCPAText = 455;
 constexpr int FirstTroubleText = 1311;  ///< One for each kind of trouble, in order.
 constexpr int CopyKeptText = 1314;
 constexpr int NoCopyText = 1315;
+constexpr int TermsAddressText = 1318;
 
 GameManager& Hub() {
     return GameManager::instance();
@@ -150,7 +151,11 @@ void TitleUI::OnClickDisagree() {
 
 void TitleUI::OnClickReadMore() {
     const auto& links = AppSettings::Get().Links;
-    OpenUrl(isGDPR ? links.GDPRTerms : links.CCPATerms);
+    const std::string& address = isGDPR ? links.GDPRTerms : links.CCPATerms;
+    OpenUrl(address);
+    // A browser may not open, or open behind the game; either way the player learns where the terms are.
+    PolicyAddressText->SetLocalize("UI", TermsAddressText, address);
+    PolicyAddressText->Owner().SetActive(true);
 }
 
 void TitleUI::OnClickUpdate() {
