@@ -51,6 +51,7 @@ void RoomClient::Reset() {
     Link.reset();
     Inside.reset();
     Welcomed = AwaitsScene = false;
+    ServerName.clear();
     LeavesAwaited = 0;
 }
 
@@ -118,8 +119,9 @@ void RoomClient::Take(const rooms::Notice& notice) {
         notice);
 }
 
-void RoomClient::Handle(const rooms::Welcome&) {
+void RoomClient::Handle(const rooms::Welcome& welcome) {
     Welcomed = true;
+    ServerName = welcome.Server;
     Connected();
 }
 

@@ -1,6 +1,7 @@
 #include "server/rooms/endpoint.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 
@@ -12,7 +13,17 @@ namespace rooms {
 namespace {
 
 constexpr int Channels = 1;  ///< One, so that all messages keep one order.
-constexpr int SilenceLimitMs = 5000;
+
+// How soon a connection is given up. A crashed or stalled peer says nothing, like a cut line: silence is all there is
+// to go by. Both ends ping while they have nothing else to say, so a working line, even a poor one, is never silent for
+// long; and a short limit leaves most of the ten seconds that an opponent is waited for to his coming back.
+constexpr enet_uint32 PingMs = 250;
+constexpr enet_uint32 SilenceLimitMs = 2000;  ///< Since the peer last answered.
+constexpr enet_uint32 ConnectLimitMs = 2000;  ///< For an answer to a connection attempt.
+/// The library's own limit on a message that is never acknowledged. Beyond the silence, it only ends a connection
+/// whose peer answers but never takes a message, and it must outlast the resends on a lossy line.
+constexpr enet_uint32 AcknowledgeLimitMs = 5000;
+constexpr enet_uint32 SilenceCheckMs = 50;
 /// A message is sent again after the round trip and four times its jitter. On a fast, even line that is a millisecond
 /// or two, and one short stall of the relay would have every client repeat everything, just when it is behind.
 constexpr enet_uint32 LeastJitterMs = 12;
@@ -26,8 +37,8 @@ ENetAddress Resolve(const std::string& host, int port) {
     return address;
 }
 
-void LimitSilence(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
+void LimitConnecting(ENetPeer* peer) {
+    enet_peer_timeout(peer, 0, ConnectLimitMs, ConnectLimitMs);
 }
 
 void SharePort(ENetSocket socket) {
@@ -35,23 +46,43 @@ void SharePort(ENetSocket socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
 }
 
-Endpoint::Event Translate(const ENetHost& host, const ENetEvent& event) {
-    using Kinds = Endpoint::Event::Kinds;
-    const int peer = static_cast<int>(event.peer - host.peers);
+}  // namespace
+
+Endpoint::Event Endpoint::Translate(const ENetEvent& event) {
+    using Kinds = Event::Kinds;
+    const int peer = static_cast<int>(event.peer - Host->peers);
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {Kinds::Disconnected, peer};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        LimitSilence(event.peer);
+        enet_peer_timeout(event.peer, 0, AcknowledgeLimitMs, AcknowledgeLimitMs);
+        enet_peer_ping_interval(event.peer, PingMs);
+        ConnectedAt[peer] = enet_time_get();
         return {Kinds::Connected, peer};
     }
-    Endpoint::Event received{
-        Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};
+    Event received{Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};
     enet_packet_destroy(event.packet);
     return received;
 }
 
-}  // namespace
+/// Ends the first connection that has been silent too long, which a freeze or a crash at the other end leaves behind.
+/// A peer that is back from a freeze hears that it was dropped, and so knows it at once too.
+std::optional<Endpoint::Event> Endpoint::EndSilence() {
+    const enet_uint32 now = enet_time_get();
+    if (ENET_TIME_DIFFERENCE(now, LastSilenceCheck) < SilenceCheckMs) return {};
+    LastSilenceCheck = now;
+    for (size_t index = 0; index < Host->peerCount; ++index) {
+        ENetPeer& peer = Host->peers[index];
+        if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
+        const enet_uint32 heard =
+            ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
+        if (ENET_TIME_DIFFERENCE(now, heard) < SilenceLimitMs) continue;
+        enet_peer_disconnect_now(&peer, 0);
+        LastSilenceCheck = 0;  // Others may be due as well.
+        return Event{Event::Kinds::Disconnected, static_cast<int>(index)};
+    }
+    return {};
+}
 
-Endpoint::Endpoint(ENetHost* host) : Host(host, enet_host_destroy) {
+Endpoint::Endpoint(ENetHost* host) : Host(host, enet_host_destroy), ConnectedAt(host->peerCount) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
 }
 
@@ -81,20 +112,20 @@ Endpoint Endpoint::Connect(const std::string& host, int port) {
     const ENetAddress address = Resolve(host, port);
     ENetHost* socket = enet_host_create(nullptr, 1, Channels, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
-    LimitSilence(enet_host_connect(socket, &address, Channels, 0));
+    LimitConnecting(enet_host_connect(socket, &address, Channels, 0));
     return Endpoint(socket);
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     ENetEvent event;
-    if (enet_host_service(Host.get(), &event, milliseconds) <= 0) return {};
-    return Translate(*Host, event);
+    if (enet_host_service(Host.get(), &event, milliseconds) <= 0) return EndSilence();
+    return Translate(event);
 }
 
 std::optional<Endpoint::Event> Endpoint::TakePending() {
     ENetEvent event;
-    if (enet_host_check_events(Host.get(), &event) <= 0) return {};
-    return Translate(*Host, event);
+    if (enet_host_check_events(Host.get(), &event) <= 0) return EndSilence();
+    return Translate(event);
 }
 
 void Endpoint::Send(int peer, std::string_view bytes) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct _ENetHost;
+struct _ENetEvent;
 
 namespace rooms {
 
@@ -13,6 +15,7 @@ namespace rooms {
 class Endpoint {
 public:
     struct Event {
+        /// Disconnected also ends a connection that has been silent too long.
         enum class Kinds { Connected, Received, Disconnected } Kind;
         int Peer = 0;
         std::string Bytes;
@@ -41,8 +44,12 @@ public:
 
 private:
     explicit Endpoint(_ENetHost* host);
+    Event Translate(const _ENetEvent& event);
+    std::optional<Event> EndSilence();
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
+    std::vector<uint32_t> ConnectedAt;  ///< Milliseconds of the library's clock, by peer.
+    uint32_t LastSilenceCheck = 0;
 };
 
 }  // namespace rooms
