@@ -2,6 +2,7 @@
 
 #include "battle/director/director.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "battle/link.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
@@ -74,7 +75,10 @@ void PVP_RECONNECT_UI_Script::Connect_Operation() {
             PVP_Reconnect_State = RECONNECT_NOTE;
             break;
         case RECONNECT_NOTE:
-            if (!Is_Away && engine::Time::RealNow() >= Next_Try_Time) PVP_Reconnect_State = RECONNECT_INIT;
+            // Not while the window is without the focus, which is what made this device drop out.
+            if (!engine::World::Current().IsPaused() && engine::Time::RealNow() >= Next_Try_Time) {
+                PVP_Reconnect_State = RECONNECT_INIT;
+            }
             break;
         case RECONNECT_INIT:
             Loading_UI_OJ->SetActive(true);

@@ -61,7 +61,6 @@ public:
 
 private:
     void Update() override { Connect_Operation(); }
-    void OnPause(bool paused) override { Is_Away = paused; }
     void Connect_Operation();
     void ReConnect_Delegate(bool connected);
     void Join_Room_Delegate(bool joined);
@@ -74,5 +73,4 @@ private:
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     PVP_RECONNECT_STATE PVP_Reconnect_State = PVP_RECONNECT_STATE::IDLE;
     double Next_Try_Time = 0;  ///< Real seconds: when it tries again by itself.
-    bool Is_Away = false;      ///< The window has lost the focus, which is what made this device drop out.
 };
