@@ -1,9 +1,9 @@
 #include "online/panels/interruptions.h"
 
 #include "battle/director/director.h"
+#include "battle/link.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "battle/link.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "online/match_link.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "battle_ui/panel.h"
 #include "foundation/delegates.h"
-
-#include <optional>
 
 class GAMEPLAY_Script;
 class Localizer;
