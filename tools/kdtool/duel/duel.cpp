@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +31,23 @@ fs::path ProgramFolder() {
     return fs::canonical("/proc/self/exe").parent_path();
 }
 
+/// Starts a program that dies with this process, however this one ends, so that nothing of a duel outlives it.
+/// `output`, when not -1, becomes its standard output.
+pid_t StartChild(const std::string& program, std::vector<std::string> words, int output = -1) {
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child < 0) Fail("cannot start {}", program);
+    if (child > 0) return child;
+    // Only calls that are safe between fork and exec.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(EXIT_FAILURE);
+    if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) _exit(EXIT_FAILURE);
+    execv(program.c_str(), arguments.data());
+    _exit(EXIT_FAILURE);
+}
+
 /// Ends a child process that may be stopped, and waits for it.
 void KillProcess(pid_t& process) {
     if (process == 0) return;
@@ -50,23 +67,11 @@ public:
         if (Process != 0) Fail("the server is running already");
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        std::vector<std::string> words = {"kaldorant-server", fmt::format("--port={}", OwnPort),
-                                          "--database=" + Folder + "/scores.db"};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        const std::string program = ProgramFolder() / "kaldorant-server";
-        const int failure = posix_spawn(&Process, program.c_str(), &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        Process = StartChild(ProgramFolder() / "kaldorant-server",
+                             {"kaldorant-server", fmt::format("--port={}", OwnPort),
+                              "--database=" + Folder + "/scores.db"},
+                             output[1]);
         close(output[1]);
-        if (failure != 0) {
-            close(output[0]);
-            Process = 0;
-            Fail("cannot start {}", program);
-        }
         OwnPort = ReadPort(output[0]);
         close(output[0]);
     }
@@ -144,12 +149,7 @@ private:
                                           fmt::format("--server=127.0.0.1:{}", port),
                                           fmt::format("--seed={}", Order.Session.Seed),
                                           fmt::format("--fps={}", Order.Session.FrameRate)};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        if (posix_spawn(&Games[side], "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
-            Fail("cannot start a game process");
-        }
+        Games[side] = StartChild("/proc/self/exe", std::move(words));
     }
 
     void ObeyServerOrder() {
