@@ -80,7 +80,10 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
     if (client.Inside || request.Name.starts_with(ChosenNameMark) || Find(request.Name)) {
         return Tell(client.Peer, Refused{Refusal::CannotCreate});
     }
-    std::string name = request.Name.empty() ? fmt::format("{}{}", ChosenNameMark, ++RoomsNamed) : request.Name;
+    // With the run's name in it, a name is never given again by a relay that was started anew, so that a player coming
+    // back to his match after a restart cannot end up in a stranger's room.
+    std::string name =
+        request.Name.empty() ? fmt::format("{}{}-{}", ChosenNameMark, Server, ++RoomsNamed) : request.Name;
     const auto send = [this](PeerId peer, const Notice& notice) { Tell(peer, notice); };
     Enter(client, Rooms.emplace_back(std::move(name), request, client.Identity->Version, send), 0, true);
 }
