@@ -41,7 +41,9 @@ Endpoint::Event Translate(const ENetHost& host, const ENetEvent& event) {
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {Kinds::Disconnected, peer};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         LimitSilence(event.peer);
-        return {Kinds::Connected, peer};
+        char address[64] = {};
+        enet_address_get_host_ip(&event.peer->address, address, sizeof address);
+        return {Kinds::Connected, peer, address};
     }
     Endpoint::Event received{
         Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};

@@ -15,7 +15,7 @@ public:
     struct Event {
         enum class Kinds { Connected, Received, Disconnected } Kind;
         int Peer = 0;
-        std::string Bytes;
+        std::string Bytes;  ///< What was received, or for a connection the address that it comes from.
     };
 
     /// Both throw when the name cannot be resolved or the socket cannot be opened.
