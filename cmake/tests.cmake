@@ -46,3 +46,7 @@ foreach(script ${shell_tests})
     add_test(NAME programs.${script_name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
     set_tests_properties(programs.${script_name} PROPERTIES TIMEOUT 1800)
 endforeach()
+# Two duels and the attacks at once.
+if(TEST programs.hostile)
+    set_tests_properties(programs.hostile PROPERTIES PROCESSORS 4)
+endif()

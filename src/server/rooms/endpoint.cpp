@@ -79,9 +79,10 @@ std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int co
     return endpoints;
 }
 
-Endpoint Endpoint::Connect(const std::string& host, int port) {
+Endpoint Endpoint::Connect(const std::string& host, int port, const std::string& from) {
     const ENetAddress address = Resolve(host, port);
-    ENetHost* socket = enet_host_create(nullptr, 1, Channels, 0, 0);
+    const ENetAddress local = from.empty() ? ENetAddress{} : Resolve(from, 0);
+    ENetHost* socket = enet_host_create(from.empty() ? nullptr : &local, 1, Channels, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
     LimitSilence(enet_host_connect(socket, &address, Channels, 0));
     return Endpoint(socket);

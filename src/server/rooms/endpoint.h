@@ -22,8 +22,9 @@ public:
     /// Listening gives `count` endpoints on one port. The system deals the callers out among them.
     static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int mostPeers,
                                         size_t largestMessage);
-    /// The relay becomes peer 0; a Connected or Disconnected event tells how it went.
-    static Endpoint Connect(const std::string& host, int port);
+    /// The relay becomes peer 0; a Connected or Disconnected event tells how it went. `from` is a local address to
+    /// send from, when the system's choice will not do.
+    static Endpoint Connect(const std::string& host, int port, const std::string& from = {});
 
     /// Sends what is queued and waits up to that long for something to happen.
     std::optional<Event> Poll(int milliseconds);

@@ -26,8 +26,8 @@ constexpr double MostWrongGuesses = 10;
 constexpr double GuessesPerSecond = 1.0 / 6;
 constexpr size_t AddressesRemembered = 4096;
 
-/// Fewer rooms than this are not worth handing memory back for.
-constexpr size_t FewRooms = 16;
+/// How often memory may be handed back, in seconds: doing so walks the whole heap.
+constexpr double TidyingPause = 1;
 
 std::string ChosenName() {
     unsigned char bytes[ChosenNameBytes];
@@ -48,6 +48,7 @@ void Relay::Received(PeerId peer, std::string_view bytes, double now) {
     const auto client = Clients.find(peer);
     if (client == Clients.end()) return;
     Now = std::max(Now, now);
+    Tidy();
     try {
         Meter(client->second, bytes.size(), now);
         const std::optional<Request> request = DecodeRequest(bytes);
@@ -102,7 +103,6 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
     std::string name = request.Name.empty() ? ChosenName() : request.Name;
     const auto send = [this](PeerId peer, const Notice& notice) { Tell(peer, notice); };
     Enter(client, Rooms.emplace_back(std::move(name), request, client.Identity->Version, send), 0, true);
-    MostRooms = std::max(MostRooms, Rooms.size());
 }
 
 void Relay::Handle(Client& client, const JoinRandom& request) {
@@ -172,17 +172,18 @@ void Relay::Leave(Client& client) {
     room->Leave(client.Seat, Now);
     if (room->IsEmpty()) {
         Rooms.remove_if([room](const Room& other) { return &other == room; });
+        RoomsClosed = true;
         Tidy();
     }
 }
 
-/// Freed memory stays with the process until it is trimmed, which walks the whole heap: so only once the rooms are
-/// down to half of what they were.
+/// Freed memory stays with the process until it is trimmed. The last rooms to close are tidied after by the next
+/// message to come.
 void Relay::Tidy() {
-    if (MostRooms >= FewRooms && Rooms.size() <= MostRooms / 2) {
-        malloc_trim(0);
-        MostRooms = Rooms.size();
-    }
+    if (!RoomsClosed || (!Rooms.empty() && Now - LastTidied < TidyingPause)) return;
+    malloc_trim(0);
+    RoomsClosed = false;
+    LastTidied = Now;
 }
 
 Room* Relay::Find(const std::string& name) {

@@ -22,7 +22,8 @@ inline constexpr double LongestLoad = 20;
 inline constexpr size_t LongestKey = 128;
 inline constexpr size_t LongestProfileText = 64;
 
-/// What stored state may cost, in bytes as counted by Footprint. A long match stores about a tenth of a room's share.
+/// What stored state may cost, in bytes as counted by Footprint. The longest matches write some 20,000 keys, about
+/// 1.8 MB by that count for both seats together.
 inline constexpr size_t SeatBudget = 2'000'000;
 inline constexpr size_t RoomBudget = 3'000'000;
 

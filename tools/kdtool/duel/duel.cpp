@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 
@@ -33,6 +34,7 @@ public:
     }
 
     void Run() {
+        if (!Server && ScriptStopsServer()) Fail("{}: a server of its own is needed to stop one", Script);
         Launch(0);
         Launch(1);
         while (Games[0] != 0 || Games[1] != 0) {
@@ -70,12 +72,30 @@ private:
         if (status != 0) Fail("{}: side {} failed", Script, "AB"[side]);
     }
 
+    bool ScriptStopsServer() const {
+        std::ifstream file(Script);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        return text.find("stop_server") != std::string::npos;
+    }
+
+    /// A server on loopback that was started apart from the duel, given as "HOST:PORT"; else one of its own.
+    static std::optional<rooms::RelayServer> OwnServer(const std::string& given) {
+        if (!given.empty()) return std::nullopt;
+        return std::optional<rooms::RelayServer>(std::in_place, "127.0.0.1", 0);
+    }
+    int ServerPort() const {
+        if (Server) return Server->Port();
+        const size_t colon = Order.Session.Server.rfind(':');
+        if (colon == std::string::npos) Fail("--server needs a port: HOST:PORT");
+        return std::stoi(Order.Session.Server.substr(colon + 1));
+    }
+
     const Invocation& Order;
     std::string Script;
     std::string Folder = MakeScratchFolder();
     DuelBoard& Board = DuelBoard::Open(Folder);
-    std::optional<rooms::RelayServer> Server{std::in_place, "127.0.0.1", 0};
-    BadNetwork Network{Server->Port(), Board.NetworkSpoiled};
+    std::optional<rooms::RelayServer> Server = OwnServer(Order.Session.Server);
+    BadNetwork Network{ServerPort(), Board.NetworkSpoiled};
     pid_t Games[2] = {};
 };
 
