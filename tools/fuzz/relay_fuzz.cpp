@@ -46,7 +46,9 @@ private:
         if (!Live.contains(peer)) Fail("a message for a client that is gone");
         const std::optional<Notice> notice = DecodeNotice(bytes);
         if (!notice) Fail("a message that cannot be read");
-        if (const auto* joined = std::get_if<Joined>(&*notice)) Names.insert(joined->Name);
+        if (const auto* joined = std::get_if<Joined>(&*notice)) {
+            Names[NamesSeen++ % std::size(Names)] = joined->Name;
+        }
         if (std::holds_alternative<rooms::LoadScene>(*notice)) ++Matches;
         if (const auto* change = std::get_if<RoomChanged>(&*notice)) Wins += change->Changes.contains("Game_Win_ID");
         ++Notices;
@@ -139,7 +141,7 @@ private:
     std::string UserOf(int player) const { return fmt::format("u{}", player % 4); }
 
     std::string AnyName() {
-        if (!Names.empty() && Pick(2) == 0) return *std::next(Names.begin(), Pick(static_cast<int>(Names.size())));
+        if (NamesSeen > 0 && Pick(2) == 0) return Names[Pick(std::min(NamesSeen, std::size(Names)))];
         static const char* const Some[] = {"", "ROOM01", "ROOM02", "#1", "#563", "QRSTU1"};
         return Some[Pick(std::size(Some))];
     }
@@ -210,7 +212,8 @@ private:
     PeerId LastPeer = 0;
     std::map<int, std::optional<PeerId>> Connections;
     std::set<PeerId> Live;
-    std::set<std::string> Names;
+    std::string Names[64];  ///< The latest names that rooms were given.
+    size_t NamesSeen = 0;
     std::map<int, int> LastObject;
     long Notices = 0, Drops = 0, Matches = 0, Wins = 0;
     engine::LogCapture Log;  ///< Each dropped client is a warning.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <span>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -197,30 +198,45 @@ struct Match {
     std::string_view About;
 };
 
-bool IsDecimal(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-/// What begins a key of that scope, given the whole key and the rule's part of it.
-bool Fits(const KeyRule& rule, std::string_view key, std::string_view& about) {
-    if (rule.Of == Room) return key == rule.Name;
-    if (!key.ends_with(rule.Name) || key.size() == rule.Name.size()) return false;
-    about = key.substr(0, key.size() - rule.Name.size());
-    switch (rule.Of) {
-        case Player: return about.size() <= LongestKey / 2;
-        case Side: return about == "AREA_A" || about == "AREA_B";
-        case Zombie: return IsDecimal(about);
-        case Room: break;
+/// The rules of each scope by the part of the key that they name, so that a key is found in a few steps.
+class KeyIndex {
+public:
+    KeyIndex() {
+        for (const KeyRule& rule : Keys) Scopes[static_cast<size_t>(rule.Of)].emplace(rule.Name, &rule);
     }
-    return false;
-}
 
-Match Find(const std::string& key) {
-    for (const KeyRule& rule : Keys) {
-        std::string_view about;
-        if (Fits(rule, key, about)) return {&rule, about};
+    Match Find(std::string_view key) const {
+        if (const KeyRule* rule = In(Room, key)) return {rule, {}};
+        for (const std::string_view side : {"AREA_A", "AREA_B"}) {
+            if (!key.starts_with(side)) continue;
+            if (const KeyRule* rule = In(Side, key.substr(side.size()))) return {rule, side};
+        }
+        const size_t digits = std::min(key.find_first_not_of("0123456789"), key.size());
+        if (digits > 0 && digits <= LongestId) {
+            if (const KeyRule* rule = In(Zombie, key.substr(digits))) return {rule, key.substr(0, digits)};
+        }
+        for (const auto& [suffix, rule] : Scopes[static_cast<size_t>(Player)]) {
+            const size_t user = key.size() - suffix.size();
+            if (key.ends_with(suffix) && user > 0 && user <= LongestKey / 2) return {rule, key.substr(0, user)};
+        }
+        return {};
     }
-    return {};
+
+private:
+    static constexpr size_t LongestId = 9;  ///< Decimal digits, so that any id fits an int.
+
+    const KeyRule* In(Scope scope, std::string_view name) const {
+        const auto& rules = Scopes[static_cast<size_t>(scope)];
+        const auto found = rules.find(name);
+        return found == rules.end() ? nullptr : found->second;
+    }
+
+    std::unordered_map<std::string_view, const KeyRule*> Scopes[4];
+};
+
+Match Find(std::string_view key) {
+    static const KeyIndex index;
+    return index.Find(key);
 }
 
 bool IsListed(std::span<const KeyRule> rules, const std::string& key, const Value& value) {
@@ -257,9 +273,8 @@ bool IsInMatchKey(const std::string& key, const std::string& userId) {
 }
 
 bool IsFinal(const std::string& key) {
-    return std::ranges::any_of(Keys, [&](const KeyRule& rule) {
-        return rule.Final && (rule.Of == Room ? key == rule.Name : key.ends_with(rule.Name));
-    });
+    const Match found = Find(key);
+    return found.Rule && found.Rule->Final;
 }
 
 bool IsLobbyEntry(const std::string& key, const Value& value) {
