@@ -1,10 +1,10 @@
 #include "battle/player/char_3d.h"
 #include "data/data_tables.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "online/bot.h"
-#include "engine/scene/template.h"
 #include "online/match_link.h"
 #include "online/match_manager.h"
 #include "online/net_view.h"
@@ -312,7 +312,8 @@ TEST_F(PersonMatch, TheOthersWordThatTheMatchHasEndedCountsOnlyWithTheRoomsWinne
 
 TEST_F(PersonMatch, WhoeverStaysWinsWhenTheOtherHasLeft) {
     Other.Disconnect();
-    Play(30);  // The countdown, the wait for the room's word, which it has none of outside a running match, and the end.
+    Play(
+        30);  // The countdown, the wait for the room's word, which it has none of outside a running match, and the end.
     EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_RESULT);
     EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_WinCount), 1);
 }

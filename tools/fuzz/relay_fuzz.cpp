@@ -34,9 +34,10 @@ public:
         }
         for (int player = 0; player < Players; ++player) Leave(player);
         if (Hub.RoomCount() != 0) Fail("rooms are left after everyone has gone");
-        std::printf("relay-fuzz: %ld messages, %ld notices, %ld clients dropped, %zu rooms at most, %ld matches begun, "
-                    "%ld won\n",
-                    messages, Notices, Drops, MostRooms, Matches, Wins);
+        std::printf(
+            "relay-fuzz: %ld messages, %ld notices, %ld clients dropped, %zu rooms at most, %ld matches begun, "
+            "%ld won\n",
+            messages, Notices, Drops, MostRooms, Matches, Wins);
     }
 
 private:
@@ -147,11 +148,21 @@ private:
     }
 
     std::string AnyKey() {
-        static const char* const Keys[] = {"Area_A",          "PvpMapIDX",           "PvpPatternGroup",
-                                           "Game_Win_ID",     "PVP_End_Check",       "ePvpLobbyType",
-                                           "PC",              "Char_NickName",       "Char_Power",
-                                           "AREA_AZombie_ID", "AREA_BPlayer_HP_Now", "AREA_APVP_Kill_Point_Use",
-                                           "2Zombie_HP_NOW",  "100000Zombie_Position", "nothing"};
+        static const char* const Keys[] = {"Area_A",
+                                           "PvpMapIDX",
+                                           "PvpPatternGroup",
+                                           "Game_Win_ID",
+                                           "PVP_End_Check",
+                                           "ePvpLobbyType",
+                                           "PC",
+                                           "Char_NickName",
+                                           "Char_Power",
+                                           "AREA_AZombie_ID",
+                                           "AREA_BPlayer_HP_Now",
+                                           "AREA_APVP_Kill_Point_Use",
+                                           "2Zombie_HP_NOW",
+                                           "100000Zombie_Position",
+                                           "nothing"};
         switch (Pick(4)) {
             case 0: return UserOf(Pick(Players)) + (Pick(2) == 0 ? "_InGame_Check" : "First_Join_Check");
             case 1: return std::string(Pick(static_cast<int>(LongestKey) + 8), 'k');

@@ -64,7 +64,7 @@ private:
     std::unordered_map<PeerId, Client> Clients;
     std::list<Room> Rooms;  ///< Oldest first, so that whoever has waited longest is matched first.
     std::unordered_map<std::string, Guesses> GuessesOf;
-    double Now = 0;  ///< The latest time that the relay has been told.
+    double Now = 0;            ///< The latest time that the relay has been told.
     bool RoomsClosed = false;  ///< Since memory was last handed back.
     double LastTidied = 0;
 };

@@ -134,7 +134,8 @@ void Room::Handle(int seat, const SetRoomProperties& request, double now) {
     for (const auto& [key, value] : accepted.Changes) {
         Shared[key] = value;
         if (request.Once || IsFinal(key)) Final.insert(key);
-        if (IsInMatchKey(key, writer.Who.UserId)) writer.Outside = std::get<bool>(value) ? std::nullopt : std::optional(now);
+        if (IsInMatchKey(key, writer.Who.UserId))
+            writer.Outside = std::get<bool>(value) ? std::nullopt : std::optional(now);
     }
     TellAll(accepted);
 }
@@ -152,8 +153,7 @@ void Room::Handle(int seat, SetProfile request, double) {
 
 /// A call may cross the removal of its object on the way; the director, number 0, is part of the scene.
 void Room::Handle(int seat, RemoteCall request, double) {
-    Require(request.Name.size() <= LongestCallName && request.Arguments.size() <= MostObjectValues,
-            "an overlong call");
+    Require(request.Name.size() <= LongestCallName && request.Arguments.size() <= MostObjectValues, "an overlong call");
     if (request.Object != 0 && std::ranges::find(Objects, request.Object, &CreateObject::Object) == Objects.end())
         return;
     request.Seat = seat;
@@ -190,7 +190,8 @@ void Room::Handle(int seat, const LoadScene& request, double now) {
 }
 
 void Room::Charge(int seat, size_t bytes) {
-    Require(Seats[seat].Stored + bytes <= SeatBudget && Stored() + bytes <= RoomBudget, "a room filled past its budget");
+    Require(Seats[seat].Stored + bytes <= SeatBudget && Stored() + bytes <= RoomBudget,
+            "a room filled past its budget");
     Seats[seat].Stored += bytes;
 }
 

@@ -58,10 +58,10 @@ private:
         Member Who;
         std::string Secret;
         int LastObject = 0;
-        double LeftAt = 0;   ///< While he is away.
+        double LeftAt = 0;              ///< While he is away.
         std::optional<double> Outside;  ///< Since when he has been in the running match's room but not in the match.
-        int Departures = 0;  ///< Since the match began.
-        size_t Stored = 0;   ///< The cost of what he has added to the room.
+        int Departures = 0;             ///< Since the match began.
+        size_t Stored = 0;              ///< The cost of what he has added to the room.
     };
 
     void Announce(int seat);

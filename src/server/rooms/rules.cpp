@@ -42,9 +42,9 @@ Judgement CreatorBeforeStart(const Standing& standing, std::string_view, const V
 }
 
 Judgement CreatorNamesHimself(const Standing& standing, std::string_view about, const Value& value) {
-    return standing.Room.contains("Area_A") ? Judgement::Skip
-                                            : When(CreatorBeforeStart(standing, about, value) == Judgement::Take &&
-                                                   Names(value, standing.Writer));
+    return standing.Room.contains("Area_A")
+               ? Judgement::Skip
+               : When(CreatorBeforeStart(standing, about, value) == Judgement::Take && Names(value, standing.Writer));
 }
 
 Judgement OwnTruth(const Standing& standing, std::string_view user, const Value& value) {
@@ -63,8 +63,8 @@ Judgement InGame(const Standing& standing, std::string_view user, const Value& v
 /// Anyone may concede. Only a player whose opponent has stayed away, or never came into the match, may name himself.
 Judgement Winner(const Standing& standing, std::string_view, const Value& value) {
     if (Names(value, standing.Writer)) {
-        const bool stayedAway = !standing.OpponentPresent && (standing.OpponentAway >= RejoinWait ||
-                                                              standing.OpponentDepartures >= MostDepartures);
+        const bool stayedAway = !standing.OpponentPresent &&
+                                (standing.OpponentAway >= RejoinWait || standing.OpponentDepartures >= MostDepartures);
         const bool neverCame = standing.OpponentPresent && standing.OpponentOutside >= LongestLoad;
         return standing.Opponent && (stayedAway || neverCame) ? Judgement::Take : Judgement::Skip;
     }

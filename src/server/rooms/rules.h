@@ -35,7 +35,7 @@ struct Standing {
     double OpponentAway = 0;  ///< Seconds since he left; 0 while he is here.
     int OpponentDepartures = 0;
     double OpponentOutside = 0;  ///< Seconds for which he has been in the room but not in its match.
-    bool Running = false;  ///< The match's scene is loaded.
+    bool Running = false;        ///< The match's scene is loaded.
     bool Master = false;
     const Properties& Room;
     const std::set<int>& Zombies;  ///< The ids of the zombies made in the room.

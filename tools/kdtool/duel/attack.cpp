@@ -147,7 +147,8 @@ double MegabytesOf(int pid) {
     if (pid <= 0) return 0;
     std::ifstream status(fmt::format("/proc/{}/status", pid));
     std::string word;
-    while (status >> word && word != "VmRSS:") {}
+    while (status >> word && word != "VmRSS:") {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
@@ -182,7 +183,8 @@ void Fill(const Target& target, int rooms, int serverPid) {
     {
         Hostile stranger = Connect(target);
         MakeRoom(stranger);
-        stranger.Send(rooms::SetRoomProperties{.Changes = {{std::string(rooms::LongestKey, 'k'), std::string(256, 'v')}}});
+        stranger.Send(
+            rooms::SetRoomProperties{.Changes = {{std::string(rooms::LongestKey, 'k'), std::string(256, 'v')}}});
         if (!stranger.IsDropped()) Fail("the relay took a key that no match has");
     }
 
@@ -254,9 +256,10 @@ void Guess(const Target& target, const std::string& from) {
     if (friendly.IsLetIn()) Fail("a newcomer joined a room by the name that the relay chose");
     friendly.Send(rooms::JoinByName{code});
     if (!friendly.IsLetIn()) Fail("a friend from another address could not join by the code");
-    fmt::print("guesser: {} wrong codes over {} connections from one address in {:.1f} s, then even the right one "
-               "refused; a name chosen by the relay, {} characters, takes no newcomer\n",
-               guesses, Connections, std::chrono::duration<double>(Clock::now() - start).count(), chosen.size());
+    fmt::print(
+        "guesser: {} wrong codes over {} connections from one address in {:.1f} s, then even the right one "
+        "refused; a name chosen by the relay, {} characters, takes no newcomer\n",
+        guesses, Connections, std::chrono::duration<double>(Clock::now() - start).count(), chosen.size());
 }
 
 void RunAttack(const Invocation& invocation) {
@@ -271,14 +274,14 @@ void RunAttack(const Invocation& invocation) {
     Fail("no attack called '{}': filler or guesser", attack);
 }
 
-const Register<Subcommand> subcommand{{"attack",
-                                       "Runs a hostile client against a server, and fails if it is not refused",
-                                       {{"ATTACK", "filler or guesser", ""},
-                                        {"--rooms", "For the filler: how many rooms it fills", "20"},
-                                        {"--pid", "For the filler: the server's process, to report its memory", "0"},
-                                        {"--from", "For the guesser: the local address that it sends from",
-                                         "127.0.0.2"}},
-                                       RunAttack}};
+const Register<Subcommand> subcommand{
+    {"attack",
+     "Runs a hostile client against a server, and fails if it is not refused",
+     {{"ATTACK", "filler or guesser", ""},
+      {"--rooms", "For the filler: how many rooms it fills", "20"},
+      {"--pid", "For the filler: the server's process, to report its memory", "0"},
+      {"--from", "For the guesser: the local address that it sends from", "127.0.0.2"}},
+     RunAttack}};
 
 }  // namespace
 }  // namespace kdtool

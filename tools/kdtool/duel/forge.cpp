@@ -88,9 +88,12 @@ void Forge(Session&, const Words& words) {
 std::string Shown(const rooms::Value& value) {
     return std::visit(
         []<class T>(const T& held) -> std::string {
-            if constexpr (std::is_same_v<T, std::string>) return held;
-            else if constexpr (std::is_arithmetic_v<T>) return fmt::format("{}", held);
-            else return "?";
+            if constexpr (std::is_same_v<T, std::string>)
+                return held;
+            else if constexpr (std::is_arithmetic_v<T>)
+                return fmt::format("{}", held);
+            else
+                return "?";
         },
         value);
 }

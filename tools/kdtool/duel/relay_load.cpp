@@ -70,8 +70,9 @@ private:
     void Send(const rooms::Request& request) { Socket.Send(0, rooms::EncodeRequest(request)); }
 
     void Save() {
-        static const std::string states[] = {rooms::EncodeRequest(rooms::SetRoomProperties{rooms::ZombieState(FirstZombie)}),
-                                             rooms::EncodeRequest(rooms::SetRoomProperties{rooms::ZombieState(FirstZombie + 1)})};
+        static const std::string states[] = {
+            rooms::EncodeRequest(rooms::SetRoomProperties{rooms::ZombieState(FirstZombie)}),
+            rooms::EncodeRequest(rooms::SetRoomProperties{rooms::ZombieState(FirstZombie + 1)})};
         Socket.Send(0, states[Seat]);
     }
 
