@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -12,7 +13,8 @@ namespace rooms {
 namespace {
 
 constexpr int Channels = 1;  ///< One, so that all messages keep one order.
-constexpr int SilenceLimitMs = 5000;
+/// Connections that have taken too long to be set up are looked for this often, so that they go soon after their time.
+constexpr enet_uint32 PruneEveryMs = 100;
 /// A message is sent again after the round trip and four times its jitter. On a fast, even line that is a millisecond
 /// or two, and one short stall of the relay would have every client repeat everything, just when it is behind.
 constexpr enet_uint32 LeastJitterMs = 12;
@@ -27,7 +29,111 @@ ENetAddress Resolve(const std::string& host, int port) {
 }
 
 void LimitSilence(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
+    enet_peer_timeout(peer, 0, limits::SilenceMs, limits::SilenceMs);
+}
+
+/// The library narrows what it may have on the way as the round trip grows. Every message here is reliable and needed,
+/// so a narrower way only piles them up: a relay that is briefly slow would make every client slower still.
+void KeepFullPace(ENetPeer* peer) {
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+bool IsOpening(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
+template <class Number>
+Number ReadAt(const ENetHost& host, size_t offset) {
+    Number value;
+    std::memcpy(&value, host.receivedData + offset, sizeof value);
+    return value;
+}
+
+/// The number by which a caller tells its connection requests apart, when the datagram that has just come is a request
+/// to connect: it comes from no peer yet, and its first command is a connect.
+std::optional<enet_uint32> ConnectionRequest(const ENetHost& host) {
+    if (host.receivedDataLength < sizeof(enet_uint16)) return {};
+    const enet_uint16 word = ENET_NET_TO_HOST_16(ReadAt<enet_uint16>(host, 0));
+    const enet_uint16 flags = word & ENET_PROTOCOL_HEADER_FLAG_MASK;
+    if ((word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) != ENET_PROTOCOL_MAXIMUM_PEER_ID ||
+        (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
+        return {};
+    }
+    const size_t start = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader)
+                                                                            : offsetof(ENetProtocolHeader, sentTime);
+    if (host.receivedDataLength < start + sizeof(ENetProtocolConnect)) return {};
+    const auto command = ReadAt<enet_uint8>(host, start + offsetof(ENetProtocolCommandHeader, command));
+    if ((command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return {};
+    return ENET_NET_TO_HOST_32(ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, connectID)));
+}
+
+/// Decides which connection requests a listening endpoint takes up, before the library gives one a place. Anyone can
+/// send a request from any address for the price of a datagram, and each would hold a place until it timed out.
+class Gate {
+public:
+    Gate(ENetHost& host, size_t mostEstablished)
+        : Host(host), MostEstablished(mostEstablished), Openings(host.peerCount) {}
+
+    bool Admit(const ENetAddress& caller, enet_uint32 request) {
+        const enet_uint32 now = enet_time_get();
+        size_t established = 0, opening = 0, fromCaller = 0;
+        ENetPeer* oldest = nullptr;
+        for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_DISCONNECTED) continue;
+            if (peer->address.host == caller.host) {
+                // A request sent again: the library knows it, and answers it again.
+                if (peer->address.port == caller.port && peer->connectID == request) return true;
+                ++fromCaller;
+            }
+            if (!IsOpening(*peer)) {
+                ++established;
+            } else if (++opening, !oldest || Age(*peer, now) > Age(*oldest, now)) {
+                oldest = peer;
+            }
+        }
+        if (fromCaller >= limits::PerAddress || established >= MostEstablished) return false;
+        if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) enet_peer_reset(oldest);
+        return true;
+    }
+
+    /// Gives up the connections that have been set up for too long.
+    void Prune() {
+        const enet_uint32 now = enet_time_get();
+        if (now - LastPruned < PruneEveryMs) return;
+        LastPruned = now;
+        for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
+            if (IsOpening(*peer) && Age(*peer, now) > static_cast<enet_uint32>(limits::HandshakeMs))
+                enet_peer_reset(peer);
+        }
+    }
+
+private:
+    struct Opening {
+        enet_uint32 Request = 0;
+        enet_uint32 Since = 0;
+        bool Seen = false;
+    };
+
+    /// Milliseconds since the peer was first seen being set up.
+    enet_uint32 Age(const ENetPeer& peer, enet_uint32 now) {
+        Opening& opening = Openings[&peer - Host.peers];
+        if (!opening.Seen || opening.Request != peer.connectID) opening = {peer.connectID, now, true};
+        return now - opening.Since;
+    }
+
+    ENetHost& Host;
+    size_t MostEstablished;
+    std::vector<Opening> Openings;  ///< By peer.
+    enet_uint32 LastPruned = 0;
+};
+
+/// The gate of the endpoint that this thread is serving. The library's hook for datagrams carries no context.
+thread_local Gate* Serving = nullptr;
+
+int Screen(ENetHost* host, ENetEvent*) {
+    const std::optional<enet_uint32> request = ConnectionRequest(*host);
+    if (!request || !Serving) return 0;
+    return Serving->Admit(host->receivedAddress, *request) ? 0 : 1;  // 1 swallows the datagram.
 }
 
 void SharePort(ENetSocket socket) {
@@ -41,6 +147,7 @@ Endpoint::Event Translate(const ENetHost& host, const ENetEvent& event) {
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {Kinds::Disconnected, peer};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         LimitSilence(event.peer);
+        KeepFullPace(event.peer);
         return {Kinds::Connected, peer};
     }
     Endpoint::Event received{
@@ -51,18 +158,31 @@ Endpoint::Event Translate(const ENetHost& host, const ENetEvent& event) {
 
 }  // namespace
 
-Endpoint::Endpoint(ENetHost* host) : Host(host, enet_host_destroy) {
+class Endpoint::Door : public Gate {
+public:
+    using Gate::Gate;
+};
+
+Endpoint::Endpoint(ENetHost* host, int mostPeers) : Host(host, enet_host_destroy) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
+    if (mostPeers > 0) {
+        Admission = std::make_unique<Door>(*host, mostPeers);
+        host->intercept = Screen;
+    }
 }
+
+Endpoint::Endpoint(Endpoint&&) noexcept = default;
+Endpoint& Endpoint::operator=(Endpoint&&) noexcept = default;
+Endpoint::~Endpoint() = default;
 
 std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int mostPeers,
                                        size_t largestMessage) {
     ENetAddress address = Resolve(host, port);
     std::vector<Endpoint> endpoints;
     for (int index = 0; index < count; ++index) {
-        ENetHost* socket = enet_host_create(nullptr, mostPeers, Channels, 0, 0);
+        ENetHost* socket = enet_host_create(nullptr, mostPeers + limits::Opening, Channels, 0, 0);
         if (!socket) throw std::runtime_error("cannot open a UDP socket");
-        endpoints.push_back(Endpoint(socket));
+        endpoints.push_back(Endpoint(socket, mostPeers));
         socket->maximumPacketSize = largestMessage;
         socket->maximumWaitingData = largestMessage * WaitingMessages;
 
@@ -77,17 +197,22 @@ std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int co
     return endpoints;
 }
 
-Endpoint Endpoint::Connect(const std::string& host, int port) {
+Endpoint Endpoint::Connect(const std::string& host, int port, const std::string& from) {
     const ENetAddress address = Resolve(host, port);
-    ENetHost* socket = enet_host_create(nullptr, 1, Channels, 0, 0);
+    const std::optional<ENetAddress> local = from.empty() ? std::nullopt : std::optional(Resolve(from, 0));
+    ENetHost* socket = enet_host_create(local ? &*local : nullptr, 1, Channels, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
     LimitSilence(enet_host_connect(socket, &address, Channels, 0));
-    return Endpoint(socket);
+    return Endpoint(socket, 0);
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
+    if (Admission) Admission->Prune();
     ENetEvent event;
-    if (enet_host_service(Host.get(), &event, milliseconds) <= 0) return {};
+    Serving = Admission.get();
+    const int happened = enet_host_service(Host.get(), &event, milliseconds);
+    Serving = nullptr;
+    if (happened <= 0) return {};
     return Translate(*Host, event);
 }
 
@@ -118,6 +243,10 @@ void Endpoint::Close(int peer) {
 
 int Endpoint::Port() const {
     return Host->address.port;
+}
+
+int Endpoint::PeerCount() const {
+    return static_cast<int>(Host->peerCount);
 }
 
 int Endpoint::Descriptor() const {

@@ -25,7 +25,7 @@ constexpr float WarmUpSeconds = 6;
 constexpr float MeasuredSeconds = 10;
 constexpr int MeasuredStretches = 5;
 constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
-constexpr int RelayedMatches = 250;
+constexpr int FewRelayedMatches = 250, ManyRelayedMatches = 1000;
 constexpr int DrawnFrames = 120;
 constexpr int FirstTrip = 5, LastTrip = 50;
 
@@ -185,7 +185,11 @@ void MeasureRoundTrips(const SessionOptions& options) {
 }
 
 void MeasureRelay(const SessionOptions&) {
-    Report("relay_p99_ms", MeasureRelayDelay(RelayedMatches));
+    Report("relay_p99_ms", MeasureRelayLoad(FewRelayedMatches).P99Ms);
+    const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
+    Report("relay_p99_ms_1000", many.P99Ms);
+    Report("relay_rss_mb_1000", many.ResidentMb);
+    Report("relay_rss_mb_after_close", many.AfterCloseMb);
 }
 
 void RunBench(const Invocation& invocation) {
