@@ -11,6 +11,7 @@
 
 #include "engine/core/content_files.h"
 #include "kdtool/duel/bad_network.h"
+#include "kdtool/duel/connect_flood.h"
 #include "kdtool/subcommand.h"
 #include "server/rooms/relay_server.h"
 
@@ -38,6 +39,7 @@ public:
         while (Games[0] != 0 || Games[1] != 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (Board.ServerStopped) Server.reset();
+            Flood();
             Watch(0);
             Watch(1);
         }
@@ -62,6 +64,14 @@ private:
         }
     }
 
+    void Flood() {
+        const int rate = Board.FloodBytesPerSecond;
+        if (rate == FloodRate) return;
+        Flooder.reset();
+        if (rate > 0 && Server) Flooder.emplace(Server->Port(), rate);
+        FloodRate = rate;
+    }
+
     void Watch(int side) {
         int status = 0;
         if (Games[side] == 0 || waitpid(Games[side], &status, WNOHANG) == 0) return;
@@ -76,6 +86,8 @@ private:
     DuelBoard& Board = DuelBoard::Open(Folder);
     std::optional<rooms::RelayServer> Server{std::in_place, "127.0.0.1", 0};
     BadNetwork Network{Server->Port(), Board.NetworkSpoiled};
+    std::optional<ConnectFlood> Flooder;
+    int FloodRate = 0;
     pid_t Games[2] = {};
 };
 

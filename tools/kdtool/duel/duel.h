@@ -24,6 +24,7 @@ struct DuelBoard {
     Side Sides[2];
     std::atomic<bool> NetworkSpoiled;
     std::atomic<bool> ServerStopped;
+    std::atomic<int> FloodBytesPerSecond;  ///< Of forged connection requests at the server; 0 for none.
 };
 
 /// Runs the script as one of the two games. `side` is 0 or 1.

@@ -88,6 +88,8 @@ const Register<Command> commands{
      [](Session&, const Words&) { InDuel().Board->NetworkSpoiled = true; }},
     {"stop_server", "", "In a duel: ends the room server",
      [](Session&, const Words&) { InDuel().Board->ServerStopped = true; }},
+    {"flood_connects", "BYTES_PER_SECOND", "In a duel: forged connection requests at the server from then on; 0 stops them",
+     [](Session&, const Words& words) { InDuel().Board->FloodBytesPerSecond = words.As<int>(0); }},
 };
 
 const Register<Value> values{
