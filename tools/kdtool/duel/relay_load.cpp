@@ -150,10 +150,17 @@ ServerProcess::ServerProcess() : Folder(MakeScratchFolder()) {
 }
 
 ServerProcess::~ServerProcess() {
-    kill(Process, SIGTERM);
-    waitpid(Process, nullptr, 0);
+    if (IsRunning()) {
+        kill(Process, SIGTERM);
+        waitpid(Process, nullptr, 0);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(Folder, ignored);
+}
+
+bool ServerProcess::IsRunning() {
+    if (Process != 0 && waitpid(Process, nullptr, WNOHANG) != 0) Process = 0;
+    return Process != 0;
 }
 
 double ServerProcess::ResidentMegabytes() const {

@@ -15,12 +15,14 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return RoomPort; }
+    /// False once it has ended, for whatever reason.
+    bool IsRunning();
     /// What the server holds of the machine's memory now.
     double ResidentMegabytes() const;
 
 private:
     std::string Folder;
-    pid_t Process = 0;
+    pid_t Process = 0;  ///< 0 once it has ended.
     int RoomPort = 0;
 };
 
