@@ -22,11 +22,14 @@ void Relay::Connected(PeerId peer, double now) {
 }
 
 void Relay::Received(PeerId peer, std::string_view bytes, double now) {
+    Received(peer, bytes.size(), DecodeRequest(bytes), now);
+}
+
+void Relay::Received(PeerId peer, size_t size, const std::optional<Request>& request, double now) {
     const auto client = Clients.find(peer);
     if (client == Clients.end()) return;
     try {
-        Meter(client->second, bytes.size(), now);
-        const std::optional<Request> request = DecodeRequest(bytes);
+        Meter(client->second, size, now);
         if (!request) throw Violation("a malformed message");
         Dispatch(client->second, *request);
     } catch (const Violation& violation) {

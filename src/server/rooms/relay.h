@@ -23,6 +23,9 @@ public:
     /// `now` is in seconds, from any start.
     void Connected(PeerId peer, double now);
     void Received(PeerId peer, std::string_view bytes, double now);
+    /// The same for a message decoded beforehand, nothing when it was malformed, so that a server can decode outside
+    /// its lock. `size` is its length in bytes.
+    void Received(PeerId peer, size_t size, const std::optional<Request>& request, double now);
     void Disconnected(PeerId peer);
 
     size_t RoomCount() const { return Rooms.size(); }

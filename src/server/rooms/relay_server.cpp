@@ -39,12 +39,14 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     std::vector<double> silentSince(PeersPerLane);  ///< When a client that has not spoken yet came; 0 once it has.
     double helloChecked = 0;
     while (!stop.stop_requested()) {
-        std::vector<Endpoint::Event> events;
+        std::vector<Arrival> arrivals;
         const bool anyone = std::ranges::find(connected, true) != connected.end();
         for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = socket.TakePending()) {
             connected[event->Peer] = event->Kind != Kinds::Disconnected;
             silentSince[event->Peer] = event->Kind == Kinds::Connected ? Seconds() : 0;
-            events.push_back(std::move(*event));
+            std::optional<Request> message;
+            if (event->Kind == Kinds::Received) message = DecodeRequest(event->Bytes);
+            arrivals.push_back({std::move(*event), std::move(message)});
         }
         if (const double now = Seconds(); now - helloChecked >= HelloCheckSeconds) {
             helloChecked = now;
@@ -53,10 +55,10 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
                 socket.Drop(peer);
                 connected[peer] = false;
                 silentSince[peer] = 0;
-                events.push_back({Kinds::Disconnected, peer});
+                arrivals.push_back({{Kinds::Disconnected, peer}});
             }
         }
-        for (const Order& order : Exchange(lane, events)) {
+        for (const Order& order : Exchange(lane, arrivals)) {
             if (order.Bytes) {
                 socket.Send(order.Peer, *order.Bytes);
             } else {
@@ -70,14 +72,14 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     for (int peer = 0; peer < PeersPerLane; ++peer) socket.Drop(peer);
 }
 
-std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vector<Endpoint::Event>& events) {
+std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vector<Arrival>& arrivals) {
     const std::lock_guard lock(Guard);
     const double now = Seconds();
-    for (const Endpoint::Event& event : events) {
+    for (const auto& [event, message] : arrivals) {
         const PeerId peer = lane * PeersPerLane + event.Peer;
         switch (event.Kind) {
             case Endpoint::Event::Kinds::Connected: Rooms.Connected(peer, now); break;
-            case Endpoint::Event::Kinds::Received: Rooms.Received(peer, event.Bytes, now); break;
+            case Endpoint::Event::Kinds::Received: Rooms.Received(peer, event.Bytes.size(), message, now); break;
             case Endpoint::Event::Kinds::Disconnected:
                 Rooms.Disconnected(peer);
                 // The next client to get this number must not get these.

@@ -27,9 +27,15 @@ private:
         std::optional<std::string> Bytes;
     };
 
+    /// An event with its message decoded, which the lane does before it takes the lock.
+    struct Arrival {
+        Endpoint::Event Event;
+        std::optional<Request> Message;
+    };
+
     void Serve(int lane, const std::stop_token& stop);
     /// Hands a lane's events to the relay, and returns what the lane has to do.
-    std::vector<Order> Exchange(int lane, const std::vector<Endpoint::Event>& events);
+    std::vector<Order> Exchange(int lane, const std::vector<Arrival>& arrivals);
     void GiveBackMemory();
     void Send(PeerId peer, std::string bytes) override;
     void Drop(PeerId peer) override;
