@@ -32,12 +32,6 @@ void LimitSilence(ENetPeer* peer) {
     enet_peer_timeout(peer, 0, limits::SilenceMs, limits::SilenceMs);
 }
 
-/// The library narrows what it may have on the way as the round trip grows. Every message here is reliable and needed,
-/// so a narrower way only piles them up: a relay that is briefly slow would make every client slower still.
-void KeepFullPace(ENetPeer* peer) {
-    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
-}
-
 bool IsOpening(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
 }
@@ -147,7 +141,6 @@ Endpoint::Event Translate(const ENetHost& host, const ENetEvent& event) {
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {Kinds::Disconnected, peer};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         LimitSilence(event.peer);
-        KeepFullPace(event.peer);
         return {Kinds::Connected, peer};
     }
     Endpoint::Event received{
