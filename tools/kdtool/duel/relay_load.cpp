@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,13 +133,16 @@ ServerProcess::ServerProcess() : Folder(MakeScratchFolder()) {
     const char* arguments[] = {program.c_str(), "--port", "0", "--database", database.c_str(), nullptr};
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const int started = posix_spawn(&Process, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    Process = fork();
+    if (Process == 0) {
+        // The server ends with this process, however it ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(output[1], STDOUT_FILENO);
+        execv(program.c_str(), const_cast<char**>(arguments));
+        _exit(EXIT_FAILURE);
+    }
     close(output[1]);
-    if (started != 0) Fail("cannot start {}", program);
+    if (Process < 0) Fail("cannot start {}", program);
 
     // It prints its ports once it listens; a dead server ends the pipe.
     FILE* lines = fdopen(output[0], "r");
