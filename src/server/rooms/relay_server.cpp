@@ -11,6 +11,7 @@ namespace {
 constexpr int ClientsPerLane = 320;
 constexpr int OrderCheckMs = 1;
 constexpr int StopCheckMs = 20;
+constexpr size_t MostEventsPerTurn = 4096;
 /// Silent newcomers are looked for this often.
 constexpr double HelloCheckSeconds = 0.1;
 /// How often memory that closed rooms have freed is handed back to the system.
@@ -41,7 +42,13 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::vector<Arrival> arrivals;
         const bool anyone = std::ranges::find(connected, true) != connected.end();
-        for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = socket.TakePending()) {
+        // Whatever has come, up to a bound: the library reads only so many datagrams a call, and a lane that took the
+        // lock for each few would fall further behind the busier the relay was.
+        const auto next = [&] {
+            auto event = socket.TakePending();
+            return event || arrivals.size() >= MostEventsPerTurn ? event : socket.Poll(0);
+        };
+        for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = next()) {
             connected[event->Peer] = event->Kind != Kinds::Disconnected;
             silentSince[event->Peer] = event->Kind == Kinds::Connected ? Seconds() : 0;
             std::optional<Request> message;

@@ -94,7 +94,7 @@ private:
 };
 
 double Measure(std::vector<LoadClient>& clients) {
-    constexpr int Threads = 4;
+    constexpr int Threads = 8;
     const auto now = [start = Clock::now()] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     std::vector<double> shares[Threads];
     const auto drive = [&](int thread) {
