@@ -29,7 +29,8 @@ struct Caller {
 };
 
 constexpr auto HandshakeTime = std::chrono::milliseconds(1000);
-constexpr auto Margin = std::chrono::milliseconds(600);
+/// A busy machine may be late, never early. Without a deadline the silent connection would last as long as the test.
+constexpr auto Early = std::chrono::milliseconds(300), Late = std::chrono::milliseconds(3000);
 
 TEST(RelayServerTest, AConnectionThatSaysNoHelloIsDroppedAndOneThatDoesIsKept) {
     const RelayServer server("127.0.0.1", 0);
@@ -40,8 +41,8 @@ TEST(RelayServerTest, AConnectionThatSaysNoHelloIsDroppedAndOneThatDoesIsKept) {
     ASSERT_TRUE(talker.Await(Kinds::Received, HandshakeTime)) << "the welcome";
 
     const auto connected = Clock::now();
-    ASSERT_TRUE(silent.Await(Kinds::Disconnected, std::chrono::milliseconds(limits::HelloMs) + Margin));
-    EXPECT_GT(Clock::now() - connected, std::chrono::milliseconds(limits::HelloMs) - Margin);
+    ASSERT_TRUE(silent.Await(Kinds::Disconnected, std::chrono::milliseconds(limits::HelloMs) + Late));
+    EXPECT_GT(Clock::now() - connected, std::chrono::milliseconds(limits::HelloMs) - Early);
 
     talker.Say(JoinByName{"nowhere"});
     const auto refused = talker.Await(Kinds::Received, HandshakeTime);
