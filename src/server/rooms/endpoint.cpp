@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -14,17 +15,8 @@ namespace rooms {
 namespace {
 
 constexpr int ChannelCount = 1;  ///< One, so that all messages keep one order.
-
-// How soon a connection is given up. A crashed or stalled peer says nothing, like a cut line: silence is all there is
-// to go by. Both ends ping while they have nothing else to say, so a working line, even a poor one, is never silent for
-// long; and a short limit leaves most of the ten seconds that an opponent is waited for to his coming back.
-constexpr enet_uint32 PingMs = 250;
-constexpr enet_uint32 SilenceLimitMs = 2000;  ///< Since the peer last answered.
-constexpr enet_uint32 ConnectLimitMs = 2000;  ///< For an answer to a connection attempt.
-/// The library's own limit on a message that is never acknowledged. Beyond the silence, it only ends a connection
-/// whose peer answers but never takes a message, and it must outlast the resends on a lossy line.
-constexpr enet_uint32 AcknowledgeLimitMs = 5000;
-constexpr enet_uint32 SilenceCheckMs = 50;
+/// Connections that have taken too long to be set up are looked for this often, so that they go soon after their time.
+constexpr enet_uint32 PruneEveryMs = 100;
 /// A message is sent again after the round trip and four times its jitter. On a fast, even line that is a millisecond
 /// or two, and one short stall of the relay would have every client repeat everything, just when it is behind.
 constexpr enet_uint32 LeastJitterMs = 12;
@@ -39,7 +31,7 @@ ENetAddress Resolve(const std::string& host, int port) {
 }
 
 void LimitConnecting(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, ConnectLimitMs, ConnectLimitMs);
+    enet_peer_timeout(peer, 0, limits::HandshakeMs, limits::HandshakeMs);
 }
 
 /// ENet's own sum takes a byte at a time, which costs the relay more than the cipher does.
@@ -51,6 +43,105 @@ enet_uint32 Checksum(const ENetBuffer* buffers, size_t count) {
     return static_cast<enet_uint32>(sum);
 }
 
+bool IsOpening(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
+template <class Number>
+Number ReadAt(const ENetHost& host, size_t offset) {
+    Number value;
+    std::memcpy(&value, host.receivedData + offset, sizeof value);
+    return value;
+}
+
+/// The number by which a caller tells its connection requests apart, when the datagram that has just come is a request
+/// to connect: it comes from no peer yet, and its first command is a connect.
+std::optional<enet_uint32> ConnectionRequest(const ENetHost& host) {
+    if (host.receivedDataLength < sizeof(enet_uint16)) return {};
+    const enet_uint16 word = ENET_NET_TO_HOST_16(ReadAt<enet_uint16>(host, 0));
+    const enet_uint16 flags = word & ENET_PROTOCOL_HEADER_FLAG_MASK;
+    if ((word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) != ENET_PROTOCOL_MAXIMUM_PEER_ID ||
+        (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
+        return {};
+    }
+    const size_t start = ((flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader)
+                                                                             : offsetof(ENetProtocolHeader, sentTime)) +
+                         (host.checksum ? sizeof(enet_uint32) : 0);
+    if (host.receivedDataLength < start + sizeof(ENetProtocolConnect)) return {};
+    const auto command = ReadAt<enet_uint8>(host, start + offsetof(ENetProtocolCommandHeader, command));
+    if ((command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return {};
+    return ENET_NET_TO_HOST_32(ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, connectID)));
+}
+
+/// Decides which connection requests a listening endpoint takes up, before the library gives one a place. Anyone can
+/// send a request from any address for the price of a datagram, and each would hold a place until it timed out.
+class Gate {
+public:
+    Gate(ENetHost& host, size_t mostEstablished)
+        : Host(host), MostEstablished(mostEstablished), Openings(host.peerCount) {}
+
+    bool Admit(const ENetAddress& caller, enet_uint32 request) {
+        const enet_uint32 now = enet_time_get();
+        size_t established = 0, opening = 0, fromCaller = 0;
+        ENetPeer* oldest = nullptr;
+        for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_DISCONNECTED) continue;
+            if (peer->address.host == caller.host) {
+                // A request sent again: the library knows it, and answers it again.
+                if (peer->address.port == caller.port && peer->connectID == request) return true;
+                ++fromCaller;
+            }
+            if (!IsOpening(*peer)) {
+                ++established;
+            } else if (++opening, !oldest || Age(*peer, now) > Age(*oldest, now)) {
+                oldest = peer;
+            }
+        }
+        if (fromCaller >= limits::PerAddress || established >= MostEstablished) return false;
+        if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) enet_peer_reset(oldest);
+        return true;
+    }
+
+    /// Gives up the connections that have been set up for too long.
+    void Prune() {
+        const enet_uint32 now = enet_time_get();
+        if (now - LastPruned < PruneEveryMs) return;
+        LastPruned = now;
+        for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
+            if (IsOpening(*peer) && Age(*peer, now) > static_cast<enet_uint32>(limits::HandshakeMs))
+                enet_peer_reset(peer);
+        }
+    }
+
+private:
+    struct Opening {
+        enet_uint32 Request = 0;
+        enet_uint32 Since = 0;
+        bool Seen = false;
+    };
+
+    /// Milliseconds since the peer was first seen being set up.
+    enet_uint32 Age(const ENetPeer& peer, enet_uint32 now) {
+        Opening& opening = Openings[&peer - Host.peers];
+        if (!opening.Seen || opening.Request != peer.connectID) opening = {peer.connectID, now, true};
+        return now - opening.Since;
+    }
+
+    ENetHost& Host;
+    size_t MostEstablished;
+    std::vector<Opening> Openings;  ///< By peer.
+    enet_uint32 LastPruned = 0;
+};
+
+/// The gate of the endpoint that this thread is serving. The library's hook for datagrams carries no context.
+thread_local Gate* Serving = nullptr;
+
+int Screen(ENetHost* host, ENetEvent*) {
+    const std::optional<enet_uint32> request = ConnectionRequest(*host);
+    if (!request || !Serving) return 0;
+    return Serving->Admit(host->receivedAddress, *request) ? 0 : 1;  // 1 swallows the datagram.
+}
+
 void SharePort(ENetSocket socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
@@ -58,25 +149,30 @@ void SharePort(ENetSocket socket) {
 
 }  // namespace
 
+class Endpoint::Door : public Gate {
+public:
+    using Gate::Gate;
+};
+
 /// Ends the first connection that has been silent too long, which a freeze or a crash at the other end leaves behind.
 /// A peer that is back from a freeze hears that it was dropped, and so knows it at once too.
 std::optional<Endpoint::Event> Endpoint::EndSilence() {
     const enet_uint32 now = enet_time_get();
-    if (ENET_TIME_DIFFERENCE(now, LastSilenceCheck) < SilenceCheckMs) return {};
+    if (ENET_TIME_DIFFERENCE(now, LastSilenceCheck) < static_cast<enet_uint32>(limits::SilenceCheckMs)) return {};
     LastSilenceCheck = now;
     for (size_t index = 0; index < Host->peerCount; ++index) {
         const ENetPeer& peer = Host->peers[index];
         if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
         const enet_uint32 heard =
             ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
-        if (ENET_TIME_DIFFERENCE(now, heard) < SilenceLimitMs) continue;
+        if (ENET_TIME_DIFFERENCE(now, heard) < static_cast<enet_uint32>(limits::SilenceMs)) continue;
         LastSilenceCheck = 0;  // Others may be due as well.
         return Cut(static_cast<int>(index));
     }
     return {};
 }
 
-Endpoint::Endpoint(ENetHost* host, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known)
+Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known)
     : Host(host, enet_host_destroy),
       Keys(std::move(keys)),
       Known(known),
@@ -85,7 +181,15 @@ Endpoint::Endpoint(ENetHost* host, std::shared_ptr<const ServerKeys> keys, std::
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
+    if (mostPeers > 0) {
+        Admission = std::make_unique<Door>(*host, mostPeers);
+        host->intercept = Screen;
+    }
 }
+
+Endpoint::Endpoint(Endpoint&&) noexcept = default;
+Endpoint& Endpoint::operator=(Endpoint&&) noexcept = default;
+Endpoint::~Endpoint() = default;
 
 std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
     using Kinds = Event::Kinds;
@@ -96,8 +200,8 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         return Event{Kinds::Disconnected, peer};
     }
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        enet_peer_timeout(event.peer, 0, AcknowledgeLimitMs, AcknowledgeLimitMs);
-        enet_peer_ping_interval(event.peer, PingMs);
+        enet_peer_timeout(event.peer, 0, limits::AcknowledgeMs, limits::AcknowledgeMs);
+        enet_peer_ping_interval(event.peer, limits::PingMs);
         ConnectedAt[peer] = enet_time_get();
         if (Keys) channel.emplace(*Keys);
         if (!channel) channel.emplace(Known);
@@ -147,9 +251,9 @@ std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int co
     ENetAddress address = Resolve(host, port);
     std::vector<Endpoint> endpoints;
     for (int index = 0; index < count; ++index) {
-        ENetHost* socket = enet_host_create(nullptr, mostPeers, ChannelCount, 0, 0);
+        ENetHost* socket = enet_host_create(nullptr, mostPeers + limits::Opening, ChannelCount, 0, 0);
         if (!socket) throw std::runtime_error("cannot open a UDP socket");
-        endpoints.push_back(Endpoint(socket, keys, {}));
+        endpoints.push_back(Endpoint(socket, mostPeers, keys, {}));
         socket->maximumPacketSize = largestMessage + Channel::Overhead;
         socket->maximumWaitingData = largestMessage * WaitingMessages;
 
@@ -169,7 +273,7 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
     const ENetAddress local = from.empty() ? ENetAddress{} : Resolve(from, 0);
     ENetHost* socket = enet_host_create(from.empty() ? nullptr : &local, 1, ChannelCount, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
-    Endpoint endpoint(socket, nullptr, known);
+    Endpoint endpoint(socket, 0, nullptr, known);
     ENetPeer* relay = enet_host_connect(socket, &address, ChannelCount, 0);
     if (!relay) throw std::runtime_error("cannot open a connection");
     LimitConnecting(relay);
@@ -178,8 +282,12 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
+    if (Admission) Admission->Prune();
     ENetEvent event;
-    if (enet_host_service(Host.get(), &event, milliseconds) <= 0) return EndSilence();
+    Serving = Admission.get();
+    const int happened = enet_host_service(Host.get(), &event, milliseconds);
+    Serving = nullptr;
+    if (happened <= 0) return EndSilence();
     if (std::optional<Event> translated = Translate(event)) return translated;
     return TakePending();
 }
@@ -226,6 +334,10 @@ bool Endpoint::RefusedKey() const {
 
 int Endpoint::Port() const {
     return Host->address.port;
+}
+
+int Endpoint::PeerCount() const {
+    return static_cast<int>(Host->peerCount);
 }
 
 int Endpoint::Descriptor() const {

@@ -14,6 +14,29 @@ struct _ENetPacket;
 
 namespace rooms {
 
+/// How long a connection may take over each step, and how many one endpoint holds. They are tuned together.
+namespace limits {
+// A crashed or stalled peer says nothing, like a cut line: silence is all there is to go by. Both ends ping while they
+// have nothing else to say, so a working line, even a poor one, is never silent for long; and a short limit leaves most
+// of the ten seconds that an opponent is waited for to his coming back.
+inline constexpr int PingMs = 250;
+/// A connection that has heard nothing from the other end for this long is over.
+inline constexpr int SilenceMs = 2000;
+inline constexpr int SilenceCheckMs = 50;
+/// The library's own limit on a message that is never acknowledged. Beyond the silence, it only ends a connection
+/// whose peer answers but never takes a message, and it must outlast the resends on a lossy line.
+inline constexpr int AcknowledgeMs = 5000;
+/// A caller that has not confirmed its connection within this time is given up. A real one takes a round trip.
+inline constexpr int HandshakeMs = 2000;
+/// A client that has been connected this long without a word from it is dropped; its first word is its hello.
+inline constexpr int HelloMs = 3000;
+/// Connections still being set up, kept apart from the established ones so that callers who never finish (as a
+/// forged connection request never does) cannot take a player's place. When they are all in use the oldest goes.
+inline constexpr int Opening = 128;
+/// Connections, set up or being set up, that one address may hold on one endpoint.
+inline constexpr int PerAddress = 4;
+}  // namespace limits
+
 /// A UDP socket with reliable, ordered, enciphered connections on it. One thread at a time may use it.
 class Endpoint {
 public:
@@ -25,7 +48,8 @@ public:
     };
 
     /// Both throw when the name cannot be resolved or the socket cannot be opened.
-    /// Listening gives `count` endpoints on one port. The system deals the callers out among them.
+    /// Listening gives `count` endpoints on one port. The system deals the callers out among them. Each holds up to
+    /// `mostPeers` established connections, numbered below `PeerCount()`.
     static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int mostPeers,
                                         size_t largestMessage, std::shared_ptr<const ServerKeys> keys);
     /// The relay becomes peer 0; a Connected or Disconnected event tells how it went. With `known` set, a relay that
@@ -33,6 +57,10 @@ public:
     /// system's choice will not do.
     static Endpoint Connect(const std::string& host, int port, std::optional<PublicKey> known = {},
                             const std::string& from = {});
+
+    Endpoint(Endpoint&&) noexcept;
+    Endpoint& operator=(Endpoint&&) noexcept;
+    ~Endpoint();
 
     /// Sends what is queued and waits up to that long for something to happen.
     std::optional<Event> Poll(int milliseconds);
@@ -50,11 +78,14 @@ public:
     bool RefusedKey() const;
 
     int Port() const;
+    int PeerCount() const;
     /// For watching many endpoints at once: it is readable when a datagram has come.
     int Descriptor() const;
 
 private:
-    Endpoint(_ENetHost* host, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known);
+    class Door;
+
+    Endpoint(_ENetHost* host, int mostPeers, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known);
 
     /// Nothing when the event belongs to the cipher alone.
     std::optional<Event> Translate(const _ENetEvent& event);
@@ -65,6 +96,7 @@ private:
     std::optional<Event> EndSilence();
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
+    std::unique_ptr<Door> Admission;  ///< Only on a listening endpoint.
     std::shared_ptr<const ServerKeys> Keys;  ///< The relay's; none on a game's end.
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.

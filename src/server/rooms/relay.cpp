@@ -1,6 +1,5 @@
 #include "server/rooms/relay.h"
 
-#include <malloc.h>
 #include <openssl/rand.h>
 
 #include <random>
@@ -27,9 +26,6 @@ constexpr double MostWrongGuesses = 10;
 constexpr double GuessesPerSecond = 1.0 / 6;
 constexpr size_t AddressesRemembered = 4096;
 
-/// How often memory may be handed back, in seconds: doing so walks the whole heap.
-constexpr double TidyingPause = 1;
-
 std::string ChosenName() {
     unsigned char bytes[ChosenNameBytes];
     if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no randomness for a room's name");
@@ -53,13 +49,15 @@ void Relay::Connected(PeerId peer, double now, std::string address) {
 }
 
 void Relay::Received(PeerId peer, std::string_view bytes, double now) {
+    Received(peer, bytes.size(), DecodeRequest(bytes), now);
+}
+
+void Relay::Received(PeerId peer, size_t size, const std::optional<Request>& request, double now) {
     const auto client = Clients.find(peer);
     if (client == Clients.end()) return;
     Now = std::max(Now, now);
-    Tidy();
     try {
-        Meter(client->second, bytes.size(), now);
-        const std::optional<Request> request = DecodeRequest(bytes);
+        Meter(client->second, size, now);
         if (!request) throw Violation("a malformed message");
         Dispatch(client->second, *request, now);
     } catch (const Violation& violation) {
@@ -180,18 +178,7 @@ void Relay::Leave(Client& client) {
     room->Leave(client.Seat, Now);
     if (room->IsEmpty()) {
         Rooms.remove_if([room](const Room& other) { return &other == room; });
-        RoomsClosed = true;
-        Tidy();
     }
-}
-
-/// Freed memory stays with the process until it is trimmed. The last rooms to close are tidied after by the next
-/// message to come.
-void Relay::Tidy() {
-    if (!RoomsClosed || (!Rooms.empty() && Now - LastTidied < TidyingPause)) return;
-    malloc_trim(0);
-    RoomsClosed = false;
-    LastTidied = Now;
 }
 
 Room* Relay::Find(const std::string& name) {

@@ -23,6 +23,9 @@ public:
     /// `now` is in seconds, from any start. `address` is where the client's datagrams come from, without the port.
     void Connected(PeerId peer, double now, std::string address = {});
     void Received(PeerId peer, std::string_view bytes, double now);
+    /// The same for a message decoded beforehand, nothing when it was malformed, so that a server can decode outside
+    /// its lock. `size` is its length in bytes.
+    void Received(PeerId peer, size_t size, const std::optional<Request>& request, double now);
     void Disconnected(PeerId peer);
 
     size_t RoomCount() const { return Rooms.size(); }
@@ -57,8 +60,6 @@ private:
     void Leave(Client& client);
     void Tell(PeerId peer, const Notice& notice) { Wire.Send(peer, EncodeNotice(notice)); }
     Room* Find(const std::string& name);
-    /// Hands the memory of closed rooms back to the system, now and then.
-    void Tidy();
 
     Network& Wire;
     const std::string Server;  ///< Tells this run of the relay from the ones before it.
@@ -66,8 +67,6 @@ private:
     std::list<Room> Rooms;  ///< Oldest first, so that whoever has waited longest is matched first.
     std::unordered_map<std::string, Guesses> GuessesOf;
     double Now = 0;            ///< The latest time that the relay has been told.
-    bool RoomsClosed = false;  ///< Since memory was last handed back.
-    double LastTidied = 0;
 };
 
 }  // namespace rooms

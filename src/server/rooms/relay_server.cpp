@@ -1,15 +1,21 @@
 #include "server/rooms/relay_server.h"
 
-#include <bitset>
+#include <malloc.h>
+
 #include <utility>
 
 namespace rooms {
 namespace {
 
-constexpr int Lanes = 4;
-constexpr int ClientsPerLane = 320;  ///< A thousand in all, however unevenly they are dealt.
+/// Two thousand in all, however unevenly they are dealt: a thousand matches.
+constexpr int ClientsPerLane = 320;
 constexpr int OrderCheckMs = 1;
 constexpr int StopCheckMs = 20;
+constexpr size_t MostEventsPerTurn = 4096;
+/// Silent newcomers are looked for this often.
+constexpr double HelloCheckSeconds = 0.1;
+/// How often memory that closed rooms have freed is handed back to the system.
+constexpr double TrimSeconds = 1;
 
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -20,6 +26,7 @@ double Seconds() {
 RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys)
     : Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
+      PeersPerLane(Sockets.front().PeerCount()),
       Orders(Lanes) {
     for (int lane = 0; lane < Lanes; ++lane) {
         Workers.emplace_back([this, lane](const std::stop_token& stop) { Serve(lane, stop); });
@@ -27,35 +34,59 @@ RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<cons
 }
 
 void RelayServer::Serve(int lane, const std::stop_token& stop) {
+    using Kinds = Endpoint::Event::Kinds;
     Endpoint& socket = Sockets[lane];
-    std::bitset<ClientsPerLane> connected;
+    std::vector<bool> connected(PeersPerLane);
+    std::vector<double> silentSince(PeersPerLane);  ///< When a client that has not spoken yet came; 0 once it has.
+    double helloChecked = 0;
     while (!stop.stop_requested()) {
-        std::vector<Endpoint::Event> events;
-        for (auto event = socket.Poll(connected.any() ? OrderCheckMs : StopCheckMs); event;
-             event = socket.TakePending()) {
-            connected[event->Peer] = event->Kind != Endpoint::Event::Kinds::Disconnected;
-            events.push_back(std::move(*event));
+        std::vector<Arrival> arrivals;
+        const bool anyone = std::ranges::find(connected, true) != connected.end();
+        // Whatever has come, up to a bound: the library reads only so many datagrams a call, and a lane that took the
+        // lock for each few would fall further behind the busier the relay was.
+        const auto next = [&] {
+            auto event = socket.TakePending();
+            return event || arrivals.size() >= MostEventsPerTurn ? event : socket.Poll(0);
+        };
+        for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = next()) {
+            connected[event->Peer] = event->Kind != Kinds::Disconnected;
+            silentSince[event->Peer] = event->Kind == Kinds::Connected ? Seconds() : 0;
+            std::optional<Request> message;
+            if (event->Kind == Kinds::Received) message = DecodeRequest(event->Bytes);
+            arrivals.push_back({std::move(*event), std::move(message)});
         }
-        for (const Order& order : Exchange(lane, events)) {
+        if (const double now = Seconds(); now - helloChecked >= HelloCheckSeconds) {
+            helloChecked = now;
+            for (int peer = 0; peer < PeersPerLane; ++peer) {
+                if (silentSince[peer] == 0 || now - silentSince[peer] < limits::HelloMs / 1000.0) continue;
+                socket.Drop(peer);
+                connected[peer] = false;
+                silentSince[peer] = 0;
+                arrivals.push_back({{Kinds::Disconnected, peer}});
+            }
+        }
+        for (const Order& order : Exchange(lane, arrivals)) {
             if (order.Bytes) {
                 socket.Send(order.Peer, *order.Bytes);
             } else {
                 socket.Drop(order.Peer);
                 connected[order.Peer] = false;
+                silentSince[order.Peer] = 0;
             }
         }
+        if (lane == 0) GiveBackMemory();
     }
-    for (int peer = 0; peer < ClientsPerLane; ++peer) socket.Drop(peer);
+    for (int peer = 0; peer < PeersPerLane; ++peer) socket.Drop(peer);
 }
 
-std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vector<Endpoint::Event>& events) {
+std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vector<Arrival>& arrivals) {
     const std::lock_guard lock(Guard);
     const double now = Seconds();
-    for (const Endpoint::Event& event : events) {
-        const PeerId peer = lane * ClientsPerLane + event.Peer;
+    for (const auto& [event, message] : arrivals) {
+        const PeerId peer = lane * PeersPerLane + event.Peer;
         switch (event.Kind) {
             case Endpoint::Event::Kinds::Connected: Rooms.Connected(peer, now, event.Bytes); break;
-            case Endpoint::Event::Kinds::Received: Rooms.Received(peer, event.Bytes, now); break;
+            case Endpoint::Event::Kinds::Received: Rooms.Received(peer, event.Bytes.size(), message, now); break;
             case Endpoint::Event::Kinds::Disconnected:
                 Rooms.Disconnected(peer);
                 // The next client to get this number must not get these.
@@ -66,12 +97,26 @@ std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vecto
     return std::exchange(Orders[lane], {});
 }
 
+void RelayServer::GiveBackMemory() {
+    // Freed memory stays with the process unless it is asked for back, and the relay's threads free into several pools.
+    const double now = Seconds();
+    if (now - Trimmed < TrimSeconds) return;
+    Trimmed = now;
+    const size_t rooms = [&] {
+        const std::lock_guard lock(Guard);
+        return Rooms.RoomCount();
+    }();
+    // Once more after the rooms have gone, for what their clients' connections held until they ended.
+    const bool fewer = rooms < std::exchange(RoomsAtTrim, rooms);
+    if (std::exchange(TrimAgain, fewer) || fewer) malloc_trim(0);
+}
+
 void RelayServer::Send(PeerId peer, std::string bytes) {
-    Orders[peer / ClientsPerLane].push_back({peer % ClientsPerLane, std::move(bytes)});
+    Orders[peer / PeersPerLane].push_back({peer % PeersPerLane, std::move(bytes)});
 }
 
 void RelayServer::Drop(PeerId peer) {
-    Orders[peer / ClientsPerLane].push_back({peer % ClientsPerLane, std::nullopt});
+    Orders[peer / PeersPerLane].push_back({peer % PeersPerLane, std::nullopt});
 }
 
 }  // namespace rooms

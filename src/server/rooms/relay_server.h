@@ -12,6 +12,9 @@ namespace rooms {
 /// it, each with a socket and the clients that came to it.
 class RelayServer : private Relay::Network {
 public:
+    /// Sockets on the one port, each served by a thread of its own.
+    static constexpr int Lanes = 8;
+
     /// Port 0 takes a free one. Throws when it cannot listen. The games know the relay by its keys, which a server
     /// keeps from run to run; by default they last for this one only.
     RelayServer(const std::string& host, int port,
@@ -26,17 +29,28 @@ private:
         std::optional<std::string> Bytes;
     };
 
+    /// An event with its message decoded, which the lane does before it takes the lock.
+    struct Arrival {
+        Endpoint::Event Event;
+        std::optional<Request> Message;
+    };
+
     void Serve(int lane, const std::stop_token& stop);
     /// Hands a lane's events to the relay, and returns what the lane has to do.
-    std::vector<Order> Exchange(int lane, const std::vector<Endpoint::Event>& events);
+    std::vector<Order> Exchange(int lane, const std::vector<Arrival>& arrivals);
+    void GiveBackMemory();
     void Send(PeerId peer, std::string bytes) override;
     void Drop(PeerId peer) override;
 
     std::vector<Endpoint> Sockets;
     int BoundPort;
+    int PeersPerLane;
     std::mutex Guard;  ///< Of the orders and the rooms.
     std::vector<std::vector<Order>> Orders;
     Relay Rooms{*this};
+    double Trimmed = 0;  ///< Of the first lane alone, as are these rooms.
+    size_t RoomsAtTrim = 0;
+    bool TrimAgain = false;
     std::vector<std::jthread> Workers;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "kdtool/account.h"
 #include "kdtool/battle/battle.h"
+#include "kdtool/duel/connect_flood.h"
 #include "kdtool/duel/relay_load.h"
 #include "kdtool/leaderboard_load.h"
 #include "kdtool/script.h"
@@ -26,7 +27,13 @@ constexpr float WarmUpSeconds = 6;
 constexpr float MeasuredSeconds = 10;
 constexpr int MeasuredStretches = 5;
 constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
-constexpr int RelayedMatches = 250;
+constexpr int FewRelayedMatches = 250, ManyRelayedMatches = 1000;
+/// Forged connection requests, in bytes a second: the rate to withstand, and ten times as much, which is more than the
+/// server's places could hold for the time that the library itself would keep each.
+constexpr int Flood = 20'000, HeavyFlood = 200'000;
+constexpr auto FloodBefore = std::chrono::seconds(6);  ///< Long enough for the requests that the server holds to be new.
+constexpr int FloodedJoins = 20;
+constexpr auto JoinLimit = std::chrono::seconds(2);
 constexpr int DrawnFrames = 120;
 constexpr int FirstTrip = 5, LastTrip = 50;
 constexpr int BoardPlayers = 1'000'000;
@@ -187,7 +194,18 @@ void MeasureRoundTrips(const SessionOptions& options) {
 }
 
 void MeasureRelay(const SessionOptions&) {
-    Report("relay_p99_ms", MeasureRelayDelay(RelayedMatches));
+    Report("relay_p99_ms", MeasureRelayLoad(FewRelayedMatches).P99Ms);
+    const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
+    Report("relay_p99_ms_1000", many.P99Ms);
+    Report("relay_rss_mb_1000", many.ResidentMb);
+    Report("relay_rss_mb_after_close", many.AfterCloseMb);
+    for (const auto& [name, rate] :
+         {std::pair{"relay_flood_joins_of_20", Flood}, {"relay_heavy_flood_joins_of_20", HeavyFlood}}) {
+        const ServerProcess server;
+        const ConnectFlood flood(server.Port(), rate);
+        std::this_thread::sleep_for(FloodBefore);
+        Report(name, JoinsWithin(server.Port(), FloodedJoins, JoinLimit));
+    }
 }
 
 void MeasureBoard(const SessionOptions&) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/content_files.h"
 #include "kdtool/duel/bad_network.h"
+#include "kdtool/duel/connect_flood.h"
 #include "kdtool/subcommand.h"
 
 namespace kdtool {
@@ -131,6 +132,7 @@ public:
         while (Games[0] != 0 || Games[1] != 0 || Restarts[0] || Restarts[1]) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             ObeyServerOrder();
+            Flood();
             for (int side : {0, 1}) {
                 Obey(side);
                 Watch(side);
@@ -199,6 +201,14 @@ private:
         return *Server;
     }
 
+    void Flood() {
+        const int rate = Board.FloodBytesPerSecond;
+        if (rate == FloodRate) return;
+        Flooder.reset();
+        if (rate > 0 && Server) Flooder.emplace(Server->Port(), rate);
+        FloodRate = rate;
+    }
+
     void Watch(int side) {
         if (Restarts[side] && Games[side] == 0 && Clock::now() >= *Restarts[side]) {
             Restarts[side].reset();
@@ -224,6 +234,8 @@ private:
     DuelBoard& Board = DuelBoard::Open(Folder);
     std::optional<ServerProcess> Server;  ///< None when the games meet through the server of `--server`.
     std::optional<BadNetwork> Network;
+    std::optional<ConnectFlood> Flooder;
+    int FloodRate = 0;
     pid_t Games[2] = {};
     std::optional<Clock::time_point> Restarts[2], Thaws[2];
 };

@@ -30,6 +30,7 @@ struct DuelBoard {
     std::atomic<bool> NetworkSpoiled;
     /// Back to None once the referee has done it.
     std::atomic<ServerOrder> ServerAsked;
+    std::atomic<int> FloodBytesPerSecond;  ///< Of forged connection requests at the server; 0 for none.
 };
 
 /// Runs the script as one of the two games. `side` is 0 or 1.

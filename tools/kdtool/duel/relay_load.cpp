@@ -1,12 +1,21 @@
 #include "kdtool/duel/relay_load.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/scene/component.h"
 #include "kdtool/session.h"
-#include "server/rooms/relay_server.h"
+#include "server/rooms/endpoint.h"
+#include "server/rooms/messages.h"
 #include "server/rooms/rules.h"
 
 namespace kdtool {
@@ -19,11 +28,16 @@ constexpr double CallsPerSecond = 110;
 constexpr int CallsPerSave = 14;
 constexpr double MeasuredSeconds = 5;
 constexpr int FirstZombie = 100000;
+constexpr auto LongestWait = std::chrono::seconds(15);
+/// The time that a server has, after its rooms have closed, to hand their memory back.
+constexpr auto SettlingTime = std::chrono::milliseconds(2500);
 
 class LoadClient {
 public:
     LoadClient(int port, int number)
-        : Socket(rooms::Endpoint::Connect("127.0.0.1", port)), Seat(number % 2), Zombie(FirstZombie + Seat) {
+        : Socket(rooms::Endpoint::Connect("127.0.0.1", port, {}, LoopbackAddress(number))),
+          Seat(number % 2),
+          Zombie(FirstZombie + Seat) {
         const std::string id = std::to_string(number), room = std::to_string(number / 2);
         Await([](const auto& event) { return event.Kind == Kinds::Connected; });
         Send(rooms::Hello{"bench", id, id, id});
@@ -51,6 +65,8 @@ public:
     }
 
     void KeepAlive() { Socket.Poll(0); }
+    /// Ends the connection at once, as a game that quits does.
+    void Quit() { Socket.Drop(0); }
     int Descriptor() const { return Socket.Descriptor(); }
 
 private:
@@ -62,9 +78,10 @@ private:
     }
 
     void Await(const std::function<bool(const rooms::Endpoint::Event&)>& wanted) {
-        for (;;) {
+        for (const auto limit = Clock::now() + LongestWait; Clock::now() < limit;) {
             if (const auto event = Socket.Poll(1); event && wanted(*event)) return;
         }
+        Fail("the relay does not answer a client");
     }
 
     void Send(const rooms::Request& request) { Socket.Send(0, rooms::EncodeRequest(request)); }
@@ -84,17 +101,8 @@ private:
     int Sent = 0;
 };
 
-}  // namespace
-
-double MeasureRelayDelay(int matches) {
-    constexpr int Threads = 4;
-    const rooms::RelayServer server("127.0.0.1", 0);
-    std::vector<LoadClient> clients;
-    for (int number = 0; number < matches * 2; ++number) {
-        clients.emplace_back(server.Port(), number);
-        for (LoadClient& client : clients) client.KeepAlive();
-    }
-
+double Measure(std::vector<LoadClient>& clients) {
+    constexpr int Threads = 8;
     const auto now = [start = Clock::now()] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     std::vector<double> shares[Threads];
     const auto drive = [&](int thread) {
@@ -120,8 +128,82 @@ double MeasureRelayDelay(int matches) {
 
     std::vector<double> delays;
     for (const auto& share : shares) delays.insert(delays.end(), share.begin(), share.end());
+    if (delays.empty()) Fail("no call came through the relay");
     std::ranges::sort(delays);
     return delays.at(delays.size() * 99 / 100);
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess() : Folder(MakeScratchFolder()) {
+    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kaldorant-server");
+    const std::string database = Folder + "/scores.db";
+    const std::string key = Folder + "/rooms.key";
+    const char* arguments[] = {program.c_str(), "--port",    "0",         "--database",
+                               database.c_str(), "--key", key.c_str(), nullptr};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
+    Process = fork();
+    if (Process == 0) {
+        // The server ends with this process, however it ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(output[1], STDOUT_FILENO);
+        execv(program.c_str(), const_cast<char**>(arguments));
+        _exit(EXIT_FAILURE);
+    }
+    close(output[1]);
+    if (Process < 0) Fail("cannot start {}", program);
+
+    // It prints its ports once it listens; a dead server ends the pipe.
+    FILE* lines = fdopen(output[0], "r");
+    char line[256];
+    while (RoomPort == 0 && fgets(line, sizeof line, lines)) std::sscanf(line, "rooms on UDP port %d", &RoomPort);
+    fclose(lines);
+    if (RoomPort == 0) Fail("the server did not start");
+}
+
+ServerProcess::~ServerProcess() {
+    if (IsRunning()) {
+        kill(Process, SIGTERM);
+        waitpid(Process, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+}
+
+bool ServerProcess::IsRunning() {
+    if (Process != 0 && waitpid(Process, nullptr, WNOHANG) != 0) Process = 0;
+    return Process != 0;
+}
+
+double ServerProcess::ResidentMegabytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", Process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    Fail("the system does not report the server's memory");
+}
+
+std::string LoopbackAddress(int number) {
+    return fmt::format("127.10.{}.{}", number / 250, number % 250 + 1);
+}
+
+RelayLoad MeasureRelayLoad(int matches) {
+    const ServerProcess server;
+    RelayLoad load{};
+    {
+        std::vector<LoadClient> clients;
+        for (int number = 0; number < matches * 2; ++number) {
+            clients.emplace_back(server.Port(), number);
+            for (LoadClient& client : clients) client.KeepAlive();
+        }
+        load.P99Ms = Measure(clients);
+        load.ResidentMb = server.ResidentMegabytes();
+        for (LoadClient& client : clients) client.Quit();
+    }
+    std::this_thread::sleep_for(SettlingTime);
+    load.AfterCloseMb = server.ResidentMegabytes();
+    return load;
 }
 
 }  // namespace kdtool

@@ -128,6 +128,8 @@ const Register<Command> commands{
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Kill); }},
     {"start_server", "", "In a duel: starts the server again, on its port, with no rooms",
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Start); }},
+    {"flood_connects", "BYTES_PER_SECOND", "In a duel: forged connection requests at the server from then on; 0 stops them",
+     [](Session&, const Words& words) { InDuel().Board->FloodBytesPerSecond = words.As<int>(0); }},
 };
 
 const Register<Value> values{
