@@ -67,8 +67,7 @@ std::vector<cRankingInfo> ReadList(const Json& answer) {
 }
 
 void QueryList(const std::string& path, const GameManager::RankingCallback& callback) {
-    Query<std::vector<cRankingInfo>>(
-        path, ReadList, [callback](const auto& entries) { callback(entries.value_or(std::vector<cRankingInfo>())); });
+    Query<std::vector<cRankingInfo>>(path, ReadList, callback);
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ void GameManager::GetMyRank(RankingCallback callback) {
     Query<int>(engine::Format("users?userId={0}", GetBoardId()), ReadOwnRank,
                [this, callback](std::optional<int> rank) {
                    if (!rank) {
-                       callback({});
+                       callback(std::nullopt);
                    } else if (*rank <= 0) {
                        GetTopRank(callback);
                    } else {
