@@ -35,9 +35,7 @@ std::vector<std::pair<std::string, std::string>> SignedPostHeaders(std::string_v
     if (!signature) return {};
     preferences.SetString(CountEntry, std::to_string(count));
     preferences.Save();  // The key before anyone knows it; the number before it is used.
-    return {{server::PlayerKeyHeader, signature->PlayerKey},
-            {server::PostCountHeader, std::to_string(signature->Count)},
-            {server::PostSignatureHeader, signature->Signature}};
+    return signature->Headers();
 }
 
 }  // namespace platform

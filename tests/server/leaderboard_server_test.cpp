@@ -31,9 +31,8 @@ std::string PostPath(const std::string& user, const std::string& board = Board) 
 httplib::Headers Signed(const std::string& key, uint64_t count, const std::string& path, const std::string& body) {
     const auto signature = server::SignPost(key, count, "POST", path, body);
     if (!signature) return {};
-    return {{server::PlayerKeyHeader, signature->PlayerKey},
-            {server::PostCountHeader, std::to_string(signature->Count)},
-            {server::PostSignatureHeader, signature->Signature}};
+    const auto headers = signature->Headers();
+    return {headers.begin(), headers.end()};
 }
 
 enum class Storage { Sqlite, Redis };

@@ -20,8 +20,7 @@ void RunSignPost(const Invocation& invocation) {
     const auto signature =
         server::SignPost(values.at("KEY"), count, values.at("--method"), values.at("--path"), values.at("--body"));
     if (!signature) throw std::runtime_error("the key must be 64 hexadecimal digits, the count below 2^53");
-    fmt::print("{}: {}\n{}: {}\n{}: {}\n", server::PlayerKeyHeader, signature->PlayerKey, server::PostCountHeader,
-               signature->Count, server::PostSignatureHeader, signature->Signature);
+    for (const auto& [name, value] : signature->Headers()) fmt::print("{}: {}\n", name, value);
 }
 
 const Register<Subcommand> subcommand{

@@ -52,6 +52,10 @@ const unsigned char* Bytes(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> PostSignature::Headers() const {
+    return {{PlayerKeyHeader, PlayerKey}, {PostCountHeader, std::to_string(Count)}, {PostSignatureHeader, Signature}};
+}
+
 std::string NewSigningKey() {
     Ready();
     Seed seed;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // A post to the leaderboard is signed by the player's device, so that nothing secret crosses the network. The device
 // keeps an Ed25519 signing key; every post carries its public key, a number that rises with each post, and a detached
@@ -22,6 +24,9 @@ struct PostSignature {
     std::string PlayerKey;  ///< 64 hexadecimal digits.
     uint64_t Count = 0;
     std::string Signature;  ///< 128 hexadecimal digits.
+
+    /// The three headers, as names and values.
+    std::vector<std::pair<std::string, std::string>> Headers() const;
 };
 
 /// A new signing key, as the 64 hexadecimal digits of its seed.
