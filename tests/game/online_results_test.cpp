@@ -107,10 +107,21 @@ TEST_F(OnlineResults, AResultIsPostedAndComesBackInTheRanking) {
     Game().PVPTrophy = 300;
     Hub().PostRanking();
     EXPECT_EQ(Ranking().at(0).score, 300);
-    engine::Preferences::Get().Delete("LeaderboardKey");
+    // A clock put back still numbers each post above the last one.
+    engine::Preferences& kept = engine::Preferences::Get();
+    const std::string ahead = "4000000000000";
+    kept.SetString("LeaderboardCount", ahead);
+    Game().PVPTrophy = 305;
+    Hub().PostRanking();
+    EXPECT_EQ(Ranking().at(0).score, 305);
+    Game().PVPTrophy = 306;
+    Hub().PostRanking();
+    EXPECT_EQ(Ranking().at(0).score, 306);
+    EXPECT_EQ(kept.GetString("LeaderboardCount"), "4000000000002");
+    kept.Delete("LeaderboardKey");
     Game().PVPTrophy = 310;
     Hub().PostRanking();
-    EXPECT_EQ(Ranking().at(0).score, 300) << "without its key a profile cannot post for its player any more";
+    EXPECT_EQ(Ranking().at(0).score, 306) << "without its key a profile cannot post for its player any more";
 
     Game().UserId = "someone else";
     EXPECT_EQ(Ranking().size(), 1u) << "an unranked player sees the top";
