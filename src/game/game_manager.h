@@ -279,13 +279,14 @@ public:
 
     // ---- The leaderboard
 
-    using RankingCallback = std::function<void(const std::vector<cRankingInfo>&)>;
+    /// The board's entries; nothing when the board could not be reached or its answer could not be read.
+    using RankingCallback = std::function<void(const std::optional<std::vector<cRankingInfo>>&)>;
 
     /// The player's id on the board: UserId as GUID text.
     std::string GetBoardId() const;
     void PostRanking();
     void OpenRankingUI();
-    /// The player's neighbours, or the top ten for an unranked player. Always answers; with no entries on failure.
+    /// The player's neighbours, or the top ten for an unranked player. Always answers; with nothing on failure.
     void GetMyRank(RankingCallback callback);
 
     // ---- Counters. They stand still during a friend match and in the trial mode, and so do quests.

@@ -24,6 +24,9 @@ struct HttpResponse {
     bool Succeeded() const { return Status >= 200 && Status < 300; }
 };
 
+/// Splits "https://host:443/path?query" into "https://host:443" and "/path?query".
+std::pair<std::string, std::string> SplitUrl(const std::string& url);
+
 class Http {
 public:
     virtual ~Http() = default;

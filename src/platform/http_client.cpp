@@ -10,6 +10,14 @@
 #include <utility>
 
 namespace platform {
+
+std::pair<std::string, std::string> SplitUrl(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos) return {url, "/"};
+    return {url.substr(0, path), url.substr(path)};
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -23,14 +31,6 @@ struct Exchange {
     std::function<void(const HttpResponse&)> Answer;  ///< Touched by the main thread only.
     std::optional<HttpResponse> Response;
 };
-
-/// Splits "https://host:443/path" into "https://host:443" and "/path".
-std::pair<std::string, std::string> SplitUrl(const std::string& url) {
-    const size_t scheme = url.find("://");
-    const size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    if (path == std::string::npos) return {url, "/"};
-    return {url.substr(0, path), url.substr(path)};
-}
 
 HttpResponse Transfer(httplib::Client& client, const std::string& path, const Exchange& exchange) {
     const auto timeLeft = exchange.Deadline - Clock::now();

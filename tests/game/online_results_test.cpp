@@ -10,12 +10,15 @@ using Entries = std::vector<cRankingInfo>;
 
 class OnlineResults : public GameTest {
 protected:
-    Entries Ranking() {
-        std::optional<Entries> answer;
-        Hub().GetMyRank([&](const Entries& entries) { answer = entries; });
+    /// Nothing when the board could not be asked.
+    std::optional<Entries> Answer() {
+        std::optional<std::optional<Entries>> answer;
+        Hub().GetMyRank([&](const std::optional<Entries>& entries) { answer = entries; });
         World().StepFor(0.1f);
         return answer.value();
     }
+
+    Entries Ranking() { return Answer().value(); }
 
     const cPVPTable& Rules = Tables().PVPTable;
 };
@@ -98,16 +101,27 @@ TEST_F(OnlineResults, AResultIsPostedAndComesBackInTheRanking) {
     Hub().PostRanking();
     EXPECT_EQ(Ranking().at(0).score, 0) << "more than 40 trophies a win";
 
-    // The proof that the board took with the first post stays in the profile.
+    // The key that the board took with the first post stays in the profile.
     Kill();
     Launch();
     Game().PVPTrophy = 300;
     Hub().PostRanking();
     EXPECT_EQ(Ranking().at(0).score, 300);
-    engine::Preferences::Get().Delete("LeaderboardProof");
+    // A clock put back still numbers each post above the last one.
+    engine::Preferences& kept = engine::Preferences::Get();
+    const std::string ahead = "4000000000000";
+    kept.SetString("LeaderboardCount", ahead);
+    Game().PVPTrophy = 305;
+    Hub().PostRanking();
+    EXPECT_EQ(Ranking().at(0).score, 305);
+    Game().PVPTrophy = 306;
+    Hub().PostRanking();
+    EXPECT_EQ(Ranking().at(0).score, 306);
+    EXPECT_EQ(kept.GetString("LeaderboardCount"), "4000000000002");
+    kept.Delete("LeaderboardKey");
     Game().PVPTrophy = 310;
     Hub().PostRanking();
-    EXPECT_EQ(Ranking().at(0).score, 300) << "without its proof a profile cannot post for its player any more";
+    EXPECT_EQ(Ranking().at(0).score, 306) << "without its key a profile cannot post for its player any more";
 
     Game().UserId = "someone else";
     EXPECT_EQ(Ranking().size(), 1u) << "an unranked player sees the top";
@@ -115,7 +129,7 @@ TEST_F(OnlineResults, AResultIsPostedAndComesBackInTheRanking) {
     EXPECT_TRUE(Ranking().empty()) << "the test board is another one";
 }
 
-TEST_F(OnlineResults, ABadAnswerGivesAnEmptyRankingAndLowersTheLock) {
+TEST_F(OnlineResults, ABadAnswerGivesNoRankingAndLowersTheLock) {
     struct Canned : platform::Http {
         void Send(platform::HttpRequest, std::function<void(const platform::HttpResponse&)> answer) override {
             Outside().Later([=, this] { answer(Response); });
@@ -133,7 +147,7 @@ TEST_F(OnlineResults, ABadAnswerGivesAnEmptyRankingAndLowersTheLock) {
         http.Response = answer;
         Hub().OpenRankingUI();
         EXPECT_TRUE(Hub().isLockedScreen);
-        EXPECT_TRUE(Ranking().empty()) << answer.Body;
+        EXPECT_EQ(Answer(), std::nullopt) << answer.Body;
         EXPECT_FALSE(Hub().isLockedScreen);
     }
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real server, with each of its stores: scores posted with curl come back in the three queries, also after a
-# restart; posts without the player's proof, or with another's, are refused; clients that drip their requests leave
-# normal requests answered within a second; and a real game's post and ranking go through.
+# restart; posts without the player's signature, with a wrong one, with another player's, or played again, are refused;
+# clients that drip their requests leave normal requests answered within a second; and a real game's post and ranking
+# go through.
 # Redis is the one in KALDORANT_REDIS (redis://HOST:PORT), which this empties, or else one started here.
 set -euo pipefail
 build=$1
@@ -12,33 +13,66 @@ server='' redis='' drips=()
 stop_drips() { for drip in "${drips[@]}"; do kill "$drip" 2>/dev/null || true; done; drips=(); }
 trap 'stop_drips; kill $server $redis 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
-amy=0123456789abcdef0123456789abcdef
-eve=fedcba9876543210fedcba9876543210
+# The players' signing keys.
+amy=$(printf '0123456789abcdef%.0s' 1 2 3 4)
+bob=$(printf b%.0s {1..64})
+cat=$(printf c%.0s {1..64})
+eve=$(printf 'fedcba9876543210%.0s' 1 2 3 4)
 
 start_server() {
     exec 3< <(exec "$build/kaldorant-server" --port 0 --key "$scratch/rooms.key" "$@")
     server=$!
     read -r _ _ address < <(grep -m1 '^leaderboard at' <&3)
     port=${address##*:}
-    board=$address/leaderboard/v2.0/appkeys/$key/factors/1
+    path=/leaderboard/v2.0/appkeys/$key/factors/1
+    board=$address$path
 }
 
 stop_server() { kill "$server"; wait "$server" || true; server=''; }
 
 request() { curl --silent --show-error --noproxy '*' --max-time 5 "$@"; }
 
-# post PROOF USER SCORE: prints the status
+body_of() { echo "{\"transactionId\":1234,\"score\":$2,\"extra\":\"US0001$1\"}"; }
+
+# sign KEY USER BODY: the headers that sign that post, in a file of their own, numbered by the clock in microseconds
+sign() {
+    "$build/kdtool" sign-post "$1" --count "$(date +%s%6N)" --path "$path/users/$2/score-with-extra" --body "$3" \
+        > "$scratch/headers"
+    echo "$scratch/headers"
+}
+
+# send HEADERS USER BODY: prints the status
+send() {
+    local headers=()
+    [ -n "$1" ] && headers=(--header "@$1")
+    request --output /dev/null --write-out '%{http_code}' --header 'Content-Type: application/json' "${headers[@]}" \
+        --data "$3" "$board/users/$2/score-with-extra"
+}
+
+# post KEY USER SCORE: signed with KEY, or not at all for an empty KEY; prints the status
 post() {
-    local proof=()
-    [ -n "$1" ] && proof=(--header "Authorization: Bearer $1")
-    request --output /dev/null --write-out '%{http_code}' --header 'Content-Type: application/json' "${proof[@]}" \
-        --data "{\"transactionId\":1234,\"score\":$3,\"extra\":\"US0001$2\"}" "$board/users/$2/score-with-extra"
+    local body
+    body=$(body_of "$2" "$3")
+    send "$([ -n "$1" ] && sign "$1" "$2" "$body")" "$2" "$body"
+}
+
+expect() {  # STATUS WHAT STATUS_SEEN
+    [ "$3" = "$1" ] || { echo "$2 gave $3, not $1"; exit 1; }
 }
 
 expect_post() {
-    local status
-    status=$(post "$2" "$3" "$4")
-    [ "$status" = "$1" ] || { echo "a post for $3 by ${2:-no proof} gave $status, not $1"; exit 1; }
+    expect "$1" "a post for $3 by ${2:-no key}" "$(post "$2" "$3" "$4")"
+}
+
+# A signed post for amy, sent twice and then changed.
+expect_no_replay() {
+    local body headers
+    body=$(body_of amy 40.0)
+    headers=$(sign "$amy" amy "$body")
+    expect 200 "amy's post" "$(send "$headers" amy "$body")"
+    expect 403 "amy's post sent again" "$(send "$headers" amy "$body")"
+    expect 403 "amy's post with another score" "$(send "$headers" amy "$(body_of amy 900.0)")"
+    expect 403 "amy's post for bob" "$(send "$headers" bob "$body")"
 }
 
 expect_ranks() {
@@ -72,11 +106,12 @@ exercise() {
     local empty_the_store=$2
     shift 2
     start_server "$@"
-    expect_post 200 $amy amy 10.0
-    expect_post 200 "$(printf b%.0s {1..32})" bob 30.0
-    expect_post 200 "$(printf c%.0s {1..32})" cat 20.0
+    expect_no_replay
+    expect_post 200 "$amy" amy 10.0
+    expect_post 200 "$bob" bob 30.0
+    expect_post 200 "$cat" cat 20.0
     expect_post 401 '' amy 900.0
-    expect_post 403 $eve amy 900.0
+    expect_post 403 "$eve" amy 900.0
     expect_post 401 '' newcomer 900.0
     expect_board
 
@@ -91,8 +126,8 @@ exercise() {
     stop_server
     start_server "$@"
     expect_board
-    expect_post 403 $eve amy 900.0
-    expect_post 200 $amy amy 25.0
+    expect_post 403 "$eve" amy 900.0
+    expect_post 200 "$amy" amy 25.0
     expect_ranks 'userId=amy' 'amy 2'
 
     # An honest game on an empty board: a match against the bot, its post, and its own row in the ranking that it
@@ -104,7 +139,7 @@ exercise() {
         { cat "$scratch/game.log"; exit 1; }
     player=$(request --fail "$board/users?start=1&size=10" | grep -oE '"userId":"[0-9a-f-]{36}"' | cut -d'"' -f4)
     [ -n "$player" ] || { echo "the game's post is not on the board"; exit 1; }
-    expect_post 403 $eve "$player" 9999.0
+    expect_post 403 "$eve" "$player" 9999.0
     stop_server
 }
 

@@ -1,9 +1,10 @@
 #!/bin/bash
 # All that two real games and a real server say to each other in a friend match passes through a tap on loopback, which
 # also sends every datagram again, sends it changed, and plays the first game's connection again from elsewhere. The
-# match goes on undisturbed, and no seat secret, user id or name is found in what was captured, over UDP or TCP (a
-# friend match posts nothing to the leaderboard, whose HTTP is plain). A server that comes back with another key is
-# refused, with a message.
+# match goes on undisturbed, and no seat secret, user id or name is found in what was captured, over UDP or TCP. Then a
+# third game plays the bot and posts its score and fetches the ranking through the tap: the leaderboard's plain HTTP
+# carries the signed post, but not the game's signing key nor its seat secret. A server that comes back with another
+# key is refused, with a message.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -57,6 +58,17 @@ secrets=$(grep -E '^(preference RoomSecret|saved UserId|saved PlayerData.Name): 
 while read -r secret; do
     if grep -qaF -- "$secret" "$scratch/udp" "$scratch/tcp"; then fail "'$secret' crossed the network readably"; fi
 done <<< "$secrets"
+
+"$build/kdtool" play "$here/../play/online_bot_match.play" --server "127.0.0.1:$tapped" --profile "$scratch/poster" \
+    > "$scratch/poster.out" || { cat "$scratch/poster.out"; fail "the game that posts failed"; }
+kept() { sed -n "s/^ *\"$1\": \"\([^\"]*\)\".*/\1/p" "$scratch/poster/preferences.json"; }
+signing_key=$(kept LeaderboardKey)
+[ ${#signing_key} = 64 ] || fail "the game that posted keeps no signing key"
+grep -qaF "score-with-extra" "$scratch/tcp" && grep -qaF "Post-Signature: " "$scratch/tcp" ||
+    fail "no signed post to the leaderboard passed through the tap"
+for secret in "$signing_key" $(kept RoomSecret); do
+    if grep -qaF -- "$secret" "$scratch/tcp" "$scratch/udp"; then fail "the poster's '$secret' crossed the network"; fi
+done
 
 stop_server
 start_server "$scratch/second.key" "$port"

@@ -111,6 +111,8 @@ class Tap:
         print(f"replayed {len(self.first_sent)}", flush=True)
 
     def pump(self, source, target, key):
+        if source.fileno() < 0:
+            return  # Closed in this same turn, with the other end of its pair.
         try:
             data = source.recv(LARGEST_DATAGRAM)
         except OSError:

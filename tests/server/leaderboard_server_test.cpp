@@ -5,9 +5,11 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "server/leaderboard/post_signature.h"
 #include "server/leaderboard/score_store.h"
 #include "support/private_redis.h"
 
@@ -18,8 +20,20 @@ using Names = std::vector<std::string>;
 using namespace std::chrono_literals;
 
 const std::string Board = "/leaderboard/v2.0/appkeys/TestKey012345678/factors/1/";
-const std::string AmyProof = "0123456789abcdef0123456789abcdef";
-const std::string EveProof = "fedcba9876543210fedcba9876543210";
+const std::string AmyKey = std::string(64, 'a');
+const std::string EveKey = std::string(64, 'e');
+const std::string Body = R"({"transactionId":1234,"score":5.0,"extra":"US0001Amy"})";
+
+std::string PostPath(const std::string& user, const std::string& board = Board) {
+    return board + "users/" + user + "/score-with-extra";
+}
+
+httplib::Headers Signed(const std::string& key, uint64_t count, const std::string& path, const std::string& body) {
+    const auto signature = server::SignPost(key, count, "POST", path, body);
+    if (!signature) return {};
+    const auto headers = signature->Headers();
+    return {headers.begin(), headers.end()};
+}
 
 enum class Storage { Sqlite, Redis };
 
@@ -57,20 +71,24 @@ protected:
         return client;
     }
 
-    httplib::Result Send(const std::string& user, const std::string& body, const std::string& proof) {
-        httplib::Headers headers;
-        if (!proof.empty()) headers.emplace("Authorization", "Bearer " + proof);
-        return Client().Post(Board + "users/" + user + "/score-with-extra", headers, body, "application/json");
+    /// Signed with `key` and the next number of that key; no signature for an empty key.
+    httplib::Result Send(const std::string& user, const std::string& body, const std::string& key) {
+        const std::string path = PostPath(user);
+        return Send(path, body, key.empty() ? httplib::Headers() : Signed(key, ++Counts[key], path, body));
     }
 
-    int PostAs(const std::string& proof, const std::string& user, double score, const std::string& extra = "US0001") {
+    httplib::Result Send(const std::string& path, const std::string& body, const httplib::Headers& headers) {
+        return Client().Post(path, headers, body, "application/json");
+    }
+
+    int PostAs(const std::string& key, const std::string& user, double score, const std::string& extra = "US0001") {
         const Json body = {{"transactionId", 1234}, {"score", score}, {"extra", extra}};
-        return Send(user, body.dump(), proof)->status;
+        return Send(user, body.dump(), key)->status;
     }
 
-    /// Each player with a proof of his own.
+    /// Each player with a key of his own.
     void Post(const std::string& user, double score, const std::string& extra = "US0001Name") {
-        ASSERT_EQ(PostAs(std::string(32, user[0]), user, score, extra), 200);
+        ASSERT_EQ(PostAs(std::string(64, "0123456789abcdef"[user[0] % 16]), user, score, extra), 200);
     }
 
     Json Get(const std::string& query) { return Json::parse(Client().Get(Board + "users?" + query)->body); }
@@ -85,6 +103,7 @@ protected:
     std::optional<PrivateRedis> Redis;
     const std::string Database = testing::TempDir() + "leaderboard-" + std::to_string(getpid()) + ".db";
     std::optional<server::LeaderboardServer> Server;
+    std::map<std::string, uint64_t> Counts;  ///< The last number of each key.
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, Leaderboard, testing::Values(Storage::Sqlite, Storage::Redis),
@@ -128,49 +147,83 @@ TEST_P(Leaderboard, RefusesBadRequests) {
                R"({"score":1e308,"extra":""})", R"({"score":-1,"extra":""})", R"({"score":2147483648,"extra":""})",
                R"({"score":10.5,"extra":""})", R"({"score":1,"extra":")" + std::string(100, 'x') + "\"}",
                R"({"score":1,"extra":""})" + std::string(5000, ' ')}) {
-        EXPECT_EQ(Send("a", body, AmyProof)->status / 100, 4) << body;
+        EXPECT_EQ(Send("a", body, AmyKey)->status / 100, 4) << body;
     }
     EXPECT_EQ(List("start=1&size=10"), Names{});
-    EXPECT_EQ(PostAs(AmyProof, "a", 0), 200);
-    EXPECT_EQ(PostAs(AmyProof, "a", 2147483647), 200);
+    EXPECT_EQ(PostAs(AmyKey, "a", 0), 200);
+    EXPECT_EQ(PostAs(AmyKey, "a", 2147483647), 200);
 }
 
-TEST_P(Leaderboard, TakesPostsForAPlayerOnlyWithTheProofOfHisFirstPost) {
-    EXPECT_EQ(PostAs(AmyProof, "amy", 300), 200);
-    EXPECT_EQ(PostAs(EveProof, "eve", 10), 200);
+TEST_P(Leaderboard, TakesPostsForAPlayerOnlyWithTheSignatureOfHisFirstKey) {
+    EXPECT_EQ(PostAs(AmyKey, "amy", 300), 200);
+    EXPECT_EQ(PostAs(EveKey, "eve", 10), 200);
+    EXPECT_EQ(PostAs(EveKey, "amy", 0), 403) << "another player's key";
+    EXPECT_EQ(PostAs("", "amy", 0), 401);
+    EXPECT_EQ(PostAs("", "newcomer", 100), 401) << "a first post needs a signature too";
 
-    for (const std::string& proof : {std::string(), EveProof, AmyProof.substr(0, 31), AmyProof + "0",
-                                     std::string("0123456789abcdef0123456789abcde!")}) {
-        EXPECT_EQ(PostAs(proof, "amy", 0) / 100, 4) << proof;
+    const std::string amy = PostPath("amy");
+    const httplib::Headers good = Signed(AmyKey, 5000, amy, Body);
+    const auto without = [&](const std::string& name) {
+        httplib::Headers headers = good;
+        headers.erase(name);
+        return headers;
+    };
+    const auto with = [&](const std::string& name, const std::string& value) {
+        httplib::Headers headers = without(name);
+        headers.emplace(name, value);
+        return headers;
+    };
+    std::string flipped = good.find(server::PostSignatureHeader)->second;
+    flipped[10] = flipped[10] == '0' ? '1' : '0';
+    std::string upper = good.find(server::PlayerKeyHeader)->second;
+    std::ranges::transform(upper, upper.begin(), ::toupper);
+    const std::vector<std::pair<httplib::Headers, int>> refused = {
+        {without(server::PlayerKeyHeader), 401},
+        {without(server::PostCountHeader), 401},
+        {without(server::PostSignatureHeader), 401},
+        {with(server::PostSignatureHeader, flipped), 403},
+        {with(server::PostSignatureHeader, "00"), 403},
+        {with(server::PlayerKeyHeader, upper), 403},
+        {with(server::PlayerKeyHeader, std::string(64, 'z')), 403},
+        {with(server::PostCountHeader, "5001"), 403},
+        {with(server::PostCountHeader, "05000"), 403},
+        {with(server::PostCountHeader, "-1"), 403},
+        {with(server::PostCountHeader, "99999999999999999999999"), 403},
+        {Signed(AmyKey, 5001, amy, R"({"transactionId":1234,"score":9999.0,"extra":"US0001Amy"})"), 403},
+        {Signed(AmyKey, 5002, PostPath("eve"), Body), 403},
+        {Signed(AmyKey, 5003, PostPath("amy", "/leaderboard/v2.0/appkeys/TestKey012345678/factors/100/"), Body), 403},
+    };
+    for (const auto& [headers, status] : refused) {
+        std::string shown;
+        for (const auto& [name, value] : headers) shown += name + ": " + value + "; ";
+        EXPECT_EQ(Send(amy, Body, headers)->status, status) << shown;
     }
-    for (const auto& [header, value] : {std::pair("Authorization", AmyProof), {"Authorization", "Basic " + AmyProof},
-                                        {"Proof", "Bearer " + AmyProof}}) {
-        const auto answer = Client().Post(Board + "users/amy/score-with-extra", {{header, value}},
-                                          R"({"score":0,"extra":""})", "application/json");
-        EXPECT_EQ(answer->status, 401) << header << ": " << value;
-    }
-    EXPECT_EQ(PostAs("", "newcomer", 100), 401) << "a first post needs a proof too";
     EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 300.0);
     EXPECT_EQ(Get("userId=newcomer")["userInfo"]["rank"], 0);
 
+    EXPECT_EQ(Send(amy, Body, good)->status, 200);
+    EXPECT_EQ(Send(amy, Body, good)->status, 403) << "the same post again";
+    EXPECT_EQ(Send(amy, Body, Signed(AmyKey, 4999, amy, Body))->status, 403) << "an older post";
+    EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 5.0);
+
     Restart();
-    EXPECT_EQ(PostAs(EveProof, "amy", 0), 403);
-    EXPECT_EQ(PostAs(AmyProof, "amy", 310), 200);
-    const auto testBoard = Client().Post("/leaderboard/v2.0/appkeys/TestKey012345678/factors/100/users/amy/score-with-extra",
-                                         {{"Authorization", "Bearer " + EveProof}}, R"({"score":1,"extra":""})",
-                                         "application/json");
-    EXPECT_EQ(testBoard->status, 403) << "one proof for all boards";
+    EXPECT_EQ(Send(amy, Body, good)->status, 403) << "the same post after a restart";
+    EXPECT_EQ(PostAs(EveKey, "amy", 0), 403);
+    Counts[AmyKey] = 5000;
+    EXPECT_EQ(PostAs(AmyKey, "amy", 310), 200);
+    const std::string testBoard = PostPath("amy", "/leaderboard/v2.0/appkeys/TestKey012345678/factors/100/");
+    EXPECT_EQ(Send(testBoard, Body, Signed(EveKey, 90000, testBoard, Body))->status, 403) << "one key for all boards";
     EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 310.0);
 }
 
-/// Players who posted before posts needed a proof: the first proof to come is kept, as for a new player.
-TEST_P(Leaderboard, APlayerOnTheBoardWithoutAProofGetsOneAtHisNextPost) {
+/// Players who posted before posts were signed: the first key to come is kept, as for a new player.
+TEST_P(Leaderboard, APlayerOnTheBoardWithoutAKeyGetsOneAtHisNextPost) {
     Server.reset();
     server::OpenScoreStore(Where())->PostMany(1, {{"old", 500, "US0100Old"}, {"older", 400, "US0090Older"}});
     Restart();
     EXPECT_EQ(Get("userId=old")["userInfo"]["rank"], 1);
-    EXPECT_EQ(PostAs(AmyProof, "old", 510), 200);
-    EXPECT_EQ(PostAs(EveProof, "old", 0), 403);
+    EXPECT_EQ(PostAs(AmyKey, "old", 510), 200);
+    EXPECT_EQ(PostAs(EveKey, "old", 0), 403);
     EXPECT_EQ(Get("userId=old")["userInfo"]["score"], 510.0);
     EXPECT_EQ(Get("userId=older")["userInfo"]["rank"], 2);
 }
@@ -182,13 +235,13 @@ TEST_P(Leaderboard, LimitsPostsPerAddressAndPerPlayer) {
     Server.reset();
     Server.emplace(settings);
 
-    EXPECT_EQ(PostAs(AmyProof, "amy", 1), 200);
-    EXPECT_EQ(PostAs(AmyProof, "amy", 2), 200);
-    EXPECT_EQ(PostAs(AmyProof, "amy", 3), 429);
-    EXPECT_EQ(PostAs(EveProof, "amy", 4), 403) << "a wrong proof does not use up the player's posts";
-    EXPECT_EQ(PostAs(EveProof, "eve", 5), 200);
-    EXPECT_EQ(PostAs(EveProof, "eve", 6), 200);
-    const auto refused = Send("zoe", R"({"score":7,"extra":""})", EveProof);
+    EXPECT_EQ(PostAs(AmyKey, "amy", 1), 200);
+    EXPECT_EQ(PostAs(AmyKey, "amy", 2), 200);
+    EXPECT_EQ(PostAs(AmyKey, "amy", 3), 429);
+    EXPECT_EQ(PostAs(EveKey, "amy", 4), 403) << "a wrong signature does not use up the player's posts";
+    EXPECT_EQ(PostAs(EveKey, "eve", 5), 200);
+    EXPECT_EQ(PostAs(EveKey, "eve", 6), 200);
+    const auto refused = Send("zoe", R"({"score":7,"extra":""})", EveKey);
     EXPECT_EQ(refused->status, 429) << "the address has used its six";
     EXPECT_TRUE(refused->has_header("Retry-After"));
     EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 2.0);

@@ -127,27 +127,36 @@ TYPED_TEST(Scores, AgreesWithASortOfTheSamePosts) {
     }
 }
 
-TYPED_TEST(Scores, KeepsTheFirstProofOfEachPlayerAndOnlyOneOfTwoAtOnce) {
+TYPED_TEST(Scores, KeepsTheFirstKeyOfEachPlayerAndTakesEachNumberOnce) {
     ScoreStore& store = *this->Store;
-    EXPECT_TRUE(store.ClaimOrCheckProof("amy", "digest-of-amy"));
-    EXPECT_TRUE(store.ClaimOrCheckProof("amy", "digest-of-amy"));
-    EXPECT_FALSE(store.ClaimOrCheckProof("amy", "digest-of-eve"));
-    EXPECT_FALSE(store.ClaimOrCheckProof("amy", "digest-of-am"));
-    EXPECT_TRUE(store.ClaimOrCheckProof("bob", "digest-of-bob"));
+    EXPECT_TRUE(store.TakeSignedCount("amy", "key-of-amy", 1000));
+    EXPECT_TRUE(store.TakeSignedCount("amy", "key-of-amy", 1001));
+    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-amy", 1001)) << "played again";
+    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-amy", 5)) << "an older post";
+    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-eve", 2000));
+    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-am", 2000));
+    EXPECT_TRUE(store.TakeSignedCount("bob", "key-of-bob", 1));
     this->Reopen();
-    EXPECT_TRUE(this->Store->ClaimOrCheckProof("amy", "digest-of-amy"));
-    EXPECT_FALSE(this->Store->ClaimOrCheckProof("bob", "digest-of-amy"));
+    EXPECT_FALSE(this->Store->TakeSignedCount("amy", "key-of-amy", 1001)) << "the last number is kept";
+    EXPECT_TRUE(this->Store->TakeSignedCount("amy", "key-of-amy", (int64_t{1} << 53) - 1));
+    EXPECT_FALSE(this->Store->TakeSignedCount("bob", "key-of-amy", 2));
 
-    // Two stores at once stand for two servers sharing a board, or two threads of one.
+    // Two stores at once stand for two servers sharing a board, or two threads of one: of two first claims, and of
+    // one post sent twice, one goes through.
     for (int round = 0; round < 20; ++round) {
         const std::string player = "racer" + std::to_string(round);
         std::unique_ptr<ScoreStore> other = this->Where.Open();
-        bool firstWon = false, secondWon = false;
-        std::thread one([&] { firstWon = this->Store->ClaimOrCheckProof(player, "one"); });
-        std::thread two([&] { secondWon = other->ClaimOrCheckProof(player, "two"); });
-        one.join();
-        two.join();
-        EXPECT_NE(firstWon, secondWon) << player;
+        const auto race = [&](const char* firstKey, const char* secondKey, int64_t count) {
+            bool firstWon = false, secondWon = false;
+            std::thread one([&] { firstWon = this->Store->TakeSignedCount(player, firstKey, count); });
+            std::thread two([&] { secondWon = other->TakeSignedCount(player, secondKey, count); });
+            one.join();
+            two.join();
+            EXPECT_NE(firstWon, secondWon) << player << " " << count;
+            return firstWon ? firstKey : secondKey;
+        };
+        const char* kept = race("one", "two", 1);
+        race(kept, kept, 2);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/http_client.h"
 #include "server/leaderboard/leaderboard_server.h"
+#include "server/leaderboard/post_signature.h"
 #include "server/leaderboard/score_store.h"
 #include "support/private_redis.h"
 
@@ -20,6 +21,7 @@ constexpr int Requests = 300;  ///< Of each kind.
 constexpr int MaxTrophies = 6000;
 constexpr size_t FillBatch = 10'000;
 const std::string AppKey = "BenchKey01234567";
+const std::string BoardPath = "/leaderboard/v2.0/appkeys/" + AppKey + "/factors/1/";
 
 std::string PlayerId(int number) {
     return fmt::format("00000000-0000-4000-8000-{:012}", number);
@@ -27,7 +29,7 @@ std::string PlayerId(int number) {
 
 class Timer {
 public:
-    explicit Timer(const std::string& address) : Board(address + "/leaderboard/v2.0/appkeys/" + AppKey + "/factors/1/") {}
+    explicit Timer(const std::string& address) : Board(address + BoardPath) {}
 
     double Milliseconds(platform::HttpRequest request) {
         request.Url = Board + request.Url;
@@ -76,15 +78,18 @@ void Measure(std::string_view name, const std::string& storage, int players,
     std::vector<double> ranks, neighbours, posts;
     using Verb = platform::HttpRequest::Verb;
     for (int i = 0; i < Requests; ++i) {
-        const std::string player = PlayerId(static_cast<int>(random() % players));
+        const int number = static_cast<int>(random() % players);
+        const std::string player = PlayerId(number);
         ranks.push_back(timer.Milliseconds({Verb::Get, "users?userId=" + player, "application/json"}));
         neighbours.push_back(
             timer.Milliseconds({Verb::Get, "users?userId=" + player + "&prevSize=4&nextSize=5", "application/json"}));
         // A low player's post moves him past most of the board.
         const std::string body = fmt::format(R"({{"transactionId":1234,"score":{}.0,"extra":"US0001Bench"}})",
                                              random() % 50);
-        posts.push_back(timer.Milliseconds({Verb::Post, "users/" + player + "/score-with-extra", "application/json",
-                                            body, {{"Authorization", "Bearer " + std::string(32, 'a' + i % 26)}}}));
+        // Signed as the player's own device would, with a key of his own.
+        const std::string path = "users/" + player + "/score-with-extra";
+        const auto signature = server::SignPost(fmt::format("{:064x}", number), i + 1, "POST", BoardPath + path, body);
+        posts.push_back(timer.Milliseconds({Verb::Post, path, "application/json", body, signature->Headers()}));
     }
     report(fmt::format("leaderboard_{}_rank_ms", name), Median(ranks));
     report(fmt::format("leaderboard_{}_neighbours_ms", name), Median(neighbours));

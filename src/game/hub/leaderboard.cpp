@@ -3,8 +3,8 @@
 #include "data/game_const.h"
 #include "game/game_manager.h"
 #include "game/save/user_id.h"
-#include "platform/kept_secret.h"
 #include "platform/services.h"
+#include "platform/signed_post.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ std::vector<cRankingInfo> ReadList(const Json& answer) {
 }
 
 void QueryList(const std::string& path, const GameManager::RankingCallback& callback) {
-    Query<std::vector<cRankingInfo>>(
-        path, ReadList, [callback](const auto& entries) { callback(entries.value_or(std::vector<cRankingInfo>())); });
+    Query<std::vector<cRankingInfo>>(path, ReadList, callback);
 }
 
 }  // namespace
@@ -83,19 +82,19 @@ void GameManager::PostRanking() {
     const std::string extra = engine::Format("{0}{1:0000}{2}", Country, wins % PostedWinsModulus,
                                              FirstCharacters(GameData.PlayerData.Name, PostedNameLength));
     const Json body = {{"transactionId", TransactionId}, {"score", score}, {"extra", extra}};
-    // The board takes posts for this player only with this proof, which it keeps from the first post on.
-    platform::Services::Get().Http->Send(
-        {Verb::Post, UrlOf(engine::Format("users/{0}/score-with-extra", GetBoardId())), "application/json",
-         body.dump(-1, ' ', false, Json::error_handler_t::replace),
-         {{"Authorization", "Bearer " + platform::KeptSecret("LeaderboardProof")}}},
-        {});
+    // The board takes posts for this player only when they are signed with his own key, which it keeps from the
+    // first post on. Nothing secret goes with the post.
+    const std::string url = UrlOf(engine::Format("users/{0}/score-with-extra", GetBoardId()));
+    std::string text = body.dump(-1, ' ', false, Json::error_handler_t::replace);
+    auto headers = platform::SignedPostHeaders(url, text);
+    platform::Services::Get().Http->Send({Verb::Post, url, "application/json", std::move(text), std::move(headers)}, {});
 }
 
 void GameManager::GetMyRank(RankingCallback callback) {
     Query<int>(engine::Format("users?userId={0}", GetBoardId()), ReadOwnRank,
                [this, callback](std::optional<int> rank) {
                    if (!rank) {
-                       callback({});
+                       callback(std::nullopt);
                    } else if (*rank <= 0) {
                        GetTopRank(callback);
                    } else {

@@ -57,8 +57,10 @@ bool GameManager::PlayTuto(int idx, Action callback) {
 
 void GameManager::OpenRankingUI() {
     SetBlock(true);
-    GetMyRank([this](const std::vector<cRankingInfo>& entries) {
+    GetMyRank([this](const std::optional<std::vector<cRankingInfo>>& entries) {
         SetBlock(false);
-        if (IsInLobby()) UIManager->OpenPopup<PvpRankingRecordPopup>(eUIType::PvpRankingRecord)->SetData(entries);
+        if (!IsInLobby()) return;
+        UIManager->OpenPopup<PvpRankingRecordPopup>(eUIType::PvpRankingRecord)
+            ->SetData(entries.value_or(std::vector<cRankingInfo>()), entries.has_value());
     });
 }

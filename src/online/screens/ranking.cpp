@@ -60,7 +60,7 @@ void PVPRecordDisplay::SetData(const cPVPRecord& record) {
     TrophyText->SetText(engine::FormatNumber(record.Trophy, "+#;-#;0"));
 }
 
-void PvpRankingRecordPopup::SetData(const std::vector<cRankingInfo>& userInfos) {
+void PvpRankingRecordPopup::SetData(const std::vector<cRankingInfo>& userInfos, bool reached) {
     GameTools::DestroyChildren(*RankingTarget);
     for (const cRankingInfo& info : userInfos) {
         GameTools::AddChild<PVPRankingDisplay>(*RankingTarget, RankingObj.Path)->SetData(info);
@@ -70,7 +70,8 @@ void PvpRankingRecordPopup::SetData(const std::vector<cRankingInfo>& userInfos) 
         GameTools::AddChild<PVPRecordDisplay>(*RecordTarget, RecordObj.Path)->SetData(record);
     }
     NoRecordObj->SetActive(GameData().PVPRecord.empty());
-    NoRankingObj->SetActive(userInfos.empty());
+    NoRankingObj->SetActive(reached && userInfos.empty());
+    NoBoardObj->SetActive(!reached);
 }
 
 void PVPTierDisplay::SetData(const cTierDatas& data) {

@@ -45,13 +45,15 @@ private:
 /// The leaderboard beside the player's match history.
 class PvpRankingRecordPopup : public UIBase {
 public:
-    void SetData(const std::vector<cRankingInfo>& userInfos);
+    /// `reached` is false when the board could not be asked: the list is then empty, and the popup says why.
+    void SetData(const std::vector<cRankingInfo>& userInfos, bool reached = true);
 
 private:
     engine::TemplatePath RankingObj, RecordObj;
     engine::Handle<engine::Object> RankingTarget, RecordTarget, NoRecordObj;
-    engine::Handle<engine::Object> NoRankingObj;  ///< Says why the board is empty, so that it is not blank.
-    FIELDS(RankingObj, RecordObj, RankingTarget, RecordTarget, NoRecordObj, NoRankingObj)
+    // Say why the board is empty, so that it is not blank: nobody is on it yet, or it could not be reached.
+    engine::Handle<engine::Object> NoRankingObj, NoBoardObj;
+    FIELDS(RankingObj, RecordObj, RankingTarget, RecordTarget, NoRecordObj, NoRankingObj, NoBoardObj)
 };
 
 class PVPTierDisplay : public engine::Component {

@@ -2,13 +2,13 @@
 
 #include <httplib.h>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "server/leaderboard/allowance.h"
+#include "server/leaderboard/post_signature.h"
 #include "server/leaderboard/request_gate.h"
 #include "server/leaderboard/score_store.h"
 
@@ -28,8 +28,6 @@ constexpr int MaxListSize = 1000;
 constexpr int MaxBoard = 1'000'000;
 constexpr int MaxRank = 1'000'000'000;
 constexpr double MaxScore = 2'147'483'647;  ///< Scores are trophies, whole and never negative.
-constexpr size_t MinProofBytes = 32, MaxProofBytes = 128;
-constexpr std::string_view ProofScheme = "Bearer ";
 
 enum Status {
     Ok = 200,
@@ -74,21 +72,21 @@ std::string CheckedUserId(std::string id) {
     return id;
 }
 
-/// Only a digest of the proof is kept, so that the storage gives away no one's proof.
-std::string DigestOfProof(const Request& request) {
-    const std::string header = request.get_header_value("Authorization");
-    const std::string_view proof = std::string_view(header).substr(std::min(header.size(), ProofScheme.size()));
-    if (!header.starts_with(ProofScheme) || !IsPlain(proof, MinProofBytes, MaxProofBytes)) {
-        throw Refusal{Unauthorized, "the post needs the player's proof"};
+/// The post's signature, checked against the post itself. Whose key it is, the store tells.
+PostSignature CheckedSignature(const Request& request) {
+    PostSignature signature{request.get_header_value(PlayerKeyHeader), 0,
+                            request.get_header_value(PostSignatureHeader)};
+    const std::string count = request.get_header_value(PostCountHeader);
+    if (signature.PlayerKey.empty() || signature.Signature.empty() || count.empty()) {
+        throw Refusal{Unauthorized, "the post needs the player's signature"};
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (!EVP_Digest(proof.data(), proof.size(), digest, &size, EVP_sha256(), nullptr)) {
-        throw std::runtime_error("no digest");
+    const char* end = count.data() + count.size();
+    const auto parsed = std::from_chars(count.data(), end, signature.Count);
+    const bool plainNumber = parsed.ec == std::errc() && parsed.ptr == end && std::to_string(signature.Count) == count;
+    if (!plainNumber || !VerifyPost(signature, request.method, request.path, request.body)) {
+        throw Refusal{Forbidden, "the signature is not over this post"};
     }
-    std::string text;
-    for (unsigned int i = 0; i < size; ++i) text += fmt::format("{:02x}", digest[i]);
-    return text;
+    return signature;
 }
 
 double CheckedScore(const Json& score) {
@@ -219,7 +217,7 @@ private:
         }
     }
 
-    /// Refused posts count against the address too, so that guessing proofs is as slow as posting.
+    /// Refused posts count against the address too, so that trying signatures is as slow as posting.
     Json PostScore(int board, const Request& request) {
         const std::string userId = CheckedUserId(request.matches[UserPart]);
         if (!ByAddress.Take(ClientOf(request))) throw Refusal{TooMany, "too many posts from this address"};
@@ -230,8 +228,9 @@ private:
         const double score = CheckedScore(body["score"]);
         const std::string extra = body["extra"];
         if (extra.size() > MaxExtraBytes) throw Refusal{BadRequest, "extra is too long"};
-        if (!Scores->ClaimOrCheckProof(userId, DigestOfProof(request))) {
-            throw Refusal{Forbidden, "the proof is not this player's"};
+        const PostSignature signature = CheckedSignature(request);
+        if (!Scores->TakeSignedCount(userId, signature.PlayerKey, static_cast<int64_t>(signature.Count))) {
+            throw Refusal{Forbidden, "the signature is not this player's, or the post was made before"};
         }
         if (!ByUser.Take(userId)) throw Refusal{TooMany, "too many posts for this player"};
 

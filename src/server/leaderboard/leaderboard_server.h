@@ -14,8 +14,8 @@ namespace server {
 ///   GET  users?userId=ID&prevSize=4&nextSize=5  a player and the neighbours
 ///   GET  users?start=1&size=10                  a run of ranks
 ///
-/// A post carries the player's proof in the header "Authorization: Bearer PROOF": a secret of the player's device,
-/// which the board keeps, as a digest, from the player's first post on, and which every later post must show.
+/// A post is signed by the player's device (see post_signature.h). The board keeps the player's key from his first post
+/// on, and takes a later post only when it is signed with that key and numbered above the last one taken.
 class LeaderboardServer {
 public:
     struct Rate {

@@ -1,5 +1,4 @@
 #include <hiredis/hiredis.h>
-#include <openssl/crypto.h>
 
 #include <chrono>
 #include <ctime>
@@ -20,7 +19,7 @@ constexpr size_t PipelineDepth = 1000;
 // member is the arrival, 16 hexadecimal digits, then the user id: equal scores then sort by arrival. Each player's
 // entry is one field of the board's hash: score, arrival, previous rank and date, each ended by a tab, then the extra.
 constexpr const char* ArrivalKey = "kaldorant:arrival";
-constexpr const char* ProofKey = "kaldorant:proofs";
+constexpr const char* SignerKey = "kaldorant:signers";
 std::string OrderKey(int board) { return fmt::format("kaldorant:board:{}:order", board); }
 std::string EntryKey(int board) { return fmt::format("kaldorant:board:{}:entries", board); }
 constexpr size_t ArrivalDigits = 16;
@@ -46,6 +45,18 @@ constexpr const char* PostScript = R"(
     redis.call('HSET', KEYS[2], ARGV[1],
                ARGV[2] .. '\t' .. arrival .. '\t' .. previous .. '\t' .. ARGV[4] .. '\t' .. ARGV[3])
     return previous
+)";
+
+/// One signed post's key and number, taken whole inside Redis. KEYS: signers. ARGV: user id, key, number. The field
+/// holds the key, a space and the last number taken.
+constexpr const char* TakeCountScript = R"(
+    local kept = redis.call('HGET', KEYS[1], ARGV[1])
+    if kept then
+        local key, last = string.match(kept, '^(%S+) (%d+)$')
+        if key ~= ARGV[2] or tonumber(ARGV[3]) <= tonumber(last) then return 0 end
+    end
+    redis.call('HSET', KEYS[1], ARGV[1], ARGV[2] .. ' ' .. ARGV[3])
+    return 1
 )";
 
 std::string Now() {
@@ -139,12 +150,10 @@ public:
         return ReadRange(board, first, rank + below - first + 1);
     }
 
-    bool ClaimOrCheckProof(const std::string& userId, const std::string& digest) override {
+    bool TakeSignedCount(const std::string& userId, const std::string& playerKey, int64_t count) override {
         const std::lock_guard lock(Mutex);
-        Command({"HSETNX", ProofKey, userId, digest});
-        const Reply kept = Command({"HGET", ProofKey, userId});
-        if (kept->type != REDIS_REPLY_STRING) return false;
-        return kept->len == digest.size() && CRYPTO_memcmp(kept->str, digest.data(), digest.size()) == 0;
+        const Reply taken = Command({"EVAL", TakeCountScript, "1", SignerKey, userId, playerKey, std::to_string(count)});
+        return taken->type == REDIS_REPLY_INTEGER && taken->integer == 1;
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,9 +41,10 @@ public:
     /// The player with up to `above` better and `below` worse entries; empty for an unknown player.
     virtual std::vector<RankedScore> Around(int board, const std::string& userId, int above, int below) = 0;
 
-    /// True when `digest` is the one kept for the player, or when none was kept: then it is kept from now on. Two
-    /// first claims at once keep one of them, and the other is refused.
-    virtual bool ClaimOrCheckProof(const std::string& userId, const std::string& digest) = 0;
+    /// Takes a signed post's key and number. True when `playerKey` is the key kept for the player, or none is kept
+    /// (it is kept from now on), and `count` is above the last one taken for him; `count` is then the last. Of two
+    /// first claims at once one is kept and the other refused, and a number is taken once only.
+    virtual bool TakeSignedCount(const std::string& userId, const std::string& playerKey, int64_t count) = 0;
 };
 
 /// A file of SQLite, created when missing; ":memory:" keeps nothing. One process at a time may serve it.

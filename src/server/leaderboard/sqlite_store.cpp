@@ -1,4 +1,3 @@
-#include <openssl/crypto.h>
 #include <sqlite3.h>
 
 #include <ext/pb_ds/assoc_container.hpp>
@@ -22,7 +21,7 @@ constexpr const char* Schema = R"(
         board INTEGER NOT NULL, user_id TEXT NOT NULL, score REAL NOT NULL, extra TEXT NOT NULL,
         previous_rank INTEGER NOT NULL, arrival INTEGER NOT NULL UNIQUE, posted TEXT NOT NULL,
         PRIMARY KEY (board, user_id));
-    CREATE TABLE IF NOT EXISTS proofs (user_id TEXT PRIMARY KEY, digest TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS signers (user_id TEXT PRIMARY KEY, player_key TEXT NOT NULL, last_count INTEGER NOT NULL);
 )";
 
 constexpr const char* PostScore = R"(
@@ -36,8 +35,12 @@ constexpr const char* SelectAllKeys = "SELECT board, score, arrival FROM scores"
 constexpr const char* SelectKey = "SELECT score, arrival FROM scores WHERE board = ? AND user_id = ?";
 constexpr const char* SelectByArrival =
     "SELECT user_id, score, previous_rank, extra, posted FROM scores WHERE arrival = ?";
-constexpr const char* ClaimProof = "INSERT INTO proofs VALUES (?, ?) ON CONFLICT (user_id) DO NOTHING";
-constexpr const char* SelectProof = "SELECT digest FROM proofs WHERE user_id = ?";
+// Changes one row when the post is taken, none otherwise.
+constexpr const char* TakeCount = R"(
+    INSERT INTO signers VALUES (?1, ?2, ?3)
+    ON CONFLICT (user_id) DO UPDATE SET last_count = excluded.last_count
+    WHERE player_key = excluded.player_key AND last_count < excluded.last_count
+)";
 
 /// A prepared statement with its parameters bound in order.
 class Statement {
@@ -147,13 +150,10 @@ public:
         return ReadRange(board, first, rank + below - first + 1);
     }
 
-    bool ClaimOrCheckProof(const std::string& userId, const std::string& digest) override {
+    bool TakeSignedCount(const std::string& userId, const std::string& playerKey, int64_t count) override {
         const std::lock_guard lock(Mutex);
-        Statement(Database, ClaimProof, userId, digest).Step();
-        Statement kept(Database, SelectProof, userId);
-        if (!kept.Step()) return false;
-        const std::string known = kept.Text(0);
-        return known.size() == digest.size() && CRYPTO_memcmp(known.data(), digest.data(), digest.size()) == 0;
+        Statement(Database, TakeCount, userId, playerKey, count).Step();
+        return sqlite3_changes(Database) == 1;
     }
 
 private:
