@@ -45,6 +45,9 @@ public:
         if (!Await<rooms::Welcome>()) Fail("the relay did not welcome a client");
     }
 
+    /// Ends the connection at once and says so, as a client that quits does; the relay frees its place.
+    void Quit() { Socket.Drop(0); }
+
     /// Sends at once. What comes meanwhile waits for Await.
     void Send(const rooms::Request& request) {
         Socket.Send(0, rooms::EncodeRequest(request));
@@ -178,10 +181,15 @@ size_t FillUpTo(Hostile& filler, size_t bytes, int& lastObject, const std::funct
     return stored;
 }
 
+/// Each filler calls from an address of its own, since the relay takes only a few connections from one address.
+std::string FillerAddress(int filler) {
+    return fmt::format("127.30.{}.{}", filler / 250, filler % 250 + 1);
+}
+
 /// Fills rooms to the brim and holds them, then tries to go past. First it tries keys that no match has.
 void Fill(const Target& target, int rooms, int serverPid) {
     {
-        Hostile stranger = Connect(target);
+        Hostile stranger = Connect(target, FillerAddress(rooms));
         MakeRoom(stranger);
         stranger.Send(
             rooms::SetRoomProperties{.Changes = {{std::string(rooms::LongestKey, 'k'), std::string(256, 'v')}}});
@@ -202,7 +210,7 @@ void Fill(const Target& target, int rooms, int serverPid) {
     };
     for (int room = 0; room < rooms; ++room) {
         filling = room;
-        Hostile& filler = fillers.emplace_back(Connect(target));
+        Hostile& filler = fillers.emplace_back(Connect(target, FillerAddress(room)));
         MakeRoom(filler);
         FillUpTo(filler, rooms::SeatBudget - Margin, lastObjects[room], keepAll);
         if (filler.IsDropped(std::chrono::milliseconds(0))) Fail("a filler was dropped before its budget was spent");
@@ -246,6 +254,7 @@ void Guess(const Target& target, const std::string& from) {
             guesser.Send(rooms::JoinByName{fmt::format("{:06}", guesses)});
             if (guesser.IsLetIn()) Fail("the code {:06} was guessed", guesses);
         }
+        guesser.Quit();
     }
     Hostile late = Connect(target, from);
     late.Send(rooms::JoinByName{code});
