@@ -115,6 +115,7 @@ void SalvageLines(std::string_view text, std::map<std::string, std::string, std:
         const size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = Trim(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.starts_with('{')) line.remove_prefix(1);
         if (line.ends_with(',')) line.remove_suffix(1);
         if (!line.starts_with('"')) continue;
         const nlohmann::json entry = nlohmann::json::parse(fmt::format("{{{}}}", line), nullptr, false);
@@ -223,7 +224,6 @@ void Preferences::Load() {
         Values[key] = value;
         FromEarlier.insert(key);
     }
-    if (!StoredIsGood && !Values.empty()) Unsaved = SaveDue = true;
 }
 
 Preferences::Map Preferences::KeepUsable(Map& stored) const {

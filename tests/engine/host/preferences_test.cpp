@@ -182,6 +182,7 @@ TEST_F(PreferencesTest, WhatCannotBeReadOfTheFileIsTakenFromTheGenerationBefore)
             EXPECT_EQ(preferences.GetString("key"), damage.Key);
             EXPECT_EQ(preferences.IsEarlier("key"), std::string_view(damage.Key) == "old");
             EXPECT_THAT(preferences.DamagedFile(), testing::MatchesRegex(".*/preferences.json.damaged-[0-9]+"));
+            preferences.SetString("third", "3");
         }
         // What could be read is written again, and the damaged file never becomes the generation before.
         EXPECT_EQ(Stored(), damage.Key);
