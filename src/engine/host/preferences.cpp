@@ -109,19 +109,34 @@ struct Stored {
     std::string Text;
 };
 
-/// The file is written a value a line, so a line that still parses holds a value that is whole.
-void SalvageLines(std::string_view text, std::map<std::string, std::string, std::less<>>& values) {
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = Trim(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.starts_with('{')) line.remove_prefix(1);
-        if (line.ends_with(',')) line.remove_suffix(1);
-        if (!line.starts_with('"')) continue;
-        const nlohmann::json entry = nlohmann::json::parse(fmt::format("{{{}}}", line), nullptr, false);
-        if (entry.is_object() && entry.size() == 1 && entry.begin()->is_string()) {
-            values.emplace(entry.begin().key(), entry.begin()->get<std::string>());
-        }
+constexpr std::string_view Blanks = " \t\r\n";
+
+/// The JSON string that begins with the quote at `at`, which is moved past it.
+std::optional<std::string> StringAt(std::string_view text, size_t& at) {
+    size_t end = at + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    if (end >= text.size()) return std::nullopt;
+    const nlohmann::json token = nlohmann::json::parse(text.substr(at, end + 1 - at), nullptr, false);
+    if (!token.is_string()) return std::nullopt;
+    at = end + 1;
+    return token.get<std::string>();
+}
+
+/// Every member `"key": "value"` that is still whole, wherever the damage around it lies.
+void Salvage(std::string_view text, std::map<std::string, std::string, std::less<>>& values) {
+    for (size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        size_t next = at;
+        const std::optional<std::string> key = StringAt(text, next);
+        if (!key) continue;
+        const size_t colon = text.find_first_not_of(Blanks, next);
+        if (colon == std::string_view::npos || text[colon] != ':') continue;
+        size_t end = text.find_first_not_of(Blanks, colon + 1);
+        if (end == std::string_view::npos || text[end] != '"') continue;
+        const std::optional<std::string> value = StringAt(text, end);
+        const size_t after = text.find_first_not_of(Blanks, end);
+        if (!value || (after != std::string_view::npos && text[after] != ',' && text[after] != '}')) continue;
+        values.emplace(*key, *value);
+        at = end - 1;  // The closing quote of the value.
     }
 }
 
@@ -149,7 +164,7 @@ Stored ReadStored(const std::string& path) {
             }
         }
     } else {
-        SalvageLines(stored.Text, stored.Values);
+        Salvage(stored.Text, stored.Values);
     }
     return stored;
 }
