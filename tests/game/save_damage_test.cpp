@@ -12,6 +12,7 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "game/cheats.h"
 #include "game/save/encryption_tools.h"
 #include "support/game_test.h"
@@ -100,8 +101,8 @@ protected:
         return file.dump(1) + "\n";
     }
 
-    /// A value somewhere in the record, as a JSON pointer; never the record itself.
-    std::string AnyPath(const Json& root) {
+    /// Every value in the record, as JSON pointers; never the record itself.
+    static std::vector<std::string> Paths(const Json& root) {
         std::vector<std::string> paths;
         const std::function<void(const Json&, const std::string&)> walk = [&](const Json& node,
                                                                               const std::string& path) {
@@ -113,16 +114,21 @@ protected:
             }
         };
         walk(root, "");
+        return paths;
+    }
+
+    std::string AnyPath(const Json& root) {
+        const std::vector<std::string> paths = Paths(root);
         return paths[Pick(paths.size())];
     }
 
     size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(Dice); }
 
-    Json BadValue() {
-        const Json values[] = {"text", -1, 2147483648LL, -2147483649LL, 4242.5, -1e300, nullptr, true, Json::object(),
-                               Json::array(), "CT_Bogus", "2026-02-30T00:00:00", Json::array({1, "x"}), 1e-9};
-        return values[Pick(std::size(values))];
-    }
+    static inline const Json BadValues[] = {"text",  -1,   2147483648LL,   -2147483649LL,
+                                            4242.5,  -1e300, nullptr,      true,
+                                            Json::object(), Json::array(), "CT_Bogus", "2026-02-30T00:00:00",
+                                            Json::array({1, "x"}), 1e-9};
+    Json BadValue() { return BadValues[Pick(std::size(BadValues))]; }
 
     std::string Flipped(std::string text, int flips, size_t from, size_t to) {
         for (int flip = 0; flip < flips; ++flip) text[from + Pick(to - from)] ^= static_cast<char>(1 << Pick(8));
@@ -267,6 +273,58 @@ TEST_F(SaveDamage, TheGameStartsAndKeepsWhatCanBeReadOfEveryDamagedSave) {
         if (HasFailure()) break;  // One case at a time, with its seed, is enough to go on.
     }
     EXPECT_GE(kinds.size(), 8u);
+}
+
+TEST_F(SaveDamage, EveryKindOfFieldOfTheRecordTakesBadValues) {
+    // One place of each kind: the rows of a list, or of a map keyed by numbers or by members of an enumeration
+    // (which are written as "CT_AR0"), are alike.
+    const auto isRowKey = [](std::string_view step) {
+        const size_t capitals = step.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        return step.find_first_not_of("0123456789") == std::string_view::npos ||
+               (capitals > 0 && capitals != std::string_view::npos && step[capitals] == '_');
+    };
+    std::map<std::string, std::string> places;
+    for (const std::string& path : Paths(Game)) {
+        std::string kind;
+        const std::string steps = path.substr(1);
+        for (const std::string_view step : engine::Split(steps, '/')) {
+            kind += "/" + (isRowKey(step) ? std::string("#") : std::string(step));
+        }
+        places.emplace(kind, path);
+    }
+    ASSERT_GT(places.size(), 60u);
+    size_t number = 0;
+    for (const auto& [kind, path] : places) {
+        for (int round = 0; round < 2; ++round) {
+            const Json& value = BadValues[(number++ * 5) % std::size(BadValues)];
+            SCOPED_TRACE(fmt::format("{} at {}", value.dump(), path));
+            Json game = Game;
+            game[Json::json_pointer(path)] = value;
+            Damage({"", WithGame(game)});
+            engine::LogCapture log;
+            Launch();
+            Check({"", WithGame(game), Expect::Present, path});
+            EXPECT_THAT(log.Errors, testing::IsEmpty());
+            Kill();
+        }
+        if (HasFailure()) break;
+    }
+
+    const Json settings = Json::parse(EncryptionTools::Open(File["GameSetting"].get<std::string>()));
+    for (const std::string& path : Paths(settings)) {
+        const Json& value = BadValues[(number++ * 5) % std::size(BadValues)];
+        SCOPED_TRACE(fmt::format("{} at the setting {}", value.dump(), path));
+        Json changed = settings;
+        changed[Json::json_pointer(path)] = value;
+        Json file = File;
+        file["GameSetting"] = EncryptionTools::Seal(changed.dump());
+        Damage({"", file.dump(1) + "\n"});
+        engine::LogCapture log;
+        Launch();
+        Check({"", file.dump(1), Expect::Present});
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        Kill();
+    }
 }
 
 TEST_F(SaveDamage, ANewGameComesOnlyWhenNoGoodCopyIsLeft) {

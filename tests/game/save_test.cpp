@@ -395,6 +395,33 @@ TEST_F(SavedGame, UnreadableSettingsAreKeptAndTheDefaultsTakeTheDevicesLanguage)
     EXPECT_EQ(Hub().Country, "KR");
 }
 
+TEST_F(SavedGame, DamagedSettingsGiveWayToTheOnesSavedBeforeOrAreRepairedOneByOne) {
+    Hub().GameSettingData.BGM = 0.25f;
+    Hub().SaveGameSetting();
+    World().Step();
+    Hub().GameSettingData.SE = 0.5f;
+    Hub().SaveGameSetting();
+    Kill();
+    const std::string path = Profile + "/preferences.json";
+    const Json file = Json::parse(std::ifstream(path));
+    Json settings = Json::parse(EncryptionTools::Open(file["GameSetting"].get<std::string>()));
+    settings["SE"] = "loud";
+    settings["Language"] = 42.5;
+    const std::pair<std::string, Trouble::Kind> damages[] = {
+        {"AAAA", Trouble::RestoredSettings}, {EncryptionTools::Seal(settings.dump()), Trouble::RepairedSettings}};
+    for (const auto& [text, kind] : damages) {
+        Json damaged = file;
+        damaged["GameSetting"] = text;
+        std::ofstream(path) << damaged.dump(1);
+        Launch();
+        ExpectKept(text, kind);
+        EXPECT_FLOAT_EQ(Hub().GameSettingData.BGM, 0.25f);
+        EXPECT_FLOAT_EQ(Hub().GameSettingData.SE, 0.7f);  // The one saved before, or the default.
+        EXPECT_EQ(Hub().GameSettingData.Language, eLanguageType::English);
+        Kill();
+    }
+}
+
 TEST_F(SavedGame, AmountsNeitherWrapNorGoBelowZero) {
     Game().AddItem(IT_Pvp_Coin, INT_MAX - 7 - Game().GetItemAmount(IT_Pvp_Coin));
     Game().AddItem(IT_Pvp_Coin, 10);
