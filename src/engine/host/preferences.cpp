@@ -333,8 +333,12 @@ void Preferences::Write(const std::string& text) {
     if (StoredIsGood && fs::is_regular_file(path)) {
         const std::string earlier = Profile + EarlierName, earlierDraft = earlier + ".new";
         unlink(earlierDraft.c_str());
-        if (link(path.c_str(), earlierDraft.c_str()) != 0) WriteThrough(earlierDraft, ReadWhole(path));
-        Require(rename(earlierDraft.c_str(), earlier.c_str()) == 0, "keep the last generation of", path);
+        try {
+            if (link(path.c_str(), earlierDraft.c_str()) != 0) WriteThrough(earlierDraft, ReadWhole(path));
+            Require(rename(earlierDraft.c_str(), earlier.c_str()) == 0, "keep the last generation of", path);
+        } catch (const ProfileError& failure) {  // An older generation stays; the save itself can go on.
+            LogWarning("{}", failure.what());
+        }
     }
     Require(rename(draft.c_str(), path.c_str()) == 0, "replace", path);
     Require(fsync(OpenFile(Profile, O_RDONLY | O_DIRECTORY).Descriptor) == 0, "write", Profile);

@@ -208,6 +208,14 @@ TEST_F(PreferencesTest, AFolderWhereTheFileBelongsIsMovedAsideWhole) {
         EXPECT_TRUE(preferences.Save());
     }
     EXPECT_EQ(Stored(), "newer");
+
+    // One where the generation before belongs keeps no save from being written.
+    std::filesystem::remove(Profile.Path + "/preferences.previous.json");
+    Profile.Write("preferences.previous.json/inside.txt", "mine");
+    LogCapture log;
+    Store("newest");
+    EXPECT_EQ(Stored(), "newest");
+    EXPECT_TRUE(log.Errors.empty());
 }
 
 TEST_F(PreferencesTest, AnUnusableValueIsTakenFromTheGenerationBeforeAndKeepsItThere) {
