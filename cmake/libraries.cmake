@@ -20,7 +20,7 @@ kd_libraries(lib_engine sdl2 SDL2_image glesv2 egl freetype2 bullet openal)
 target_include_directories(lib_engine SYSTEM INTERFACE /usr/include/recastnavigation)
 target_link_libraries(lib_engine INTERFACE Recast Detour DetourCrowd)
 
-kd_libraries(lib_network libenet cpp-httplib sqlite3 openssl)
+kd_libraries(lib_network libenet libsodium zlib cpp-httplib sqlite3 openssl hiredis)
 # Debian's cpp-httplib is a shared library whose class layouts depend on these.
 target_compile_definitions(lib_network INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT
                            CPPHTTPLIB_BROTLI_SUPPORT)

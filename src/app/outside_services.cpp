@@ -59,7 +59,7 @@ std::string OutsideServices::FindLeaderboard(const AppOptions& options) {
     if (!options.Server.empty()) return fmt::format("http://{}:{}", options.Server, settings.Port);
     try {
         Leaderboard = std::make_unique<server::LeaderboardServer>(server::LeaderboardServer::Options{
-            .AppKey = settings.AppKey, .DatabasePath = options.Profile + "/leaderboard.db"});
+            .AppKey = settings.AppKey, .Storage = options.Profile + "/leaderboard.db"});
         return Leaderboard->Address();
     } catch (const std::runtime_error& failure) {
         engine::LogWarning("there will be no rankings: {}", failure.what());

@@ -7,6 +7,8 @@
 #include "foundation/app_data.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
+#include "foundation/localize.h"
+#include "lobby/popups/ok_popup.h"
 #include "online/match_link.h"
 #include "online/net_view.h"
 #include "platform/room/client.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float CoverFadeTime = 0.3f;
 constexpr int NoSuchRoomText = 577;
+constexpr int ChangedKeyTitle = 9, ChangedKeyText = 10;  ///< In "Error".
 
 GameManager& GM() {
     return GameManager::instance();
@@ -158,6 +161,16 @@ void MatchManager::OnDisconnected() {
     GM().FriendMatchToast = false;
     Answer(OnConnectCB, false);
     Answer(OnJoinedCB, false);
+    if (RoomClient::Get().RefusedServerKey()) TellOfChangedKey();
+}
+
+/// As loud as it must be: someone may be posing as the server, and the player alone can tell a server set up anew. The
+/// title has nowhere to say it; the lobby says it at the next try.
+void MatchManager::TellOfChangedKey() {
+    GameManager& hub = GM();
+    if (!IsInLobby() || !hub.UIManager) return;
+    hub.UIManager->OpenPopup<OKPopup>(eUIType::OK)
+        ->SetData(Localize::Format("Error", ChangedKeyTitle), Localize::Format("Error", ChangedKeyText), [] {});
 }
 
 /// The game waits behind the cover for an arena that will now never be named.

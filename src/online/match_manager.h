@@ -44,6 +44,7 @@ private:
     void OnRefused(rooms::Refusal reason);
     void OnPlayerEnteredRoom();
     void OnDisconnected();
+    static void TellOfChangedKey();
     void ReturnToLobbyIfStranded();
     void ForgetRequests();
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +14,7 @@ struct HttpRequest {
     std::string Url;
     std::string ContentType;
     std::string Body;
+    std::vector<std::pair<std::string, std::string>> Headers;  ///< Besides the content type.
 };
 
 struct HttpResponse {

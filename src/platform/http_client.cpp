@@ -46,6 +46,7 @@ HttpResponse Transfer(httplib::Client& client, const std::string& path, const Ex
     request.path = path;
     request.body = exchange.Request.Body;
     request.set_header("Content-Type", exchange.Request.ContentType);
+    for (const auto& [name, value] : exchange.Request.Headers) request.set_header(name, value);
     request.content_receiver = [&](const char* data, size_t size, uint64_t, uint64_t) {
         response.Body.append(data, size);
         return response.Body.size() <= MaxAnswerBytes && Clock::now() < exchange.Deadline;

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int FreePortAttempts = 5;
+
 /// Must come before any thread starts, since threads inherit it.
 sigset_t HoldStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
@@ -24,20 +26,41 @@ int Serve(int argc, char** argv) {
     const engine::Node settings = engine::content::Load("settings.yaml").Require("Leaderboard");
     server::LeaderboardServer::Options options{.Port = settings.Require("Port").As<int>(),
                                                .AppKey = settings.Require("AppKey").Text(),
-                                               .DatabasePath = "leaderboard.db"};
+                                               .Storage = "leaderboard.db"};
+    std::string sharedBoard;
 
     CLI::App app("Serves Kaldorant's online battles and leaderboard.", "kaldorant-server");
     app.add_option("--listen", options.Host, "Address to listen on; 0.0.0.0 for every network")->capture_default_str();
     app.add_option("--port", options.Port, "Port for the leaderboard (TCP) and the rooms (UDP); 0 for a free one")
         ->capture_default_str()
         ->check(CLI::Range(0, UINT16_MAX));
-    app.add_option("--database", options.DatabasePath, "File of the leaderboard")->capture_default_str();
+    app.add_option("--database", options.Storage, "File of the leaderboard")->capture_default_str();
+    app.add_option("--leaderboard", sharedBoard, "redis://HOST:PORT keeps the board in Redis, for several servers")
+        ->check([](const std::string& address) {
+            return address.starts_with("redis://") ? "" : "the leaderboard is an address such as redis://HOST:PORT";
+        });
+    std::string keyPath = "rooms.key";
+    app.add_option("--key", keyPath, "File of the rooms' lasting key, made when missing; games refuse a changed one")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    if (!sharedBoard.empty()) options.Storage = sharedBoard;
 
+    const auto keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Kept(keyPath));
     const sigset_t stopSignals = HoldStopSignals();
-    const server::LeaderboardServer leaderboard(options);
-    const rooms::RelayServer relay(options.Host, leaderboard.Port());
-    fmt::print("leaderboard at {}\nrooms on UDP port {}\n", leaderboard.Address(), relay.Port());
+    std::optional<server::LeaderboardServer> leaderboard;
+    std::optional<rooms::RelayServer> relay;
+    // A free TCP port may be taken for UDP; then another is tried.
+    for (int attempt = 1; !relay; ++attempt) {
+        leaderboard.reset();
+        leaderboard.emplace(options);
+        try {
+            relay.emplace(options.Host, leaderboard->Port(), keys);
+        } catch (const std::runtime_error&) {
+            if (options.Port != 0 || attempt == FreePortAttempts) throw;
+        }
+    }
+    fmt::print("leaderboard at {}\nrooms on UDP port {}\nroom key {}\n", leaderboard->Address(), relay->Port(),
+               rooms::KeyText(keys->Public()));
     std::fflush(stdout);
 
     int received = 0;

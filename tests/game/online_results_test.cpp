@@ -1,3 +1,4 @@
+#include "engine/host/preferences.h"
 #include "platform/services.h"
 #include "support/game_test.h"
 
@@ -96,6 +97,17 @@ TEST_F(OnlineResults, AResultIsPostedAndComesBackInTheRanking) {
     Game().PVPTrophy = 1201;
     Hub().PostRanking();
     EXPECT_EQ(Ranking().at(0).score, 0) << "more than 40 trophies a win";
+
+    // The proof that the board took with the first post stays in the profile.
+    Kill();
+    Launch();
+    Game().PVPTrophy = 300;
+    Hub().PostRanking();
+    EXPECT_EQ(Ranking().at(0).score, 300);
+    engine::Preferences::Get().Delete("LeaderboardProof");
+    Game().PVPTrophy = 310;
+    Hub().PostRanking();
+    EXPECT_EQ(Ranking().at(0).score, 300) << "without its proof a profile cannot post for its player any more";
 
     Game().UserId = "someone else";
     EXPECT_EQ(Ranking().size(), 1u) << "an unranked player sees the top";

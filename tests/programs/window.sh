@@ -27,7 +27,8 @@ refused() {
 "$build/kdtool" play --profile "$profile" <(echo quiet)
 open_window
 refused 'in use' "$build/kaldorant" --profile "$profile"
-refused 'no display' env -u DISPLAY "$build/kaldorant" --profile "$scratch/other"
+refused 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$build/kaldorant" --profile "$scratch/other"
+[ "$(wc -l < "$scratch/refusal")" = 1 ] || { echo "a missing display takes more than one line:"; cat "$scratch/refusal"; exit 1; }
 refused 'Usage' "$build/kaldorant" --no-such-option
 
 # Escape closes the lobby's greetings and then asks whether to quit. At this size, and only at this size, "Yes" lies
@@ -40,6 +41,10 @@ done
 kill -0 "$game" 2>/dev/null && { echo "the window does not answer"; exit 1; }
 wait "$game"
 ! grep '^error' "$scratch/log" || exit 1
+# Whether or not there is a sound card, the sound libraries' own search is not shown; at most one line says the game
+# is silent.
+! grep -E '^(ALSA|AL) lib' "$scratch/log" || { echo "the sound libraries speak for themselves"; exit 1; }
+(( $(grep -c 'sound' "$scratch/log") <= 1 )) || { echo "more than one line about sound:"; cat "$scratch/log"; exit 1; }
 
 open_window
 kill -TERM "$game"

@@ -61,6 +61,7 @@ void Drag(Session& session, engine::Vec2 from, engine::Vec2 to, float seconds) {
 }
 
 void TakePicture(Session& session, const std::string& name) {
+    if (session.PictureFolder.empty()) return;
     const glm::ivec2 size = session.ScreenSize;
     render::SavePng(render::CaptureFrame(size.x, size.y), fmt::format("{}/{}.png", session.PictureFolder, name));
 }

@@ -212,7 +212,7 @@ void ListVerbs(const Invocation&) {
 const Register<Subcommand> subcommands{
     {"play",
      "Runs a script (docs/kdtool.md)",
-     {{"SCRIPT", "The script; /dev/stdin reads it from the input"}, {"--pictures", "Folder for its pictures", "."}},
+     {{"SCRIPT", "The script; /dev/stdin reads it from the input"}, {"--pictures", "Folder for its pictures (none: they are not saved)", ""}},
      Play},
     {"commands", "Lists what a script can do and read", {}, ListVerbs},
 };

@@ -51,7 +51,8 @@ public:
 
     SessionOptions Options;
     engine::Vec2 ScreenSize{1280, 720};
-    std::string PictureFolder = ".";
+    /// Where `shot` saves its PNGs; with none given, a picture is only checked, so that a run leaves no files behind.
+    std::string PictureFolder;
     /// Each runs before every frame until the game ends, for what acts by itself, like the auto-player.
     std::vector<std::function<void()>> BeforeFrame;
     /// Runs before every frame, across restarts too, and may hold it back.

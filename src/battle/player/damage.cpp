@@ -48,16 +48,23 @@ std::string_view ImpactSound(DAMAGE_EFFECT effect) {
 
 }  // namespace
 
+bool PLAYER_Script::Keeps_Half_Health() const {
+    return IsOwn() && IsBeginnerStage(*GamePlay_Script);
+}
+
 void PLAYER_Script::Player_Damage_Operation(float damage, DAMAGE_EFFECT effect) {
     if (!IsInPlay() || !(IsOwn() || IsBot())) return;
     const int loss = static_cast<int>(WithDamageCheat(damage, IsBot()));
-    Player_HP_Now = std::max(Player_HP_Now - loss, IsBeginnerStage(*GamePlay_Script) ? Player_HP_Max / 2 : 0);
+    const int floor = IsBeginnerStage(*GamePlay_Script) ? Player_HP_Max / 2 : 0;
+    const bool held = Player_HP_Now - loss < floor;
+    Player_HP_Now = std::max(Player_HP_Now - loss, floor);
     if (Player_HP_Now == 0) Use_Weapon_Buff_Effect_View(false);
     PVP_Player_HP_Minus();
     Announce(PVP_ACTION_TEXT::DAMAGE, loss);
     if (!IsOwn()) return;
 
     GamePlay_UI_Script->Damage_Effect_View(effect);
+    if (held) GamePlay_UI_Script->Health_Floor_View();
     Camera_Shake_Start(HitShakeSeconds, HitShakeSize);
     Player_Hit_Sound(effect);
 }

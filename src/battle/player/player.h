@@ -145,6 +145,8 @@ public:
     // ---- Damage and kills (damage.cpp, kills.cpp)
 
     void Player_Damage_Operation(float damage, DAMAGE_EFFECT effect);
+    /// In the first stages nothing takes the own player below half of his hit points.
+    bool Keeps_Half_Health() const;
     /// Replaces any running poison. Only the own player can be poisoned.
     void Poison_Damage_Init(float duration, float interval, float damage);
     void Zombie_Kill_Count_Init(bool headShot, WEAPON_TYPE weaponType, engine::Handle<ZOMBIE_Script> zombie);

@@ -57,6 +57,8 @@ void GAMEPLAY_UI_Script::ShowHitPoints() {
         : IsDefenseBattle() ? ShowHealth(Defence_Player_HP_Gauge_Img, Defence_Player_HP_Gauge_Ani_Img,
                                          Defence_Player_HP_Text, player)
                             : ShowHealth(Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, player);
+    // Marks where the bar stops falling in the first stages.
+    for (const Object& mark : Health_Floor_OJ) mark->SetActive(player.Keeps_Half_Health());
     const bool isLow = left <= GameConst::PLAYER_LOWHPEFFECT_RATE;
     Warning_BG_Img_OJ->SetActive(isLow);
     if (!isLow || player.Player_HP_Now <= 0 || (HP_Warning_Sound_Time -= Delta()) > 0) return;

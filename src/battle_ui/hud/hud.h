@@ -73,6 +73,8 @@ public:
     void Wave_Msg_UI_View();
     void Warning_UI_View(int textKey, float delay);
     void Damage_Effect_View(DAMAGE_EFFECT kind);
+    /// Says why a hit took nothing: the first stages keep the player at half health.
+    void Health_Floor_View();
     void Quest_Clear_Delegate(int questIndex);
     void Npc_UI_Off();
     void Npc_UI_Init(int slot, const std::string& spriteName);
@@ -161,6 +163,7 @@ private:
     Image Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Defence_Player_HP_Gauge_Img, Defence_Player_HP_Gauge_Ani_Img;
     Text Player_HP_Text, Defence_Player_HP_Text;
     Object Warning_BG_Img_OJ;
+    std::vector<Object> Health_Floor_OJ, Health_Floor_Note_OJ;  ///< Of each health bar that can show it.
     Image Defence_Wave_Gauge_Img;
     Label Defence_Wave_Text, Defence_Weapon_Name_Text;
 
@@ -203,7 +206,7 @@ private:
 
     FIELDS(UI_OJ, Tutorial_UI_OJ, ActiveSkill_Use_OK_Effect_OJ, Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ,
            Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text, Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, Defence_Player_HP_Gauge_Img,
-           Defence_Player_HP_Gauge_Ani_Img, Defence_Player_HP_Text, Warning_BG_Img_OJ,
+           Defence_Player_HP_Gauge_Ani_Img, Defence_Player_HP_Text, Warning_BG_Img_OJ, Health_Floor_OJ, Health_Floor_Note_OJ,
            Defence_Wave_Gauge_Img, Defence_Wave_Text, Defence_Weapon_Name_Text, Time_UI_OJ, Time_Boss_Effect_Red_OJ,
            Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ, Time_Text, Boss_Time_Text, Boss_HP_Text,
            Boss_HP_Count_Text, Boss_HP_Img, Boss_HP_Color, Recovery_Button_OJ, Grenade_Button_OJ, ActiveSkill_Button_OJ,

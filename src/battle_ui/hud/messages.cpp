@@ -15,6 +15,7 @@ namespace {
 constexpr float MessageSeconds = 2;
 constexpr float WarningSeconds = 1.5f;
 constexpr float OverlaySeconds = 1;
+constexpr float FloorNoteSeconds = 3;
 constexpr int WaveText = 609;
 
 }  // namespace
@@ -94,6 +95,17 @@ void GAMEPLAY_UI_Script::Damage_Effect_View(DAMAGE_EFFECT kind) {
     // In the order of DAMAGE_EFFECT; a bomb has no overlay of its own.
     const std::array own{Approach_Left_Img, Approach_Right_Img, Approach_Animal_Img, Throw_1_Img, Throw_2_Img};
     if (const size_t index = engine::ToInt(kind); index < own.size()) Flash(*own[index], OverlaySeconds);
+}
+
+void GAMEPLAY_UI_Script::Health_Floor_View() {
+    if (!Owner().IsActive()) return;
+    // Claws come several times a second: the note stays put while they do, and goes a while after the last.
+    for (const Object& note : Health_Floor_Note_OJ) {
+        engine::Object& shown = *note;
+        shown.SetActive(true);
+        Flashes[&shown].Stop();
+        Flashes[&shown] = After(FloorNoteSeconds, [&shown] { shown.SetActive(false); });
+    }
 }
 
 void GAMEPLAY_UI_Script::Quest_Clear_Delegate(int questIndex) {

@@ -3,8 +3,10 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <tuple>
 
@@ -30,11 +32,47 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
+/// While it lives, the sound libraries keep quiet about a machine with no sound card, which would otherwise fill the
+/// error output with a dozen lines; the caller says in one line that the game is silent.
+class QuietSearch {
+public:
+    QuietSearch() {
+        // Each step of the search the sound library logs as an error unless told otherwise; a player who sets the
+        // level himself sees them.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // The card library is loaded by the sound library only when it looks for a device; loaded here first, it is
+        // the same copy, and takes a handler that swallows its messages.
+        Cards = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (Cards) SetHandler = reinterpret_cast<HandlerSetter>(dlsym(Cards, "snd_lib_error_set_handler"));
+        if (SetHandler) SetHandler(&Ignore);
+    }
+    ~QuietSearch() {
+        if (SetHandler) SetHandler(nullptr);  // Its own handler again, for faults once a device is open.
+        if (Cards) dlclose(Cards);
+    }
+    QuietSearch(const QuietSearch&) = delete;
+    QuietSearch& operator=(const QuietSearch&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using HandlerSetter = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* Cards = nullptr;
+    HandlerSetter SetHandler = nullptr;
+};
+
+ALCdevice* OpenDevice(bool loopback) {
+    if (loopback) return alcLoopbackOpenDeviceSOFT(nullptr);
+    const QuietSearch quiet;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(Output::Kind kind) {
     const bool loopback = kind == Output::Kind::Loopback;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDevice(loopback);
     if (!device) return nullptr;
 
     std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};

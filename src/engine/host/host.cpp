@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/output.h"
@@ -37,11 +38,23 @@ public:
     Video() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, CanReachWayland() ? "x11,wayland,KMSDRM" : "x11,KMSDRM",
+                                SDL_HINT_DEFAULT);
         Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "There is no display to open a window on");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
+
+private:
+    /// A Wayland compositor is found through an absolute socket path, or a socket in the runtime folder. Without
+    /// either, trying it would only print an error of its own before ours.
+    static bool CanReachWayland() {
+        const auto absolute = [](const char* variable) {
+            const char* value = std::getenv(variable);
+            return value && value[0] == '/';
+        };
+        return absolute("WAYLAND_DISPLAY") || absolute("XDG_RUNTIME_DIR");
+    }
 };
 
 class Host {

@@ -71,9 +71,14 @@ bool List::ArrangeAlong(int axis, bool stretch) {
 bool Grid::Arrange() {
     const std::vector<Rect*> items = Items();
     const int count = static_cast<int>(items.size());
-    const Vec2 pitch = Cell + Spacing;
-    const int fitting = static_cast<int>((Padding.Inside(Frame().Area()).Size().x + Spacing.x + 0.5f) / pitch.x);
+    const float width = Padding.Inside(Frame().Area()).Size().x;
+    const int fitting = static_cast<int>((width + Spacing.x + 0.5f) / (Cell.x + Spacing.x));
     const int perLine = Rows > 0 ? Rows : Columns > 0 ? Columns : std::max(fitting, 1);
+    Vec2 cell = Cell;
+    if (Stretch && Rows == 0 && Columns == 0) {
+        cell.x = std::max(Cell.x, (width - Spacing.x * static_cast<float>(perLine - 1)) / static_cast<float>(perLine));
+    }
+    const Vec2 pitch = cell + Spacing;
     const auto oriented = [&](int along, int lines) { return Rows > 0 ? Vec2(lines, along) : Vec2(along, lines); };
 
     bool resized = false;
@@ -81,8 +86,8 @@ bool Grid::Arrange() {
     const Box seat = Seat(glm::max(cells * pitch - Spacing, 0.f), Rows > 0 ? 0 : 1, resized);
     for (int i = 0; i < count; ++i) {
         const Vec2 offset = oriented(i % perLine, i / perLine) * pitch;
-        resized |= Resize(*items[i], Cell);
-        items[i]->SetCorner({seat.Min.x + offset.x, seat.Max.y - offset.y - Cell.y});
+        resized |= Resize(*items[i], cell);
+        items[i]->SetCorner({seat.Min.x + offset.x, seat.Max.y - offset.y - cell.y});
     }
     return resized;
 }

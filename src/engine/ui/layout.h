@@ -54,8 +54,10 @@ public:
     Vec2 Cell{100};
     int Columns = 0;  ///< 0 for as many as fit.
     int Rows = 0;
+    /// With as many columns as fit, the cells widen so that their columns fill the width, leaving no strip.
+    bool Stretch = false;
     bool Arrange() override;
-    FIELDS(Cell, Columns, Rows)
+    FIELDS(Cell, Columns, Rows, Stretch)
 };
 
 }  // namespace ui

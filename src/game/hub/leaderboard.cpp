@@ -3,6 +3,7 @@
 #include "data/game_const.h"
 #include "game/game_manager.h"
 #include "game/save/user_id.h"
+#include "platform/kept_secret.h"
 #include "platform/services.h"
 
 namespace {
@@ -82,9 +83,11 @@ void GameManager::PostRanking() {
     const std::string extra = engine::Format("{0}{1:0000}{2}", Country, wins % PostedWinsModulus,
                                              FirstCharacters(GameData.PlayerData.Name, PostedNameLength));
     const Json body = {{"transactionId", TransactionId}, {"score", score}, {"extra", extra}};
+    // The board takes posts for this player only with this proof, which it keeps from the first post on.
     platform::Services::Get().Http->Send(
         {Verb::Post, UrlOf(engine::Format("users/{0}/score-with-extra", GetBoardId())), "application/json",
-         body.dump(-1, ' ', false, Json::error_handler_t::replace)},
+         body.dump(-1, ' ', false, Json::error_handler_t::replace),
+         {{"Authorization", "Bearer " + platform::KeptSecret("LeaderboardProof")}}},
         {});
 }
 

@@ -1,24 +1,16 @@
 #include "platform/room/client.h"
 
-#include <random>
-
 #include "engine/core/log.h"
-#include "engine/host/preferences.h"
+#include "platform/kept_secret.h"
 #include "platform/room/link.h"
 #include "platform/services.h"
 
 namespace platform {
 namespace {
 
-/// Binds a kept seat to this profile. It does not come from the game's random stream, which a seed gives away.
+/// Binds a kept seat to this profile.
 std::string SeatSecret() {
-    constexpr std::string_view Key = "RoomSecret";
-    engine::Preferences& preferences = engine::Preferences::Get();
-    if (!preferences.Has(Key)) {
-        std::random_device noise;
-        preferences.SetString(Key, fmt::format("{:08x}{:08x}{:08x}{:08x}", noise(), noise(), noise(), noise()));
-    }
-    return preferences.GetString(Key);
+    return KeptSecret("RoomSecret");
 }
 
 void Overwrite(rooms::Properties& properties, const rooms::Properties& changes) {
@@ -37,6 +29,7 @@ RoomClient::~RoomClient() = default;
 
 void RoomClient::Connect() {
     Reset();
+    KeyRefused = false;
     Link = Dial();
     Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret()}));
 }
@@ -102,7 +95,11 @@ void RoomClient::Step(engine::Phase phase) {
         }
         Take(*notice);
     }
-    if (Link && Link->IsLost()) Disconnect();
+    if (Link && Link->IsLost()) {
+        KeyRefused = Link->RefusedServerKey();
+        if (KeyRefused) engine::LogWarning("the room server's key has changed; nothing was sent to it");
+        Disconnect();
+    }
 }
 
 void RoomClient::Take(const rooms::Notice& notice) {

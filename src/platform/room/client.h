@@ -39,6 +39,8 @@ public:
     bool IsConnected() const { return Link != nullptr; }
     /// The relay has answered and takes requests for rooms.
     bool IsReady() const { return Welcomed; }
+    /// The last connection ended because the relay showed a key other than the one that it is known by.
+    bool RefusedServerKey() const { return KeyRefused; }
 
     engine::Event<> Connected;
     engine::Event<> Disconnected;
@@ -111,6 +113,7 @@ private:
     std::optional<rooms::Joined> Inside;
     bool Welcomed = false;
     bool AwaitsScene = false;
+    bool KeyRefused = false;
     int LeavesAwaited = 0;  ///< Until the relay has confirmed them, what arrives is of a room that was left.
 };
 

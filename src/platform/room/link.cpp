@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/host/preferences.h"
 #include "engine/scene/time.h"
 #include "server/rooms/endpoint.h"
 
@@ -20,6 +21,11 @@ constexpr int PollMs = 2;
 /// How long a closing link may take to deliver its last messages, such as who has won.
 constexpr std::chrono::milliseconds FarewellLimit{1000};
 
+/// The profile's entry for the key of the relay at that address.
+std::string KnownKeyEntry(const std::string& host, int port) {
+    return fmt::format("ServerKey:{}:{}", host, port);
+}
+
 std::optional<std::string> TakeFirst(Queue& queue) {
     if (queue.empty()) return {};
     std::string first = std::move(queue.front());
@@ -29,8 +35,11 @@ std::optional<std::string> TakeFirst(Queue& queue) {
 
 class NetworkLink : public RoomLink {
 public:
+    /// On the main thread, which alone may use the profile.
     NetworkLink(std::string host, int port)
-        : Worker([this, host = std::move(host), port](const std::stop_token& stop) { Run(host, port, stop); }) {}
+        : Entry(KnownKeyEntry(host, port)),
+          Known(rooms::KeyFromText(engine::Preferences::Get().GetString(Entry))),
+          Worker([this, host = std::move(host), port](const std::stop_token& stop) { Run(host, port, stop); }) {}
 
     void Send(std::string bytes) override {
         const std::lock_guard lock(Guard);
@@ -39,6 +48,7 @@ public:
 
     std::optional<std::string> Receive() override {
         const std::lock_guard lock(Guard);
+        if (Proven && !Known) Remember(*Proven);
         return TakeFirst(Incoming);
     }
 
@@ -47,18 +57,31 @@ public:
         return Broken && Incoming.empty();
     }
 
+    bool RefusedServerKey() override {
+        const std::lock_guard lock(Guard);
+        return Impostor;
+    }
+
 private:
     void Run(const std::string& host, int port, const std::stop_token& stop) {
         try {
-            rooms::Endpoint socket = rooms::Endpoint::Connect(host, port);
+            rooms::Endpoint socket = rooms::Endpoint::Connect(host, port, Known);
             bool open = true;
             while (open && !stop.stop_requested()) open = Exchange(socket);
             if (open && Connected) SayFarewell(socket);
+            const std::lock_guard lock(Guard);
+            Impostor = socket.RefusedKey();
         } catch (const std::exception& failure) {
             engine::LogWarning("{}", failure.what());
         }
         const std::lock_guard lock(Guard);
         Broken = true;
+    }
+
+    /// Trusts the key from now on. The relay has proven it: what came was sealed with it.
+    void Remember(const rooms::PublicKey& key) {
+        Known = key;
+        engine::Preferences::Get().SetString(Entry, rooms::KeyText(key));
     }
 
     /// False once the connection has ended.
@@ -68,7 +91,10 @@ private:
         if (!event) return true;
         Connected = event->Kind != EventKind::Disconnected;
         const std::lock_guard lock(Guard);
-        if (event->Kind == EventKind::Received) Incoming.push_back(std::move(event->Bytes));
+        if (event->Kind == EventKind::Received) {
+            Incoming.push_back(std::move(event->Bytes));
+            if (!Proven) Proven = socket.ServerKey();
+        }
         return Connected;
     }
 
@@ -85,10 +111,13 @@ private:
         }
     }
 
-    bool Connected = false;  ///< The worker's alone.
+    const std::string Entry;
+    std::optional<rooms::PublicKey> Known;  ///< Read by the worker only before the main thread may change it.
+    bool Connected = false;                 ///< The worker's alone.
     std::mutex Guard;
     Queue Outgoing, Incoming;
-    bool Broken = false;
+    std::optional<rooms::PublicKey> Proven;
+    bool Broken = false, Impostor = false;
     std::jthread Worker;
 };
 

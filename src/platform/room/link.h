@@ -18,9 +18,13 @@ public:
     virtual std::optional<std::string> Receive() = 0;
     /// It could not be made or has broken, and every message from before that has been received.
     virtual bool IsLost() = 0;
+    /// It was lost because the relay showed another key than the one that this profile knows it by.
+    virtual bool RefusedServerKey() { return false; }
 };
 
-/// A link over the network. A thread of its own keeps it alive through a long frame.
+/// A link over the network. A thread of its own keeps it alive through a long frame. The first relay to answer at an
+/// address is trusted from then on: the profile keeps its key, and a link to that address that meets another key
+/// sends nothing and is lost.
 std::unique_ptr<RoomLink> DialRelay(std::string host, int port);
 
 /// A relay inside this process, which answers at once. It must outlive its links.

@@ -2,11 +2,14 @@
 
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "server/leaderboard/allowance.h"
+#include "server/leaderboard/request_gate.h"
 #include "server/leaderboard/score_store.h"
 
 namespace server {
@@ -17,15 +20,27 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr int WorkerThreads = 4;
-constexpr int ReadTimeoutSeconds = 3;
+constexpr int ReadTimeoutSeconds = 1;  ///< Requests come whole, through the gate.
 constexpr size_t MaxBodyBytes = 1024;
 constexpr size_t MaxUserIdBytes = 64;
 constexpr size_t MaxExtraBytes = 64;
 constexpr int MaxListSize = 1000;
 constexpr int MaxBoard = 1'000'000;
 constexpr int MaxRank = 1'000'000'000;
+constexpr double MaxScore = 2'147'483'647;  ///< Scores are trophies, whole and never negative.
+constexpr size_t MinProofBytes = 32, MaxProofBytes = 128;
+constexpr std::string_view ProofScheme = "Bearer ";
 
-enum Status { Ok = 200, BadRequest = 400, Forbidden = 403, LengthRequired = 411, UnsupportedMedia = 415, Broken = 500 };
+enum Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    LengthRequired = 411,
+    UnsupportedMedia = 415,
+    TooMany = 429,
+    Broken = 500
+};
 
 const std::string BoardPath = R"(/leaderboard/v2\.0/appkeys/([^/]{1,64})/factors/([^/]{1,16})/users)";
 enum PathPart { AppKeyPart = 1, BoardPart, UserPart };
@@ -49,12 +64,39 @@ int NumberParameter(const Request& request, const char* name, int lowest, int hi
     return ParseNumber(request.get_param_value(name), name, lowest, highest);
 }
 
-std::string CheckedUserId(std::string id) {
+bool IsPlain(std::string_view text, size_t shortest, size_t longest) {
     const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
-    if (id.empty() || id.size() > MaxUserIdBytes || !std::ranges::all_of(id, isPlain)) {
-        throw Refusal{BadRequest, "bad userId"};
-    }
+    return text.size() >= shortest && text.size() <= longest && std::ranges::all_of(text, isPlain);
+}
+
+std::string CheckedUserId(std::string id) {
+    if (!IsPlain(id, 1, MaxUserIdBytes)) throw Refusal{BadRequest, "bad userId"};
     return id;
+}
+
+/// Only a digest of the proof is kept, so that the storage gives away no one's proof.
+std::string DigestOfProof(const Request& request) {
+    const std::string header = request.get_header_value("Authorization");
+    const std::string_view proof = std::string_view(header).substr(std::min(header.size(), ProofScheme.size()));
+    if (!header.starts_with(ProofScheme) || !IsPlain(proof, MinProofBytes, MaxProofBytes)) {
+        throw Refusal{Unauthorized, "the post needs the player's proof"};
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!EVP_Digest(proof.data(), proof.size(), digest, &size, EVP_sha256(), nullptr)) {
+        throw std::runtime_error("no digest");
+    }
+    std::string text;
+    for (unsigned int i = 0; i < size; ++i) text += fmt::format("{:02x}", digest[i]);
+    return text;
+}
+
+double CheckedScore(const Json& score) {
+    const double value = score.is_number() ? score.get<double>() : -1;
+    if (!(value >= 0 && value <= MaxScore) || value != std::floor(value)) {
+        throw Refusal{BadRequest, "the score must be a whole number of trophies"};
+    }
+    return value;
 }
 
 Json Describe(const RankedScore& entry) {
@@ -106,7 +148,11 @@ void AllowQuickRestart(socket_t socket) {
 
 class LeaderboardServer::Service {
 public:
-    explicit Service(const Options& options) : Settings(options), Scores(options.DatabasePath) {
+    explicit Service(const Options& options)
+        : Settings(options),
+          Scores(OpenScoreStore(options.Storage)),
+          ByAddress({options.PostsPerAddress.Burst, options.PostsPerAddress.Refill}),
+          ByUser({options.PostsPerUser.Burst, options.PostsPerUser.Refill}) {
         Http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
         Http.set_socket_options(AllowQuickRestart);
         Http.set_payload_max_length(MaxBodyBytes);
@@ -115,37 +161,51 @@ public:
         Http.set_pre_routing_handler(RefuseUnboundedBody);
         Http.Post(BoardPath + "/([^/]{1,128})/score-with-extra", Route(&Service::PostScore));
         Http.Get(BoardPath, Route(&Service::Query));
-        Bind();
+        const int innerPort = Http.bind_to_any_port("127.0.0.1");
+        if (innerPort <= 0) throw std::runtime_error("the leaderboard has no port on loopback");
         Listener = std::thread([this] { Http.listen_after_bind(); });
         while (!Http.is_running()) std::this_thread::yield();  // An earlier stop() would be missed.
+        try {
+            Gate.emplace(RequestGate::Options{.Host = Settings.Host,
+                                              .Port = Settings.Port,
+                                              .InnerPort = innerPort,
+                                              .Deadline = Settings.RequestDeadline});
+        } catch (...) {
+            Stop();
+            throw;
+        }
+        Settings.Port = Gate->Port();
     }
 
     ~Service() {
-        Http.stop();
-        Listener.join();
+        Gate.reset();
+        Stop();
     }
 
     Options Settings;
 
 private:
-    void Bind() {
-        if (Settings.Port == 0) {
-            Settings.Port = Http.bind_to_any_port(Settings.Host);
-            if (Settings.Port > 0) return;
-        } else if (Http.bind_to_port(Settings.Host, Settings.Port)) {
-            return;
-        }
-        throw std::runtime_error("the leaderboard cannot listen on " + Settings.Host + ":" +
-                                 std::to_string(Settings.Port));
+    void Stop() {
+        Http.stop();
+        Listener.join();
+    }
+
+    /// Where the request came from; only requests that came through the gate are served.
+    std::string ClientOf(const Request& request) const {
+        const std::optional<std::string> client = Gate ? Gate->ClientBehind(request.remote_port) : std::nullopt;
+        if (!client) throw Refusal{Forbidden, "requests come through the leaderboard's own port"};
+        return *client;
     }
 
     httplib::Server::Handler Route(Json (Service::*operation)(int board, const Request&)) {
         return [this, operation](const Request& request, Response& response) {
             try {
+                ClientOf(request);
                 CheckAppKey(request.matches[AppKeyPart]);
                 const int board = ParseNumber(request.matches[BoardPart], "factor", 1, MaxBoard);
                 Reply(response, Ok, "SUCCESS", (this->*operation)(board, request));
             } catch (const Refusal& refusal) {
+                if (refusal.Code == TooMany) response.set_header("Retry-After", "10");
                 Reply(response, refusal.Code, refusal.Reason);
             } catch (const std::runtime_error&) {
                 Reply(response, Broken, "the database failed");
@@ -159,16 +219,23 @@ private:
         }
     }
 
+    /// Refused posts count against the address too, so that guessing proofs is as slow as posting.
     Json PostScore(int board, const Request& request) {
         const std::string userId = CheckedUserId(request.matches[UserPart]);
+        if (!ByAddress.Take(ClientOf(request))) throw Refusal{TooMany, "too many posts from this address"};
         Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object() || !body["score"].is_number() || !body["extra"].is_string()) {
             throw Refusal{BadRequest, "the body needs a score and an extra text"};
         }
+        const double score = CheckedScore(body["score"]);
         const std::string extra = body["extra"];
         if (extra.size() > MaxExtraBytes) throw Refusal{BadRequest, "extra is too long"};
+        if (!Scores->ClaimOrCheckProof(userId, DigestOfProof(request))) {
+            throw Refusal{Forbidden, "the proof is not this player's"};
+        }
+        if (!ByUser.Take(userId)) throw Refusal{TooMany, "too many posts for this player"};
 
-        Scores.Post(board, userId, body["score"], extra);
+        Scores->Post(board, userId, score, extra);
         return {{"transactionId", body["transactionId"].is_number_integer() ? body["transactionId"] : Json(0)}};
     }
 
@@ -176,21 +243,24 @@ private:
         if (!request.has_param("userId")) {
             const int start = NumberParameter(request, "start", 1, MaxRank);
             const int size = NumberParameter(request, "size", 1, MaxListSize);
-            return {{"userInfosByRange", Describe(board, Scores.Range(board, start, size))}};
+            return {{"userInfosByRange", Describe(board, Scores->Range(board, start, size))}};
         }
         RankedScore unranked;
         unranked.UserId = CheckedUserId(request.get_param_value("userId"));
         if (!request.has_param("prevSize") && !request.has_param("nextSize")) {
-            return {{"userInfo", Describe(Scores.Find(board, unranked.UserId).value_or(unranked))}};
+            return {{"userInfo", Describe(Scores->Find(board, unranked.UserId).value_or(unranked))}};
         }
         const int above = NumberParameter(request, "prevSize", 0, MaxListSize);
         const int below = NumberParameter(request, "nextSize", 0, MaxListSize);
-        return {{"userInfosByRange", Describe(board, Scores.Around(board, unranked.UserId, above, below))}};
+        return {{"userInfosByRange", Describe(board, Scores->Around(board, unranked.UserId, above, below))}};
     }
 
-    ScoreStore Scores;
+    std::unique_ptr<ScoreStore> Scores;
+    Allowance ByAddress;
+    Allowance ByUser;
     httplib::Server Http;
     std::thread Listener;
+    std::optional<RequestGate> Gate;
 };
 
 LeaderboardServer::LeaderboardServer(const Options& options) : Running(std::make_unique<Service>(options)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,16 +13,27 @@ namespace server {
 ///   GET  users?userId=ID                        one player; rank 0 when unknown
 ///   GET  users?userId=ID&prevSize=4&nextSize=5  a player and the neighbours
 ///   GET  users?start=1&size=10                  a run of ranks
+///
+/// A post carries the player's proof in the header "Authorization: Bearer PROOF": a secret of the player's device,
+/// which the board keeps, as a digest, from the player's first post on, and which every later post must show.
 class LeaderboardServer {
 public:
+    struct Rate {
+        int Burst;
+        std::chrono::steady_clock::duration Refill;  ///< For one more post.
+    };
+
     struct Options {
         std::string Host = "127.0.0.1";
         int Port = 0;  ///< 0 takes a free one.
         std::string AppKey;
-        std::string DatabasePath;
+        std::string Storage;  ///< A file of SQLite, or redis://HOST:PORT.
+        Rate PostsPerAddress{30, std::chrono::seconds(2)};
+        Rate PostsPerUser{5, std::chrono::seconds(10)};  ///< A game posts once a match.
+        std::chrono::milliseconds RequestDeadline{2000};  ///< For the whole request to come in.
     };
 
-    /// Answers requests once this returns. Throws std::runtime_error when the port or the database is not to be had.
+    /// Answers requests once this returns. Throws std::runtime_error when the port or the storage is not to be had.
     explicit LeaderboardServer(const Options& options);
     ~LeaderboardServer();
 

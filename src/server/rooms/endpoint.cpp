@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,7 +12,7 @@
 namespace rooms {
 namespace {
 
-constexpr int Channels = 1;  ///< One, so that all messages keep one order.
+constexpr int ChannelCount = 1;  ///< One, so that all messages keep one order.
 constexpr int SilenceLimitMs = 5000;
 /// A message is sent again after the round trip and four times its jitter. On a fast, even line that is a millisecond
 /// or two, and one short stall of the relay would have every client repeat everything, just when it is behind.
@@ -30,40 +31,89 @@ void LimitSilence(ENetPeer* peer) {
     enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
 }
 
+/// ENet's own sum takes a byte at a time, which costs the relay more than the cipher does.
+enet_uint32 Checksum(const ENetBuffer* buffers, size_t count) {
+    uLong sum = crc32(0, nullptr, 0);
+    for (size_t index = 0; index < count; ++index) {
+        sum = crc32_z(sum, static_cast<const Bytef*>(buffers[index].data), buffers[index].dataLength);
+    }
+    return static_cast<enet_uint32>(sum);
+}
+
 void SharePort(ENetSocket socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
 }
 
-Endpoint::Event Translate(const ENetHost& host, const ENetEvent& event) {
-    using Kinds = Endpoint::Event::Kinds;
-    const int peer = static_cast<int>(event.peer - host.peers);
-    if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {Kinds::Disconnected, peer};
-    if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        LimitSilence(event.peer);
-        return {Kinds::Connected, peer};
-    }
-    Endpoint::Event received{
-        Kinds::Received, peer, {reinterpret_cast<char*>(event.packet->data), event.packet->dataLength}};
-    enet_packet_destroy(event.packet);
-    return received;
-}
-
 }  // namespace
 
-Endpoint::Endpoint(ENetHost* host) : Host(host, enet_host_destroy) {
+Endpoint::Endpoint(ENetHost* host, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known)
+    : Host(host, enet_host_destroy), Keys(std::move(keys)), Known(known), Channels(host->peerCount) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
+    // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
+    host->checksum = Checksum;
+}
+
+std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
+    using Kinds = Event::Kinds;
+    const int peer = static_cast<int>(event.peer - Host->peers);
+    std::optional<Channel>& channel = Channels[peer];
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        if (Keys) channel.reset();  // The next client to get this place begins afresh; a game's end keeps its verdict.
+        return Event{Kinds::Disconnected, peer};
+    }
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        LimitSilence(event.peer);
+        if (Keys) channel.emplace(*Keys);
+        if (!channel) channel.emplace(Known);
+        std::vector<std::string> greeting;
+        if (auto opening = channel->Greeting()) greeting.push_back(std::move(*opening));
+        Put(peer, greeting);
+        return Event{Kinds::Connected, peer};
+    }
+
+    const std::string_view bytes{reinterpret_cast<char*>(event.packet->data), event.packet->dataLength};
+    std::vector<std::string> replies;
+    std::optional<std::string> message = channel ? channel->Take(bytes, replies) : std::nullopt;
+    enet_packet_destroy(event.packet);
+    if (!channel || channel->IsBroken()) return Cut(peer);
+    Put(peer, replies);
+    if (!message) return {};
+    return Event{Kinds::Received, peer, std::move(*message)};
+}
+
+Endpoint::Event Endpoint::Cut(int peer) {
+    enet_peer_disconnect_now(&Host->peers[peer], 0);
+    if (Keys) Channels[peer].reset();
+    return {Event::Kinds::Disconnected, peer};
+}
+
+void Endpoint::Put(int peer, const std::vector<std::string>& packets) {
+    for (const std::string& bytes : packets) {
+        Put(peer, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+}
+
+void Endpoint::Put(int peer, ENetPacket* packet) {
+    enet_uint32& jitter = Host->peers[peer].roundTripTimeVariance;
+    jitter = std::max(jitter, LeastJitterMs);
+
+    // The limit on size is meant for what comes in, but the library applies it both ways.
+    const size_t limit = std::exchange(Host->maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
+    if (enet_peer_send(&Host->peers[peer], 0, packet) != 0) enet_packet_destroy(packet);
+    Host->maximumPacketSize = limit;
 }
 
 std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int mostPeers,
-                                       size_t largestMessage) {
+                                       size_t largestMessage, std::shared_ptr<const ServerKeys> keys) {
+    if (!keys) throw std::invalid_argument("a relay needs its keys");
     ENetAddress address = Resolve(host, port);
     std::vector<Endpoint> endpoints;
     for (int index = 0; index < count; ++index) {
-        ENetHost* socket = enet_host_create(nullptr, mostPeers, Channels, 0, 0);
+        ENetHost* socket = enet_host_create(nullptr, mostPeers, ChannelCount, 0, 0);
         if (!socket) throw std::runtime_error("cannot open a UDP socket");
-        endpoints.push_back(Endpoint(socket));
-        socket->maximumPacketSize = largestMessage;
+        endpoints.push_back(Endpoint(socket, keys, {}));
+        socket->maximumPacketSize = largestMessage + Channel::Overhead;
         socket->maximumWaitingData = largestMessage * WaitingMessages;
 
         // The first shares only once it is bound, so that a port in another server's use is still refused.
@@ -77,35 +127,47 @@ std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int co
     return endpoints;
 }
 
-Endpoint Endpoint::Connect(const std::string& host, int port) {
+Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<PublicKey> known) {
     const ENetAddress address = Resolve(host, port);
-    ENetHost* socket = enet_host_create(nullptr, 1, Channels, 0, 0);
+    ENetHost* socket = enet_host_create(nullptr, 1, ChannelCount, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
-    LimitSilence(enet_host_connect(socket, &address, Channels, 0));
-    return Endpoint(socket);
+    Endpoint endpoint(socket, nullptr, known);
+    ENetPeer* relay = enet_host_connect(socket, &address, ChannelCount, 0);
+    if (!relay) throw std::runtime_error("cannot open a connection");
+    LimitSilence(relay);
+    endpoint.Channels[relay - socket->peers].emplace(known);  // Holds what is sent before the connection is up.
+    return endpoint;
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     ENetEvent event;
     if (enet_host_service(Host.get(), &event, milliseconds) <= 0) return {};
-    return Translate(*Host, event);
+    if (std::optional<Event> translated = Translate(event)) return translated;
+    return TakePending();
 }
 
 std::optional<Endpoint::Event> Endpoint::TakePending() {
     ENetEvent event;
-    if (enet_host_check_events(Host.get(), &event) <= 0) return {};
-    return Translate(*Host, event);
+    while (enet_host_check_events(Host.get(), &event) > 0) {
+        if (std::optional<Event> translated = Translate(event)) return translated;
+    }
+    return {};
 }
 
 void Endpoint::Send(int peer, std::string_view bytes) {
-    enet_uint32& jitter = Host->peers[peer].roundTripTimeVariance;
-    jitter = std::max(jitter, LeastJitterMs);
-
-    // The limit on size is meant for what comes in, but the library applies it both ways.
-    const size_t limit = std::exchange(Host->maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(&Host->peers[peer], 0, packet) != 0) enet_packet_destroy(packet);
-    Host->maximumPacketSize = limit;
+    std::optional<Channel>& channel = Channels[peer];
+    if (!channel) return;  // Not connected: there is nobody to read it.
+    if (channel->IsOpen()) {
+        // Sealed where the library will send it from, since the relay does this for every message it passes on.
+        ENetPacket* packet = enet_packet_create(nullptr, bytes.size() + Channel::Overhead, ENET_PACKET_FLAG_RELIABLE);
+        channel->SealInto(bytes, packet->data);
+        return Put(peer, packet);
+    }
+    std::vector<std::string> held;
+    channel->Seal(bytes, held);
+    // Ended in order, so that the owner hears of it as of any other end.
+    if (channel->IsBroken()) return enet_peer_disconnect(&Host->peers[peer], 0);
+    Put(peer, held);
 }
 
 void Endpoint::Drop(int peer) {
@@ -114,6 +176,14 @@ void Endpoint::Drop(int peer) {
 
 void Endpoint::Close(int peer) {
     enet_peer_disconnect_later(&Host->peers[peer], 0);
+}
+
+std::optional<PublicKey> Endpoint::ServerKey() const {
+    return Channels.front() ? Channels.front()->ServerKey() : std::nullopt;
+}
+
+bool Endpoint::RefusedKey() const {
+    return Channels.front() && Channels.front()->RefusedKey();
 }
 
 int Endpoint::Port() const {

@@ -17,8 +17,8 @@ double Seconds() {
 
 }  // namespace
 
-RelayServer::RelayServer(const std::string& host, int port)
-    : Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest)),
+RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys)
+    : Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
       Orders(Lanes) {
     for (int lane = 0; lane < Lanes; ++lane) {

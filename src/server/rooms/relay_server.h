@@ -12,8 +12,10 @@ namespace rooms {
 /// it, each with a socket and the clients that came to it.
 class RelayServer : private Relay::Network {
 public:
-    /// Port 0 takes a free one. Throws when it cannot listen.
-    RelayServer(const std::string& host, int port);
+    /// Port 0 takes a free one. Throws when it cannot listen. The games know the relay by its keys, which a server
+    /// keeps from run to run; by default they last for this one only.
+    RelayServer(const std::string& host, int port,
+                std::shared_ptr<const ServerKeys> keys = std::make_shared<const ServerKeys>(ServerKeys::Make()));
 
     int Port() const { return BoundPort; }
 

@@ -61,6 +61,27 @@ TEST_F(UiLayoutTest, AGridFitsItsRows) {
     EXPECT_EQ(Bounds("Cell_2"), (std::array{110, 980, 210, 1080}));
 }
 
+TEST_F(UiLayoutTest, AStretchedGridWidensItsCellsToFillTheWidth) {
+    // 2 columns of 100 fit in 250 with 10 between; they widen to 120. Given columns, and cells wider than the room,
+    // are left as they are.
+    const struct {
+        const char* Grid;
+        std::array<int, 4> Second, Third;
+    } cases[] = {
+        {"{Cell: 100, Spacing: 10, Fit: true, Align: TopLeft, Stretch: true}", {130, 980, 250, 1080}, {0, 870, 120, 970}},
+        {"{Cell: 100, Spacing: 10, Fit: true, Align: TopLeft}", {110, 980, 210, 1080}, {0, 870, 100, 970}},
+        {"{Cell: 100, Spacing: 10, Columns: 1, Fit: true, Align: TopLeft, Stretch: true}", {0, 870, 100, 970}, {0, 760, 100, 860}},
+        {"{Cell: 300, Spacing: 10, Fit: true, Align: TopLeft, Stretch: true}", {0, 470, 300, 770}, {0, 160, 300, 460}},
+    };
+    for (const auto& [grid, second, third] : cases) {
+        Show(fmt::format(R"({{Rect: {{At: TopLeft, Size: [250, 0]}}, Grid: {}, children: [
+            {{repeat: 3, name: Cell_$n, Rect: {{Size: 1}}}}]}})",
+                         grid));
+        EXPECT_EQ(Bounds("Cell_2"), second) << grid;
+        EXPECT_EQ(Bounds("Cell_3"), third) << grid;
+    }
+}
+
 TEST_F(UiLayoutTest, AGaugeFillsItsBarBesideAnImage) {
     Show("{Image: , Gauge: {Current: 1, Max: 4, Bar: Fill}, children: [{name: Fill, Image: }]}");
     EXPECT_FLOAT_EQ(Root->Find("Fill")->Get<ui::Image>()->Fill, 0.25f);

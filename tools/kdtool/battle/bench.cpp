@@ -13,6 +13,7 @@
 #include "kdtool/account.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/duel/relay_load.h"
+#include "kdtool/leaderboard_load.h"
 #include "kdtool/script.h"
 #include "kdtool/subcommand.h"
 
@@ -28,6 +29,7 @@ constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so thi
 constexpr int RelayedMatches = 250;
 constexpr int DrawnFrames = 120;
 constexpr int FirstTrip = 5, LastTrip = 50;
+constexpr int BoardPlayers = 1'000'000;
 
 template <class Work>
 double Milliseconds(Work&& work) {
@@ -188,13 +190,18 @@ void MeasureRelay(const SessionOptions&) {
     Report("relay_p99_ms", MeasureRelayDelay(RelayedMatches));
 }
 
+void MeasureBoard(const SessionOptions&) {
+    MeasureLeaderboard(BoardPlayers, Report);
+}
+
 void RunBench(const Invocation& invocation) {
     // Loading comes first, while nothing is cached.
     const std::pair<std::string_view, void (*)(const SessionOptions&)> measures[] = {{"loading", MeasureLoading},
                                                                                      {"simulation", MeasureSimulation},
                                                                                      {"drawing", MeasureDrawing},
                                                                                      {"memory", MeasureRoundTrips},
-                                                                                     {"relay", MeasureRelay}};
+                                                                                     {"relay", MeasureRelay},
+                                                                                     {"leaderboard", MeasureBoard}};
     for (const auto& [name, measure] : measures) {
         if (engine::MatchesPattern(name, invocation.Values.at("--only"))) measure(invocation.Session);
     }
@@ -202,7 +209,7 @@ void RunBench(const Invocation& invocation) {
 
 const Register<Subcommand> subcommand{{"bench",
                                        "Measures speed and memory, and prints a \"name: value\" line for each figure",
-                                       {{"--only", "loading, simulation, drawing, memory or relay", "*"}},
+                                       {{"--only", "loading, simulation, drawing, memory, relay or leaderboard", "*"}},
                                        RunBench}};
 
 }  // namespace

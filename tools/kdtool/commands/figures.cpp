@@ -66,6 +66,7 @@ void Paste(const render::Image& tile, render::Image& sheet, int column, int row)
 }
 
 void Save(const Session& session, const render::Image& sheet, const std::string& name) {
+    if (session.PictureFolder.empty()) return;
     if (!render::SavePng(sheet, fmt::format("{}/{}.png", session.PictureFolder, name))) Fail("cannot save {}", name);
 }
 

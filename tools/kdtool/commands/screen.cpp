@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/core/log.h"
+#include "engine/host/desktop_controls.h"
 #include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,15 @@ void Hold(Session& session, const Words& words) {
 
 void Release(Session& session, const Words&) {
     Input::Get().Release(HoldingFinger);
+    session.Step();
+}
+
+/// A key of the desktop, pressed and let go as the window would report it; it acts through the controls bound to it.
+void Key(Session& session, const Words& words) {
+    static engine::DesktopControls keyboard;
+    keyboard.SetKey(words[0], true);
+    session.Step();
+    keyboard.SetKey(words[0], false);
     session.Step();
 }
 
@@ -131,6 +141,7 @@ const Register<Command> commands{
     {"press", "OBJECT", "Puts a second finger on it and keeps it there", Hold},
     {"release", "", "Lifts that finger", Release},
     {"back", "", "The back key", Back},
+    {"key", "NAME", "A key of the keyboard, such as Space, R or 1, through the controls bound to it", Key},
     {"type", "TEXT", "Types into the field being edited", Type},
     {"erase", "COUNT", "Backspace", Erase},
     {"enter", "", "The enter key", Enter},

@@ -22,7 +22,11 @@ namespace fs = std::filesystem;
 /// Runs the server and the two game processes of one script.
 class Referee {
 public:
-    Referee(const Invocation& invocation, std::string script) : Order(invocation), Script(std::move(script)) {}
+    Referee(const Invocation& invocation, std::string script) : Order(invocation), Script(std::move(script)) {
+        if (!Order.Session.Server.empty()) return;
+        Server.emplace("127.0.0.1", 0, Keys);
+        Network.emplace(Server->Port(), Board.NetworkSpoiled);
+    }
 
     ~Referee() {
         for (const pid_t game : Games) {
@@ -51,7 +55,7 @@ private:
                                           "--pictures=" + Order.Values.at("--pictures"),
                                           "--folder=" + Folder,
                                           fmt::format("--side={}", side),
-                                          fmt::format("--server=127.0.0.1:{}", Network.Port()),
+                                          "--server=" + ServerAddress(),
                                           fmt::format("--seed={}", Order.Session.Seed),
                                           fmt::format("--fps={}", Order.Session.FrameRate)};
         std::vector<char*> arguments;
@@ -60,6 +64,11 @@ private:
         if (posix_spawn(&Games[side], "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
             Fail("cannot start a game process");
         }
+    }
+
+    /// The games meet through the server of `--server` when one is given, else through this one's own.
+    std::string ServerAddress() const {
+        return Network ? fmt::format("127.0.0.1:{}", Network->Port()) : Order.Session.Server;
     }
 
     void Watch(int side) {
@@ -74,8 +83,10 @@ private:
     std::string Script;
     std::string Folder = MakeScratchFolder();
     DuelBoard& Board = DuelBoard::Open(Folder);
-    std::optional<rooms::RelayServer> Server{std::in_place, "127.0.0.1", 0};
-    BadNetwork Network{Server->Port(), Board.NetworkSpoiled};
+    /// Kept for the whole duel, since the games trust the server by them.
+    std::shared_ptr<const rooms::ServerKeys> Keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Make());
+    std::optional<rooms::RelayServer> Server;
+    std::optional<BadNetwork> Network;
     pid_t Games[2] = {};
 };
 
@@ -104,7 +115,7 @@ void RunDuel(const Invocation& invocation) {
 const Register<Subcommand> subcommand{{"duel",
                                        "Has a server and two game processes play online matches",
                                        {{"--script", "A script (default: each one of tests/duel)", ""},
-                                        {"--pictures", "Folder for the scripts' pictures", "."},
+                                        {"--pictures", "Folder for the scripts' pictures (none: they are not saved)", ""},
                                         {"--folder", "Set for the game processes that it starts", ""},
                                         {"--side", "Likewise", ""}},
                                        RunDuel}};

@@ -16,6 +16,7 @@ public:
 
     void Send(std::string bytes) override { Real->Send(std::move(bytes)); }
     bool IsLost() override { return Real->IsLost(); }
+    bool RefusedServerKey() override { return Real->RefusedServerKey(); }
 
     std::optional<std::string> Receive() override {
         std::optional<std::string> bytes = Real->Receive();

@@ -31,6 +31,7 @@ public:
         return Real->Receive();
     }
     bool IsLost() override { return Real->IsLost(); }
+    bool RefusedServerKey() override { return Real->RefusedServerKey(); }
 
 private:
     void Release() {

@@ -1,0 +1,161 @@
+#include "server/leaderboard/score_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "support/private_redis.h"
+
+namespace {
+
+using server::PostedScore;
+using server::RankedScore;
+using server::ScoreStore;
+using Names = std::vector<std::string>;
+
+struct SqliteKind {
+    std::string Path = testing::TempDir() + "scores-" + std::to_string(getpid()) + ".db";
+    SqliteKind() { Clear(); }
+    ~SqliteKind() { Clear(); }
+    void Clear() {
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(Path + end);
+    }
+    std::unique_ptr<ScoreStore> Open() { return server::OpenScoreStore(Path); }
+};
+
+struct RedisKind {
+    PrivateRedis Redis;
+    std::unique_ptr<ScoreStore> Open() { return server::OpenScoreStore(Redis.Address()); }
+};
+
+template <class Kind>
+class Scores : public testing::Test {
+protected:
+    void Reopen() {
+        Store.reset();
+        Store = Where.Open();
+    }
+
+    Names List(const std::vector<RankedScore>& entries) {
+        Names names;
+        for (const RankedScore& entry : entries) names.push_back(entry.UserId);
+        return names;
+    }
+
+    Kind Where;
+    std::unique_ptr<ScoreStore> Store = Where.Open();
+};
+
+using Kinds = testing::Types<SqliteKind, RedisKind>;
+class KindNames {
+public:
+    template <class T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, SqliteKind> ? "Sqlite" : "Redis";
+    }
+};
+TYPED_TEST_SUITE(Scores, Kinds, KindNames);
+
+TYPED_TEST(Scores, RanksHighestFirstWithTiesToTheEarliestAndKeepsItAll) {
+    ScoreStore& store = *this->Store;
+    store.Post(1, "zed", 50, "US0001Zed");
+    store.Post(1, "amy", 50, "US0001Amy");
+    store.Post(1, "bob", 90, "US0001Bob");
+    store.Post(1, "cat", 70, "x'); DROP TABLE scores;--\t\tKEYS *");
+    store.Post(1, "bob", 10, "US0002Bob");  // Lower, and still taken.
+    store.Post(1, "zed", 50, "US0003Zed");  // The same score keeps its place in the tie.
+    store.Post(2, "amy", 5, "on another board");
+    this->Reopen();
+    ScoreStore& again = *this->Store;
+
+    EXPECT_EQ(this->List(again.Range(1, 1, 10)), (Names{"cat", "zed", "amy", "bob"}));
+    EXPECT_EQ(this->List(again.Range(1, 2, 2)), (Names{"zed", "amy"}));
+    EXPECT_EQ(this->List(again.Range(1, 5, 2)), Names{});
+    EXPECT_EQ(this->List(again.Around(1, "zed", 4, 1)), (Names{"cat", "zed", "amy"}));
+    EXPECT_EQ(this->List(again.Around(1, "bob", 1, 5)), (Names{"amy", "bob"}));
+    EXPECT_EQ(this->List(again.Around(1, "nobody", 1, 5)), Names{});
+
+    const RankedScore bob = again.Find(1, "bob").value();
+    EXPECT_EQ(bob.Rank, 4);
+    EXPECT_EQ(bob.PreviousRank, 1);
+    EXPECT_EQ(bob.Score, 10.0);
+    EXPECT_EQ(bob.Extra, "US0002Bob");
+    EXPECT_EQ(bob.Date.size(), std::string("2026-01-01T00:00:00Z").size());
+    EXPECT_EQ(again.Find(1, "zed")->Extra, "US0003Zed");
+    EXPECT_EQ(again.Find(1, "zed")->PreviousRank, 2);
+    EXPECT_EQ(again.Find(1, "cat")->Extra, "x'); DROP TABLE scores;--\t\tKEYS *");
+    EXPECT_EQ(again.Find(2, "amy")->Rank, 1);
+    EXPECT_FALSE(again.Find(2, "bob"));
+}
+
+/// Against a plain sort of the same posts, over enough players and repeated scores to reach deep into the order.
+TYPED_TEST(Scores, AgreesWithASortOfTheSamePosts) {
+    struct Standing {
+        double Score;
+        int Arrival;
+        std::string Name;
+    };
+    std::vector<Standing> expected;
+    std::mt19937 random(7);
+    std::vector<PostedScore> first;
+    for (int i = 0; i < 1500; ++i) first.push_back({"p" + std::to_string(i), double(random() % 300), ""});
+    this->Store->PostMany(1, first);
+    int arrival = 0;
+    for (const PostedScore& posted : first) expected.push_back({posted.Score, arrival++, posted.UserId});
+    for (int i = 0; i < 300; ++i) {
+        Standing& changed = expected[random() % expected.size()];
+        const double score = double(random() % 300);
+        this->Store->Post(1, changed.Name, score, "");
+        if (score != changed.Score) changed.Arrival = arrival++;
+        changed.Score = score;
+    }
+    std::ranges::sort(expected, [](const Standing& a, const Standing& b) {
+        return a.Score != b.Score ? a.Score > b.Score : a.Arrival < b.Arrival;
+    });
+
+    Names order;
+    for (const Standing& standing : expected) order.push_back(standing.Name);
+    EXPECT_EQ(this->List(this->Store->Range(1, 1, 1000)), Names(order.begin(), order.begin() + 1000));
+    EXPECT_EQ(this->List(this->Store->Range(1, 1001, 1000)), Names(order.begin() + 1000, order.end()));
+    for (const int rank : {1, 2, 777, 1499, 1500}) {
+        EXPECT_EQ(this->Store->Find(1, order[rank - 1])->Rank, rank);
+        EXPECT_EQ(this->List(this->Store->Around(1, order[rank - 1], 4, 5)),
+                  Names(order.begin() + std::max(0, rank - 5), order.begin() + std::min(1500, rank + 5)));
+    }
+}
+
+TYPED_TEST(Scores, KeepsTheFirstProofOfEachPlayerAndOnlyOneOfTwoAtOnce) {
+    ScoreStore& store = *this->Store;
+    EXPECT_TRUE(store.ClaimOrCheckProof("amy", "digest-of-amy"));
+    EXPECT_TRUE(store.ClaimOrCheckProof("amy", "digest-of-amy"));
+    EXPECT_FALSE(store.ClaimOrCheckProof("amy", "digest-of-eve"));
+    EXPECT_FALSE(store.ClaimOrCheckProof("amy", "digest-of-am"));
+    EXPECT_TRUE(store.ClaimOrCheckProof("bob", "digest-of-bob"));
+    this->Reopen();
+    EXPECT_TRUE(this->Store->ClaimOrCheckProof("amy", "digest-of-amy"));
+    EXPECT_FALSE(this->Store->ClaimOrCheckProof("bob", "digest-of-amy"));
+
+    // Two stores at once stand for two servers sharing a board, or two threads of one.
+    for (int round = 0; round < 20; ++round) {
+        const std::string player = "racer" + std::to_string(round);
+        std::unique_ptr<ScoreStore> other = this->Where.Open();
+        bool firstWon = false, secondWon = false;
+        std::thread one([&] { firstWon = this->Store->ClaimOrCheckProof(player, "one"); });
+        std::thread two([&] { secondWon = other->ClaimOrCheckProof(player, "two"); });
+        one.join();
+        two.join();
+        EXPECT_NE(firstWon, secondWon) << player;
+    }
+}
+
+TEST(ScoreStoreAddress, RefusesWhatIsNotRedisHostAndPort) {
+    for (const char* address : {"redis://", "redis://host", "redis://host:0", "redis://host:99999",
+                                       "redis://a b:1", "redis:/host:1"}) {
+        EXPECT_THROW(server::OpenScoreStore(address), std::runtime_error) << address;
+    }
+}
+
+}  // namespace
