@@ -19,12 +19,27 @@ void Localizer::SetLocalize(std::string_view filename, int key, const engine::Fo
     FileName = std::string(filename);
     StringKey = key;
     StringArgs = arg;
+    MakeArgs = {};
+    SetLocalize();
+}
+
+void Localizer::SetLocalize(std::string_view filename, int key, std::function<engine::FormatArgs()> makeArgs) {
+    if (key == NoKey) return;
+    FileName = std::string(filename);
+    StringKey = key;
+    StringArgs.reset();
+    MakeArgs = std::move(makeArgs);
     SetLocalize();
 }
 
 void Localizer::SetLocalize() {
     SetLocalize(FileName, StringKey);
-    if (StringKey != NoKey && StringArgs) value(Localize::Format(FileName, StringKey, *StringArgs));
+    if (StringKey == NoKey) return;
+    if (MakeArgs) {
+        value(Localize::Format(FileName, StringKey, MakeArgs()));
+    } else if (StringArgs) {
+        value(Localize::Format(FileName, StringKey, *StringArgs));
+    }
 }
 
 void Localizer::value(std::string text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,8 +30,19 @@ public:
         SetLocalize(filename, key, engine::FormatArgs{engine::FormatArg(arg)...});
     }
 
+    /// A text whose parameters are themselves texts, or read from the game: they are made again at each language
+    /// change, so that the whole line turns at once.
+    void SetLocalize(std::string_view filename, int key, std::function<engine::FormatArgs()> makeArgs);
+
     /// The stored text with new parameters.
     void SetLocalizeParam(const engine::FormatArgs& arg) { SetLocalize(FileName, StringKey, arg); }
+    void SetLocalizeParam(std::function<engine::FormatArgs()> makeArgs) {
+        SetLocalize(FileName, StringKey, std::move(makeArgs));
+    }
+    /// The stored text with one parameter that is the text `key` of `file`.
+    void SetLocalizeParamText(std::string file, int key) {
+        SetLocalizeParam([file = std::move(file), key] { return engine::FormatArgs{Localize::Format(file, key)}; });
+    }
     template <std::convertible_to<engine::FormatArg>... Args>
     void SetLocalizeParam(const Args&... arg) {
         SetLocalize(FileName, StringKey, arg...);
@@ -55,6 +67,7 @@ private:
     METHODS(OnChangeLanguage)
 
     std::optional<engine::FormatArgs> StringArgs;
+    std::function<engine::FormatArgs()> MakeArgs;  ///< Takes the place of StringArgs when set.
     bool isLocalized = false;
     eLanguageType curLanguage = eLanguageType::Korean;
 };

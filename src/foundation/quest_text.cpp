@@ -72,12 +72,14 @@ engine::FormatArgs QuestArguments(const cQuest_Attribute& quest, int actionCount
 }  // namespace
 
 void GameTools::SetQuestExplain(Localizer& text, int key, const cQuest_Attribute& data, int actionCount) {
-    const engine::FormatArgs arguments = QuestArguments(data, actionCount);
+    // The names within are texts of their own, made again with the sentence when the language changes.
     if (!data.UseProgressInfo) {
-        text.SetLocalize("QUEST", key, arguments);
+        text.SetLocalize("QUEST", key, [data, actionCount] { return QuestArguments(data, actionCount); });
         return;
     }
-    const cQuestRecord& record = GameManager::instance().GameData.QuestRecord.at(data.QuestIDX);
-    text.SetLocalize("QUEST", ProgressText, Localize::Format("QUEST", key, arguments),
-                     std::min(record.Count, record.MaxCount), record.MaxCount);
+    text.SetLocalize("QUEST", ProgressText, [data, key, actionCount] {
+        const cQuestRecord& record = GameManager::instance().GameData.QuestRecord.at(data.QuestIDX);
+        return engine::FormatArgs{Localize::Format("QUEST", key, QuestArguments(data, actionCount)),
+                                  std::min(record.Count, record.MaxCount), record.MaxCount};
+    });
 }

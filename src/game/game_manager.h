@@ -360,6 +360,7 @@ private:
 
     // Covers
     engine::Routine FadeCover(bool show, float fadeTime, Action callback);
+    void ShowCover(float alpha);
     void BeginSceneChange(Action load);
     engine::Routine LoadScene(std::string sceneName);
     void SetOnSceneLoaded();
@@ -477,6 +478,8 @@ private:
     engine::Handle<engine::Object> LockScreen;
     engine::Handle<ui::Group> LoadingGroup;
     engine::Handle<Localizer> LoadingTipText;
+    /// The cover's words, seen only while the cover below them is whole, so that they never blend with the scene's.
+    engine::Handle<ui::Group> LoadingTextGroup;
     engine::Handle<engine::Object> BlackScreen;
-    FIELDS(LockScreen, LoadingGroup, LoadingTipText, BlackScreen, CheatPanel)
+    FIELDS(LockScreen, LoadingGroup, LoadingTipText, LoadingTextGroup, BlackScreen, CheatPanel)
 };

@@ -92,6 +92,11 @@ void LobbyUI::SetPlayer() {
     engine::ShowOnly(ProfImg, picture);
 }
 
+void LobbyUI::ShowSurvivor(bool shown) {
+    // The pictures share one stand; hiding it leaves the choice of picture as it is.
+    if (!CharImg.empty()) CharImg.front()->Parent()->SetActive(shown);
+}
+
 void LobbyUI::OnChangePlayerName() {
     PlayerName->SetText(GameData().PlayerData.Name);
 }

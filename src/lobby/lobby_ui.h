@@ -22,6 +22,8 @@ public:
 
     void OnClickPVPBtn();
     void OnClickDefenseMode();
+    /// The survivor who stands on the screen steps aside while a tutorial speaker's portrait may take the stage.
+    void ShowSurvivor(bool shown);
 
 private:
     void UnlockTaughtModes();

@@ -200,6 +200,8 @@ engine::Handle<TutorialUI> MainUIManager::OpenTutoUI() {
     if (!TutoUI) TutoUI = GameTools::AddChild<TutorialUI>(Owner(), TutorialObj.Path);
     isPlayingTuto = true;
     TutoUI->Owner().SetActive(true);
+    // Else a speaker who is also the lobby's survivor would stand there twice.
+    if (Lobby) Lobby->ShowSurvivor(false);
     return TutoUI;
 }
 
@@ -207,6 +209,7 @@ void MainUIManager::CloseTutoUI(bool bDestroy) {
     if (!TutoUI) return;
     isPlayingTuto = false;
     TutoUI->Owner().SetActive(false);
+    if (Lobby) Lobby->ShowSurvivor(true);
     if (bDestroy) engine::Destroy(std::exchange(TutoUI, {})->Owner());
 }
 

@@ -80,6 +80,7 @@ void MATCHLINK_Script::Area_Init() {
 
 void MATCHLINK_Script::PVP_Player_Data_Init() {
     Room_Name = CurrentRoom::Name();
+    Room_Server = RoomClient::Get().Server();
     Rejoin_State = REJOIN_STATE::NONE;
     Enemy_UserId.clear();
     Enemy_Profile = FromProperties({});
@@ -89,6 +90,11 @@ void MATCHLINK_Script::PVP_Player_Data_Init() {
 
 bool MATCHLINK_Script::HasArena() const {
     return Scene->HasArena();
+}
+
+bool MATCHLINK_Script::Is_Server_Restarted() const {
+    const RoomClient& client = RoomClient::Get();
+    return client.IsReady() && !Room_Server.empty() && client.Server() != Room_Server;
 }
 
 // ---- The match

@@ -35,6 +35,8 @@ public:
     void PVP_Player_Data_Init();
     /// The room has named its arena, so the battle can no longer be called off.
     bool HasArena() const;
+    /// The server that holds the match has been started again since, and so has forgotten the room for both players.
+    bool Is_Server_Restarted() const;
 
     // ---- The match
 
@@ -71,6 +73,7 @@ private:
     Delegate_Bool Connect_Del;
     Delegate_Bool Join_Room_Del;
     std::string Room_Name;
+    std::string Room_Server;  ///< The run of the relay that made the room.
     std::string Enemy_UserId;
     ENEMY_INIT_DATA Enemy_Profile;
     REJOIN_STATE Rejoin_State = REJOIN_STATE::NONE;

@@ -10,8 +10,10 @@ struct ProductDefinition {
     bool NonConsumable = false;
     std::string MainStoreId;
     std::string AppStoreId;
-    std::string Title;      ///< Shown by a store that keeps no catalogue of its own.
-    std::string ListPrice;  ///< Likewise; such as "$4.99".
+    std::string Title;        ///< Shown by a store that keeps no catalogue of its own.
+    std::string ListPrice;    ///< Likewise; such as "$4.99".
+    std::string Description;  ///< Likewise: what the product holds, such as "x500".
+    std::string Icon;         ///< Likewise: the name of a sprite that shows it.
 };
 
 struct Product {

@@ -16,12 +16,34 @@ platform::Store& Store() {
     return *platform::Services::Get().Store;
 }
 
+/// What one unit of the goods holds: "x500" for one kind of item, else each item by name.
+std::string ContentsOf(const cShop_Goods& goods) {
+    const cItemTable& items = Tables().ItemTable;
+    const auto held = items.GoodsItemMapping.All(goods.GoodsType);
+    if (held.size() == 1) return engine::Format("x{0}", held.front()->Amount);
+    std::string contents;
+    for (const cGoodsItemMapping* item : held) {
+        if (!contents.empty()) contents += ", ";
+        contents += engine::Format("{0} x{1}", Localize::Format("Goods", items.Item.Get(item->ItemType).ItemName),
+                                   item->Amount);
+    }
+    return contents;
+}
+
 std::vector<platform::ProductDefinition> Products() {
     const cShopTable& shop = Tables().ShopTable;
     std::vector<platform::ProductDefinition> products;
     for (const cIAP_List& row : shop.IAP_List) {
-        products.push_back({std::to_string(row.GoodsIDX), row.IsNonConsumable, row.MainstorePID, row.AppstorePID,
-                            Localize::Format("Goods", shop.Shop_Goods.Get(row.GoodsIDX).GoodsName), row.BasicPrice});
+        const cShop_Goods& goods = shop.Shop_Goods.Get(row.GoodsIDX);
+        const cItem* shown = Tables().ItemTable.GetGoodsRepItem(goods);
+        products.push_back({.Id = std::to_string(row.GoodsIDX),
+                            .NonConsumable = row.IsNonConsumable,
+                            .MainStoreId = row.MainstorePID,
+                            .AppStoreId = row.AppstorePID,
+                            .Title = Localize::Format("Goods", goods.GoodsName),
+                            .ListPrice = row.BasicPrice,
+                            .Description = ContentsOf(goods),
+                            .Icon = !goods.GoodsImg.empty() ? goods.GoodsImg : shown ? shown->ItemImg : ""});
     }
     return products;
 }

@@ -16,7 +16,7 @@ void BuyItemPopup::SetData(const cShop_Goods& data, int cnt, std::function<void(
     const cItemTable& items = Tables().ItemTable;
     ItemImg->SetSprite(data.GoodsImg.empty() ? items.GetGoodsRepItem(data)->ItemImg : data.GoodsImg);
     ItemAmount->SetText(engine::Format("x{0}", items.GoodsItemMapping.Get(data.GoodsType).Amount * cnt));
-    ExpText->SetLocalizeParam(Localize::Format("Goods", data.GoodsName));
+    ExpText->SetLocalizeParamText("Goods", data.GoodsName);
     if (CostItem && data.GoodsSaleType == eGoodsSaleType::GST_Item) CostItem->SetData(data.ItemType, cnt * data.Price);
 }
 

@@ -56,7 +56,7 @@ void GoodsDisplay::SetData(const cShop_Goods& goods, Callback buyCallback) {
     Show(DiscountObj, goods.DiscountRate > 0);
     if (DiscountText) DiscountText->SetText(engine::Format("{0}", goods.DiscountRate));
     Show(bonusObj, goods.UseFirstPurchaseBonus && !RecordOf(goods).GetBonus);
-    if (bonusText) bonusText->SetLocalizeParam(Localize::Format("Goods", goods.GoodsName));
+    if (bonusText) bonusText->SetLocalizeParamText("Goods", goods.GoodsName);
     if (buyLimit) {
         buyLimit->Owner().SetActive(goods.BuyLimitCount > 0 && goods.GoodsSaleType != GST_Ads);
         buyLimit->SetLocalizeParam(PurchasesLeft(), goods.BuyLimitCount);

@@ -14,6 +14,8 @@ public:
     void SetData(int idx, std::function<void()> receiveCallback);
     void SetData(const nDataTables::cQuest_Attribute& questData, std::function<void()> receiveCallback);
     void SetLockObj(bool active) const { Show(LockObj, active); }
+    /// Shows a stage mission that the running battle has met as earned, before the clear saves it.
+    void ShowEarned() const { ShowState(true, true); }
 
     void OnClickNaviBtn();
     /// Claims the reward, or previews it when it cannot be claimed.

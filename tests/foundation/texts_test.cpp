@@ -119,6 +119,35 @@ TEST_F(TextsTest, AQuestTextTakesItsModeStageAndKillKindFromItsRow) {
     EXPECT_EQ(Shown(label), "0|3|||boss stage|2 (5/5)"s);
 }
 
+TEST_F(TextsTest, ALineWithTextsWithinTurnsWhollyToTheNewLanguage) {
+    const cQuest_Attribute* staged = Tables().QuestTable.Quest_Attribute.FindIf([](const cQuest_Attribute& quest) {
+        return quest.StageIDX > 0 && Tables().ScenarioTable.Scenario_Stage.Find(quest.ActionCount);
+    });
+    ASSERT_NE(staged, nullptr);
+    const auto turn = [](Localizer& label, eLanguageType language) {
+        Localize::SetLanguage(language);
+        label.Owner().Broadcast("OnChangeLanguage");
+        return Shown(label);
+    };
+    for (const bool progress : {false, true}) {
+        cQuest_Attribute row = *staged;
+        row.UseProgressInfo = progress;
+        Localizer& fresh = Label("{}");
+        Localizer& kept = Label("{}");
+        Localize::SetLanguage(Korean);
+        GameTools::SetQuestExplain(fresh, row.QuestExplain, row, row.ActionCount);
+        Localize::SetLanguage(English);
+        GameTools::SetQuestExplain(kept, row.QuestExplain, row, row.ActionCount);
+        const std::string english = Shown(kept);
+        EXPECT_EQ(turn(kept, Korean), Shown(fresh));
+        EXPECT_EQ(turn(kept, English), english);
+    }
+    Localizer& goods = Label("Sample/5");
+    goods.SetLocalizeParamText("Sample", 3);
+    EXPECT_EQ(Shown(goods), "Round Clear");
+    EXPECT_EQ(turn(goods, Korean), "성공 라운드");
+}
+
 TEST_F(TextsTest, CostsAreColouredWhenThePlayerIsShort) {
     Hub().AddItem(eItemType::IT_Gold, 300 - Hub().GetItemAmount(eItemType::IT_Gold));
     EXPECT_EQ(GameTools::CheckItemStr(eItemType::IT_Gold, 300, true), "300/300");

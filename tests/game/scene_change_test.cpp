@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/group.h"
 #include "support/game_test.h"
 
 namespace {
@@ -25,6 +26,22 @@ TEST_F(SceneChange, TheCoverFadesInForASecondStaysForTheLoadAndFadesOutForASecon
     World().StepFor(0.1f);
     EXPECT_EQ(Scene(), "First_Scene");
     EXPECT_FALSE(Hub().isSceneBlinded);
+}
+
+TEST_F(SceneChange, TheCoversWordsShowOnlyWhileNothingShowsThroughTheCover) {
+    const auto cover = Hub().Owner().Find("LoadingGroup", engine::Search::IncludeInactive)->Get<ui::Group>();
+    const auto words = Hub().Owner().Find("LoadingGroup/Band", engine::Search::IncludeInactive)->Get<ui::Group>();
+    Hub().ChangeSceneAsync("MainMenu_Scene");
+    float wordsWhileSeeThrough = 0;
+    for (int frame = 0; frame < 200 && Hub().isSceneBlinded; ++frame) {
+        World().Step();
+        if (cover->Alpha < 0.9f) wordsWhileSeeThrough = std::max(wordsWhileSeeThrough, words->Alpha);
+        if (cover->Alpha == 1) {
+            EXPECT_EQ(words->Alpha, 1);
+        }
+    }
+    EXPECT_FALSE(Hub().isSceneBlinded);
+    EXPECT_EQ(wordsWhileSeeThrough, 0);
 }
 
 TEST_F(SceneChange, AChangeStartedDuringAnotherEndsOnItsOwnSceneWithTheCoverDown) {

@@ -6,6 +6,8 @@
 #include "lobby/widgets/gauges.h"
 #include "support/touch_test.h"
 
+#include <tuple>
+
 namespace {
 
 using WidgetsTest = TouchTest;
@@ -37,6 +39,20 @@ TEST_F(WidgetsTest, AnExperienceBarFillsAndStartsAgainAcrossALevel) {
     World.StepFor(0.5f);
     EXPECT_FLOAT_EQ(bar.ProgBar->Value(), 0.15f);
     EXPECT_EQ(bar.ProgText->GetText(), "30/200");
+}
+
+TEST_F(WidgetsTest, ACountPastItsGoalReadsAsTheGoal) {
+    Show("{name: Bar, use: kit/progress}");
+    auto& bar = Part<SliderValue>("Bar");
+    for (const auto& [count, goal, text] : {std::tuple{65, 30, "30/30"}, {30, 30, "30/30"}, {29, 30, "29/30"}}) {
+        bar.SetExpData(count, goal);
+        EXPECT_EQ(bar.ProgText->GetText(), text) << count;
+        EXPECT_FLOAT_EQ(bar.ProgBar->Value(), std::min(1.f, float(count) / float(goal))) << count;
+    }
+    bar.SetExpData(0, 3);
+    bar.SetExpAni(44, 3, 0.5f);
+    World.StepFor(1);
+    EXPECT_EQ(bar.ProgText->GetText(), "3/3");
 }
 
 TEST_F(WidgetsTest, ARepeatButtonFiresWhileItIsHeld) {

@@ -66,9 +66,11 @@ start_drips() {
     done
 }
 
+# exercise NAME EMPTY_THE_STORE SERVER_OPTIONS...
 exercise() {
     echo "== $1"
-    shift
+    local empty_the_store=$2
+    shift 2
     start_server "$@"
     expect_post 200 $amy amy 10.0
     expect_post 200 "$(printf b%.0s {1..32})" bob 30.0
@@ -93,7 +95,11 @@ exercise() {
     expect_post 200 $amy amy 25.0
     expect_ranks 'userId=amy' 'amy 2'
 
-    # An honest game: a match against the bot, its post, and its own row in the ranking that it fetches.
+    # An honest game on an empty board: a match against the bot, its post, and its own row in the ranking that it
+    # fetches.
+    stop_server
+    $empty_the_store
+    start_server "$@"
     "$build/kdtool" play --server "127.0.0.1:$port" "$here/../play/online_bot_match.play" > "$scratch/game.log" ||
         { cat "$scratch/game.log"; exit 1; }
     player=$(request --fail "$board/users?start=1&size=10" | grep -oE '"userId":"[0-9a-f-]{36}"' | cut -d'"' -f4)
@@ -104,12 +110,10 @@ exercise() {
 
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
-exercise SQLite --database "$scratch/scores.db"
+exercise SQLite "rm -f $scratch/scores.db $scratch/scores.db-wal $scratch/scores.db-shm" --database "$scratch/scores.db"
 
 if [ -n "${KALDORANT_REDIS:-}" ]; then
     redis_address=$KALDORANT_REDIS
-    hostport=${redis_address#redis://}
-    redis-cli -h "${hostport%:*}" -p "${hostport##*:}" flushall > /dev/null
 else
     redis_port=$(free_port)
     redis-server --port "$redis_port" --bind 127.0.0.1 --save '' --appendonly no --dir "$scratch" \
@@ -118,4 +122,7 @@ else
     for _ in $(seq 50); do redis-cli -p "$redis_port" ping > /dev/null 2>&1 && break; sleep 0.1; done
     redis_address=redis://127.0.0.1:$redis_port
 fi
-exercise Redis --leaderboard "$redis_address"
+hostport=${redis_address#redis://}
+empty_redis() { redis-cli -h "${hostport%:*}" -p "${hostport##*:}" flushall > /dev/null; }
+empty_redis
+exercise Redis empty_redis --leaderboard "$redis_address"

@@ -49,6 +49,7 @@ protected:
     std::map<PeerId, std::vector<Notice>> Inbox;
     std::vector<PeerId> Dropped;
     Relay Hub{*this};
+    Relay Restarted{*this};  ///< As the server is when it has been started again.
 };
 
 TEST_F(RelayTest, ARandomJoinNeedsAVisibleRoomOfEqualPropertiesAndVersion) {
@@ -113,6 +114,27 @@ TEST_F(RelayTest, AQuickReturnReplacesTheOldConnectionAndVoidsWritesAboutHisAbse
     Hub.Disconnected(Ann);
     Hub.Disconnected(BobAgain);
     EXPECT_EQ(Hub.RoomCount(), 0u);
+}
+
+TEST_F(RelayTest, ARelayStartedAgainNamesItselfAnewAndNeverGivesARoomTheNameOfOneBefore) {
+    Hub.Connected(Ann, 0);
+    Say(Ann, Hello{"1", "ann", "ann", "s"});
+    const std::string lastRun = Next<Welcome>(Ann).Server;
+    Say(Ann, CreateRoom{});
+    const std::string lastRoom = Next<Joined>(Ann).Name;
+
+    const auto tell = [&](PeerId peer, const Request& request) {
+        Restarted.Received(peer, EncodeRequest(request), 0);
+    };
+    for (const auto& [peer, user] : {std::pair{Bob, "bob"}, std::pair{Cy, "cy"}}) {
+        Restarted.Connected(peer, 0);
+        tell(peer, Hello{"1", user, user, "s"});
+        EXPECT_NE(Next<Welcome>(peer).Server, lastRun);
+    }
+    tell(Bob, CreateRoom{});  // A stranger waits for an opponent.
+    Next<Joined>(Bob);
+    tell(Cy, JoinByName{lastRoom});  // Someone comes back to his match of the last run.
+    EXPECT_EQ(Next<Refused>(Cy).Reason, Refusal::CannotJoin);
 }
 
 TEST_F(RelayTest, TheFirstOnceOnlyWriteStands) {

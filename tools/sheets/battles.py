@@ -44,7 +44,11 @@ class Expansion:
         if left_over:
             raise ValueError(f"stage {self.pattern} needs equally many encounters for each post of {self.battle.route}")
         for order, encounter in enumerate(self.battle.encounters):
-            post = self.posts[order // per_post]
+            step = order // per_post
+            post = self.posts[step]
+            # Idlers ahead of a post that the player must turn to face lie off to his side on the way there. Woken by a
+            # shot, they would reach him from beyond where he can aim, so there they come out only when he arrives.
+            idlers_wait = step == 0 or post.yaw == self.posts[step - 1].yaw
             if ENCOUNTERS[encounter].get("gas") and not self.battle.civilians:
                 self.paths.add_gas_cylinders(post)
             for number, wave in enumerate(waves_of(encounter)):
@@ -52,9 +56,10 @@ class Expansion:
                 kills = self.kinds.total() - (0 if opens_post else 1)
                 for group in wave:
                     # Only idlers are there before the player: he would walk past anyone who came to meet him.
-                    awaits_player = opens_post and order > 0 and group.entrance != "WANDER"
-                    condition = ("PLAYER_MOVE_POINT", order // per_post) if awaits_player else ("KILL_COUNT", kills)
-                    self.add_group(group, post, condition, opens_post)
+                    idles = opens_post and idlers_wait and group.entrance == "WANDER"
+                    awaits_player = opens_post and order > 0 and not idles
+                    condition = ("PLAYER_MOVE_POINT", step) if awaits_player else ("KILL_COUNT", kills)
+                    self.add_group(group, post, condition, opens_post, opens_post and idlers_wait)
             self.kills_to_leave[post] = self.kinds.total()
 
     def add_boss(self):
@@ -68,10 +73,10 @@ class Expansion:
         for group in summoned:
             self.add_group(group, post, ("BOSS_ROAR", 0), False)
 
-    def add_group(self, group, post, condition, opens_post):
+    def add_group(self, group, post, condition, opens_post, may_idle=False):
         spot, entrance = group.spot, group.entrance
         # Nobody appears in the open before the player's eyes, and a stage of holding or guarding begins with an attack.
-        if entrance == "WANDER" and not opens_post:
+        if entrance == "WANDER" and not may_idle:
             spot, entrance = "far", "WALK"
         elif entrance == "WANDER" and self.battle.goal in ("survive", "protect") and post is self.posts[0]:
             entrance = "WALK"

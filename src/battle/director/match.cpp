@@ -171,8 +171,10 @@ void GAMEPLAY_Script::LiftCover() {
     GameManager::instance().SetBlock(false);
 }
 
+/// Until his profile has come, the one from before stays.
 void GAMEPLAY_Script::PVP_Result_Use_Data() {
-    Enemy_Init_Data = OpponentProfile();
+    ENEMY_INIT_DATA profile = OpponentProfile();
+    if (PVP_AI_Check || profile.Char_Power > 0) Enemy_Init_Data = std::move(profile);
 }
 
 /// Whether the battle is set up. A match that has ended waits for nobody, and an opponent who stays in the room but

@@ -68,6 +68,7 @@ void GAMEPLAY_Script::PVP_Game_Win_Init(CONTROLLER winner) {
 void GAMEPLAY_Script::PVP_Game_End_Init() {
     if (IsEnding()) return;
     PVP_GamePlay_State = PVP_GAME_END_WAIT_INIT;
+    PVP_Result_Use_Data();  // A director that rejoins an ended match may come here before it has taken the profile.
     PVP_End_Check = true;
     if (!PVP_AI_Check) CurrentRoom::SetProperties({{"PVP_End_Check", true}});
     StopActors();

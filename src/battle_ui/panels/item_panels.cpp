@@ -70,6 +70,8 @@ void GAMECLEAR_LEVELUP_UI_Script::UI_Init(const PLAYER_LEVELUP_INIT_DATA& data, 
     Level_Now_Text->SetText(std::to_string(data.Level_Now));
     Energy_Before_Text->SetText(std::to_string(data.Energy_Before));
     Energy_Now_Text->SetText(std::to_string(data.Energy_Now));
+    // Not every level raises the energy limit, and "30 → 30" would only puzzle.
+    Energy_Now_Text->Owner().Parent()->SetActive(data.Energy_Now != data.Energy_Before);
     ShowRewards(Reward_ItemDisplay, data.Reward_Data, {});
     Open(std::move(exit));
 }

@@ -74,7 +74,14 @@ void PausePanel::Option_Data_Save() const {
 }
 
 void OPTION_UI_Script::ShowStage(const GAMEPLAY_Script& director) {
-    for (size_t i = 0; i < Quest_Display.size(); ++i) Quest_Display[i]->SetData(director.Quest_Index[i], {});
+    // A mission met in this battle is lit on the HUD at once, and so it is here.
+    const auto& met = GameManager::instance().tempQuestClearDic;
+    for (size_t i = 0; i < Quest_Display.size(); ++i) {
+        Quest_Display[i]->SetData(director.Quest_Index[i], {});
+        if (const auto mission = met.find(director.Quest_Index[i]); mission != met.end() && mission->second) {
+            Quest_Display[i]->ShowEarned();
+        }
+    }
 }
 
 void DEFENCE_OPTION_UI_Script::ShowStage(const GAMEPLAY_Script& director) {

@@ -94,6 +94,7 @@ void World::RunPhase(Phase phase) {
 }
 
 void World::SetPaused(bool paused) {
+    Paused = paused;
     if (paused) Input::Get().CancelAll();
     SystemOf<Lifecycle>().TellPause(paused);
 }

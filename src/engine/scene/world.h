@@ -32,6 +32,8 @@ public:
     void StepFor(float seconds, float frameLength = 1 / 60.f);
 
     void SetPaused(bool paused);
+    /// The window has lost the focus, or the program has been sent to the background.
+    bool IsPaused() const { return Paused; }
     /// Tells the components that the program ends.
     void Quit();
 
@@ -60,6 +62,7 @@ private:
 
     Clocks Clock;
     RandomStream Chance;
+    bool Paused = false;
     std::vector<std::unique_ptr<System>> Systems;  ///< In the order in which they were made.
     std::vector<System*> SystemsByIndex;
 };

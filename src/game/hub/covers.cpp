@@ -27,6 +27,13 @@ void GameManager::SetBlindWith(bool show, float fadeTime, const Action& startCal
     SetBlind(show, fadeTime, std::move(endCallback));
 }
 
+void GameManager::ShowCover(float alpha) {
+    // The words show only over the last tenth of the cover's opacity, where the scene no longer shows through.
+    constexpr float WordsFrom = 0.9f;
+    LoadingGroup->Alpha = alpha;
+    LoadingTextGroup->Alpha = std::clamp((alpha - WordsFrom) / (1 - WordsFrom), 0.f, 1.f);
+}
+
 /// A newer fade takes the cover over, but every fade runs out and calls back: someone is waiting for it.
 /// It runs on real time, so that a battle's slow motion cannot hold a scene change up.
 engine::Routine GameManager::FadeCover(bool show, float fadeTime, Action callback) {
@@ -34,11 +41,11 @@ engine::Routine GameManager::FadeCover(bool show, float fadeTime, Action callbac
     const float from = LoadingGroup->Alpha;
     const float to = show ? 1.f : 0.f;
     for (float elapsed = 0; elapsed < fadeTime; elapsed += engine::Time::RealDelta()) {
-        if (fade == LatestFade) LoadingGroup->Alpha = std::lerp(from, to, std::pow(elapsed / fadeTime, 4.f));
+        if (fade == LatestFade) ShowCover(std::lerp(from, to, std::pow(elapsed / fadeTime, 4.f)));
         co_await engine::NextFrame();
     }
     if (fade == LatestFade) {
-        LoadingGroup->Alpha = to;
+        ShowCover(to);
         LoadingGroup->Owner().SetActive(show);
     }
     if (callback) callback();

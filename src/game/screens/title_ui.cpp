@@ -33,6 +33,7 @@ constexpr int CCPAText = 455;
 constexpr int TroubleTexts[] = {1311, 1312, 1313, 1390, 1391, 1396, 1392};
 constexpr int CopyKeptText = 1314;
 constexpr int NoCopyText = 1315;
+constexpr int TermsAddressText = 1318;
 constexpr int MinutesText = 1393, HoursText = 1394, DaysText = 1395;
 
 /// Minutes below an hour, hours below two days, then days.
@@ -178,7 +179,11 @@ void TitleUI::OnClickDisagree() {
 
 void TitleUI::OnClickReadMore() {
     const auto& links = AppSettings::Get().Links;
-    OpenUrl(isGDPR ? links.GDPRTerms : links.CCPATerms);
+    const std::string& address = isGDPR ? links.GDPRTerms : links.CCPATerms;
+    OpenUrl(address);
+    // A browser may not open, or open behind the game; either way the player learns where the terms are.
+    PolicyAddressText->SetLocalize("UI", TermsAddressText, address);
+    PolicyAddressText->Owner().SetActive(true);
 }
 
 void TitleUI::OnClickUpdate() {

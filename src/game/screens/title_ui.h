@@ -50,13 +50,14 @@ private:
     engine::Handle<ui::Text> VersionText;
     engine::Handle<engine::Object> PolicyPopupObj;
     engine::Handle<Localizer> PolicyText;
+    engine::Handle<Localizer> PolicyAddressText;  ///< Where the terms are, for when no browser opens.
     engine::Handle<engine::Object> NoticePopupObj;
     engine::Handle<engine::Object> UpdatePopupObj;
     engine::Handle<engine::Object> TroublePopupObj;
     engine::Handle<Localizer> TroubleText;
     engine::Handle<Localizer> TroubleCopyText;
-    FIELDS(ProgressSlider, ProgressText, VersionText, PolicyPopupObj, PolicyText, NoticePopupObj, UpdatePopupObj,
-           TroublePopupObj, TroubleText, TroubleCopyText)
+    FIELDS(ProgressSlider, ProgressText, VersionText, PolicyPopupObj, PolicyText, PolicyAddressText, NoticePopupObj,
+           UpdatePopupObj, TroublePopupObj, TroubleText, TroubleCopyText)
     METHODS(OnClickAgree, OnClickDisagree, OnClickReadMore, OnClickUpdate, OnClickTroubleRead,
             AuthorizationTrackingReceived)
 

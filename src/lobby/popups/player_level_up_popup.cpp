@@ -15,6 +15,8 @@ void PlayerLevelUpPopup::SetData(int addlevel, int prevMaxEnergy, const RewardLi
     CurLevelText->SetText(std::to_string(player.Level));
     PrevEnergyText->SetText(std::to_string(prevMaxEnergy));
     CurEnergyText->SetText(std::to_string(player.MaxEnergy));
+    // Not every level raises the energy limit, and "30 → 30" would only puzzle.
+    CurEnergyText->Owner().Parent()->SetActive(player.MaxEnergy != prevMaxEnergy);
     ShowRewards(RewardObj, rewardList, ShowItemInfo);
 }
 

@@ -37,6 +37,8 @@ void SliderValue::SetExpData(int current, int max) {
 }
 
 void SliderValue::ShowExp(float current, int max) {
+    // A count that has passed its goal reads as the goal: "30/30", never "65/30".
+    if (max > 0) current = std::min(current, static_cast<float>(max));
     ProgBar->SetValue(max > 0 ? current / static_cast<float>(max) : 0);
     ProgText->SetText(engine::Format("{0}/{1}", static_cast<int>(current), max));
 }

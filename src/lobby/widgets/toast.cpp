@@ -7,7 +7,9 @@ void Toast::OpenToast(const std::string& text) {
     Owner().SetActive(true);
     Frame().SetPosition({});
     ToastTween.Kill();
-    ToastTween =
-        anim::MoveY(Owner(), Rise, Seconds).Eased(anim::Ease::OutExpo).OnComplete([this] { Owner().SetActive(false); });
+    // It rises from where its anchors put it, wherever the template sets them.
+    ToastTween = anim::Value(this, 0.f, Rise, Seconds, [this](float height) { Frame().SetPosition({0, height}); })
+                     .Eased(anim::Ease::OutExpo)
+                     .OnComplete([this] { Owner().SetActive(false); });
     ToastText->SetText(text);
 }

@@ -1,8 +1,11 @@
 #include "online/panels/interruptions.h"
 
 #include "battle/director/director.h"
+#include "battle/link.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "foundation/localizer.h"
 #include "online/match_link.h"
 #include "online/net_view.h"
 
@@ -16,6 +19,10 @@ REGISTER_COMPONENT(PVP_RECONNECT_UI_Script, BattlePanel)
 namespace {
 
 constexpr float SpinnerDegreesPerSecond = -180;
+/// Real seconds between attempts of its own. Each attempt that finds no server takes about two more.
+constexpr double RetrySeconds = 1;
+constexpr int ServerUnreachableText = 2190;
+constexpr int ServerRestartedText = 2191;
 
 }  // namespace
 
@@ -33,6 +40,11 @@ void PVP_GIVEUP_UI_Script::Button_Up_Event(const std::string& name) {
 
 void PVP_WAITING_UI_Script::Count_Init(float seconds) {
     Count_Text->SetText(std::to_string(static_cast<int>(seconds)));
+}
+
+void PVP_DISCON_LOSE_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director, std::optional<int> reasonText) {
+    GamePlay_Script = director;
+    if (reasonText) Message_Localizer->SetLocalizeKey(*reasonText);
 }
 
 void PVP_DISCON_LOSE_UI_Script::Button_Up_Event(const std::string& name) {
@@ -62,7 +74,12 @@ void PVP_RECONNECT_UI_Script::Connect_Operation() {
             Loading_UI_OJ->SetActive(false);
             PVP_Reconnect_State = RECONNECT_NOTE;
             break;
-        case RECONNECT_NOTE: break;
+        case RECONNECT_NOTE:
+            // Not while the window is without the focus, which is what made this device drop out.
+            if (!engine::World::Current().IsPaused() && engine::Time::RealNow() >= Next_Try_Time) {
+                PVP_Reconnect_State = RECONNECT_INIT;
+            }
+            break;
         case RECONNECT_INIT:
             Loading_UI_OJ->SetActive(true);
             PVP_Reconnect_State = RECONNECTING;
@@ -72,15 +89,27 @@ void PVP_RECONNECT_UI_Script::Connect_Operation() {
             Loading_Img_OJ->Rotate({0, 0, SpinnerDegreesPerSecond * engine::Time::Delta()});
             if (!CurrentRoom::IsConnected()) PVP_Reconnect_State = RECONNECT_FAIL;  // Lost again while joining.
             break;
-        case RECONNECT_FAIL: PVP_Reconnect_State = IDLE; break;
+        case RECONNECT_FAIL:
+            // Not the note that the opponent waits: he may be as cut off as this device.
+            Message_Localizer->SetLocalizeKey(ServerUnreachableText);
+            Next_Try_Time = engine::Time::RealNow() + RetrySeconds;
+            PVP_Reconnect_State = IDLE;
+            break;
         case RECONNECT_ROOM_IN_OK:
             Remove();  // The room now has its arena loaded afresh, and the new director rejoins the match.
             break;
-        case RECONNECT_NO_ROOM:
-            Remove();
-            GamePlay_Script->LoseByDisconnection();
-            break;
+        case RECONNECT_NO_ROOM: Lose(); break;
     }
+}
+
+/// A restarted server has lost the match for both players alike. Each is told so, and each loses it, as the player who
+/// gives up or finds the room closed does.
+void PVP_RECONNECT_UI_Script::Lose() {
+    Remove();
+    if (!MATCHLINK_Script::i().Is_Server_Restarted()) return GamePlay_Script->LoseByDisconnection();
+    Link_Script::i()
+        .OpenPanel<PVP_DISCON_LOSE_UI_Script>("PVP_DISCON_LOSE")
+        .UI_Init(GamePlay_Script, ServerRestartedText);
 }
 
 void PVP_RECONNECT_UI_Script::ReConnect_Delegate(bool connected) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "battle_ui/panel.h"
 #include "foundation/delegates.h"
 
 class GAMEPLAY_Script;
+class Localizer;
 namespace ui {
 class Text;
 }
@@ -33,20 +36,24 @@ private:
     FIELDS(Count_Text)
 };
 
-/// Tells that the match is lost by one drop-out too many.
+/// Tells that the match is lost by one drop-out too many, or by another cause that the caller names.
 class PVP_DISCON_LOSE_UI_Script : public BattlePanel {
 public:
-    void UI_Init(engine::Handle<GAMEPLAY_Script> director) { GamePlay_Script = director; }
+    void UI_Init(engine::Handle<GAMEPLAY_Script> director, std::optional<int> reasonText = {});
     void Button_Up_Event(const std::string& name) override;
 
 private:
+    engine::Handle<Localizer> Message_Localizer;
+    FIELDS(Message_Localizer)
+
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
 };
 
 ENUM(PVP_RECONNECT_STATE, IDLE, RECONNECT_NOTE, RECONNECT_INIT, RECONNECTING, RECONNECT_FAIL, RECONNECT_ROOM_IN_OK,
      RECONNECT_NO_ROOM)
 
-/// Offers the way back into the room after this device has dropped out, as often as the player cares to try.
+/// Leads back into the room after this device has dropped out. It tries by itself while the window has the focus,
+/// and the player may try at any time, as often as he cares to.
 class PVP_RECONNECT_UI_Script : public BattlePanel {
 public:
     void UI_Init(engine::Handle<GAMEPLAY_Script> director);
@@ -57,10 +64,13 @@ private:
     void Connect_Operation();
     void ReConnect_Delegate(bool connected);
     void Join_Room_Delegate(bool joined);
+    void Lose();
 
     engine::Handle<engine::Object> Loading_UI_OJ, Loading_Img_OJ;
-    FIELDS(Loading_UI_OJ, Loading_Img_OJ)
+    engine::Handle<Localizer> Message_Localizer;
+    FIELDS(Loading_UI_OJ, Loading_Img_OJ, Message_Localizer)
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     PVP_RECONNECT_STATE PVP_Reconnect_State = PVP_RECONNECT_STATE::IDLE;
+    double Next_Try_Time = 0;  ///< Real seconds: when it tries again by itself.
 };

@@ -70,6 +70,7 @@ void PvpRankingRecordPopup::SetData(const std::vector<cRankingInfo>& userInfos) 
         GameTools::AddChild<PVPRecordDisplay>(*RecordTarget, RecordObj.Path)->SetData(record);
     }
     NoRecordObj->SetActive(GameData().PVPRecord.empty());
+    NoRankingObj->SetActive(userInfos.empty());
 }
 
 void PVPTierDisplay::SetData(const cTierDatas& data) {

@@ -50,7 +50,8 @@ public:
 private:
     engine::TemplatePath RankingObj, RecordObj;
     engine::Handle<engine::Object> RankingTarget, RecordTarget, NoRecordObj;
-    FIELDS(RankingObj, RecordObj, RankingTarget, RecordTarget, NoRecordObj)
+    engine::Handle<engine::Object> NoRankingObj;  ///< Says why the board is empty, so that it is not blank.
+    FIELDS(RankingObj, RecordObj, RankingTarget, RecordTarget, NoRecordObj, NoRankingObj)
 };
 
 class PVPTierDisplay : public engine::Component {

@@ -44,6 +44,7 @@ void RoomClient::Reset() {
     Link.reset();
     Inside.reset();
     Welcomed = AwaitsScene = false;
+    ServerName.clear();
     LeavesAwaited = 0;
 }
 
@@ -115,8 +116,9 @@ void RoomClient::Take(const rooms::Notice& notice) {
         notice);
 }
 
-void RoomClient::Handle(const rooms::Welcome&) {
+void RoomClient::Handle(const rooms::Welcome& welcome) {
     Welcomed = true;
+    ServerName = welcome.Server;
     Connected();
 }
 

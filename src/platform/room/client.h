@@ -41,6 +41,8 @@ public:
     bool IsReady() const { return Welcomed; }
     /// The last connection ended because the relay showed a key other than the one that it is known by.
     bool RefusedServerKey() const { return KeyRefused; }
+    /// Which run of the relay has answered: it changes when the server is started again, and all rooms with it.
+    const std::string& Server() const { return ServerName; }
 
     engine::Event<> Connected;
     engine::Event<> Disconnected;
@@ -94,7 +96,7 @@ private:
     void Reset();
     void Take(const rooms::Notice& notice);
 
-    void Handle(const rooms::Welcome&);
+    void Handle(const rooms::Welcome& welcome);
     void Handle(const rooms::Joined& joined);
     void Handle(const rooms::Refused& refusal) { Refused(refusal.Reason); }
     void Handle(const rooms::Left&) { LeavesAwaited = std::max(LeavesAwaited - 1, 0); }
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<RoomLink> Link;
     std::optional<rooms::Joined> Inside;
     bool Welcomed = false;
+    std::string ServerName;
     bool AwaitsScene = false;
     bool KeyRefused = false;
     int LeavesAwaited = 0;  ///< Until the relay has confirmed them, what arrives is of a room that was left.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace platform {
@@ -21,6 +22,14 @@ void StandInSheet::SetSubject(const std::string& text) {
 
 void StandInSheet::SetFigure(const std::string& text) {
     Figure->SetText(text);
+}
+
+void StandInSheet::SetDetail(const std::string& text) {
+    if (Detail) Detail->SetText(text);
+}
+
+void StandInSheet::SetPicture(const std::string& sprite) {
+    if (Picture && !sprite.empty()) Picture->SetSprite(sprite);
 }
 
 void StandInSheet::CountDown(int seconds, std::function<void()> finished) {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 namespace ui {
+class Image;
 class Text;
 }
 
@@ -23,6 +24,10 @@ public:
 
     void SetSubject(const std::string& text);
     void SetFigure(const std::string& text);
+    /// A line below the subject; a sheet without one ignores it.
+    void SetDetail(const std::string& text);
+    /// A sprite by name; an empty name keeps the template's own picture.
+    void SetPicture(const std::string& sprite);
     /// Counts down in the figure, then swaps the part named Waiting for the one named Finished.
     void CountDown(int seconds, std::function<void()> finished);
     void Close();
@@ -34,11 +39,12 @@ private:
     void Update() override;
     engine::Routine RunCountdown(int seconds, std::function<void()> finished);
 
-    engine::OptionalHandle<ui::Text> Subject;
+    engine::OptionalHandle<ui::Text> Subject, Detail;
     engine::Handle<ui::Text> Figure;
+    engine::OptionalHandle<ui::Image> Picture;
     engine::OptionalHandle<engine::Object> Waiting;
     engine::OptionalHandle<engine::Object> Finished;
-    FIELDS(Subject, Figure, Waiting, Finished)
+    FIELDS(Subject, Detail, Figure, Picture, Waiting, Finished)
     METHODS(OnClickConfirm, OnClickClose)
 };
 

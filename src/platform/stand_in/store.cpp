@@ -86,6 +86,8 @@ private:
         const auto sheet = product.CurrencyCode.empty() ? nullptr : StandInSheet::Open("store_sheet");
         if (!sheet) return Listener->OnPurchaseFailed(id, "ProductUnavailable");
         sheet->SetSubject(product.Definition.Title);
+        sheet->SetDetail(product.Definition.Description);
+        sheet->SetPicture(product.Definition.Icon);
         sheet->SetFigure(product.PriceText);
         sheet->Dismissed = [this, id] {
             Shared.Later([this, id] { Listener->OnPurchaseFailed(id, "UserCancelled"); });

@@ -1,6 +1,7 @@
 #include "server/rooms/endpoint.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <zlib.h>
@@ -13,7 +14,17 @@ namespace rooms {
 namespace {
 
 constexpr int ChannelCount = 1;  ///< One, so that all messages keep one order.
-constexpr int SilenceLimitMs = 5000;
+
+// How soon a connection is given up. A crashed or stalled peer says nothing, like a cut line: silence is all there is
+// to go by. Both ends ping while they have nothing else to say, so a working line, even a poor one, is never silent for
+// long; and a short limit leaves most of the ten seconds that an opponent is waited for to his coming back.
+constexpr enet_uint32 PingMs = 250;
+constexpr enet_uint32 SilenceLimitMs = 2000;  ///< Since the peer last answered.
+constexpr enet_uint32 ConnectLimitMs = 2000;  ///< For an answer to a connection attempt.
+/// The library's own limit on a message that is never acknowledged. Beyond the silence, it only ends a connection
+/// whose peer answers but never takes a message, and it must outlast the resends on a lossy line.
+constexpr enet_uint32 AcknowledgeLimitMs = 5000;
+constexpr enet_uint32 SilenceCheckMs = 50;
 /// A message is sent again after the round trip and four times its jitter. On a fast, even line that is a millisecond
 /// or two, and one short stall of the relay would have every client repeat everything, just when it is behind.
 constexpr enet_uint32 LeastJitterMs = 12;
@@ -27,8 +38,8 @@ ENetAddress Resolve(const std::string& host, int port) {
     return address;
 }
 
-void LimitSilence(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
+void LimitConnecting(ENetPeer* peer) {
+    enet_peer_timeout(peer, 0, ConnectLimitMs, ConnectLimitMs);
 }
 
 /// ENet's own sum takes a byte at a time, which costs the relay more than the cipher does.
@@ -47,8 +58,30 @@ void SharePort(ENetSocket socket) {
 
 }  // namespace
 
+/// Ends the first connection that has been silent too long, which a freeze or a crash at the other end leaves behind.
+/// A peer that is back from a freeze hears that it was dropped, and so knows it at once too.
+std::optional<Endpoint::Event> Endpoint::EndSilence() {
+    const enet_uint32 now = enet_time_get();
+    if (ENET_TIME_DIFFERENCE(now, LastSilenceCheck) < SilenceCheckMs) return {};
+    LastSilenceCheck = now;
+    for (size_t index = 0; index < Host->peerCount; ++index) {
+        const ENetPeer& peer = Host->peers[index];
+        if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
+        const enet_uint32 heard =
+            ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
+        if (ENET_TIME_DIFFERENCE(now, heard) < SilenceLimitMs) continue;
+        LastSilenceCheck = 0;  // Others may be due as well.
+        return Cut(static_cast<int>(index));
+    }
+    return {};
+}
+
 Endpoint::Endpoint(ENetHost* host, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known)
-    : Host(host, enet_host_destroy), Keys(std::move(keys)), Known(known), Channels(host->peerCount) {
+    : Host(host, enet_host_destroy),
+      Keys(std::move(keys)),
+      Known(known),
+      Channels(host->peerCount),
+      ConnectedAt(host->peerCount) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
@@ -63,7 +96,9 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         return Event{Kinds::Disconnected, peer};
     }
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        LimitSilence(event.peer);
+        enet_peer_timeout(event.peer, 0, AcknowledgeLimitMs, AcknowledgeLimitMs);
+        enet_peer_ping_interval(event.peer, PingMs);
+        ConnectedAt[peer] = enet_time_get();
         if (Keys) channel.emplace(*Keys);
         if (!channel) channel.emplace(Known);
         std::vector<std::string> greeting;
@@ -134,14 +169,14 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
     Endpoint endpoint(socket, nullptr, known);
     ENetPeer* relay = enet_host_connect(socket, &address, ChannelCount, 0);
     if (!relay) throw std::runtime_error("cannot open a connection");
-    LimitSilence(relay);
+    LimitConnecting(relay);
     endpoint.Channels[relay - socket->peers].emplace(known);  // Holds what is sent before the connection is up.
     return endpoint;
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     ENetEvent event;
-    if (enet_host_service(Host.get(), &event, milliseconds) <= 0) return {};
+    if (enet_host_service(Host.get(), &event, milliseconds) <= 0) return EndSilence();
     if (std::optional<Event> translated = Translate(event)) return translated;
     return TakePending();
 }
@@ -151,7 +186,7 @@ std::optional<Endpoint::Event> Endpoint::TakePending() {
     while (enet_host_check_events(Host.get(), &event) > 0) {
         if (std::optional<Event> translated = Translate(event)) return translated;
     }
-    return {};
+    return EndSilence();
 }
 
 void Endpoint::Send(int peer, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ namespace rooms {
 class Endpoint {
 public:
     struct Event {
+        /// Disconnected also ends a connection that has been silent too long.
         enum class Kinds { Connected, Received, Disconnected } Kind;
         int Peer = 0;
         std::string Bytes;
@@ -58,11 +60,14 @@ private:
     Event Cut(int peer);
     void Put(int peer, const std::vector<std::string>& packets);
     void Put(int peer, _ENetPacket* packet);
+    std::optional<Event> EndSilence();
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
     std::shared_ptr<const ServerKeys> Keys;  ///< The relay's; none on a game's end.
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.
+    std::vector<uint32_t> ConnectedAt;             ///< Milliseconds of the library's clock, by peer.
+    uint32_t LastSilenceCheck = 0;
 };
 
 }  // namespace rooms

@@ -100,7 +100,10 @@ struct LoadScene {
 
 // Sent by the relay
 
-struct Welcome {};
+struct Welcome {
+    std::string Server;  ///< Differs after each start of the relay, whose rooms do not outlive it.
+    FIELDS(Server)
+};
 
 /// The room's scene and objects follow it, as LoadScene and CreateObject.
 struct Joined {

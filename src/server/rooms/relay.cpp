@@ -1,5 +1,6 @@
 #include "server/rooms/relay.h"
 
+#include <random>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -15,7 +16,14 @@ constexpr size_t LeastCharge = 256;  ///< So that a flood of tiny messages count
 /// Begins the names that the relay chooses; no client may ask for one.
 constexpr char ChosenNameMark = '#';
 
+std::string NewServerName() {
+    std::random_device noise;
+    return fmt::format("{:08x}{:08x}", noise(), noise());
+}
+
 }  // namespace
+
+Relay::Relay(Network& network) : Wire(network), Server(NewServerName()) {}
 
 void Relay::Connected(PeerId peer, double now) {
     Clients[peer] = {peer, BurstBytes, now};
@@ -65,14 +73,17 @@ void Relay::Dispatch(Client& client, const Request& request) {
 void Relay::Handle(Client& client, const Hello& request) {
     if (request.UserId.empty() || request.Secret.empty()) throw Violation("no user id or secret");
     client.Identity = request;
-    Tell(client.Peer, Welcome{});
+    Tell(client.Peer, Welcome{Server});
 }
 
 void Relay::Handle(Client& client, const CreateRoom& request) {
     if (client.Inside || request.Name.starts_with(ChosenNameMark) || Find(request.Name)) {
         return Tell(client.Peer, Refused{Refusal::CannotCreate});
     }
-    std::string name = request.Name.empty() ? fmt::format("{}{}", ChosenNameMark, ++RoomsNamed) : request.Name;
+    // With the run's name in it, a name is never given again by a relay that was started anew, so that a player coming
+    // back to his match after a restart cannot end up in a stranger's room.
+    std::string name =
+        request.Name.empty() ? fmt::format("{}{}-{}", ChosenNameMark, Server, ++RoomsNamed) : request.Name;
     const auto send = [this](PeerId peer, const Notice& notice) { Tell(peer, notice); };
     Enter(client, Rooms.emplace_back(std::move(name), request, client.Identity->Version, send), 0, true);
 }

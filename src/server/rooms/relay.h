@@ -18,7 +18,7 @@ public:
         virtual void Drop(PeerId peer) = 0;
     };
 
-    explicit Relay(Network& network) : Wire(network) {}
+    explicit Relay(Network& network);
 
     /// `now` is in seconds, from any start.
     void Connected(PeerId peer, double now);
@@ -50,6 +50,7 @@ private:
     Room* Find(const std::string& name);
 
     Network& Wire;
+    const std::string Server;  ///< Tells this run of the relay from the ones before it.
     std::unordered_map<PeerId, Client> Clients;
     std::list<Room> Rooms;  ///< Oldest first, so that whoever has waited longest is matched first.
     int RoomsNamed = 0;

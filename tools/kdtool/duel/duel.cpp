@@ -1,37 +1,127 @@
 #include "kdtool/duel/duel.h"
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/core/content_files.h"
 #include "kdtool/duel/bad_network.h"
 #include "kdtool/subcommand.h"
-#include "server/rooms/relay_server.h"
 
 namespace kdtool {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Order = DuelBoard::Order;
 
-/// Runs the server and the two game processes of one script.
+constexpr std::chrono::seconds LongestServerStart{20};
+constexpr std::string_view PortLine = "rooms on UDP port ";
+
+fs::path ProgramFolder() {
+    return fs::canonical("/proc/self/exe").parent_path();
+}
+
+/// Starts a program that dies with this process, however this one ends, so that nothing of a duel outlives it.
+/// `output`, when not -1, becomes its standard output.
+pid_t StartChild(const std::string& program, std::vector<std::string> words, int output = -1) {
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child < 0) Fail("cannot start {}", program);
+    if (child > 0) return child;
+    // Only calls that are safe between fork and exec.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(EXIT_FAILURE);
+    if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) _exit(EXIT_FAILURE);
+    execv(program.c_str(), arguments.data());
+    _exit(EXIT_FAILURE);
+}
+
+/// Ends a child process that may be stopped, and waits for it.
+void KillProcess(pid_t& process) {
+    if (process == 0) return;
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    process = 0;
+}
+
+/// The real `kaldorant-server`, in a process of its own, so that it dies as a server does. Started again, it listens on
+/// the same port and keeps the same leaderboard, but all rooms are gone.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::string folder) : Folder(std::move(folder)) { Start(); }
+    ~ServerProcess() { Kill(); }
+
+    void Start() {
+        if (Process != 0) Fail("the server is running already");
+        int output[2];
+        if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
+        Process = StartChild(ProgramFolder() / "kaldorant-server",
+                             {"kaldorant-server", fmt::format("--port={}", OwnPort),
+                              "--database=" + Folder + "/scores.db", "--key=" + Folder + "/rooms.key"},
+                             output[1]);
+        close(output[1]);
+        OwnPort = ReadPort(output[0]);
+        close(output[0]);
+    }
+
+    /// As a crash would: no chance to say goodbye to anyone.
+    void Kill() { KillProcess(Process); }
+
+    int Port() const { return OwnPort; }
+
+private:
+    int ReadPort(int output) {
+        const auto limit = Clock::now() + LongestServerStart;
+        std::string text;
+        while (Clock::now() < limit) {
+            pollfd readable{output, POLLIN, 0};
+            poll(&readable, 1, 100);
+            char bytes[256];
+            const ssize_t size = read(output, bytes, sizeof bytes);
+            if (size == 0) break;
+            if (size > 0) text.append(bytes, size);
+            const size_t line = text.find(PortLine);
+            if (line != std::string::npos && text.find('\n', line) != std::string::npos) {
+                return std::atoi(&text[line + PortLine.size()]);
+            }
+        }
+        Kill();
+        Fail("the server did not start: {}", text);
+    }
+
+    std::string Folder;
+    pid_t Process = 0;
+    int OwnPort = 0;
+};
+
+/// Runs the server and the two game processes of one script. It does to them, from outside, what the scripts ask:
+/// kills, freezes and restarts.
 class Referee {
 public:
     Referee(const Invocation& invocation, std::string script) : Order(invocation), Script(std::move(script)) {
+        // A network in between would keep a killed game's socket open, which hides what a real kill does.
+        std::ifstream file(Script);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
         if (!Order.Session.Server.empty()) return;
-        Server.emplace("127.0.0.1", 0, Keys);
-        Network.emplace(Server->Port(), Board.NetworkSpoiled);
+        Server.emplace(Folder);
+        if (text.find("spoil_network") != std::string::npos) Network.emplace(Server->Port(), Board.NetworkSpoiled);
     }
 
     ~Referee() {
-        for (const pid_t game : Games) {
-            if (game != 0 && kill(game, SIGKILL) == 0) waitpid(game, nullptr, 0);
-        }
+        for (pid_t& game : Games) KillProcess(game);
+        Server.reset();
         std::error_code ignored;
         fs::remove_all(Folder, ignored);
     }
@@ -39,11 +129,13 @@ public:
     void Run() {
         Launch(0);
         Launch(1);
-        while (Games[0] != 0 || Games[1] != 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (Board.ServerStopped) Server.reset();
-            Watch(0);
-            Watch(1);
+        while (Games[0] != 0 || Games[1] != 0 || Restarts[0] || Restarts[1]) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ObeyServerOrder();
+            for (int side : {0, 1}) {
+                Obey(side);
+                Watch(side);
+            }
         }
     }
 
@@ -52,30 +144,72 @@ private:
         std::vector<std::string> words = {"kdtool",
                                           "duel",
                                           "--script=" + Script,
-                                          "--pictures=" + Order.Values.at("--pictures"),
                                           "--folder=" + Folder,
                                           fmt::format("--side={}", side),
                                           "--server=" + ServerAddress(),
                                           fmt::format("--seed={}", Order.Session.Seed),
                                           fmt::format("--fps={}", Order.Session.FrameRate)};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        if (posix_spawn(&Games[side], "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
-            Fail("cannot start a game process");
+        // An empty "--pictures=" would take the next word as its folder.
+        if (const std::string& pictures = Order.Values.at("--pictures"); !pictures.empty()) {
+            words.push_back("--pictures=" + pictures);
+        }
+        Games[side] = StartChild("/proc/self/exe", std::move(words));
+    }
+
+    void ObeyServerOrder() {
+        switch (Board.ServerAsked.load()) {
+            case DuelBoard::ServerOrder::None: return;
+            case DuelBoard::ServerOrder::Kill: OwnServer().Kill(); break;
+            case DuelBoard::ServerOrder::Start: OwnServer().Start(); break;
+        }
+        Board.ServerAsked = DuelBoard::ServerOrder::None;
+    }
+
+    void Obey(int side) {
+        DuelBoard::Side& board = Board.Sides[side];
+        const auto wait = std::chrono::milliseconds(board.Milliseconds.load());
+        switch (board.Asked.load()) {
+            case Order::None: return;
+            case Order::Kill:
+                if (Games[side] == 0) return;
+                kill(Games[side], SIGKILL);
+                Restarts[side] = Clock::now() + wait;
+                board.Asked = Order::None;
+                return;
+            case Order::Freeze:
+                if (!Thaws[side]) {
+                    kill(Games[side], SIGSTOP);
+                    Thaws[side] = Clock::now() + wait;
+                } else if (Clock::now() >= *Thaws[side]) {
+                    kill(Games[side], SIGCONT);
+                    Thaws[side].reset();
+                    board.Asked = Order::None;
+                }
+                return;
         }
     }
 
     /// The games meet through the server of `--server` when one is given, else through this one's own.
     std::string ServerAddress() const {
-        return Network ? fmt::format("127.0.0.1:{}", Network->Port()) : Order.Session.Server;
+        if (Network) return fmt::format("127.0.0.1:{}", Network->Port());
+        return Server ? fmt::format("127.0.0.1:{}", Server->Port()) : Order.Session.Server;
+    }
+
+    ServerProcess& OwnServer() {
+        if (!Server) Fail("{}: only the duel's own server can be stopped and started", Script);
+        return *Server;
     }
 
     void Watch(int side) {
+        if (Restarts[side] && Games[side] == 0 && Clock::now() >= *Restarts[side]) {
+            Restarts[side].reset();
+            return Launch(side);
+        }
         int status = 0;
         if (Games[side] == 0 || waitpid(Games[side], &status, WNOHANG) == 0) return;
         Games[side] = 0;
-        if (WIFSIGNALED(status) && Board.Sides[side].State == DuelBoard::Status::Crashed) return Launch(side);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && Restarts[side]) return;
+        Restarts[side].reset();
         if (status != 0) Fail("{}: side {} failed", Script, "AB"[side]);
     }
 
@@ -83,11 +217,10 @@ private:
     std::string Script;
     std::string Folder = MakeScratchFolder();
     DuelBoard& Board = DuelBoard::Open(Folder);
-    /// Kept for the whole duel, since the games trust the server by them.
-    std::shared_ptr<const rooms::ServerKeys> Keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Make());
-    std::optional<rooms::RelayServer> Server;
+    std::optional<ServerProcess> Server;  ///< None when the games meet through the server of `--server`.
     std::optional<BadNetwork> Network;
     pid_t Games[2] = {};
+    std::optional<Clock::time_point> Restarts[2], Thaws[2];
 };
 
 std::set<std::string> ChosenScripts(const std::string& chosen) {
@@ -115,7 +248,7 @@ void RunDuel(const Invocation& invocation) {
 const Register<Subcommand> subcommand{{"duel",
                                        "Has a server and two game processes play online matches",
                                        {{"--script", "A script (default: each one of tests/duel)", ""},
-                                        {"--pictures", "Folder for the scripts' pictures (none: they are not saved)", ""},
+                                        {"--pictures", "Folder for the scripts' pictures", "."},
                                         {"--folder", "Set for the game processes that it starts", ""},
                                         {"--side", "Likewise", ""}},
                                        RunDuel}};

@@ -10,12 +10,17 @@ namespace kdtool {
 
 /// What the processes of a duel share, through a file in its folder.
 struct DuelBoard {
-    enum class Status { Running, Crashed, Finished };
+    enum class Status { Running, Crashed, Frozen, Finished };
+    /// What a game asks the referee to do to its process, from outside, as a player or the system would.
+    enum class Order { None, Kill, Freeze };
+    enum class ServerOrder { None, Kill, Start };
 
     struct Side {
         std::atomic<Status> State;
         std::atomic<int> Frame;
         std::atomic<int> Life;  ///< 1, and one more after each crash.
+        std::atomic<Order> Asked;
+        std::atomic<int> Milliseconds;  ///< How long the freeze lasts, or the wait before the restart.
     };
 
     /// Makes the file if need be.
@@ -23,7 +28,8 @@ struct DuelBoard {
 
     Side Sides[2];
     std::atomic<bool> NetworkSpoiled;
-    std::atomic<bool> ServerStopped;
+    /// Back to None once the referee has done it.
+    std::atomic<ServerOrder> ServerAsked;
 };
 
 /// Runs the script as one of the two games. `side` is 0 or 1.

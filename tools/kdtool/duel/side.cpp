@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/host/preferences.h"
@@ -28,7 +29,7 @@ struct Duelist {
     /// Holds the next frame back until it is due and the other game has caught up. Time-outs and delays are real, so
     /// the game runs in real time whenever they matter.
     void KeepInStep(int frameRate) {
-        const bool isRealTime = Board->NetworkSpoiled || Other().State == Status::Crashed;
+        const bool isRealTime = Board->NetworkSpoiled || Other().State != Status::Running;
         std::this_thread::sleep_until(LastFrame +
                                       std::chrono::duration<float>(1 / (isRealTime ? 1 : Pace) / frameRate));
         while (Other().State == Status::Running && Own().Frame > Other().Frame + LongestLead) {
@@ -72,9 +73,43 @@ void Meet(Session& session, const Words& words) {
     AwaitNote(session, fmt::format("{}-{}", words[0], 1 - InDuel().Side));
 }
 
-void Crash(Session&, const Words&) {
-    InDuel().Own().State = Status::Crashed;
-    std::raise(SIGKILL);
+/// Waits, with the game held, until the referee has done what was asked of it.
+void AwaitReferee(const std::function<bool()>& done, float seconds, const char* what) {
+    const auto limit = Clock::now() + std::chrono::duration<float>(seconds) + std::chrono::seconds(10);
+    while (!done()) {
+        if (Clock::now() > limit) Fail("the referee did not {}", what);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+/// The referee kills this process from outside, as a player's kill -9 would.
+void Crash(Session&, const Words& words) {
+    DuelBoard::Side& own = InDuel().Own();
+    const float restartAfter = words.Or(0, 0.f);
+    own.Milliseconds = static_cast<int>(restartAfter * 1000);
+    own.State = Status::Crashed;
+    own.Asked = DuelBoard::Order::Kill;
+    AwaitReferee([] { return false; }, restartAfter, "kill this game");
+}
+
+/// The referee stops this process from outside and lets it go on after that many real seconds.
+void Freeze(Session&, const Words& words) {
+    Duelist& duelist = InDuel();
+    DuelBoard::Side& own = duelist.Own();
+    const float seconds = words.Or(0, 1.f);
+    own.Milliseconds = static_cast<int>(seconds * 1000);
+    own.State = Status::Frozen;
+    own.Asked = DuelBoard::Order::Freeze;
+    AwaitReferee([&own] { return own.Asked == DuelBoard::Order::None; }, seconds, "freeze this game");
+    own.Frame = duelist.Other().Frame.load();
+    own.State = Status::Running;
+    duelist.LastFrame = Clock::now();
+}
+
+void OrderServer(DuelBoard::ServerOrder order) {
+    std::atomic<DuelBoard::ServerOrder>& asked = InDuel().Board->ServerAsked;
+    asked = order;
+    AwaitReferee([&asked] { return asked == DuelBoard::ServerOrder::None; }, 20, "obey");
 }
 
 const Register<Command> commands{
@@ -83,11 +118,16 @@ const Register<Command> commands{
      [](Session&, const Words& words) { Note(words[0], words[1]); }},
     {"pace", "[FACTOR]", "In a duel: runs at most that many times faster than real time",
      [](Session&, const Words& words) { InDuel().Pace = words.Or(0, UsualPace); }},
-    {"crash", "", "In a duel: kills this process. It is started again, with the script from the top", Crash},
+    {"crash", "[SECONDS]",
+     "In a duel: has this process killed (SIGKILL). It is started again after that long, with the script from the top",
+     Crash},
+    {"freeze", "SECONDS", "In a duel: has this process stopped (SIGSTOP) for that many real seconds", Freeze},
     {"spoil_network", "", "In a duel: delays every packet by 150 ms and loses one in twenty",
      [](Session&, const Words&) { InDuel().Board->NetworkSpoiled = true; }},
-    {"stop_server", "", "In a duel: ends the room server",
-     [](Session&, const Words&) { InDuel().Board->ServerStopped = true; }},
+    {"stop_server", "", "In a duel: kills the server (SIGKILL)",
+     [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Kill); }},
+    {"start_server", "", "In a duel: starts the server again, on its port, with no rooms",
+     [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Start); }},
 };
 
 const Register<Value> values{
