@@ -40,6 +40,7 @@ MATCHLINK_Script& MATCHLINK_Script::i() {
 }
 
 void MATCHLINK_Script::OnCreate() {
+    Enemy_Profile = FromProperties({});
     Scene = Owner().Add<SharedScene>();
     RoomClient& client = RoomClient::Get();
     client.Connected.Subscribe(this, [this] { Answer(Connect_Del, true); });

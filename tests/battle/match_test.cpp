@@ -1,13 +1,14 @@
 #include "battle/player/char_3d.h"
 #include "data/data_tables.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "online/bot.h"
-#include "engine/scene/template.h"
 #include "online/match_link.h"
 #include "online/match_manager.h"
 #include "online/net_view.h"
+#include "online/panels/result.h"
 #include "platform/room/client.h"
 #include "support/battle_test.h"
 
@@ -250,7 +251,7 @@ TEST_F(MatchTest, TheBotFiresOnlyInPlayAndChangesWeaponsWhenItRunsDryWhileFiring
 /// The same match, as if the bot's side were a person whose client shares a room with this device.
 class PersonMatch : public MatchTest {
 protected:
-    PersonMatch() {
+    explicit PersonMatch(bool otherHasProfile = true) {
         PVP_AI_Script::i().SetEnabled(false);
         Director->PVP_Enemy_Script->Operation_Check_Init(false);
         platform::RoomClient& own = platform::RoomClient::Get();
@@ -263,9 +264,10 @@ protected:
         Play(0.2f);
         own.CreateRoom({.Name = "room"});
         Play(0.2f);
+        MATCHLINK_Script::i().Area_Init();
         Other.JoinRoom("room");
         Play(0.2f);
-        Other.SetProfile({{"Char_NickName", std::string("Rival")}, {"Char_Power", 100}});
+        if (otherHasProfile) Other.SetProfile({{"Char_NickName", std::string("Rival")}, {"Char_Power", 100}});
         Play(0.2f);
 
         own.Resume();
@@ -286,16 +288,47 @@ protected:
     platform::RoomClient Other;
 };
 
-TEST_F(PersonMatch, TheEndWaitsForTheRoomsWinnerButNotForEver) {
+/// The opponent was never heard of in the room.
+class ProfilelessMatch : public PersonMatch {
+protected:
+    ProfilelessMatch() : PersonMatch(false) {}
+};
+
+TEST_F(PersonMatch, TheOthersWordThatTheMatchHasEndedCountsOnlyWithTheRoomsWinner) {
     ASSERT_EQ(CurrentRoom::PlayerCount(), 2);
     TellEnd();
+    Other.SetRoomProperties({.Changes = {{"PVP_End_Check", true}}});
     Play(5);
-    EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_END_WAIT_INIT);
-    EXPECT_EQ(engine::Time::Scale(), 0.3f);
-    Play(12);  // The rest of the wait, and the fall at a third of the speed.
+    EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_PLAY);
+    EXPECT_FALSE(CurrentRoom::Properties().contains("PVP_End_Check"));
+
+    Other.SetRoomProperties({.Changes = {{"Game_Win_ID", Hub().GameData.UserId}}, .Once = true});
+    Play(0.2f);
+    TellEnd();
+    Play(6);
     EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_RESULT);
-    EXPECT_EQ(engine::Time::Scale(), 1);
-    EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_LoseCount), 1);
+    EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_WinCount), 1);
+}
+
+TEST_F(PersonMatch, WhoeverStaysWinsWhenTheOtherHasLeft) {
+    Other.Disconnect();
+    Play(
+        30);  // The countdown, the wait for the room's word, which it has none of outside a running match, and the end.
+    EXPECT_EQ(Director->PVP_GamePlay_State, PVP_GAME_RESULT);
+    EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_WinCount), 1);
+}
+
+TEST_F(ProfilelessMatch, AResultBeforeTheOpponentsProfileIsWhole) {
+    Director->Enemy_Init_Data = {};
+    Other.SetRoomProperties({.Changes = {{"Game_Win_ID", Hub().GameData.UserId}}, .Once = true});
+    Play(0.2f);
+    TellEnd();
+    Play(6);
+    ASSERT_EQ(Director->PVP_GamePlay_State, PVP_GAME_RESULT);
+    EXPECT_EQ(Hub().GetRecordData(eRecordDataType::RDT_Battle_WinCount), 1);
+    const auto result = engine::FindComponent<PVP_RESULT_UI_Script>();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->Owner().Find("Enemy_Weapon_Button_1", engine::Search::IncludeInactive)->IsActive());
 }
 
 TEST_F(PersonMatch, BothDevicesReadTheFirstWinnerThatTheRoomKept) {

@@ -35,6 +35,8 @@ protected:
         const int lobby = engine::ToInt(Tables().PVPTable.PvpLobby.GetInRangeOrLast(trophies).PvpLobbyType);
         Other.CreateRoom({.Initial = {{"ePvpLobbyType", lobby}}});
         Settle();
+        Other.SetRoomProperties({.Changes = {{"Area_A", Other.UserId}}, .Once = true});  // As its creator does.
+        Settle();
     }
 
     RoomClient Other;

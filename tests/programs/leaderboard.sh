@@ -16,7 +16,7 @@ amy=0123456789abcdef0123456789abcdef
 eve=fedcba9876543210fedcba9876543210
 
 start_server() {
-    exec 3< <(exec "$build/kaldorant-server" --port 0 "$@")
+    exec 3< <(exec "$build/kaldorant-server" --port 0 --key "$scratch/rooms.key" "$@")
     server=$!
     read -r _ _ address < <(grep -m1 '^leaderboard at' <&3)
     port=${address##*:}

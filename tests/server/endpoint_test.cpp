@@ -31,7 +31,8 @@ void ServeBoth(Endpoint& one, Endpoint& other, Kinds unwanted, std::chrono::mill
 }
 
 TEST(EndpointTest, APeerThatFallsSilentIsDroppedSoonAndHearsItWhenItWakes) {
-    Endpoint server = std::move(Endpoint::Listen("127.0.0.1", 0, 1, 4, 1024).front());
+    Endpoint server = std::move(
+        Endpoint::Listen("127.0.0.1", 0, 1, 4, 1024, std::make_shared<const ServerKeys>(ServerKeys::Make())).front());
     Endpoint client = Endpoint::Connect("127.0.0.1", server.Port());
     for (const auto limit = Clock::now() + std::chrono::seconds(3); Clock::now() < limit;) {
         if (client.Poll(1) || server.Poll(1)) break;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "server/rooms/rules.h"
 
 namespace rooms {
 namespace {
@@ -12,26 +13,39 @@ enum : PeerId { Ann, Bob, Cy, BobAgain };
 
 class RelayTest : public testing::Test, Relay::Network {
 protected:
-    void Greet(PeerId peer, const std::string& user, const std::string& secret = "s",
-               const std::string& version = "1") {
-        Hub.Connected(peer, 0);
+    void Greet(PeerId peer, const std::string& user, const std::string& secret = "s", const std::string& version = "1",
+               const std::string& address = "10.0.0.1") {
+        Hub.Connected(peer, Clock, address);
         Say(peer, Hello{version, user, user, secret});
         Inbox[peer].clear();
     }
 
-    void Say(PeerId peer, const Request& request) { Hub.Received(peer, EncodeRequest(request), 0); }
+    void Say(PeerId peer, const Request& request) { Hub.Received(peer, EncodeRequest(request), Clock); }
+    void Write(PeerId peer, const std::string& key, const Value& value) {
+        Say(peer, SetRoomProperties{{{key, value}}});
+    }
 
-    /// Ann and Bob in the running match "M", with one object each.
+    /// Ann and Bob in the running match "M", Ann on side A, with one object each and a zombie of Bob's.
     void StartMatch() {
         Greet(Ann, "ann");
         Greet(Bob, "bob", "bob's");
         Say(Ann, CreateRoom{"M"});
+        Write(Ann, "Area_A", "ann");
         Say(Bob, JoinByName{"M"});
-        Say(Bob, SetProfile{0, {{"power", 7}}});
+        Say(Bob, SetProfile{0, {{"Char_Power", 7}}});
         Say(Ann, LoadScene{"Arena"});
         Say(Bob, CreateObject{0, 3, "bob's"});
         Say(Ann, CreateObject{0, 2, "ann's"});
+        Say(Bob, CreateObject{0, 5, "4_Zombie_Prefab/Zombie_Walker", {100000, 2, 1, 0}});
         Inbox.clear();
+    }
+
+    void EndMatch() {
+        Hub.Disconnected(Ann);
+        Hub.Disconnected(Bob);
+        ASSERT_EQ(Hub.RoomCount(), 0u);
+        Inbox.clear();
+        Dropped.clear();
     }
 
     /// Takes the next notice, which must be a T.
@@ -45,6 +59,7 @@ protected:
     void Send(PeerId peer, std::string bytes) override { Inbox[peer].push_back(DecodeNotice(bytes).value()); }
     void Drop(PeerId peer) override { Dropped.push_back(peer); }
 
+    double Clock = 0;
     engine::LogCapture Log;
     std::map<PeerId, std::vector<Notice>> Inbox;
     std::vector<PeerId> Dropped;
@@ -56,28 +71,28 @@ TEST_F(RelayTest, ARandomJoinNeedsAVisibleRoomOfEqualPropertiesAndVersion) {
     Greet(Ann, "ann");
     Greet(Bob, "bob");
     Greet(Cy, "cy", "s", "2");
-    Say(Ann, CreateRoom{"", true, {{"lobby", 1}}});
+    Say(Ann, CreateRoom{"", true, {{"ePvpLobbyType", 1}}});
     EXPECT_TRUE(Next<Joined>(Ann).Created);
 
-    Say(Cy, JoinRandom{{{"lobby", 1}}});
-    Say(Bob, JoinRandom{{{"lobby", 2}}});
+    Say(Cy, JoinRandom{{{"ePvpLobbyType", 1}}});
+    Say(Bob, JoinRandom{{{"ePvpLobbyType", 2}}});
     Say(Ann, SetVisible{false});
-    Say(Bob, JoinRandom{{{"lobby", 1}}});
+    Say(Bob, JoinRandom{{{"ePvpLobbyType", 1}}});
     for (const PeerId peer : {Cy, Bob, Bob}) EXPECT_EQ(Next<Refused>(peer).Reason, Refusal::NoRandomRoom);
 
     Say(Ann, SetVisible{true});
-    Say(Bob, JoinRandom{{{"lobby", 1}}});
+    Say(Bob, JoinRandom{{{"ePvpLobbyType", 1}}});
     EXPECT_EQ(Next<Joined>(Bob).Members.size(), 2u);
     EXPECT_TRUE(Inbox[Ann].empty()) << "Bob has no profile yet";
-    Say(Bob, SetProfile{0, {{"power", 7}}});
-    EXPECT_EQ(Next<MemberEntered>(Ann).Newcomer.Profile.at("power"), Value(7));
+    Say(Bob, SetProfile{0, {{"Char_Power", 7}}});
+    EXPECT_EQ(Next<MemberEntered>(Ann).Newcomer.Profile.at("Char_Power"), Value(7));
 }
 
 TEST_F(RelayTest, OnlyItsOwnerGetsAKeptSeatAndThenTheMatchAgainInOrder) {
     StartMatch();
-    Say(Bob, SetRoomProperties{{{"hp", 40}}});
-    Say(Bob, CreateObject{0, 5, "short-lived"});
-    Say(Bob, DestroyObject{5});
+    Write(Bob, "AREA_BPlayer_HP_Now", 40);
+    Say(Bob, CreateObject{0, 7, "short-lived"});
+    Say(Bob, DestroyObject{7});
     Inbox.clear();
     Hub.Disconnected(Bob);
     EXPECT_EQ(Next<MemberLeft>(Ann).Seat, 1);
@@ -92,11 +107,12 @@ TEST_F(RelayTest, OnlyItsOwnerGetsAKeptSeatAndThenTheMatchAgainInOrder) {
     Greet(BobAgain, "bob", "bob's");
     Say(BobAgain, JoinByName{"M"});
     const auto joined = Next<Joined>(BobAgain);
-    EXPECT_EQ(joined.Room.at("hp"), Value(40));
-    EXPECT_EQ(joined.LastObject, 5);
+    EXPECT_EQ(joined.Room.at("AREA_BPlayer_HP_Now"), Value(40));
+    EXPECT_EQ(joined.LastObject, 7);
     EXPECT_EQ(Next<LoadScene>(BobAgain).Scene, "Arena");
     EXPECT_EQ(Next<CreateObject>(BobAgain).Path, "bob's");
     EXPECT_EQ(Next<CreateObject>(BobAgain).Path, "ann's");
+    EXPECT_EQ(Next<CreateObject>(BobAgain).Object, 5);
     EXPECT_TRUE(Inbox[BobAgain].empty());
     EXPECT_EQ(Next<MemberEntered>(Ann).Newcomer.UserId, "bob");
 }
@@ -108,7 +124,7 @@ TEST_F(RelayTest, AQuickReturnReplacesTheOldConnectionAndVoidsWritesAboutHisAbse
     EXPECT_THAT(Dropped, testing::ElementsAre(Bob));
     Next<MemberLeft>(Ann);
     Next<MemberEntered>(Ann);
-    Say(Ann, SetRoomProperties{{{"bob is here", false}}, false, "bob"});
+    Say(Ann, SetRoomProperties{{{"bob_InGame_Check", false}}, false, "bob"});
     EXPECT_TRUE(Inbox[Ann].empty());
 
     Hub.Disconnected(Ann);
@@ -137,15 +153,215 @@ TEST_F(RelayTest, ARelayStartedAgainNamesItselfAnewAndNeverGivesARoomTheNameOfOn
     EXPECT_EQ(Next<Refused>(Cy).Reason, Refusal::CannotJoin);
 }
 
-TEST_F(RelayTest, TheFirstOnceOnlyWriteStands) {
-    StartMatch();
-    Say(Bob, SetRoomProperties{{{"winner", "bob"}}, true});
-    Say(Ann, SetRoomProperties{{{"winner", "ann"}}, true});
-    Say(Ann, SetRoomProperties{{{"winner", "ann"}}});
-    for (const PeerId peer : {Ann, Bob}) {
-        EXPECT_EQ(Next<RoomChanged>(peer).Changes.at("winner"), Value("bob"));
-        EXPECT_TRUE(Inbox[peer].empty());
+TEST_F(RelayTest, EachKeyHasItsWriterAndItsKindOfValue) {
+    enum Outcome { Taken, Skipped, Refused };
+    const struct {
+        PeerId Writer;
+        std::string Key;
+        Value Written;
+        Outcome Expected;
+    } cases[] = {
+        {Bob, "AREA_BPlayer_HP_Now", 5, Taken},
+        {Ann, "AREA_APVP_Kill_Point_Acc", 2.5f, Taken},
+        {Bob, "AREA_APlayer_HP_Now", 0, Refused},
+        {Ann, "AREA_BZombie_ID", 100003, Refused},
+        {Bob, "AREA_BPlayer_HP_Now", "5", Refused},
+        {Bob, "bob_InGame_Check", true, Taken},
+        {Bob, "ann_InGame_Check", false, Skipped},
+        {Bob, "ann_InGame_Check", true, Refused},
+        {Bob, "annFirst_Join_Check", true, Refused},
+        {Bob, "cyFirst_Join_Check", true, Refused},
+        {Bob, "bobFirst_Join_Check", true, Taken},
+        {Bob, "PvpMapIDX", 2, Refused},
+        {Ann, "PvpMapIDX", 2, Refused},
+        {Bob, "Area_A", "bob", Skipped},
+        {Bob, "PVP_End_Check", true, Skipped},
+        {Bob, "Game_Win_ID", "bob", Skipped},
+        {Bob, "Game_Win_ID", "cy", Refused},
+        {Ann, "Game_Win_ID", "bob", Taken},
+        {Bob, "100000Zombie_HP_NOW", 3, Taken},
+        {Ann, "100000Zombie_Position", engine::Vec3(1), Taken},
+        {Bob, "7Zombie_HP_NOW", 3, Refused},
+        {Bob, "100000Zombie_HP_NOW", 3.f, Refused},
+        {Bob, "anything", 1, Refused},
+        {Bob, std::string(LongestKey + 1, 'x'), 1, Refused},
+    };
+    for (const auto& test : cases) {
+        StartMatch();
+        Write(test.Writer, test.Key, test.Written);
+        const PeerId other = test.Writer == Ann ? Bob : Ann;
+        if (test.Expected == Refused) {
+            EXPECT_THAT(Dropped, testing::ElementsAre(test.Writer)) << test.Key;
+        } else {
+            EXPECT_THAT(Dropped, testing::IsEmpty()) << test.Key;
+            EXPECT_EQ(Inbox[other].size(), test.Expected == Taken ? 1u : 0u) << test.Key;
+        }
+        EndMatch();
     }
+}
+
+TEST_F(RelayTest, ConcedingStandsAndAFinishedMatchStaysFinished) {
+    StartMatch();
+    Write(Bob, "PVP_End_Check", true);
+    Write(Bob, "Game_Win_ID", "ann");
+    Write(Bob, "PVP_End_Check", true);
+    Say(Ann, SetRoomProperties{{{"Game_Win_ID", "bob"}}, true});
+    Write(Ann, "Game_Win_ID", "bob");
+    Write(Ann, "bobFirst_Join_Check", true);
+    EXPECT_EQ(Next<RoomChanged>(Ann).Changes.at("Game_Win_ID"), Value("ann"));
+    EXPECT_EQ(Next<RoomChanged>(Ann).Changes.at("PVP_End_Check"), Value(true));
+    EXPECT_TRUE(Inbox[Ann].empty());
+    EXPECT_THAT(Dropped, testing::ElementsAre(Ann)) << "for another's first-join key";
+}
+
+TEST_F(RelayTest, APlayerNamesHimselfTheWinnerOnlyWhenTheOtherStaysOutOfTheMatch) {
+    StartMatch();
+    Hub.Disconnected(Bob);
+    Clock = RejoinWait - 1;
+    Write(Ann, "Game_Win_ID", "ann");
+    EXPECT_EQ(Next<MemberLeft>(Ann).Seat, 1);
+    EXPECT_TRUE(Inbox[Ann].empty()) << "too soon";
+
+    Clock = RejoinWait + 0.1;
+    Write(Ann, "Game_Win_ID", "ann");
+    EXPECT_EQ(Next<RoomChanged>(Ann).Changes.at("Game_Win_ID"), Value("ann"));
+    EXPECT_THAT(Dropped, testing::IsEmpty());
+    EndMatch();
+
+    // The third departure in a match wins at once.
+    StartMatch();
+    for (int departure = 0; departure < MostDepartures; ++departure) {
+        Hub.Disconnected(Bob);
+        Write(Ann, "Game_Win_ID", "ann");
+        if (departure + 1 < MostDepartures) {
+            Greet(Bob, "bob", "bob's");
+            Say(Bob, JoinByName{"M"});
+        }
+    }
+    Next<MemberLeft>(Ann);
+    Next<MemberEntered>(Ann);
+    Next<MemberLeft>(Ann);
+    Next<MemberEntered>(Ann);
+    Next<MemberLeft>(Ann);
+    EXPECT_EQ(Next<RoomChanged>(Ann).Changes.at("Game_Win_ID"), Value("ann"));
+    EndMatch();
+
+    // One whose game hangs stays in the room but never comes into the match.
+    Clock = 0;
+    StartMatch();
+    Write(Ann, "ann_InGame_Check", true);
+    Clock = LongestLoad - 1;
+    Write(Ann, "Game_Win_ID", "ann");
+    Clock = LongestLoad;
+    Write(Bob, "bob_InGame_Check", true);
+    Clock = 3 * LongestLoad;
+    Write(Ann, "Game_Win_ID", "ann");
+    Next<RoomChanged>(Ann);
+    Next<RoomChanged>(Ann);
+    EXPECT_TRUE(Inbox[Ann].empty()) << "Bob came in time";
+    Write(Bob, "bob_InGame_Check", false);
+    Clock += LongestLoad;
+    Write(Ann, "Game_Win_ID", "ann");
+    Next<RoomChanged>(Ann);
+    EXPECT_EQ(Next<RoomChanged>(Ann).Changes.at("Game_Win_ID"), Value("ann"));
+}
+
+TEST_F(RelayTest, OnlyTheMakerRemovesAnObjectAndCallsNeedALiveOne) {
+    StartMatch();
+    Say(Bob, RemoteCall{0, 9, "to nothing"});
+    Say(Bob, RemoteCall{0, 0, "to the director"});
+    EXPECT_EQ(Next<RemoteCall>(Ann).Object, 0);
+    Say(Bob, DestroyObject{3});
+    EXPECT_EQ(Next<DestroyObject>(Ann).Object, 3);
+    EXPECT_TRUE(Inbox[Ann].empty());
+
+    Say(Ann, DestroyObject{5});
+    EXPECT_THAT(Dropped, testing::ElementsAre(Ann)) << "the master removing Bob's zombie";
+    EXPECT_TRUE(Inbox[Bob].empty() || !std::holds_alternative<DestroyObject>(Inbox[Bob].front()));
+}
+
+TEST_F(RelayTest, AMatchBeginsOnlyWhenItsCreatorHasTakenSideA) {
+    Greet(Ann, "ann");
+    Greet(Bob, "bob");
+    Say(Ann, CreateRoom{"M"});
+    Say(Bob, JoinByName{"M"});
+    Say(Ann, LoadScene{"Arena"});
+    Write(Bob, "Area_A", "bob");
+    EXPECT_THAT(Dropped, testing::ElementsAre(Bob)) << "he is not the creator";
+    Inbox.clear();
+    Write(Ann, "Area_A", "ann");
+    Say(Ann, LoadScene{"Arena"});
+    Next<RoomChanged>(Ann);
+    EXPECT_EQ(Next<LoadScene>(Ann).Scene, "Arena");
+}
+
+TEST_F(RelayTest, TheFillerIsDroppedAtItsBudgetAndTheMatchPlaysOn) {
+    StartMatch();
+    int zombie = 1;
+    for (; Dropped.empty() && zombie < 1'000'000; ++zombie) {
+        Say(Bob, CreateObject{0, 5 + 2 * zombie, "4_Zombie_Prefab/Zombie_Walker", {100000 + zombie, 2, 1, 0}});
+        Say(Bob, DestroyObject{5 + 2 * zombie});
+        SetRoomProperties write;
+        write.Changes[fmt::format("{}Zombie_HP_NOW", 100000 + zombie)] = 1;
+        write.Changes[fmt::format("{}Wander_Target_Pos", 100000 + zombie)] = engine::Vec3(1);
+        write.Changes[fmt::format("{}Dot_Cycle_Time", 100000 + zombie)] = 1.f;
+        write.Changes[fmt::format("{}Fall_End_Check", 100000 + zombie)] = true;
+        Say(Bob, write);
+    }
+    EXPECT_THAT(Dropped, testing::ElementsAre(Bob));
+    EXPECT_GT(zombie * 4, 20'000) << "an honest long match fits";
+    Inbox.clear();
+
+    Say(Ann, RemoteCall{0, 2, "still playing"});
+    Greet(BobAgain, "bob", "bob's");
+    Say(BobAgain, JoinByName{"M"});
+    const Joined joined = Next<Joined>(BobAgain);
+    EXPECT_LE(EncodeNotice(joined).size(), RoomBudget);
+}
+
+TEST_F(RelayTest, ChosenNamesCannotBeGuessedAndTakeNoNewcomers) {
+    Greet(Ann, "ann");
+    Greet(Cy, "cy");
+    Say(Ann, CreateRoom{"", true, {{"ePvpLobbyType", 1}}});
+    Say(Cy, CreateRoom{"", true, {{"ePvpLobbyType", 1}}});
+    const std::string first = Next<Joined>(Ann).Name, second = Next<Joined>(Cy).Name;
+    EXPECT_EQ(first.size(), 33u);
+    EXPECT_NE(first, second);
+
+    Greet(Bob, "bob", "bob's");
+    Say(Bob, JoinByName{first});
+    EXPECT_EQ(Next<Refused>(Bob).Reason, Refusal::CannotJoin) << "a free seat, but not by name";
+    Say(Bob, JoinRandom{{{"ePvpLobbyType", 1}}});
+    EXPECT_EQ(Next<Joined>(Bob).Name, first);
+    Write(Ann, "Area_A", "ann");
+    Say(Ann, LoadScene{"Arena"});
+    Hub.Disconnected(Bob);
+    Greet(BobAgain, "bob", "bob's");
+    Say(BobAgain, JoinByName{first});
+    EXPECT_EQ(Next<Joined>(BobAgain).Seat, 1) << "his kept seat";
+}
+
+TEST_F(RelayTest, WrongCodesAreLimitedPerAddressAcrossConnections) {
+    Greet(Ann, "ann");
+    Say(Ann, CreateRoom{"K7QRS2", false});
+    for (int guess = 0; guess < 10; ++guess) {
+        Greet(Cy, fmt::format("guesser{}", guess), "s", "1", "10.0.0.9");
+        Say(Cy, JoinByName{fmt::format("AAAA{:02}", guess)});
+        EXPECT_EQ(Next<Refused>(Cy).Reason, Refusal::CannotJoin);
+        Hub.Disconnected(Cy);
+    }
+    Greet(Cy, "cy", "s", "1", "10.0.0.9");
+    Say(Cy, JoinByName{"K7QRS2"});
+    EXPECT_EQ(Next<Refused>(Cy).Reason, Refusal::CannotJoin) << "out of guesses";
+
+    Greet(Bob, "bob", "s", "1", "10.0.0.2");
+    Say(Bob, JoinByName{"K7QRS2"});
+    EXPECT_EQ(Next<Joined>(Bob).Name, "K7QRS2") << "another address";
+
+    Hub.Disconnected(Bob);
+    Clock += 7;
+    Say(Cy, JoinByName{"K7QRS2"});
+    EXPECT_EQ(Next<Joined>(Cy).Name, "K7QRS2") << "a guess earned back";
 }
 
 TEST_F(RelayTest, AClientThatBreaksTheRulesIsDroppedAndOthersPlayOn) {
@@ -171,7 +387,16 @@ TEST_F(RelayTest, AClientThatBreaksTheRulesIsDroppedAndOthersPlayOn) {
             for (int i = 1; i < 2000; ++i) Say(Cy, CreateObject{0, 2 * i});
         },
         [&] {
-            for (int i = 0; i < 100; ++i) Say(Cy, SetProfile{0, {{std::to_string(i), i}}});
+            Say(Cy, SetProfile{0, {{"power", 1}}});
+        },
+        [&] {
+            Say(Cy, SetProfile{0, {{"Char_NickName", std::string(LongestProfileText + 1, 'n')}}});
+        },
+        [&] {
+            Say(Cy, JoinRandom{{{"lobby", 1}}});
+        },
+        [&] {
+            Say(Cy, Hello{"1", std::string(LongestKey, 'u'), "", "s"});
         },
         [&] {
             for (int i = 0; i < 40'000; ++i) Say(Cy, SetVisible{});
@@ -190,10 +415,10 @@ TEST_F(RelayTest, AClientThatBreaksTheRulesIsDroppedAndOthersPlayOn) {
 
 TEST_F(RelayTest, MutatedMessagesNeverReachTheOtherPlayerMalformed) {
     const Request samples[] = {RemoteCall{0, 3, "call", {1, 2.f, true, "text", engine::Vec3(1), engine::Quat()}},
-                               SetRoomProperties{{{"a", 1}, {"b", "text"}}},
+                               SetRoomProperties{{{"AREA_BPlayer_HP_Now", 1}, {"bob_InGame_Check", true}}},
                                CreateObject{0, 7, "path", {1}},
-                               DestroyObject{2},
-                               SetProfile{0, {{"a", 1}}},
+                               DestroyObject{3},
+                               SetProfile{0, {{"Char_NickName", "bob"}}},
                                JoinByName{"M"}};
     engine::RandomStream chance;
     for (int round = 0; round < 3000; ++round) {

@@ -64,7 +64,11 @@ void GAMEPLAY_Script::TakeArena() {
     AI_Zombie_ID = FirstIdOfSideB;
     PVP_RoomInfo_PVP_End_Check_Load();
     PVP_RoomInfo_Zombie_ID_Load();
-    Net_View->On<>("PVP_Game_End_Init", [this] { PVP_Game_End_Init(); });
+    // The other device writes the winner before it says that the match has ended. Without the room's word, its say
+    // is only a claim, and the match plays on.
+    Net_View->On<>("PVP_Game_End_Init", [this] {
+        if (CurrentRoom::Get<std::string>("Game_Win_ID")) PVP_Game_End_Init();
+    });
 
     PVP_PatternGroup = PVP_AI_Check ? hub.curPvpPatternGroup : link.PvpPatternGroup_Value();
     PVP_Map_IDX = PVP_AI_Check ? hub.curPvpMapIDX : link.PvpMapIDX_Value();

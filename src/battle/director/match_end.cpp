@@ -174,6 +174,9 @@ void GAMEPLAY_Script::ShowMatchResult() {
 PVP_RESULT_UI_DATA GAMEPLAY_Script::PVP_Win_Lose_Init() {
     GameManager& hub = GameManager::instance();
     const eBattleModeTierType tierBefore = hub.GameData.PVPTierType;
+    // A match can end before the opponent's profile has come, and the panel needs a whole one: the room's, or else one
+    // made sound from nothing.
+    if (Enemy_Init_Data.Char_Power <= 0) PVP_Result_Use_Data();
     const ENEMY_INIT_DATA& enemy = Enemy_Init_Data;
     PVP_RESULT_UI_DATA result;
     const auto takeChanges = [&](int own, int other) {

@@ -104,7 +104,9 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         std::vector<std::string> greeting;
         if (auto opening = channel->Greeting()) greeting.push_back(std::move(*opening));
         Put(peer, greeting);
-        return Event{Kinds::Connected, peer};
+        char address[64] = {};
+        enet_address_get_host_ip(&event.peer->address, address, sizeof address);
+        return Event{Kinds::Connected, peer, address};
     }
 
     const std::string_view bytes{reinterpret_cast<char*>(event.packet->data), event.packet->dataLength};
@@ -162,9 +164,10 @@ std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int co
     return endpoints;
 }
 
-Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<PublicKey> known) {
+Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<PublicKey> known, const std::string& from) {
     const ENetAddress address = Resolve(host, port);
-    ENetHost* socket = enet_host_create(nullptr, 1, ChannelCount, 0, 0);
+    const ENetAddress local = from.empty() ? ENetAddress{} : Resolve(from, 0);
+    ENetHost* socket = enet_host_create(from.empty() ? nullptr : &local, 1, ChannelCount, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
     Endpoint endpoint(socket, nullptr, known);
     ENetPeer* relay = enet_host_connect(socket, &address, ChannelCount, 0);

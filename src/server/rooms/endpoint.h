@@ -21,7 +21,7 @@ public:
         /// Disconnected also ends a connection that has been silent too long.
         enum class Kinds { Connected, Received, Disconnected } Kind;
         int Peer = 0;
-        std::string Bytes;
+        std::string Bytes;  ///< What was received, or for a connection the address that it comes from.
     };
 
     /// Both throw when the name cannot be resolved or the socket cannot be opened.
@@ -29,8 +29,10 @@ public:
     static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int mostPeers,
                                         size_t largestMessage, std::shared_ptr<const ServerKeys> keys);
     /// The relay becomes peer 0; a Connected or Disconnected event tells how it went. With `known` set, a relay that
-    /// shows another key is cut off before anything is sent to it.
-    static Endpoint Connect(const std::string& host, int port, std::optional<PublicKey> known = {});
+    /// shows another key is cut off before anything is sent to it. `from` is a local address to send from, when the
+    /// system's choice will not do.
+    static Endpoint Connect(const std::string& host, int port, std::optional<PublicKey> known = {},
+                            const std::string& from = {});
 
     /// Sends what is queued and waits up to that long for something to happen.
     std::optional<Event> Poll(int milliseconds);

@@ -54,7 +54,7 @@ std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vecto
     for (const Endpoint::Event& event : events) {
         const PeerId peer = lane * ClientsPerLane + event.Peer;
         switch (event.Kind) {
-            case Endpoint::Event::Kinds::Connected: Rooms.Connected(peer, now); break;
+            case Endpoint::Event::Kinds::Connected: Rooms.Connected(peer, now, event.Bytes); break;
             case Endpoint::Event::Kinds::Received: Rooms.Received(peer, event.Bytes, now); break;
             case Endpoint::Event::Kinds::Disconnected:
                 Rooms.Disconnected(peer);

@@ -4,14 +4,15 @@
 
 #include <utility>
 
+#include "server/rooms/rules.h"
+
 namespace rooms {
 namespace {
 
-// These bound a room's memory. A long match writes some 20,000 keys and has under 200 objects alive.
-constexpr size_t MostRoomProperties = 60'000;
-constexpr size_t MostProfileProperties = 64;
+// A match has under 200 objects alive.
 constexpr size_t MostObjects = 1000;
 constexpr size_t MostObjectValues = 16;
+constexpr size_t LongestCallName = 64;
 
 void Require(bool holds, const char* rule) {
     if (!holds) throw Violation(rule);
@@ -21,11 +22,15 @@ bool SameSecret(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-void Apply(const Properties& changes, Properties& properties, size_t limit) {
-    const size_t added =
-        std::ranges::count_if(changes, [&](const auto& entry) { return !properties.contains(entry.first); });
-    Require(properties.size() + added <= limit, "too many properties");
-    for (const auto& [key, value] : changes) properties[key] = value;
+/// What the changes add to the stored state, or take from it.
+std::ptrdiff_t Growth(const Properties& changes, const Properties& properties) {
+    std::ptrdiff_t bytes = 0;
+    for (const auto& [key, value] : changes) {
+        const auto old = properties.find(key);
+        bytes += static_cast<std::ptrdiff_t>(Footprint(key, value)) -
+                 (old == properties.end() ? 0 : static_cast<std::ptrdiff_t>(Footprint(key, old->second)));
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -35,7 +40,8 @@ Room::Room(std::string name, const CreateRoom& request, std::string version, Sen
       Version(std::move(version)),
       Send(std::move(send)),
       Visible(request.Visible),
-      Shared(request.Initial) {}
+      Shared(request.Initial),
+      Lobby(static_cast<size_t>(Growth(request.Initial, {}))) {}
 
 bool Room::IsEmpty() const {
     return std::ranges::none_of(Seats, [](const Place& place) { return place.Peer.has_value(); });
@@ -63,11 +69,12 @@ std::optional<int> Room::SeatFor(const Hello& player) const {
     return Scene.empty() ? free : std::nullopt;
 }
 
-void Room::Enter(int seat, PeerId peer, const Hello& player, bool created) {
+void Room::Enter(int seat, PeerId peer, const Hello& player, bool created, double now) {
     Place& place = Seats[seat];
     if (!place.Taken) place = {.Taken = true, .Who = {seat, player.UserId, player.Nickname}, .Secret = player.Secret};
     if (IsEmpty()) MasterSeat = seat;
     place.Peer = peer;
+    if (!Scene.empty()) place.Outside = now;
 
     Joined joined{created, Name, seat, MasterSeat, place.LastObject, Shared};
     for (const Place& other : Seats) {
@@ -86,64 +93,106 @@ void Room::Announce(int seat) {
     TellOthers(seat, MemberEntered{Seats[seat].Who});
 }
 
-void Room::Leave(int seat) {
+void Room::Leave(int seat, double now) {
     Place& place = Seats[seat];
     place.Peer.reset();
+    place.LeftAt = now;
+    if (!Scene.empty()) ++place.Departures;
     if (std::exchange(place.Announced, false)) TellAll(MemberLeft{seat});
     if (Scene.empty()) place = {};
     if (MasterSeat == seat) MasterSeat = (seat + 1) % SeatCount;
 }
 
-void Room::Handle(int, const SetVisible& request) {
+void Room::Handle(int, const SetVisible& request, double) {
     Visible = request.Visible;
 }
 
-void Room::Handle(int, const SetRoomProperties& request) {
+void Room::Handle(int seat, const SetRoomProperties& request, double now) {
     if (IsPresent(request.UnlessPresent)) return;
+    const Place& other = Seats[(seat + 1) % SeatCount];
+    const Standing standing{.Writer = Seats[seat].Who.UserId,
+                            .Opponent = other.Taken ? &other.Who.UserId : nullptr,
+                            .OpponentPresent = other.Peer.has_value(),
+                            .OpponentAway = other.Taken && !other.Peer ? now - other.LeftAt : 0,
+                            .OpponentDepartures = other.Departures,
+                            .OpponentOutside = other.Peer && other.Outside ? now - *other.Outside : 0,
+                            .Running = !Scene.empty(),
+                            .Master = seat == MasterSeat,
+                            .Room = Shared,
+                            .Zombies = Zombies};
     RoomChanged accepted{request.Changes};
     std::erase_if(accepted.Changes, [&](const auto& entry) {
-        return Final.contains(entry.first) || (request.Once && Shared.contains(entry.first));
+        const Judgement judgement = JudgeRoomWrite(standing, entry.first, entry.second);
+        Require(judgement != Judgement::Refuse, "a key that is not his to write");
+        return judgement == Judgement::Skip || Final.contains(entry.first) ||
+               ((request.Once || IsFinal(entry.first)) && Shared.contains(entry.first));
     });
     if (accepted.Changes.empty()) return;
 
-    Apply(accepted.Changes, Shared, MostRoomProperties);
-    if (request.Once) {
-        for (const auto& entry : accepted.Changes) Final.insert(entry.first);
+    Charge(seat, static_cast<size_t>(std::max<std::ptrdiff_t>(Growth(accepted.Changes, Shared), 0)));
+    Place& writer = Seats[seat];
+    for (const auto& [key, value] : accepted.Changes) {
+        Shared[key] = value;
+        if (request.Once || IsFinal(key)) Final.insert(key);
+        if (IsInMatchKey(key, writer.Who.UserId))
+            writer.Outside = std::get<bool>(value) ? std::nullopt : std::optional(now);
     }
     TellAll(accepted);
 }
 
-void Room::Handle(int seat, SetProfile request) {
+void Room::Handle(int seat, SetProfile request, double) {
     Place& place = Seats[request.Seat = seat];
-    Apply(request.Changes, place.Who.Profile, MostProfileProperties);
+    Require(std::ranges::all_of(request.Changes,
+                                [](const auto& entry) { return IsProfileEntry(entry.first, entry.second); }),
+            "a profile entry that no player has");
+    Charge(seat, static_cast<size_t>(std::max<std::ptrdiff_t>(Growth(request.Changes, place.Who.Profile), 0)));
+    for (const auto& [key, value] : request.Changes) place.Who.Profile[key] = value;
     if (!place.Announced) Announce(seat);
     TellAll(request);
 }
 
-void Room::Handle(int seat, RemoteCall request) {
+/// A call may cross the removal of its object on the way; the director, number 0, is part of the scene.
+void Room::Handle(int seat, RemoteCall request, double) {
+    Require(request.Name.size() <= LongestCallName && request.Arguments.size() <= MostObjectValues, "an overlong call");
+    if (request.Object != 0 && std::ranges::find(Objects, request.Object, &CreateObject::Object) == Objects.end())
+        return;
     request.Seat = seat;
     TellOthers(seat, request);
 }
 
-void Room::Handle(int seat, CreateObject request) {
+void Room::Handle(int seat, CreateObject request, double) {
     Place& place = Seats[request.Seat = seat];
     Require(request.Object > place.LastObject && request.Object % SeatCount == seat, "an object number is not its own");
     Require(Objects.size() < MostObjects && request.Data.size() <= MostObjectValues, "too many objects");
+    Charge(seat, Footprint(request.Path, request.Data));
+    if (const std::optional<int> zombie = ZombieIdOf(request.Path, request.Data)) Zombies.insert(*zombie);
     place.LastObject = request.Object;
     TellOthers(seat, Objects.emplace_back(std::move(request)));
 }
 
-void Room::Handle(int seat, const DestroyObject& request) {
+/// Every object is removed by the device that made it: the other asks it to by a call. Nobody else may, so that
+/// neither player's objects can be taken from him.
+void Room::Handle(int seat, const DestroyObject& request, double) {
     const auto object = std::ranges::find(Objects, request.Object, &CreateObject::Object);
-    if (object == Objects.end() || (object->Seat != seat && seat != MasterSeat)) return;
+    if (object == Objects.end()) return;
+    Require(object->Seat == seat, "the removal of another player's object");
+    Seats[seat].Stored -= std::min(Seats[seat].Stored, Footprint(object->Path, object->Data));
     Objects.erase(object);
     TellOthers(seat, request);
 }
 
-void Room::Handle(int seat, const LoadScene& request) {
+void Room::Handle(int seat, const LoadScene& request, double now) {
     if (seat != MasterSeat || !Scene.empty() || request.Scene.empty()) return;
+    if (!CanStart(Shared, Seats[0].Who.UserId, Seats[1].Who.UserId)) return;
     Scene = request.Scene;
+    for (Place& place : Seats) place.Outside = now;
     TellAll(request);
+}
+
+void Room::Charge(int seat, size_t bytes) {
+    Require(Seats[seat].Stored + bytes <= SeatBudget && Stored() + bytes <= RoomBudget,
+            "a room filled past its budget");
+    Seats[seat].Stored += bytes;
 }
 
 bool Room::IsPresent(const std::string& userId) const {

@@ -29,17 +29,24 @@ public:
     /// The player's kept seat, else a free one. A kept seat may still hold his previous connection.
     std::optional<int> SeatFor(const Hello& player) const;
     std::optional<PeerId> Occupant(int seat) const { return Seats[seat].Peer; }
+    /// The seat is kept for a player who has been in it.
+    bool IsKept(int seat) const { return Seats[seat].Taken; }
 
-    void Enter(int seat, PeerId peer, const Hello& player, bool created);
-    void Leave(int seat);
+    /// `now` in seconds, as the relay counts them.
+    void Enter(int seat, PeerId peer, const Hello& player, bool created, double now);
+    void Leave(int seat, double now);
 
-    void Handle(int seat, const SetVisible& request);
-    void Handle(int seat, const SetRoomProperties& request);
-    void Handle(int seat, SetProfile request);
-    void Handle(int seat, RemoteCall request);
-    void Handle(int seat, CreateObject request);
-    void Handle(int seat, const DestroyObject& request);
-    void Handle(int seat, const LoadScene& request);
+    // Each checks the request against the room's rules, and throws a Violation for what no honest client sends.
+    void Handle(int seat, const SetVisible& request, double now);
+    void Handle(int seat, const SetRoomProperties& request, double now);
+    void Handle(int seat, SetProfile request, double now);
+    void Handle(int seat, RemoteCall request, double now);
+    void Handle(int seat, CreateObject request, double now);
+    void Handle(int seat, const DestroyObject& request, double now);
+    void Handle(int seat, const LoadScene& request, double now);
+
+    /// What its stored state costs, in bytes as the rules count them.
+    size_t Stored() const { return Seats[0].Stored + Seats[1].Stored + Lobby; }
 
     const std::string Name;
 
@@ -51,9 +58,15 @@ private:
         Member Who;
         std::string Secret;
         int LastObject = 0;
+        double LeftAt = 0;              ///< While he is away.
+        std::optional<double> Outside;  ///< Since when he has been in the running match's room but not in the match.
+        int Departures = 0;             ///< Since the match began.
+        size_t Stored = 0;              ///< The cost of what he has added to the room.
     };
 
     void Announce(int seat);
+    /// Charges the seat for `bytes` more of stored state.
+    void Charge(int seat, size_t bytes);
     bool IsPresent(const std::string& userId) const;
     void TellOthers(int seat, const Notice& notice) const;
     void TellAll(const Notice& notice) const { TellOthers(-1, notice); }
@@ -64,7 +77,9 @@ private:
     std::array<Place, SeatCount> Seats;
     int MasterSeat = 0;
     Properties Shared;
+    size_t Lobby = 0;             ///< The cost of the properties given at creation.
     std::set<std::string> Final;  ///< Keys that were written once and for all.
+    std::set<int> Zombies;        ///< The ids of the zombies made here, which their keys begin with.
     std::string Scene;
     std::vector<CreateObject> Objects;  ///< In the order of their creation.
 };

@@ -112,11 +112,9 @@ class Referee {
 public:
     Referee(const Invocation& invocation, std::string script) : Order(invocation), Script(std::move(script)) {
         // A network in between would keep a killed game's socket open, which hides what a real kill does.
-        std::ifstream file(Script);
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
         if (!Order.Session.Server.empty()) return;
         Server.emplace(Folder);
-        if (text.find("spoil_network") != std::string::npos) Network.emplace(Server->Port(), Board.NetworkSpoiled);
+        if (ScriptSays("spoil_network")) Network.emplace(Server->Port(), Board.NetworkSpoiled);
     }
 
     ~Referee() {
@@ -127,6 +125,7 @@ public:
     }
 
     void Run() {
+        if (!Server && ScriptSays("stop_server")) Fail("{}: a server of its own is needed to stop one", Script);
         Launch(0);
         Launch(1);
         while (Games[0] != 0 || Games[1] != 0 || Restarts[0] || Restarts[1]) {
@@ -211,6 +210,12 @@ private:
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && Restarts[side]) return;
         Restarts[side].reset();
         if (status != 0) Fail("{}: side {} failed", Script, "AB"[side]);
+    }
+
+    bool ScriptSays(std::string_view word) const {
+        std::ifstream file(Script);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        return text.find(word) != std::string::npos;
     }
 
     const Invocation& Order;

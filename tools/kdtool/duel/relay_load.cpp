@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "kdtool/session.h"
 #include "server/rooms/relay_server.h"
+#include "server/rooms/rules.h"
 
 namespace kdtool {
 namespace {
@@ -16,24 +17,28 @@ using Clock = std::chrono::steady_clock;
 // A player with eight zombies sends about this much: their poses, his aim and his shots, and the zombies' saved states.
 constexpr double CallsPerSecond = 110;
 constexpr int CallsPerSave = 14;
-constexpr int SavedFields = 31;
 constexpr double MeasuredSeconds = 5;
+constexpr int FirstZombie = 100000;
 
 class LoadClient {
 public:
-    LoadClient(int port, int number) : Socket(rooms::Endpoint::Connect("127.0.0.1", port)) {
+    LoadClient(int port, int number)
+        : Socket(rooms::Endpoint::Connect("127.0.0.1", port)), Seat(number % 2), Zombie(FirstZombie + Seat) {
         const std::string id = std::to_string(number), room = std::to_string(number / 2);
         Await([](const auto& event) { return event.Kind == Kinds::Connected; });
         Send(rooms::Hello{"bench", id, id, id});
-        Send(number % 2 == 0 ? rooms::Request(rooms::CreateRoom{room}) : rooms::JoinByName{room});
+        Send(Seat == 0 ? rooms::Request(rooms::CreateRoom{room}) : rooms::JoinByName{room});
         Await([](const auto& event) { return std::holds_alternative<rooms::Joined>(Decode(event)); });
+        // Each sends as one of its zombies, whose state the relay takes only once it has been made.
+        Send(rooms::CreateObject{.Object = ObjectNumber(), .Path = "4_Zombie_Prefab/Zombie_Bench", .Data = {Zombie}});
     }
 
     /// Sends what is due at `now`, and adds to `delays` the age of each call that has come.
     void Turn(const std::function<double()>& now, double phase, bool hasMail, std::vector<double>& delays) {
         const int sentBefore = Sent;
         while ((Sent + phase) / CallsPerSecond <= now()) {
-            Send(rooms::RemoteCall{0, 2, "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
+            Send(rooms::RemoteCall{
+                0, ObjectNumber(), "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
             if (++Sent % CallsPerSave == 0) Save();
         }
         if (!hasMail && Sent == sentBefore) return;
@@ -65,16 +70,17 @@ private:
     void Send(const rooms::Request& request) { Socket.Send(0, rooms::EncodeRequest(request)); }
 
     void Save() {
-        static const std::string state = [] {
-            rooms::SetRoomProperties write;
-            for (int field = 0; field < SavedFields; ++field)
-                write.Changes[fmt::format("100000Zombie_Field_{}", field)] = 1.f;
-            return rooms::EncodeRequest(write);
-        }();
-        Socket.Send(0, state);
+        static const std::string states[] = {
+            rooms::EncodeRequest(rooms::SetRoomProperties{rooms::ZombieState(FirstZombie)}),
+            rooms::EncodeRequest(rooms::SetRoomProperties{rooms::ZombieState(FirstZombie + 1)})};
+        Socket.Send(0, states[Seat]);
     }
 
+    int ObjectNumber() const { return rooms::SeatCount + Seat; }
+
     rooms::Endpoint Socket;
+    int Seat;
+    int Zombie;
     int Sent = 0;
 };
 

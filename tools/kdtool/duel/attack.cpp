@@ -1,0 +1,287 @@
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include <openssl/rand.h>
+
+#include "kdtool/subcommand.h"
+#include "server/rooms/endpoint.h"
+#include "server/rooms/messages.h"
+#include "server/rooms/rules.h"
+
+// Hostile clients, each on the relay's own message code, run against a server on loopback. Each fails when the relay
+// lets it do what it tries.
+namespace kdtool {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kinds = rooms::Endpoint::Event::Kinds;
+
+constexpr std::chrono::seconds LongestWait{10};
+constexpr char Version[] = "hostile";  ///< Never that of a game, so that no player meets one by chance.
+
+std::string RandomText(int bytes) {
+    std::vector<unsigned char> random(bytes);
+    RAND_bytes(random.data(), bytes);
+    std::string text;
+    for (const unsigned char byte : random) text += fmt::format("{:02x}", byte);
+    return text;
+}
+
+/// One connection, which says hello at once.
+class Hostile {
+public:
+    Hostile(const std::string& host, int port, const std::string& from)
+        : Socket(rooms::Endpoint::Connect(host, port, {}, from)) {
+        const auto event = Next();
+        if (!event || event->Kind != Kinds::Connected)
+            Fail("cannot reach the relay at {}:{} from {}: {}", host, port, from.empty() ? "anywhere" : from,
+                 event ? "refused" : "no answer");
+        const std::string id = RandomText(8);
+        Send(rooms::Hello{Version, id, id, RandomText(8)});
+        if (!Await<rooms::Welcome>()) Fail("the relay did not welcome a client");
+    }
+
+    /// Sends at once. What comes meanwhile waits for Await.
+    void Send(const rooms::Request& request) {
+        Socket.Send(0, rooms::EncodeRequest(request));
+        Take(Socket.Poll(0));
+    }
+
+    /// The next notice of that kind, passing over others; nothing once the relay has dropped this client.
+    template <class T>
+    std::optional<T> Await() {
+        while (const auto event = Next()) {
+            if (event->Kind != Kinds::Received) return std::nullopt;
+            if (const auto notice = rooms::DecodeNotice(event->Bytes)) {
+                if (const T* wanted = std::get_if<T>(&*notice)) return *wanted;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Whether a request for a room was answered by a seat in one.
+    bool IsLetIn() {
+        while (const auto event = Next()) {
+            if (event->Kind != Kinds::Received) return false;
+            const auto notice = rooms::DecodeNotice(event->Bytes);
+            if (notice && std::holds_alternative<rooms::Joined>(*notice)) return true;
+            if (notice && std::holds_alternative<rooms::Refused>(*notice)) return false;
+        }
+        return false;
+    }
+
+    /// Waits until the relay has taken a write of that key, which it tells the writer too. False once dropped.
+    bool AwaitEcho(const std::string& key) {
+        while (const auto change = Await<rooms::RoomChanged>()) {
+            if (change->Changes.contains(key)) return true;
+        }
+        return false;
+    }
+
+    /// Takes in what has come, and lets it go.
+    void Forget() {
+        IsDropped(std::chrono::milliseconds(0));
+        std::erase_if(Waiting, [](const auto& event) { return event.Kind == Kinds::Received; });
+    }
+
+    /// Whether the relay has dropped this client, after a while for it to do so.
+    bool IsDropped(std::chrono::milliseconds patience = std::chrono::milliseconds(500)) {
+        const auto until = Clock::now() + patience;
+        do {
+            while (auto event = Socket.Poll(0)) Take(std::move(event));
+            if (!Dropped && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while (!Dropped && Clock::now() < until);
+        return Dropped;
+    }
+
+private:
+    std::optional<rooms::Endpoint::Event> Next() {
+        for (const auto until = Clock::now() + LongestWait; Clock::now() < until;) {
+            if (!Waiting.empty()) {
+                rooms::Endpoint::Event event = std::move(Waiting.front());
+                Waiting.pop_front();
+                return event;
+            }
+            if (Dropped) break;
+            Take(Socket.Poll(10));
+        }
+        return std::nullopt;
+    }
+
+    void Take(std::optional<rooms::Endpoint::Event> event) {
+        if (!event) return;
+        Dropped |= event->Kind == Kinds::Disconnected;
+        Waiting.push_back(std::move(*event));
+    }
+
+    rooms::Endpoint Socket;
+    std::deque<rooms::Endpoint::Event> Waiting;
+    bool Dropped = false;
+};
+
+struct Target {
+    std::string Host;
+    int Port;
+};
+
+Hostile Connect(const Target& target, const std::string& from = {}) {
+    return Hostile(target.Host, target.Port, from);
+}
+
+/// A room of its own with the side taken, ready to be written to.
+std::string MakeRoom(Hostile& client, std::string name = {}) {
+    client.Send(rooms::CreateRoom{.Name = std::move(name), .Visible = false});
+    const auto joined = client.Await<rooms::Joined>();
+    if (!joined) Fail("the relay gave no room");
+    return joined->Name;
+}
+
+// ---- The room filler
+
+/// The resident memory of a process, in megabytes; 0 when it cannot be read.
+double MegabytesOf(int pid) {
+    if (pid <= 0) return 0;
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    std::string word;
+    while (status >> word && word != "VmRSS:") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// Writes the state of ever more zombies until it has stored `bytes` by the relay's count, or is dropped. Gives what
+/// it stored.
+size_t FillUpTo(Hostile& filler, size_t bytes, int& lastObject, const std::function<void()>& keepOthers) {
+    size_t stored = 0;
+    std::string lastKey;
+    while (stored < bytes && !filler.IsDropped(std::chrono::milliseconds(0))) {
+        const int id = lastObject += rooms::SeatCount;
+        const rooms::CreateObject zombie{.Object = id, .Path = "4_Zombie_Prefab/Zombie_Filler", .Data = {id}};
+        filler.Send(zombie);
+        filler.Send(rooms::DestroyObject{id});
+        const rooms::Properties state = rooms::ZombieState(id);
+        for (const auto& [key, value] : state) stored += rooms::Footprint(key, value);
+        filler.Send(rooms::SetRoomProperties{state});
+        lastKey = state.begin()->first;
+        // The relay meters what a client sends; a filler that keeps within that is refused for what it stores.
+        if (id % 32 == 0) {
+            keepOthers();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    if (!lastKey.empty()) filler.AwaitEcho(lastKey);
+    return stored;
+}
+
+/// Fills rooms to the brim and holds them, then tries to go past. First it tries keys that no match has.
+void Fill(const Target& target, int rooms, int serverPid) {
+    {
+        Hostile stranger = Connect(target);
+        MakeRoom(stranger);
+        stranger.Send(
+            rooms::SetRoomProperties{.Changes = {{std::string(rooms::LongestKey, 'k'), std::string(256, 'v')}}});
+        if (!stranger.IsDropped()) Fail("the relay took a key that no match has");
+    }
+
+    const double before = MegabytesOf(serverPid);
+    constexpr size_t Margin = 8 * 1024;
+    std::vector<Hostile> fillers;
+    fillers.reserve(rooms);
+    std::vector<int> lastObjects(rooms, 0);
+    // The relay tells each filler of its writes: those that wait must take that in, or their connections stall.
+    size_t filling = 0;
+    const auto keepAll = [&] {
+        for (size_t other = 0; other < fillers.size(); ++other) {
+            if (other != filling) fillers[other].Forget();
+        }
+    };
+    for (int room = 0; room < rooms; ++room) {
+        filling = room;
+        Hostile& filler = fillers.emplace_back(Connect(target));
+        MakeRoom(filler);
+        FillUpTo(filler, rooms::SeatBudget - Margin, lastObjects[room], keepAll);
+        if (filler.IsDropped(std::chrono::milliseconds(0))) Fail("a filler was dropped before its budget was spent");
+    }
+    const double full = MegabytesOf(serverPid);
+    size_t past = 0;
+    for (int room = 0; room < rooms; ++room) {
+        filling = room;
+        past = std::max(past, FillUpTo(fillers[room], 2 * Margin + 64 * 1024, lastObjects[room], keepAll));
+        if (!fillers[room].IsDropped()) Fail("a room took more than its budget");
+    }
+    fillers.clear();
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // The relay hands memory back at most once a second.
+    fmt::print("filler: {} rooms filled to their budget of {} bytes, and each refused within {} bytes more\n", rooms,
+               rooms::SeatBudget, past);
+    if (serverPid > 0) {
+        fmt::print("filler: the server's memory: {:.0f} MB before, {:.0f} MB with the rooms full, {:.0f} MB after\n",
+                   before, full, MegabytesOf(serverPid));
+    }
+}
+
+// ---- The name and code guesser
+
+/// Guesses friend codes from one address, reconnecting as it goes, and tries the names that the relay chooses.
+void Guess(const Target& target, const std::string& from) {
+    // Rooms to guess at, made from other addresses: a friend room, and a room that the relay named and hid.
+    Hostile host = Connect(target, "127.0.0.3");
+    const std::string code = "Q" + RandomText(3).substr(0, 5);
+    MakeRoom(host, code);
+    Hostile randomHost = Connect(target, "127.0.0.3");
+    const std::string chosen = MakeRoom(randomHost);
+    if (chosen.size() < 20) Fail("the relay named a room '{}', which is easy to guess", chosen);
+
+    // Each connection begins afresh, as the relay once let it.
+    constexpr int Connections = 20, GuessesEach = 100;
+    int guesses = 0;
+    const auto start = Clock::now();
+    for (int connection = 0; connection < Connections; ++connection) {
+        Hostile guesser = Connect(target, from);
+        for (int attempt = 0; attempt < GuessesEach; ++attempt, ++guesses) {
+            guesser.Send(rooms::JoinByName{fmt::format("{:06}", guesses)});
+            if (guesser.IsLetIn()) Fail("the code {:06} was guessed", guesses);
+        }
+    }
+    Hostile late = Connect(target, from);
+    late.Send(rooms::JoinByName{code});
+    if (late.IsLetIn()) Fail("after {} wrong codes, the right one still let in", guesses);
+
+    Hostile friendly = Connect(target, "127.0.0.4");
+    friendly.Send(rooms::JoinByName{chosen});
+    if (friendly.IsLetIn()) Fail("a newcomer joined a room by the name that the relay chose");
+    friendly.Send(rooms::JoinByName{code});
+    if (!friendly.IsLetIn()) Fail("a friend from another address could not join by the code");
+    fmt::print(
+        "guesser: {} wrong codes over {} connections from one address in {:.1f} s, then even the right one "
+        "refused; a name chosen by the relay, {} characters, takes no newcomer\n",
+        guesses, Connections, std::chrono::duration<double>(Clock::now() - start).count(), chosen.size());
+}
+
+void RunAttack(const Invocation& invocation) {
+    const auto& values = invocation.Values;
+    const std::string& server = invocation.Session.Server;
+    const size_t colon = server.rfind(':');
+    if (colon == std::string::npos) Fail("--server needs HOST:PORT");
+    const Target target{server.substr(0, colon), std::stoi(server.substr(colon + 1))};
+    const std::string& attack = values.at("ATTACK");
+    if (attack == "filler") return Fill(target, std::stoi(values.at("--rooms")), std::stoi(values.at("--pid")));
+    if (attack == "guesser") return Guess(target, values.at("--from"));
+    Fail("no attack called '{}': filler or guesser", attack);
+}
+
+const Register<Subcommand> subcommand{
+    {"attack",
+     "Runs a hostile client against a server, and fails if it is not refused",
+     {{"ATTACK", "filler or guesser", ""},
+      {"--rooms", "For the filler: how many rooms it fills", "20"},
+      {"--pid", "For the filler: the server's process, to report its memory", "0"},
+      {"--from", "For the guesser: the local address that it sends from", "127.0.0.2"}},
+     RunAttack}};
+
+}  // namespace
+}  // namespace kdtool

@@ -1,0 +1,125 @@
+#include "kdtool/script.h"
+#include "online/net_view.h"
+#include "platform/room/client.h"
+#include "platform/room/link.h"
+
+namespace kdtool {
+namespace {
+
+using platform::RoomClient;
+
+/// Stands in for a lying opponent: through his game's own connection it sends what no honest game sends, and it
+/// notes what it needs for that from what the relay says.
+class LyingLink : public platform::RoomLink {
+public:
+    explicit LyingLink(std::unique_ptr<RoomLink> real) : Real(std::move(real)) { Current = this; }
+    ~LyingLink() override {
+        if (Current == this) Current = nullptr;
+    }
+
+    void Send(std::string bytes) override { Real->Send(std::move(bytes)); }
+    std::optional<std::string> Receive() override {
+        std::optional<std::string> bytes = Real->Receive();
+        if (bytes) Note(*bytes);
+        return bytes;
+    }
+    bool IsLost() override { return Real->IsLost(); }
+
+    void Forge(const rooms::Request& request) { Real->Send(rooms::EncodeRequest(request)); }
+
+    static inline LyingLink* Current = nullptr;
+    std::optional<int> OpponentPlayer;  ///< The number of the other player's object.
+
+private:
+    void Note(const std::string& bytes) {
+        const std::optional<rooms::Notice> notice = rooms::DecodeNotice(bytes);
+        if (!notice) return;
+        if (const auto* joined = std::get_if<rooms::Joined>(&*notice)) OwnSeat = joined->Seat;
+        const auto* creation = std::get_if<rooms::CreateObject>(&*notice);
+        if (creation && creation->Seat != OwnSeat && creation->Path.ends_with("/PLAYER")) {
+            OpponentPlayer = creation->Object;
+        }
+    }
+
+    std::unique_ptr<RoomLink> Real;
+    int OwnSeat = -1;
+};
+
+LyingLink& Liar() {
+    if (!LyingLink::Current) Fail("`lie` comes before the connection that lies");
+    return *LyingLink::Current;
+}
+
+std::string OpponentId() {
+    const rooms::Member* other = RoomClient::Get().OtherPlayer();
+    if (!other) Fail("there is nobody to lie to");
+    return other->UserId;
+}
+
+void Lie(Session&, const Words&) {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+    auto& dial = RoomClient::Get().Dial;
+    dial = [real = dial] { return std::make_unique<LyingLink>(real()); };
+}
+
+void Forge(Session&, const Words& words) {
+    LyingLink& liar = Liar();
+    const std::string& lie = words[0];
+    if (lie == "claim") {
+        // He names himself the winner, says that the match is over, and tells the other game to end it.
+        liar.Forge(rooms::SetRoomProperties{.Changes = {{"Game_Win_ID", RoomClient::Get().UserId}}, .Once = true});
+        liar.Forge(rooms::SetRoomProperties{.Changes = {{"PVP_End_Check", true}}});
+        liar.Forge(rooms::RemoteCall{.Object = 0, .Name = "PVP_Game_End_Init"});
+    } else if (lie == "others_keys") {
+        const std::string other = OpponentId();
+        liar.Forge(rooms::SetRoomProperties{.Changes = {{other + "_InGame_Check", false},
+                                                        {other + "First_Join_Check", true},
+                                                        {"PvpMapIDX", 2},
+                                                        {"AREA_APlayer_HP_Now", 0}}});
+    } else if (lie == "erase_player") {
+        if (!liar.OpponentPlayer) Fail("the other player has not come yet");
+        liar.Forge(rooms::DestroyObject{*liar.OpponentPlayer});
+    } else {
+        Fail("no lie called '{}': claim, others_keys or erase_player", lie);
+    }
+}
+
+std::string Shown(const rooms::Value& value) {
+    return std::visit(
+        []<class T>(const T& held) -> std::string {
+            if constexpr (std::is_same_v<T, std::string>)
+                return held;
+            else if constexpr (std::is_arithmetic_v<T>)
+                return fmt::format("{}", held);
+            else
+                return "?";
+        },
+        value);
+}
+
+/// The key itself, or with `own` or `enemy` that player's user id followed by it.
+std::string RoomValue(Session&, const Words& words) {
+    std::string key = words[0];
+    if (words.size() > 1) {
+        if (words[1] != "own" && words[1] != "enemy") Fail("'{}' is neither own nor enemy", words[1]);
+        const rooms::Member* other = RoomClient::Get().OtherPlayer();
+        if (words[1] == "enemy" && !other) return "none";
+        key = (words[1] == "own" ? RoomClient::Get().UserId : other->UserId) + key;
+    }
+    const rooms::Properties& room = CurrentRoom::Properties();
+    const auto entry = room.find(key);
+    return entry == room.end() ? "none" : Shown(entry->second);
+}
+
+const Register<Command> commands{
+    {"lie", "", "The connections made from now on can send forged messages", Lie},
+    {"forge", "LIE", "Sends a lie: claim, others_keys or erase_player", Forge},
+};
+
+const Register<Value> values{
+    {"room", "KEY [own|enemy]", "A property of the room as this device knows it, or none", RoomValue},
+};
+
+}  // namespace
+}  // namespace kdtool
