@@ -4,9 +4,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "game/game_manager.h"
+#include "game/save/save_slot.h"
 #include "services/sdk_manager.h"
 
 Application::Application(const AppOptions& options) : World(options.World) {
+    engine::Preferences::Get().SetEntryCheck(SaveSlot::IsUsable);
     engine::Preferences::Get().Open(options.Profile);
     Outside.Start(options);
 }

@@ -89,8 +89,17 @@ public:
 
     /// Stored data that could not be taken as it was, for the title to tell the player of.
     struct SaveTrouble {
-        enum Kind { UnreadableGame, RepairedGame, UnreadableSettings } What;
+        enum Kind {
+            UnreadableGame,      ///< A new game began.
+            RepairedGame,        ///< Values that did not fit were repaired; the rest is as it was.
+            UnreadableSettings,  ///< The defaults are in force.
+            RestoredGame,        ///< The save before the last was taken.
+            RestoredSettings,
+            RepairedSettings,
+            SalvagedFile,  ///< The preferences file was damaged, but all that the game needs could be read from it.
+        } What;
         std::string CopyPath;  ///< Where the original is kept. Empty if that failed: it is then never overwritten.
+        DateTime SavedAt = NeverSet;  ///< When the restored game was saved.
     };
     std::deque<SaveTrouble> SaveTroubles;
 
@@ -335,6 +344,12 @@ private:
     void LoadGameData();
     void CreateGameData();
     void KeepAside(SaveSlot& slot, SaveTrouble::Kind trouble);
+    /// Tells of a record that was taken from the save before the last one.
+    void TellRestored(SaveSlot& slot, SaveTrouble::Kind trouble, DateTime savedAt = NeverSet);
+    /// Takes what could be read of a damaged saved game, and what is missing from the save before it.
+    bool MendGameData(cGameData& game, std::vector<std::string>& repairs);
+    /// The player is told already of the copy at that path.
+    bool IsTold(const std::string& copy) const;
     void InitDefenseDataCheck();
     void InitUpdateCheck();
 

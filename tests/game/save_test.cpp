@@ -33,6 +33,21 @@ protected:
         return EncryptionTools::Seal(game.dump());
     }
 
+    Json EarlierJson() const {
+        const Json file = Json::parse(std::ifstream(Profile + "/preferences.previous.json"));
+        return Json::parse(EncryptionTools::Open(file["GameData"].get<std::string>()));
+    }
+
+    /// Ends the game, puts `text` in the file in place of the saved game, and starts again.
+    void StartFromFile(const std::string& text) {
+        Kill();
+        const std::string path = Profile + "/preferences.json";
+        Json file = Json::parse(std::ifstream(path));
+        file["GameData"] = text;
+        std::ofstream(path) << file.dump(1);
+        Launch();
+    }
+
     void StartFrom(const std::string& text, const char* key = "GameData") {
         Kill();
         Open();
@@ -158,25 +173,17 @@ TEST_F(SavedGame, ReadsOlderAndNewerVersions) {
     EXPECT_EQ(ToInstant(Game().CreatedTime).time_since_epoch().count(), 1748705400123);
 }
 
-TEST_F(SavedGame, AnUnreadableOneIsKeptAndTheGameStartsAnew) {
+TEST_F(SavedGame, AnUnreadableOneIsKeptAndTheGameStartsAnewWhenNoSaveBeforeItIsLeft) {
     const std::string good = Stored();
     const Json game = StoredJson();
     std::string flipped = good;
     flipped[flipped.size() / 2] ^= 1;
-    const std::string texts[] = {good.substr(0, good.size() / 2),
-                                 flipped,
-                                 "not Base64!",
-                                 EncryptionTools::Seal("[]"),
-                                 With(game, "/PVPTrophy", "many"),
-                                 With(game, "/PVPTrophy", 1LL << 40),
-                                 With(game, "/CharDic", Json::array()),
-                                 With(game, "/PlayerData", nullptr),
-                                 With(game, "/PVECharType", "CT_Nobody"),
-                                 With(game, "/CreatedTime", "2026-02-30T00:00:00"),
-                                 With(game, "/_Inventory", "AAAA")};
+    const std::string texts[] = {good.substr(0, good.size() / 2), flipped, "not Base64!", EncryptionTools::Seal("[]"),
+                                 EncryptionTools::Seal(R"({"PlayerData": )")};
     std::set<std::string> copies;
     for (const std::string& text : texts) {
-        StartFrom(text);
+        std::filesystem::remove(Profile + "/preferences.previous.json");
+        StartFromFile(text);
         ExpectKept(text, Trouble::UnreadableGame);
         copies.insert(Hub().SaveTroubles.at(0).CopyPath);
         EXPECT_NE(StoredJson()["UserId"], game["UserId"]);
@@ -184,14 +191,124 @@ TEST_F(SavedGame, AnUnreadableOneIsKeptAndTheGameStartsAnew) {
     EXPECT_EQ(copies.size(), std::size(texts));
 }
 
+TEST_F(SavedGame, AnUnreadableOneGivesWayToTheSaveBeforeIt) {
+    cheats::ClearStages(7);
+    Hub().AddItem(IT_Gold, 1000);
+    World().Step();
+    const int gold = Game().GetItemAmount(IT_Gold);
+    Hub().AddItem(IT_Gold, 5);
+    World().Step();
+    const Json earlier = EarlierJson();
+    ASSERT_EQ(Json::parse(EncryptionTools::Open(earlier["_Inventory"].get<std::string>()))["IT_Gold"], gold);
+    const std::string good = Stored();
+    std::string flipped = good;
+    flipped[good.size() / 3] ^= 4;
+    for (const std::string& text : {good.substr(0, good.size() - 30), flipped, std::string("AAAA")}) {
+        StartFromFile(text);
+        ExpectKept(text, Trouble::RestoredGame);
+        EXPECT_EQ(WriteTimestamp(Hub().SaveTroubles[0].SavedAt, true), earlier["LastSavedTime"]);
+        EXPECT_EQ(Game().UserId, earlier["UserId"]);
+        EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold);
+        EXPECT_EQ(Hub().curScenarioIdx, 8);
+        // The restored game is saved, and the save before it is still the one it came from.
+        EXPECT_EQ(EarlierJson()["LastSavedTime"], earlier["LastSavedTime"]);
+        EXPECT_EQ(StoredJson()["UserId"], earlier["UserId"]);
+    }
+}
+
+TEST_F(SavedGame, AFileThatCannotBeReadWholeGivesWhatStillReads) {
+    Hub().AddItem(IT_Gold, 1000);
+    World().Step();
+    Hub().AddItem(IT_Gold, 5);
+    World().Step();
+    const int gold = Game().GetItemAmount(IT_Gold);
+    Kill();
+    const std::string path = Profile + "/preferences.json";
+    const std::string good = (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+
+    std::string flipped = good;
+    flipped[0] ^= 0x20;
+    for (const std::string& damage : {flipped, good.substr(0, good.size() - 3)}) {
+        Home.Write("first/preferences.json", damage);
+        Launch();
+        ASSERT_EQ(Hub().SaveTroubles.size(), 1u);
+        EXPECT_EQ(Hub().SaveTroubles[0].What, Trouble::SalvagedFile);
+        EXPECT_TRUE((std::ostringstream() << std::ifstream(Hub().SaveTroubles[0].CopyPath).rdbuf()).str() == damage);
+        EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold);
+        Kill();
+    }
+
+    std::filesystem::remove(path);
+    Home.Write("first/preferences.json/inside", "a folder where the file belongs");
+    Launch();
+    ASSERT_EQ(Hub().SaveTroubles.size(), 1u);
+    EXPECT_EQ(Hub().SaveTroubles[0].What, Trouble::RestoredGame);
+    EXPECT_TRUE(std::filesystem::exists(Hub().SaveTroubles[0].CopyPath + "/inside"));
+    EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold - 5);
+    RestartAt(Now);
+    EXPECT_TRUE(Hub().SaveTroubles.empty());
+    EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold - 5);
+}
+
 TEST_F(SavedGame, ThePlayerIsToldWhenTheFileThatHoldsItIsCutShort) {
     Kill();
+    std::filesystem::remove(Profile + "/preferences.previous.json");
     const std::string cut = R"({"GameData": "AAAA)";
     Home.Write("first/preferences.json", cut);
     Launch();
     ExpectKept(cut, Trouble::UnreadableGame);
     RestartAt(Now);
     EXPECT_TRUE(Hub().SaveTroubles.empty());
+}
+
+TEST_F(SavedGame, ABadValueIsRepairedAndTheRestOfTheGameKept) {
+    cheats::ClearStages(9);
+    Hub().AddItem(IT_Gold, 1000);
+    World().Step();
+    Hub().AddItem(IT_Gold, 1);
+    World().Step();
+    const Json game = StoredJson();
+    int earlierGold = 0;  // Of the save before the last, which the cases replace in turn.
+    const auto inventory = [&](const char* json) { return EncryptionTools::Seal(json); };
+    const auto held = [] { return Game().GetItemAmount(IT_Gold); };
+    using Check = std::function<void()>;
+    const std::tuple<std::string, Json, Check> changes[] = {
+        {"/_Inventory", inventory(R"({"IT_Gold":2147483648})"), [&] { EXPECT_EQ(held(), INT_MAX); }},
+        {"/_Inventory", inventory(R"({"IT_Gold":4242.5,"IT_Energy":-3})"), [&] { EXPECT_EQ(held(), 4242); }},
+        {"/_Inventory", inventory(R"({"IT_Bogus":5,"IT_Gold":77,"IT_Gem":"many"})"), [&] { EXPECT_EQ(held(), 77); }},
+        {"/_Inventory", "AAAA", [&] { EXPECT_EQ(held(), earlierGold); }},
+        {"/PVPTrophy", "many", [] { EXPECT_EQ(Game().PVPTrophy, 0); }},
+        {"/PVPTrophy", 1LL << 40, [] { EXPECT_GT(Game().PVPTrophy, 0); }},
+        {"/PlayerData", nullptr, [] { EXPECT_EQ(Game().PlayerData.Level, 1); }},
+        {"/PlayerData/Level", "ten", [] { EXPECT_EQ(Game().PlayerData.Level, 1); }},
+        {"/PlayerData/Name", 5, [] { EXPECT_EQ(Game().PlayerData.Name, "Player"); }},
+        {"/CharDic", Json::array(), [] { EXPECT_EQ(Game().CharDic.size(), 1u); }},
+        {"/CharDic/CT_Bogus", game["CharDic"].begin().value(), [&] { EXPECT_EQ(Game().CharDic.size(), game["CharDic"].size()); }},
+        {"/PVECharType", "CT_Nobody", [] { EXPECT_TRUE(Game().CharDic.contains(Game().PVECharType)); }},
+        {"/PVECharType", 9999, [] { EXPECT_TRUE(Game().CharDic.contains(Game().PVECharType)); }},
+        {"/CreatedTime", "2026-02-30T00:00:00", [] { EXPECT_EQ(Game().CreatedTime, NeverSet); }},
+        {"/PVPMatchData", "a record as text", [] { EXPECT_EQ(Game().PVPMatchData.RoomName, ""); }},
+        {"/ClearStageList/1", "x", [&] { EXPECT_EQ(Game().ClearStageList.size(), game["ClearStageList"].size() - 1); }},
+        {"/DataRecord/RDT_PlayerLv", 2.75, [] { EXPECT_EQ(Game().GetRecordData(eRecordDataType::RDT_PlayerLv), 2); }},
+        {"/isRemoveAds", "yes", [] { EXPECT_FALSE(Game().isRemoveAds); }},
+    };
+    for (const auto& [path, value, check] : changes) {
+        SCOPED_TRACE(path + " " + value.dump().substr(0, 40));
+        const std::string text = With(game, path, value);
+        earlierGold = Json::parse(EncryptionTools::Open(EarlierJson()["_Inventory"].get<std::string>()))["IT_Gold"];
+        StartFromFile(text);
+        ExpectKept(text, Trouble::RepairedGame);
+        check();
+        EXPECT_EQ(Game().UserId, game["UserId"]);
+        EXPECT_EQ(Hub().curScenarioIdx, 10);
+        EXPECT_GT(Game().PVPChar().MaxHP, 0);
+        EXPECT_TRUE(std::ranges::any_of(Log.Others, [&](const std::string& line) {
+            return line.find("The saved game is repaired: " + path.substr(1, path.find('/', 1) - 1)) != std::string::npos;
+        }));
+        // What is saved now reads as it is.
+        RestartAt(Now);
+        EXPECT_TRUE(Hub().SaveTroubles.empty());
+    }
 }
 
 TEST_F(SavedGame, OneThatNamesRowsTheTablesLackIsKeptAndRepaired) {
@@ -201,7 +318,6 @@ TEST_F(SavedGame, OneThatNamesRowsTheTablesLackIsKeptAndRepaired) {
         {"/CharDic/CT_AR0/Grade", 99},
         {"/CharDic/CT_AR0/Level", -3},
         {"/CharDic", Json::object()},
-        {"/PVPCharType", 77},
         {"/WeaponDic/WT_AR1/Grade", 0},
         {"/PVEWeapon/WGT_SG", "WT_SG4"},
         {"/PVEWeapon", Json::object()},
@@ -233,13 +349,25 @@ TEST_F(SavedGame, AnEquippedWeaponThatIsGoneBecomesAnOwnedFirstOfItsGroup) {
 
 TEST_F(SavedGame, IsNeverOverwrittenWhenItCannotBeCopiedAside) {
     Home.Write("first/kept", "a file where the folder should be");
-    StartFrom("damaged");
-    EXPECT_EQ(Hub().SaveTroubles.at(0).CopyPath, "");
-    Hub().AddItem(IT_Gold, 1);
-    World().Step();
-    Quit();
-    Open();
-    EXPECT_EQ(Stored(), "damaged");
+    const auto inFile = [&] {
+        return Json::parse(std::ifstream(Profile + "/preferences.json"))["GameData"].get<std::string>();
+    };
+    const std::string userId = Game().UserId;
+    // Once with nothing to go back to, and once with the save before it.
+    for (const bool isRestored : {false, true}) {
+        SCOPED_TRACE(isRestored);
+        isRestored ? StartFromFile("damaged") : StartFrom("damaged");
+        ASSERT_EQ(Hub().SaveTroubles.size(), 1u);
+        EXPECT_EQ(Hub().SaveTroubles[0].What, isRestored ? Trouble::RestoredGame : Trouble::UnreadableGame);
+        EXPECT_EQ(Hub().SaveTroubles[0].CopyPath, "");
+        EXPECT_EQ(Game().UserId == userId, isRestored);
+        Hub().AddItem(IT_Gold, 1);
+        Hub().SaveGameSetting();
+        World().Step();
+        Quit();
+        EXPECT_EQ(inFile(), "damaged");
+        Launch();
+    }
 }
 
 TEST_F(SavedGame, AFailedCipherReplacesNeitherTheLocalNorTheCloudSave) {
@@ -265,6 +393,33 @@ TEST_F(SavedGame, UnreadableSettingsAreKeptAndTheDefaultsTakeTheDevicesLanguage)
     ExpectKept("damaged", Trouble::UnreadableSettings);
     EXPECT_EQ(EncryptionTools::Decrypt<cGameSetting>(Stored("GameSetting"))->Language, eLanguageType::Korean);
     EXPECT_EQ(Hub().Country, "KR");
+}
+
+TEST_F(SavedGame, DamagedSettingsGiveWayToTheOnesSavedBeforeOrAreRepairedOneByOne) {
+    Hub().GameSettingData.BGM = 0.25f;
+    Hub().SaveGameSetting();
+    World().Step();
+    Hub().GameSettingData.SE = 0.5f;
+    Hub().SaveGameSetting();
+    Kill();
+    const std::string path = Profile + "/preferences.json";
+    const Json file = Json::parse(std::ifstream(path));
+    Json settings = Json::parse(EncryptionTools::Open(file["GameSetting"].get<std::string>()));
+    settings["SE"] = "loud";
+    settings["Language"] = 42.5;
+    const std::pair<std::string, Trouble::Kind> damages[] = {
+        {"AAAA", Trouble::RestoredSettings}, {EncryptionTools::Seal(settings.dump()), Trouble::RepairedSettings}};
+    for (const auto& [text, kind] : damages) {
+        Json damaged = file;
+        damaged["GameSetting"] = text;
+        std::ofstream(path) << damaged.dump(1);
+        Launch();
+        ExpectKept(text, kind);
+        EXPECT_FLOAT_EQ(Hub().GameSettingData.BGM, 0.25f);
+        EXPECT_FLOAT_EQ(Hub().GameSettingData.SE, 0.7f);  // The one saved before, or the default.
+        EXPECT_EQ(Hub().GameSettingData.Language, eLanguageType::English);
+        Kill();
+    }
 }
 
 TEST_F(SavedGame, AmountsNeitherWrapNorGoBelowZero) {

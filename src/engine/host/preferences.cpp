@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -18,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "/preferences.json";
+constexpr const char* EarlierName = "/preferences.previous.json";
 
 /// The preferences as the JSON library writes an object with an indent of one: a member a line, in the order of their
 /// keys. Written here because the saved game, a long text, is among them and is saved after every kill.
@@ -67,14 +67,106 @@ void WriteThrough(const std::string& path, std::string_view contents) {
     Require(fsync(file.Descriptor) == 0, "write", path);
 }
 
-/// Moves an unreadable file to a name that nothing has yet.
-std::string SetAside(const std::string& path) {
+std::string ReadWhole(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(file.Descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        Require(got >= 0, "read", path);
+        if (got == 0) return text;
+        text.append(buffer, got);
+    }
+}
+
+/// A name beside `path` that nothing has yet.
+std::string AsideName(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string aside = fmt::format("{}.damaged-{}", path, number);
-        if (fs::exists(aside)) continue;
-        Require(rename(path.c_str(), aside.c_str()) == 0, "set aside", path);
-        return aside;
+        if (!fs::exists(fs::symlink_status(aside))) return aside;
     }
+}
+
+/// For what cannot be read at all, a folder say: it is moved, whole, out of the way.
+std::string MoveAside(const std::string& path) {
+    std::string aside = AsideName(path);
+    Require(rename(path.c_str(), aside.c_str()) == 0, "set aside", path);
+    return aside;
+}
+
+/// A file that reads but does not parse stays where it is, so that a crash before the next save finds it again.
+std::string CopyAside(const std::string& path, std::string_view text) {
+    std::string aside = AsideName(path);
+    ReplaceFile(aside, text);
+    return aside;
+}
+
+/// A file of preferences as it was found.
+struct Stored {
+    enum Kind { Missing, Whole, Damaged, Unreadable } State = Missing;
+    std::map<std::string, std::string, std::less<>> Values;
+    std::string Text;
+};
+
+constexpr std::string_view Blanks = " \t\r\n";
+
+/// The JSON string that begins with the quote at `at`, which is moved past it.
+std::optional<std::string> StringAt(std::string_view text, size_t& at) {
+    size_t end = at + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    if (end >= text.size()) return std::nullopt;
+    const nlohmann::json token = nlohmann::json::parse(text.substr(at, end + 1 - at), nullptr, false);
+    if (!token.is_string()) return std::nullopt;
+    at = end + 1;
+    return token.get<std::string>();
+}
+
+/// Every member `"key": "value"` that is still whole, wherever the damage around it lies.
+void Salvage(std::string_view text, std::map<std::string, std::string, std::less<>>& values) {
+    for (size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        size_t next = at;
+        const std::optional<std::string> key = StringAt(text, next);
+        if (!key) continue;
+        const size_t colon = text.find_first_not_of(Blanks, next);
+        if (colon == std::string_view::npos || text[colon] != ':') continue;
+        size_t end = text.find_first_not_of(Blanks, colon + 1);
+        if (end == std::string_view::npos || text[end] != '"') continue;
+        const std::optional<std::string> value = StringAt(text, end);
+        const size_t after = text.find_first_not_of(Blanks, end);
+        if (!value || (after != std::string_view::npos && text[after] != ',' && text[after] != '}')) continue;
+        values.emplace(*key, *value);
+        at = end - 1;  // The closing quote of the value.
+    }
+}
+
+Stored ReadStored(const std::string& path) {
+    Stored stored;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return stored;
+    stored.State = Stored::Unreadable;
+    if (error || !fs::is_regular_file(status)) return stored;
+    try {
+        stored.Text = ReadWhole(path);
+    } catch (const ProfileError& failure) {
+        LogWarning("{}", failure.what());
+        return stored;
+    }
+    const nlohmann::json json = nlohmann::json::parse(stored.Text, nullptr, false);
+    stored.State = json.is_object() ? Stored::Whole : Stored::Damaged;
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) {
+                stored.Values.emplace(key, value.get<std::string>());
+            } else {
+                stored.State = Stored::Damaged;
+            }
+        }
+    } else {
+        Salvage(stored.Text, stored.Values);
+    }
+    return stored;
 }
 
 }  // namespace
@@ -118,15 +210,59 @@ void Preferences::Lock() {
 
 void Preferences::Load() {
     const std::string path = Profile + FileName;
-    if (!fs::exists(path)) return;
-    std::ifstream file(path);
-    Require(file.good(), "read", path);
-    try {
-        Values = nlohmann::json::parse(file).get<decltype(Values)>();
-    } catch (const nlohmann::json::exception&) {
-        Damaged = SetAside(path);
-        LogWarning("the preferences cannot be read; they are kept as {}", Damaged);
+    Stored present = ReadStored(path);
+    Stored earlier = ReadStored(Profile + EarlierName);
+    EarlierValues = std::move(earlier.Values);
+    KeepUsable(EarlierValues);
+
+    Values = std::move(present.Values);
+    UnusableValues = KeepUsable(Values);
+    StoredIsGood = present.State == Stored::Whole && UnusableValues.empty();
+    if (present.State == Stored::Damaged) Damaged = CopyAside(path, present.Text);
+    if (present.State == Stored::Unreadable) Damaged = MoveAside(path);
+    if (!Damaged.empty()) {
+        LogWarning("the preferences cannot be read as a whole; {} values are whole, and the file is kept as {}",
+                   Values.size(), Damaged);
     }
+
+    for (auto unusable = UnusableValues.begin(); unusable != UnusableValues.end();) {
+        if (EarlierValues.contains(unusable->first)) {
+            ++unusable;
+        } else {  // Left for the owner to find unusable, as it is.
+            Values.insert(UnusableValues.extract(unusable++));
+        }
+    }
+    for (const auto& [key, value] : EarlierValues) {
+        const bool isLost = present.State != Stored::Whole && !Values.contains(key);
+        if (!isLost && !UnusableValues.contains(key)) continue;
+        LogWarning("the preference {} cannot be read; the one saved before it is taken", key);
+        Values[key] = value;
+        FromEarlier.insert(key);
+    }
+}
+
+Preferences::Map Preferences::KeepUsable(Map& stored) const {
+    Map unusable;
+    if (!Check) return unusable;
+    for (auto entry = stored.begin(); entry != stored.end();) {
+        if (Check(entry->first, entry->second)) {
+            ++entry;
+        } else {
+            unusable.insert(stored.extract(entry++));
+        }
+    }
+    return unusable;
+}
+
+std::string Preferences::Unusable(std::string_view key) const {
+    const auto found = UnusableValues.find(key);
+    return found == UnusableValues.end() ? std::string() : found->second;
+}
+
+std::optional<std::string> Preferences::Earlier(std::string_view key) const {
+    const auto found = EarlierValues.find(key);
+    if (found == EarlierValues.end()) return std::nullopt;
+    return found->second;
 }
 
 bool Preferences::Has(std::string_view key) const {
@@ -179,13 +315,34 @@ bool Preferences::Save() {
     SaveDue = false;
     if (!Unsaved || Profile.empty()) return true;
     try {
-        ReplaceFile(Profile + FileName, JsonText(Values) + "\n");
+        Write(JsonText(Values) + "\n");
     } catch (const ProfileError& error) {
         LogError("{}", error.what());
         return false;
     }
     Unsaved = false;
     return true;
+}
+
+/// The file that it replaces becomes the earlier generation, if it was good; that generation is replaced by a link,
+/// so that at every moment both files are whole.
+void Preferences::Write(const std::string& text) {
+    const std::string path = Profile + FileName, draft = path + ".new";
+    WriteThrough(draft, text);
+    if (ReadWhole(draft) != text) throw ProfileError(fmt::format("Cannot read back {}", draft));
+    if (StoredIsGood && fs::is_regular_file(path)) {
+        const std::string earlier = Profile + EarlierName, earlierDraft = earlier + ".new";
+        unlink(earlierDraft.c_str());
+        try {
+            if (link(path.c_str(), earlierDraft.c_str()) != 0) WriteThrough(earlierDraft, ReadWhole(path));
+            Require(rename(earlierDraft.c_str(), earlier.c_str()) == 0, "keep the last generation of", path);
+        } catch (const ProfileError& failure) {  // An older generation stays; the save itself can go on.
+            LogWarning("{}", failure.what());
+        }
+    }
+    Require(rename(draft.c_str(), path.c_str()) == 0, "replace", path);
+    Require(fsync(OpenFile(Profile, O_RDONLY | O_DIRECTORY).Descriptor) == 0, "write", Profile);
+    StoredIsGood = true;
 }
 
 void Preferences::Step(Phase phase) {

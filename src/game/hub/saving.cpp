@@ -3,7 +3,10 @@
 #include "foundation/localize.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
+#include "engine/core/log.h"
+#include "engine/host/preferences.h"
 #include "game/save/encryption_tools.h"
+#include "game/save/save_json.h"
 #include "game/save/save_slot.h"
 #include "game/save/user_id.h"
 #include "lobby/ui_type.h"
@@ -34,8 +37,16 @@ void ApplySound(const cGameSetting& settings) {
 
 void GameManager::LoadGameSetting() {
     if (const std::string text = SettingSlot->Read(); !text.empty()) {
-        const auto stored = EncryptionTools::Decrypt<cGameSetting>(text);
-        if (!stored) KeepAside(*SettingSlot, SaveTrouble::UnreadableSettings);
+        SaveRepairs repairs;
+        const auto stored = EncryptionTools::Decrypt<cGameSetting>(text, repairs);
+        for (const std::string& repair : repairs) engine::LogWarning("A saved setting is repaired: {}", repair);
+        if (!stored) {
+            KeepAside(*SettingSlot, SaveTrouble::UnreadableSettings);
+        } else if (SettingSlot->IsRestored()) {
+            TellRestored(*SettingSlot, SaveTrouble::RestoredSettings);
+        } else if (!repairs.empty()) {
+            KeepAside(*SettingSlot, SaveTrouble::RepairedSettings);
+        }
         GameSettingData = stored.value_or(cGameSetting());
     }
     if (GameSettingData.Language == eLanguageType::Unknown) {
@@ -84,18 +95,49 @@ void GameManager::InitGameData() {
 }
 
 void GameManager::LoadGameData() {
+    // A restore from the cloud loads again, and finds the profile as this run has made it.
+    const bool isFirstLoad = !isGameLoaded;
+    const std::string& damagedFile = engine::Preferences::Get().DamagedFile();
     const std::string text = GameSlot->Read();
-    if (text.empty()) return CreateGameData();
+    if (text.empty()) {
+        if (isFirstLoad && !damagedFile.empty()) SaveTroubles.push_back({SaveTrouble::UnreadableGame, damagedFile});
+        return CreateGameData();
+    }
 
-    std::optional<cGameData> stored = EncryptionTools::Decrypt<cGameData>(text);
-    if (!stored || !stored->IsInventoryReadable()) {
+    SaveRepairs repairs;
+    std::optional<cGameData> stored = EncryptionTools::Decrypt<cGameData>(text, repairs);
+    if (!stored) {
         KeepAside(*GameSlot, SaveTrouble::UnreadableGame);
         return CreateGameData();
     }
-    if (stored->Repair()) KeepAside(*GameSlot, SaveTrouble::RepairedGame);
+    const bool isMended = MendGameData(*stored, repairs);
+    if (isFirstLoad && GameSlot->IsRestored()) {
+        TellRestored(*GameSlot, SaveTrouble::RestoredGame, stored->LastSavedTime);
+    } else if (isMended) {
+        KeepAside(*GameSlot, SaveTrouble::RepairedGame);
+    } else if (isFirstLoad && !damagedFile.empty() && !IsTold(damagedFile)) {
+        SaveTroubles.push_back({SaveTrouble::SalvagedFile, damagedFile});
+    }
     stored->CalcStatus();
     GameData = std::move(*stored);
     isGameLoaded = true;
+}
+
+bool GameManager::IsTold(const std::string& copy) const {
+    return std::ranges::any_of(SaveTroubles, [&](const SaveTrouble& told) { return told.CopyPath == copy; });
+}
+
+bool GameManager::MendGameData(cGameData& game, SaveRepairs& repairs) {
+    if (!game.RepairInventory(repairs)) {
+        SaveRepairs ignored;
+        const std::optional<std::string> earlierText = GameSlot->ReadEarlier();
+        const std::optional<cGameData> earlier =
+            earlierText ? EncryptionTools::Decrypt<cGameData>(*earlierText, ignored) : std::nullopt;
+        game.ReplaceInventory(earlier ? &*earlier : nullptr, repairs);
+    }
+    for (const std::string& repair : repairs) engine::LogWarning("The saved game is repaired: {}", repair);
+    const bool isBroughtWithinTables = game.Repair();
+    return isBroughtWithinTables || !repairs.empty();
 }
 
 void GameManager::CreateGameData() {
@@ -110,8 +152,23 @@ void GameManager::CreateGameData() {
     SaveGameDataImmeadiate();
 }
 
+// The file that held what could not be taken as it was must not become the save before the next one.
+
 void GameManager::KeepAside(SaveSlot& slot, SaveTrouble::Kind trouble) {
     SaveTroubles.push_back({trouble, slot.KeepAside()});
+    engine::Preferences::Get().DistrustStored();
+}
+
+void GameManager::TellRestored(SaveSlot& slot, SaveTrouble::Kind trouble, DateTime savedAt) {
+    std::string copy = slot.KeepAside();
+    // Settings that were lost with the same file come back with the game, which says so.
+    if (trouble == SaveTrouble::RestoredGame) {
+        std::erase_if(SaveTroubles, [&](const SaveTrouble& told) {
+            return told.What == SaveTrouble::RestoredSettings && told.CopyPath == copy;
+        });
+    }
+    SaveTroubles.push_back({trouble, std::move(copy), savedAt});
+    engine::Preferences::Get().DistrustStored();
 }
 
 void GameManager::InitDefenseDataCheck() {

@@ -32,9 +32,6 @@ void GameManager::Initialize() {
     AppData::GameVersion = GameVersion;
     Debug::bShowDebug = bShowDebug;
     Country = DeviceCountry();
-    if (const std::string& lost = engine::Preferences::Get().DamagedFile(); !lost.empty()) {
-        SaveTroubles.push_back({SaveTrouble::UnreadableGame, lost});
-    }
     LoadGameSetting();
     if (!isQAMode) engine::Destroy(CheatPanel);
 }

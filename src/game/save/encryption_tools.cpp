@@ -72,12 +72,25 @@ std::optional<Record> EncryptionTools::Decrypt(std::string_view data) {
     }
 }
 
+template <class Record>
+std::optional<Record> EncryptionTools::Decrypt(std::string_view data, std::vector<std::string>& repairs) {
+    try {
+        return FromJsonText<Record>(Open(data), repairs);
+    } catch (const std::exception& failure) {
+        Debug::LogWarning(std::string("Error: ") + failure.what());
+        return std::nullopt;
+    }
+}
+
 template std::string EncryptionTools::Encrypt(const cGameData&);
 template std::string EncryptionTools::Encrypt(const cGameSetting&);
 template std::string EncryptionTools::Encrypt(const ItemAmounts&);
 template std::optional<cGameData> EncryptionTools::Decrypt(std::string_view);
 template std::optional<cGameSetting> EncryptionTools::Decrypt(std::string_view);
 template std::optional<ItemAmounts> EncryptionTools::Decrypt(std::string_view);
+template std::optional<cGameData> EncryptionTools::Decrypt(std::string_view, std::vector<std::string>&);
+template std::optional<cGameSetting> EncryptionTools::Decrypt(std::string_view, std::vector<std::string>&);
+template std::optional<ItemAmounts> EncryptionTools::Decrypt(std::string_view, std::vector<std::string>&);
 template std::string EncryptionTools::Encrypt(const ctest&);
 template std::optional<ctest> EncryptionTools::Decrypt(std::string_view);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Turns a saved record into one printable text and back: JSON, then AES-256-CBC, then Base64. Every installation has
 /// the same key, so a text written by one reads on any other.
@@ -16,6 +17,10 @@ public:
     /// Nothing for a text that is damaged or holds another kind of record.
     template <class Record>
     static std::optional<Record> Decrypt(std::string_view data);
+    /// The same, but a value that does not fit is repaired, and each repair described in `repairs`. Nothing only for a
+    /// text that does not decipher to a JSON object.
+    template <class Record>
+    static std::optional<Record> Decrypt(std::string_view data, std::vector<std::string>& repairs);
 
     // ---- The steps. Bytes are held in strings, and a failure is thrown.
 

@@ -145,6 +145,27 @@ bool cGameData::IsInventoryReadable() const {
     return EncryptionTools::Decrypt<ItemAmounts>(_Inventory).has_value();
 }
 
+bool cGameData::RepairInventory(std::vector<std::string>& repairs) {
+    std::vector<std::string> own;
+    const std::optional<ItemAmounts> read = EncryptionTools::Decrypt<ItemAmounts>(_Inventory, own);
+    if (!read) return false;
+    if (own.empty()) return true;
+    for (const std::string& repair : own) repairs.push_back("_Inventory." + repair);
+    Inventory = *read;
+    StoreInventory();
+    return true;
+}
+
+void cGameData::ReplaceInventory(const cGameData* earlier, std::vector<std::string>& repairs) {
+    std::vector<std::string> ignored;
+    std::optional<ItemAmounts> taken;
+    if (earlier) taken = EncryptionTools::Decrypt<ItemAmounts>(earlier->_Inventory, ignored);
+    repairs.push_back(taken ? "_Inventory: cannot be read; the one saved before it is taken"
+                            : "_Inventory: cannot be read, nor any saved before it; it begins empty");
+    Inventory = taken.value_or(ItemAmounts());
+    StoreInventory();
+}
+
 void cGameData::LoadInventory() {
     Inventory = GetInventory();
 }

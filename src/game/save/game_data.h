@@ -46,6 +46,12 @@ public:
     /// Deciphered afresh; empty when the inventory text is unreadable.
     ItemAmounts GetInventory() const;
     bool IsInventoryReadable() const;
+    /// After a load: repairs amounts that do not fit, describing each in `repairs`. False when the inventory text
+    /// cannot be read at all.
+    bool RepairInventory(std::vector<std::string>& repairs);
+    /// For an inventory that cannot be read: takes the one of `earlier`, an earlier save of this game, if that can be
+    /// read, and otherwise begins an empty one.
+    void ReplaceInventory(const cGameData* earlier, std::vector<std::string>& repairs);
     int Energy() const { return GetItemAmount(eItemType::IT_Energy); }
     int PVPTicket() const { return GetItemAmount(eItemType::IT_PvpPlay_Ticket); }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <nlohmann/json.hpp>
@@ -209,51 +210,157 @@ void Require(bool holds, std::string_view expected) {
     if (!holds) throw std::runtime_error(fmt::format("the record holds something else where {} belongs", expected));
 }
 
-template <class Key>
-Key ReadKey(const std::string& name) {
-    if constexpr (engine::NamedEnum<Key>) {
-        if (const std::optional<Key> member = engine::ParseEnum<Key>(name)) return *member;
-    }
-    const std::optional<int> number = engine::ParseNumber<int>(name);
-    Require(number.has_value(), "a known name");
-    return static_cast<Key>(*number);
-}
+/// Reads a record from its JSON tree. A strict reading throws at the first value that does not fit. A lenient one,
+/// which gives `Repairs`, brings each such value to the nearest that fits, or else to the value that a new record
+/// holds there, and sets aside a row whose key nobody knows; it notes each change and reads on.
+class Reader {
+public:
+    explicit Reader(SaveRepairs* repairs) : Repairs(repairs) {}
 
-template <class T>
-T Read(const Json& json) {
-    T value{};
-    if constexpr (std::is_same_v<T, bool>) {
-        value = json.get<bool>();
-    } else if constexpr (std::is_same_v<T, int>) {
-        Require(json.is_number_integer() && json.get<double>() == json.get<int>(), "a whole number");
-        value = json.get<int>();
-    } else if constexpr (std::is_same_v<T, float>) {
-        Require(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max(), "a number");
-        value = json.get<float>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_null()) value = json.get<std::string>();
-    } else if constexpr (std::is_same_v<T, DateTime>) {
-        const std::optional<DateTime> instant = ReadTimestamp(json.get<std::string>());
-        Require(instant.has_value(), "a timestamp");
-        value = *instant;
-    } else if constexpr (engine::NamedEnum<T>) {
-        value = json.is_string() ? ReadKey<T>(json.get<std::string>()) : static_cast<T>(Read<int>(json));
-    } else if constexpr (Map<T>) {
-        Require(json.is_object(), "a map");
-        for (const auto& [name, item] : json.items()) {
-            value[ReadKey<typename T::key_type>(name)] = Read<typename T::mapped_type>(item);
+    template <class T>
+    T Read(const Json& json) {
+        T value{};
+        if constexpr (std::is_same_v<T, bool>) {
+            value = json.get<bool>();
+        } else if constexpr (std::is_same_v<T, int>) {
+            value = ReadInteger(json);
+        } else if constexpr (std::is_same_v<T, float>) {
+            Require(json.is_number(), "a number");
+            constexpr double largest = std::numeric_limits<float>::max();
+            const double number = json.get<double>();
+            if (std::abs(number) > largest) {
+                Require(Repairs, "a number");
+                Note(json, fmt::format("becomes {}", value = static_cast<float>(std::clamp(number, -largest, largest))));
+            } else {
+                value = static_cast<float>(number);
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!json.is_null()) value = json.get<std::string>();
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            const std::optional<DateTime> instant = ReadTimestamp(json.get<std::string>());
+            Require(instant.has_value(), "a timestamp");
+            value = *instant;
+        } else if constexpr (engine::NamedEnum<T>) {
+            const std::optional<T> member = json.is_string() ? ReadKey<T>(json.get<std::string>())
+                                                             : KnownMember(static_cast<T>(ReadInteger(json)));
+            Require(member.has_value(), "a known name");
+            value = *member;
+        } else if constexpr (Map<T>) {
+            Require(json.is_object(), "a map");
+            for (const auto& [name, item] : json.items()) {
+                const Place place(*this, name);
+                const auto key = ReadKey<typename T::key_type>(name);
+                if (!key) {
+                    Require(Repairs, "a known name");
+                    Note(item, "is set aside: nothing has that name");
+                    continue;
+                }
+                ReadInto(item, value[*key]);
+            }
+        } else if constexpr (List<T>) {
+            Require(json.is_array(), "a list");
+            for (size_t index = 0; index < json.size(); ++index) {
+                const Place place(*this, fmt::to_string(index));
+                if (!Repairs) {
+                    value.push_back(Read<typename T::value_type>(json[index]));
+                    continue;
+                }
+                try {
+                    value.push_back(Read<typename T::value_type>(json[index]));
+                } catch (const std::exception&) {
+                    Note(json[index], "is set aside: it is not a row of this list");
+                }
+            }
+        } else {
+            Require(json.is_object(), "a record");
+            engine::ForEachField(value, [&]<class Field>(std::string_view name, Field& field) {
+                if (const auto member = json.find(std::string(name)); member != json.end()) {
+                    const Place place(*this, name);
+                    ReadInto(*member, field);
+                }
+            });
         }
-    } else if constexpr (List<T>) {
-        Require(json.is_array(), "a list");
-        for (const Json& item : json) value.push_back(Read<typename T::value_type>(item));
-    } else {
-        Require(json.is_object(), "a record");
-        engine::ForEachField(value, [&]<class Field>(std::string_view name, Field& field) {
-            if (const auto member = json.find(std::string(name)); member != json.end()) field = Read<Field>(*member);
-        });
+        return value;
     }
-    return value;
-}
+
+private:
+    /// The path of the value being read, such as "CharDic.CT_AR0.Level", kept only by a lenient reading.
+    class Place {
+    public:
+        Place(Reader& reader, std::string_view step) : Owner(reader), Size(reader.Path.size()) {
+            if (!Owner.Repairs) return;
+            if (Size > 0) Owner.Path += '.';
+            Owner.Path += step;
+        }
+        ~Place() { Owner.Path.resize(Size); }
+        Place(const Place&) = delete;
+
+    private:
+        Reader& Owner;
+        size_t Size;
+    };
+
+    template <class T>
+    void ReadInto(const Json& json, T& target) {
+        if (!Repairs) {
+            target = Read<T>(json);
+            return;
+        }
+        try {
+            target = Read<T>(json);
+        } catch (const std::exception&) {
+            Writer writer;
+            writer.Put(target);
+            Note(json, fmt::format("becomes {}", Shortened(writer.Text)));
+        }
+    }
+
+    /// A whole number out of range, or with a fraction, is brought to the nearest whole number in range.
+    int ReadInteger(const Json& json) {
+        if (json.is_number_integer() && json.get<double>() == json.get<int>()) return json.get<int>();
+        Require(Repairs && json.is_number(), "a whole number");
+        const double number = std::trunc(json.get<double>());
+        constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+        const int nearest = number <= lowest ? lowest : number >= highest ? highest : static_cast<int>(number);
+        Note(json, fmt::format("becomes {}", nearest));
+        return nearest;
+    }
+
+    /// A strict reading takes a number for any member, as the writer gives one for a value without a name.
+    template <class Enum>
+    std::optional<Enum> KnownMember(Enum value) const {
+        if (Repairs && engine::EnumName(value).empty()) return std::nullopt;
+        return value;
+    }
+
+    /// Nothing for a name that is neither a member nor a number.
+    template <class Key>
+    std::optional<Key> ReadKey(const std::string& name) const {
+        if constexpr (engine::NamedEnum<Key>) {
+            if (const std::optional<Key> member = engine::ParseEnum<Key>(name)) return *member;
+        }
+        const std::optional<int> number = engine::ParseNumber<int>(name);
+        if (!number) return std::nullopt;
+        if constexpr (engine::NamedEnum<Key>) {
+            return KnownMember(static_cast<Key>(*number));
+        } else {
+            return static_cast<Key>(*number);
+        }
+    }
+
+    static std::string Shortened(std::string text) {
+        constexpr size_t longest = 80;
+        if (text.size() > longest) text = text.substr(0, longest) + "...";
+        return text;
+    }
+
+    void Note(const Json& found, std::string_view change) {
+        Repairs->push_back(fmt::format("{}: {} {}", Path, Shortened(found.dump()), change));
+    }
+
+    SaveRepairs* Repairs;
+    std::string Path;
+};
 
 }  // namespace
 
@@ -271,7 +378,14 @@ std::string ToJsonText(const Record& record) {
 
 template <class Record>
 Record FromJsonText(std::string_view text) {
-    return Read<Record>(Json::parse(text));
+    return Reader(nullptr).Read<Record>(Json::parse(text));
+}
+
+template <class Record>
+Record FromJsonText(std::string_view text, SaveRepairs& repairs) {
+    const Json json = Json::parse(text);
+    Require(json.is_object(), "a record");
+    return Reader(&repairs).Read<Record>(json);
 }
 
 template std::string ToJsonText(const cGameData&);
@@ -280,5 +394,8 @@ template std::string ToJsonText(const ItemAmounts&);
 template cGameData FromJsonText(std::string_view);
 template cGameSetting FromJsonText(std::string_view);
 template ItemAmounts FromJsonText(std::string_view);
+template cGameData FromJsonText(std::string_view, SaveRepairs&);
+template cGameSetting FromJsonText(std::string_view, SaveRepairs&);
+template ItemAmounts FromJsonText(std::string_view, SaveRepairs&);
 template std::string ToJsonText(const ctest&);
 template ctest FromJsonText(std::string_view);

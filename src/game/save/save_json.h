@@ -2,11 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/save/game_data.h"
 #include "game/save/game_setting.h"
 
 // The JSON form of cGameData, cGameSetting, ItemAmounts and ctest.
+
+/// What a lenient reading changed, a line each: where, what it found, what it took instead.
+using SaveRepairs = std::vector<std::string>;
 
 /// The record of EncryptionTools::test.
 struct ctest {
@@ -23,3 +27,7 @@ std::string ToJsonText(const Record& record);
 /// not JSON or a value has the wrong type.
 template <class Record>
 Record FromJsonText(std::string_view text);
+/// The same, but a value of the wrong type or out of range is repaired, and a row with an unknown key set aside; each
+/// change is described in `repairs`. Throws only when the text is not a JSON object.
+template <class Record>
+Record FromJsonText(std::string_view text, SaveRepairs& repairs);

@@ -1,9 +1,11 @@
 #include "game/save/save_slot.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
+#include "game/save/encryption_tools.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +21,24 @@ fs::path UnusedName(const fs::path& folder, std::string_view stem) {
 
 }  // namespace
 
+bool SaveSlot::IsUsable(std::string_view key, std::string_view value) {
+    const auto record = engine::ParseEnum<eSaveKey>(key);
+    if (record != eSaveKey::GameData && record != eSaveKey::GameSetting) return true;
+    try {
+        return nlohmann::json::parse(EncryptionTools::Open(value)).is_object();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SaveSlot::IsRestored() const {
+    return engine::Preferences::Get().IsEarlier(engine::EnumName(Key));
+}
+
+std::optional<std::string> SaveSlot::ReadEarlier() const {
+    return engine::Preferences::Get().Earlier(engine::EnumName(Key));
+}
+
 std::string SaveSlot::Read() const {
     std::string text;
     GameTools::LoadData(Key, text);
@@ -32,19 +52,25 @@ void SaveSlot::Write(const std::string& text) const {
 }
 
 std::string SaveSlot::KeepAside() {
+    engine::Preferences& preferences = engine::Preferences::Get();
+    const std::string unusable = preferences.Unusable(engine::EnumName(Key));
+    // What the damaged file held of this record was lost with it; that file has been copied already.
+    if (IsRestored() && unusable.empty()) return preferences.DamagedFile();
     try {
-        const std::string& profile = engine::Preferences::Get().Folder();
+        const std::string& profile = preferences.Folder();
         if (profile.empty()) throw std::runtime_error("there is no profile folder");
         const fs::path folder = fs::path(profile) / "kept";
         fs::create_directories(folder);
         const fs::path copy = UnusedName(folder, engine::EnumName(Key));
-        engine::ReplaceFile(copy, Read());
+        engine::ReplaceFile(copy, unusable.empty() ? Read() : unusable);
         engine::LogWarning("{} could not be loaded as it was; it is kept as {}", engine::EnumName(Key), copy.string());
         return copy;
     } catch (const std::runtime_error& failure) {
         engine::LogWarning("{} can be neither loaded nor copied, so it stays as it is: {}", engine::EnumName(Key),
                            failure.what());
         IsFrozen = true;
+        // The save before it stands in for it while the game runs, but the file keeps it.
+        if (!unusable.empty()) preferences.SetString(engine::EnumName(Key), unusable);
         return {};
     }
 }

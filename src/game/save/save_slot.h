@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/game_tools.h"
 
@@ -9,12 +11,20 @@ class SaveSlot {
 public:
     explicit SaveSlot(eSaveKey key) : Key(key) {}
 
+    /// Whether a stored value can be used: the records' entries must decipher to a JSON object. Every other entry
+    /// can.
+    static bool IsUsable(std::string_view key, std::string_view value);
+
     /// Empty when nothing is stored.
     std::string Read() const;
+    /// What Read gives is the save before the last one: the last could not be read.
+    bool IsRestored() const;
+    /// The save before the last, as the profile held it at the start. Nothing when there is none.
+    std::optional<std::string> ReadEarlier() const;
     /// Writes through to the disk. An empty text, which is what a failed cipher gives, is refused.
     void Write(const std::string& text) const;
-    /// Copies the stored text to a new file in the profile and gives that file's path. If the copy fails, the path is
-    /// empty and the slot is never written again.
+    /// Copies the stored text, or the last one if it could not be read, to a new file in the profile and gives that
+    /// file's path. If the copy fails, the path is empty and the slot is never written again.
     std::string KeepAside();
 
 private:

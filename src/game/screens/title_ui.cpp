@@ -7,7 +7,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "foundation/app_data.h"
+#include "foundation/date_time.h"
 #include "foundation/game_tools.h"
+#include "foundation/localize.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
@@ -27,10 +29,22 @@ constexpr float ResumeFadeTime = 0.3f;
 
 constexpr int GDPRText = 3;
 constexpr int CCPAText = 455;
-constexpr int FirstTroubleText = 1311;  ///< One for each kind of trouble, in order.
+/// One for each kind of trouble, in order.
+constexpr int TroubleTexts[] = {1311, 1312, 1313, 1390, 1391, 1396, 1392};
 constexpr int CopyKeptText = 1314;
 constexpr int NoCopyText = 1315;
 constexpr int TermsAddressText = 1318;
+constexpr int MinutesText = 1393, HoursText = 1394, DaysText = 1395;
+
+/// Minutes below an hour, hours below two days, then days.
+std::string AgeOf(DateTime time) {
+    using namespace std::chrono;
+    const int64_t minutesAgo = std::max<int64_t>(floor<minutes>(LocalNow() - time).count(), 0);
+    constexpr int64_t hour = 60, twoDays = 48 * hour, day = 24 * hour;
+    if (minutesAgo < hour) return Localize::Format("UI", MinutesText, minutesAgo);
+    if (minutesAgo < twoDays) return Localize::Format("UI", HoursText, minutesAgo / hour);
+    return Localize::Format("UI", DaysText, minutesAgo / day);
+}
 
 GameManager& Hub() {
     return GameManager::instance();
@@ -110,9 +124,23 @@ void TitleUI::SetProgress(float progress) {
 
 bool TitleUI::TellSaveTrouble() {
     if (Hub().SaveTroubles.empty()) return false;
-    const GameManager::SaveTrouble& trouble = Hub().SaveTroubles.front();
-    TroubleText->SetLocalizeKey(FirstTroubleText + trouble.What);
-    TroubleCopyText->SetLocalize("UI", trouble.CopyPath.empty() ? NoCopyText : CopyKeptText, trouble.CopyPath);
+    using Trouble = GameManager::SaveTrouble;
+    const Trouble& trouble = Hub().SaveTroubles.front();
+    const int text = TroubleTexts[trouble.What];
+    if (trouble.What == Trouble::RestoredGame) {
+        TroubleText->SetLocalize(TroubleText->FileName, text, FormatDateTime(trouble.SavedAt, "%Y.%m.%d %H:%M"),
+                                 AgeOf(trouble.SavedAt));
+    } else {
+        TroubleText->SetLocalizeKey(text);
+    }
+    const bool isRestored = trouble.What == Trouble::RestoredGame || trouble.What == Trouble::RestoredSettings;
+    if (!trouble.CopyPath.empty()) {
+        TroubleCopyText->SetLocalize("UI", CopyKeptText, trouble.CopyPath);
+    } else if (isRestored) {  // The last one was not there to copy.
+        TroubleCopyText->value("");
+    } else {
+        TroubleCopyText->SetLocalize("UI", NoCopyText);
+    }
     TroublePopupObj->SetActive(true);
     return true;
 }

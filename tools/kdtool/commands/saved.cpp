@@ -58,14 +58,16 @@ void SetSwitch(Session&, const Words& words) {
     if (const auto hub = GameManager::Existing()) engine::ReadValue(change, static_cast<BuildSwitches&>(*hub));
 }
 
-void DamageSave(Session&, const Words&) {
+void DamageSave(Session& session, const Words&) {
     engine::Preferences& preferences = engine::Preferences::Get();
     const std::string stored = preferences.GetString("GameData");
     preferences.SetString("GameData", stored.substr(0, stored.size() / 2));
+    preferences.Save();
+    session.Kill();  // The profile is read again, as the next start finds it.
 }
 
 const Register<Command> commands{
-    {"damage_save", "", "Cuts the stored game short; use it between quit and launch", DamageSave},
+    {"damage_save", "", "Cuts the stored game short in the file; use it between quit and launch", DamageSave},
     {"set_saved", "PATH VALUE", "Changes a value of the saved game, past the hub's rules", SetSaved},
     {"set_setting", "NAME VALUE", "Changes a saved setting, such as Language Korean", SetSetting},
     {"switch", "NAME VALUE", "Sets a developer switch of settings.yaml, such as bSkipTuto true, for this run",
