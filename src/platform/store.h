@@ -1,18 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+/// A text asked for each time it is shown, so that it reads in the language of the moment.
+using ShownText = std::function<std::string()>;
 
 struct ProductDefinition {
     std::string Id;
     bool NonConsumable = false;
     std::string MainStoreId;
     std::string AppStoreId;
-    std::string Title;        ///< Shown by a store that keeps no catalogue of its own.
+    ShownText Title;          ///< Shown by a store that keeps no catalogue of its own.
     std::string ListPrice;    ///< Likewise; such as "$4.99".
-    std::string Description;  ///< Likewise: what the product holds, such as "x500".
+    ShownText Description;    ///< Likewise: what the product holds, such as "x500".
     std::string Icon;         ///< Likewise: the name of a sprite that shows it.
 };
 

@@ -16,6 +16,11 @@ platform::Store& Store() {
     return *platform::Services::Get().Store;
 }
 
+/// The goods row of a product, looked up each time its texts are shown.
+const cShop_Goods& Goods(int idx) {
+    return Tables().ShopTable.Shop_Goods.Get(idx);
+}
+
 /// What one unit of the goods holds: "x500" for one kind of item, else each item by name.
 std::string ContentsOf(const cShop_Goods& goods) {
     const cItemTable& items = Tables().ItemTable;
@@ -34,15 +39,15 @@ std::vector<platform::ProductDefinition> Products() {
     const cShopTable& shop = Tables().ShopTable;
     std::vector<platform::ProductDefinition> products;
     for (const cIAP_List& row : shop.IAP_List) {
-        const cShop_Goods& goods = shop.Shop_Goods.Get(row.GoodsIDX);
+        const cShop_Goods& goods = Goods(row.GoodsIDX);
         const cItem* shown = Tables().ItemTable.GetGoodsRepItem(goods);
         products.push_back({.Id = std::to_string(row.GoodsIDX),
                             .NonConsumable = row.IsNonConsumable,
                             .MainStoreId = row.MainstorePID,
                             .AppStoreId = row.AppstorePID,
-                            .Title = Localize::Format("Goods", goods.GoodsName),
+                            .Title = [idx = row.GoodsIDX] { return Localize::Format("Goods", Goods(idx).GoodsName); },
                             .ListPrice = row.BasicPrice,
-                            .Description = ContentsOf(goods),
+                            .Description = [idx = row.GoodsIDX] { return ContentsOf(Goods(idx)); },
                             .Icon = !goods.GoodsImg.empty() ? goods.GoodsImg : shown ? shown->ItemImg : ""});
     }
     return products;

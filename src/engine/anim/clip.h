@@ -78,6 +78,13 @@ struct ClipSet {
         std::string Top;  ///< The layer moves this object and all below it.
     };
 
+    /// A limb that the mixer holds where it came down, so that it does not slide over the ground while a clip blends
+    /// into another or the body turns on the spot.
+    struct Foot {
+        std::string Bone;
+        engine::Vec3 Tip;  ///< Where it meets the ground at rest, in the player's own space.
+    };
+
     /// By its path in content/clips/; read once.
     static std::shared_ptr<const ClipSet> Load(std::string_view path);
     static std::shared_ptr<const ClipSet> Read(const engine::Node& recipe);
@@ -89,6 +96,7 @@ struct ClipSet {
     const Clip* Start = nullptr;
     std::vector<Layer> Layers;
     engine::OrderedMap<std::string, const Clip*> Triggers;
+    std::vector<Foot> Feet;
 };
 
 }  // namespace anim

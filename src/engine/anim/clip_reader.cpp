@@ -237,7 +237,7 @@ Clip ReadClip(ClipSet& set, const Node& file, const std::string& name, const Nod
 }  // namespace
 
 std::shared_ptr<const ClipSet> ClipSet::Read(const Node& recipe) {
-    recipe.AllowOnly({"start", "speed", "layers", "triggers", "poses", "clips"});
+    recipe.AllowOnly({"start", "speed", "layers", "triggers", "poses", "clips", "feet"});
     const auto set = std::make_shared<ClipSet>();
     const Node& clips = recipe.Require("clips");
     for (const auto& [name, source] : clips.Entries()) set->Clips.push_back(ReadClip(*set, recipe, name, source));
@@ -253,6 +253,15 @@ std::shared_ptr<const ClipSet> ClipSet::Read(const Node& recipe) {
     for (const auto& [trigger, state] : recipe["triggers"].Entries()) set->Triggers[trigger] = named(state);
     for (const auto& [layer, top] : recipe["layers"].Entries()) set->Layers.push_back({layer, top.Text()});
     if (set->Layers.empty()) set->Layers.push_back({"Base", "self"});
+    for (const auto& [name, tip] : recipe["feet"].Entries()) {
+        const engine::Vec3 place(ReadNumbers(tip));
+        if (OnSide(name, '*') != name) {
+            set->Feet.push_back({name, place});
+            continue;
+        }
+        set->Feet.push_back({OnSide(name, 'R'), place});
+        set->Feet.push_back({OnSide(name, 'L'), place * engine::Vec3(-1, 1, 1)});
+    }
     return set;
 }
 

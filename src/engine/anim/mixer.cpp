@@ -14,7 +14,7 @@ BonePose Blend(const BonePose& from, const BonePose& to, float share) {
 
 }  // namespace
 
-Mixer::Mixer(const ClipSet& set, engine::Object& root) : Body(set, root), Shown(Body.Rest()) {
+Mixer::Mixer(const ClipSet& set, engine::Object& root) : Body(set, root), Feet(set, Body), Shown(Body.Rest()) {
     for (const ClipSet::Layer& layer : set.Layers) {
         std::vector<bool> mask = Body.Mask(layer.Top);
         const bool whole = std::ranges::all_of(mask, std::identity());
@@ -34,6 +34,7 @@ void Mixer::Start(int index, const Clip& clip, float blendSeconds) {
 void Mixer::Reset() {
     for (Layer& layer : Layers) layer = {.Mask = std::move(layer.Mask), .Whole = layer.Whole};
     Shown = Body.Rest();
+    Feet.Release();
     Body.Reset();
 }
 
@@ -48,7 +49,9 @@ std::vector<ClipEvent> Mixer::Advance(float seconds) {
     for (Layer& layer : Layers) {
         if (layer.Playing && layer.Speed > 0) AdvanceLayer(layer, seconds, passed);
     }
-    ShowBones();
+    LayOverAll();
+    Feet.Hold(Shown, seconds);
+    Body.ApplyBones(Shown);
     Body.ApplyValues(Shown);
     return passed;
 }
@@ -71,10 +74,14 @@ void Mixer::AdvanceLayer(Layer& layer, float seconds, std::vector<ClipEvent>& pa
 }
 
 void Mixer::ShowBones() {
+    LayOverAll();
+    Body.ApplyBones(Shown);
+}
+
+void Mixer::LayOverAll() {
     for (const Layer& layer : Layers) {
         if (layer.Current) LayOver(layer);
     }
-    Body.ApplyBones(Shown);
 }
 
 void Mixer::LayOver(const Layer& layer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/planting.h"
 #include "engine/anim/rig.h"
 
 namespace anim {
@@ -40,8 +41,10 @@ public:
 private:
     void AdvanceLayer(Layer& layer, float seconds, std::vector<ClipEvent>& passed) const;
     void LayOver(const Layer& layer);
+    void LayOverAll();
 
     Rig Body;
+    Planter Feet;
     Pose Shown;
     Pose Sampled;
     std::vector<std::pair<const Clip*, ClipEvent>> AddedEvents;

@@ -36,6 +36,13 @@ Rig::Rig(const ClipSet& set, Object& root) : Root(root) {
         }
         Slots.push_back({channel.Sets, Bind(channel, *object)});
     }
+    for (const ClipSet::Foot& foot : set.Feet) {
+        const engine::Handle<Object> object = Named(foot.Bone);
+        if (!object) throw ContentError(fmt::format("'{}' has no foot '{}'", root.Name(), foot.Bone));
+        const int bone = BoneOf(*object);
+        Bones[bone].Turns = true;
+        FootBones.push_back(bone);
+    }
 }
 
 engine::Handle<Object> Rig::Named(const std::string& name) const {
@@ -148,6 +155,15 @@ void Rig::Reach(Pose& pose, int end, Vec3 goal) const {
     upper.Rotation = engine::Slerp(upper.Rotation, upperTurn, grip);
     hinge.Rotation = engine::Slerp(hinge.Rotation, hingeTurn, grip);
     tip.Rotation = engine::Slerp(tip.Rotation, tipTurn, grip);
+}
+
+void Rig::Aim(Pose& pose, int bone, Vec3 tip, Vec3 goal) const {
+    const BonePose placed = InRootSpace(pose, bone);
+    const Vec3 toTip = placed.Rotation * tip, toGoal = goal - placed.Position;
+    if (glm::length(toTip) < 1e-4f || glm::length(toGoal) < 1e-4f) return;
+    const Quat above = Bones[bone].Parent < 0 ? Quat() : InRootSpace(pose, Bones[bone].Parent).Rotation;
+    const Quat turn = engine::FromToRotation(toTip, toGoal);
+    pose.Bones[bone].Rotation = glm::conjugate(above) * turn * above * pose.Bones[bone].Rotation;
 }
 
 void Rig::ApplyBones(const Pose& pose) const {

@@ -35,6 +35,15 @@ public:
     /// Also takes back what others, such as a ragdoll, have done to the bones below the root.
     void Reset() const;
 
+    engine::Object& Player() const { return Root; }
+    /// The bones of the set's feet, in its order.
+    const std::vector<int>& Feet() const { return FootBones; }
+    /// In the player's own space, unscaled.
+    BonePose InRootSpace(const Pose& pose, int bone) const;
+    /// Turns a bone about its start so that `tip`, a point in its own space, moves towards `goal`, in the player's
+    /// own space.
+    void Aim(Pose& pose, int bone, engine::Vec3 tip, engine::Vec3 goal) const;
+
 private:
     struct Bone {
         engine::Handle<engine::Object> Object;
@@ -62,13 +71,13 @@ private:
     int AddValue(const Value& value, engine::Vec4 rest);
     int BoneOf(engine::Object& object);
 
-    BonePose InRootSpace(const Pose& pose, int bone) const;
     void Reach(Pose& pose, int end, engine::Vec3 goal) const;
 
     engine::Object& Root;
     std::vector<Bone> Bones;
     std::vector<Value> Values;
     std::vector<Slot> Slots;  ///< By channel.
+    std::vector<int> FootBones;
     Pose RestPose;
 };
 

@@ -34,6 +34,7 @@ constexpr int TroubleTexts[] = {1311, 1312, 1313, 1390, 1391, 1396, 1392};
 constexpr int CopyKeptText = 1314;
 constexpr int NoCopyText = 1315;
 constexpr int TermsAddressText = 1318;
+constexpr int PageAddressText = 1107;
 constexpr int MinutesText = 1393, HoursText = 1394, DaysText = 1395;
 
 /// Minutes below an hour, hours below two days, then days.
@@ -50,8 +51,11 @@ GameManager& Hub() {
     return GameManager::instance();
 }
 
-void OpenUrl(const std::string& url) {
+/// A browser may not open, or open behind the game: either way the popup's footnote says where the page is.
+void OpenUrl(const std::string& url, Localizer& footnote, int text) {
     platform::Services::Get().Device->OpenUrl(url);
+    footnote.SetLocalize("UI", text, url);
+    footnote.Owner().SetActive(true);
 }
 
 void ForfeitMatch() {
@@ -180,16 +184,13 @@ void TitleUI::OnClickDisagree() {
 void TitleUI::OnClickReadMore() {
     const auto& links = AppSettings::Get().Links;
     const std::string& address = isGDPR ? links.GDPRTerms : links.CCPATerms;
-    OpenUrl(address);
-    // A browser may not open, or open behind the game; either way the player learns where the terms are.
-    PolicyAddressText->SetLocalize("UI", TermsAddressText, address);
-    PolicyAddressText->Owner().SetActive(true);
+    OpenUrl(address, *PolicyAddressText, TermsAddressText);
 }
 
 void TitleUI::OnClickUpdate() {
     const auto& links = AppSettings::Get().Links;
-    if (AppData::MarketType == eMarketType::MainStore) OpenUrl(links.MarketAndroidURL);
-    if (AppData::MarketType == eMarketType::IOS) OpenUrl(links.MarketIOSURL);
+    if (AppData::MarketType == eMarketType::MainStore) OpenUrl(links.MarketAndroidURL, *UpdateAddressText, PageAddressText);
+    if (AppData::MarketType == eMarketType::IOS) OpenUrl(links.MarketIOSURL, *UpdateAddressText, PageAddressText);
 }
 
 // ---- Resuming an online battle

@@ -53,11 +53,12 @@ private:
     engine::Handle<Localizer> PolicyAddressText;  ///< Where the terms are, for when no browser opens.
     engine::Handle<engine::Object> NoticePopupObj;
     engine::Handle<engine::Object> UpdatePopupObj;
+    engine::Handle<Localizer> UpdateAddressText;  ///< Where the store page is, likewise.
     engine::Handle<engine::Object> TroublePopupObj;
     engine::Handle<Localizer> TroubleText;
     engine::Handle<Localizer> TroubleCopyText;
     FIELDS(ProgressSlider, ProgressText, VersionText, PolicyPopupObj, PolicyText, PolicyAddressText, NoticePopupObj,
-           UpdatePopupObj, TroublePopupObj, TroubleText, TroubleCopyText)
+           UpdatePopupObj, UpdateAddressText, TroublePopupObj, TroubleText, TroubleCopyText)
     METHODS(OnClickAgree, OnClickDisagree, OnClickReadMore, OnClickUpdate, OnClickTroubleRead,
             AuthorizationTrackingReceived)
 

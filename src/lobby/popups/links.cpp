@@ -2,11 +2,19 @@
 
 #include "foundation/app_data.h"
 #include "foundation/app_settings.h"
+#include "game/game_manager.h"
 #include "lobby/ui_base.h"
 #include "platform/services.h"
 
+namespace {
+constexpr int NoPageText = 1106, PageAddressText = 1107;
+}
+
 void OpenLink(const std::string& address) {
-    if (!address.empty()) platform::Services::Get().Device->OpenUrl(address);
+    // A browser may not open, or open behind the game: either way the player sees what became of the tap.
+    if (address.empty()) return GameManager::instance().OpenToast("UI", NoPageText);
+    platform::Services::Get().Device->OpenUrl(address);
+    GameManager::instance().OpenToast("UI", PageAddressText, {address});
 }
 
 /// Asks for a rating in the store.

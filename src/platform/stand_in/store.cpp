@@ -41,6 +41,10 @@ bool Contains(const Ids& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+std::string Shown(const ShownText& text) {
+    return text ? text() : "";
+}
+
 /// Sells everything at its list price, in dollars.
 Product Describe(const ProductDefinition& definition) {
     std::string amount = definition.ListPrice;
@@ -85,8 +89,8 @@ private:
         const Product product = Find(id);
         const auto sheet = product.CurrencyCode.empty() ? nullptr : StandInSheet::Open("store_sheet");
         if (!sheet) return Listener->OnPurchaseFailed(id, "ProductUnavailable");
-        sheet->SetSubject(product.Definition.Title);
-        sheet->SetDetail(product.Definition.Description);
+        sheet->SetSubject(Shown(product.Definition.Title));
+        sheet->SetDetail(Shown(product.Definition.Description));
         sheet->SetPicture(product.Definition.Icon);
         sheet->SetFigure(product.PriceText);
         sheet->Dismissed = [this, id] {
