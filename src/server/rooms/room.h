@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -49,6 +50,8 @@ public:
     size_t Stored() const { return Seats[0].Stored + Seats[1].Stored + Lobby; }
 
     const std::string Name;
+    /// Held by whoever handles a message inside the room while other rooms are being served.
+    std::mutex Serving;
 
 private:
     struct Place {
