@@ -65,18 +65,18 @@ void Relay::Received(PeerId peer, size_t size, const std::optional<Request>& req
     }
 }
 
-Relay::InRoom Relay::ReceivedInRoom(PeerId peer, size_t size, const std::optional<Request>& request, double now,
+Relay::InRoom Relay::ReceivedInRoom(PeerId peer, size_t size, std::optional<Request>& request, double now,
                                     std::string& why) {
     const auto found = Clients.find(peer);
     if (found == Clients.end() || !request || !found->second.Identity || !found->second.Inside) return InRoom::NeedsRelay;
     Client& client = found->second;
     return std::visit(
-        [&](const auto& message) {
+        [&](auto& message) {
             if constexpr (requires { client.Inside->Handle(client.Seat, message, now); }) {
                 const std::lock_guard lock(client.Inside->Serving);
                 try {
                     Meter(client, size, now);
-                    client.Inside->Handle(client.Seat, message, now);
+                    client.Inside->Handle(client.Seat, std::move(message), now);
                     return InRoom::Handled;
                 } catch (const Violation& violation) {
                     why = violation.what();
@@ -136,7 +136,12 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
         return Tell(client.Peer, Refused{Refusal::CannotCreate});
     }
     std::string name = request.Name.empty() ? ChosenName() : request.Name;
-    const auto send = [this](PeerId peer, const Notice& notice) { Tell(peer, notice); };
+    // Encoded once for all who are told.
+    const auto send = [this](std::span<const PeerId> peers, const Notice& notice) {
+        std::string bytes = EncodeNotice(notice);
+        for (size_t index = 0; index + 1 < peers.size(); ++index) Wire.Send(peers[index], bytes);
+        Wire.Send(peers.back(), std::move(bytes));
+    };
     Enter(client, Rooms.emplace_back(std::move(name), request, client.Identity->Version, send), 0, true);
 }
 

@@ -35,8 +35,8 @@ public:
     /// traffic. Several threads may call it at once, for different clients, as long as none calls anything else
     /// meanwhile: each room is served by one at a time, so that its messages keep one order. What needs more than its
     /// room comes back as NeedsRelay, untouched, for `Received`; a message that breaks the rules comes back as Broke,
-    /// with the reason in `why`, for `Expel`.
-    InRoom ReceivedInRoom(PeerId peer, size_t size, const std::optional<Request>& request, double now,
+    /// with the reason in `why`, for `Expel`. A message that is handled is moved from.
+    InRoom ReceivedInRoom(PeerId peer, size_t size, std::optional<Request>& request, double now,
                           std::string& why);
     /// Drops a client that broke the rules.
     void Expel(PeerId peer, const std::string& why);

@@ -79,7 +79,7 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     for (int peer = 0; peer < PeersPerLane; ++peer) socket.Drop(peer);
 }
 
-std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vector<Arrival>& arrivals) {
+std::vector<RelayServer::Order> RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals) {
     using Kinds = Endpoint::Event::Kinds;
     const double now = Seconds();
     // The lock is taken whole only for the events that need it, in their turn among the others: one client's events
@@ -95,7 +95,7 @@ std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vecto
         if (!whole.owns_lock()) whole.lock();
     };
     std::string why;
-    for (const auto& [event, message] : arrivals) {
+    for (auto& [event, message] : arrivals) {
         const PeerId peer = lane * PeersPerLane + event.Peer;
         if (event.Kind == Kinds::Received) {
             share();

@@ -38,7 +38,7 @@ private:
 
     void Serve(int lane, const std::stop_token& stop);
     /// Hands a lane's events to the relay, and returns what the lane has to do.
-    std::vector<Order> Exchange(int lane, const std::vector<Arrival>& arrivals);
+    std::vector<Order> Exchange(int lane, std::vector<Arrival>& arrivals);
     /// What the relay has left for a lane to do.
     struct Outbox {
         std::mutex Guard;
