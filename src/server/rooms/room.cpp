@@ -122,11 +122,17 @@ void Room::Handle(int seat, SetRoomProperties request, double now) {
                             .Zombies = Zombies};
     Notice notice{RoomChanged{std::move(request.Changes)}};
     RoomChanged& accepted = std::get<RoomChanged>(notice);
+    // Keys that stay once written, by their place in the accepted changes, whose entries do not move.
+    std::vector<const std::string*> finals;
     std::erase_if(accepted.Changes, [&](const auto& entry) {
-        const Judgement judgement = JudgeRoomWrite(standing, entry.first, entry.second);
+        bool final = false;
+        const Judgement judgement = JudgeRoomWrite(standing, entry.first, entry.second, final);
         Require(judgement != Judgement::Refuse, "a key that is not his to write");
-        return judgement == Judgement::Skip || Final.contains(entry.first) ||
-               ((request.Once || IsFinal(entry.first)) && Shared.contains(entry.first));
+        final = final || request.Once;
+        const bool dropped = judgement == Judgement::Skip || Final.contains(entry.first) ||
+                             (final && Shared.contains(entry.first));
+        if (final && !dropped) finals.push_back(&entry.first);
+        return dropped;
     });
     if (accepted.Changes.empty()) return;
 
@@ -134,10 +140,10 @@ void Room::Handle(int seat, SetRoomProperties request, double now) {
     Place& writer = Seats[seat];
     for (const auto& [key, value] : accepted.Changes) {
         Shared[key] = value;
-        if (request.Once || IsFinal(key)) Final.insert(key);
         if (IsInMatchKey(key, writer.Who.UserId))
             writer.Outside = std::get<bool>(value) ? std::nullopt : std::optional(now);
     }
+    for (const std::string* key : finals) Final.insert(*key);
     TellAll(notice);
 }
 
