@@ -7,6 +7,7 @@
 
 #include <openssl/rand.h>
 
+#include "kdtool/duel/relay_load.h"
 #include "kdtool/subcommand.h"
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
@@ -44,6 +45,9 @@ public:
         Send(rooms::Hello{Version, id, id, RandomText(8)});
         if (!Await<rooms::Welcome>()) Fail("the relay did not welcome a client");
     }
+
+    /// Ends the connection at once, as a game that quits does.
+    void Quit() { Socket.Drop(0); }
 
     /// Sends at once. What comes meanwhile waits for Await.
     void Send(const rooms::Request& request) {
@@ -202,7 +206,8 @@ void Fill(const Target& target, int rooms, int serverPid) {
     };
     for (int room = 0; room < rooms; ++room) {
         filling = room;
-        Hostile& filler = fillers.emplace_back(Connect(target));
+        // Each from an address of its own, since the relay takes only a few connections from one.
+        Hostile& filler = fillers.emplace_back(Connect(target, LoopbackAddress(room)));
         MakeRoom(filler);
         FillUpTo(filler, rooms::SeatBudget - Margin, lastObjects[room], keepAll);
         if (filler.IsDropped(std::chrono::milliseconds(0))) Fail("a filler was dropped before its budget was spent");
@@ -246,6 +251,8 @@ void Guess(const Target& target, const std::string& from) {
             guesser.Send(rooms::JoinByName{fmt::format("{:06}", guesses)});
             if (guesser.IsLetIn()) Fail("the code {:06} was guessed", guesses);
         }
+        // Not left to time out: the relay holds only a few connections from one address.
+        guesser.Quit();
     }
     Hostile late = Connect(target, from);
     late.Send(rooms::JoinByName{code});
