@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "server/rooms/rules.h"
@@ -56,11 +58,15 @@ protected:
         return std::get<T>(notice);
     }
 
-    void Send(PeerId peer, std::string bytes) override { Inbox[peer].push_back(DecodeNotice(bytes).value()); }
+    void Send(PeerId peer, std::string bytes) override {
+        const std::lock_guard lock(InboxGuard);  // Rooms may be served by several threads at once.
+        Inbox[peer].push_back(DecodeNotice(bytes).value());
+    }
     void Drop(PeerId peer) override { Dropped.push_back(peer); }
 
     double Clock = 0;
     engine::LogCapture Log;
+    std::mutex InboxGuard;
     std::map<PeerId, std::vector<Notice>> Inbox;
     std::vector<PeerId> Dropped;
     Relay Hub{*this};
@@ -411,6 +417,70 @@ TEST_F(RelayTest, AClientThatBreaksTheRulesIsDroppedAndOthersPlayOn) {
     Say(Bob, RemoteCall{0, 3, "still here"});
     EXPECT_EQ(Next<RemoteCall>(Ann).Seat, 1);
     EXPECT_EQ(Hub.RoomCount(), 1u);
+}
+
+TEST_F(RelayTest, RoomsServedSideBySideKeepEachRoomsOrderAndHandBackTheRest) {
+    // Matches of their own, whose players' calls are handed on by one thread a match.
+    constexpr int Matches = 6, Calls = 300;
+    const auto seatPeer = [](int match, int seat) { return 10 + 2 * match + seat; };
+    for (int match = 0; match < Matches; ++match) {
+        const std::string first = fmt::format("a{}", match), second = fmt::format("b{}", match);
+        Greet(seatPeer(match, 0), first);
+        Greet(seatPeer(match, 1), second);
+        Say(seatPeer(match, 0), CreateRoom{fmt::format("M{}", match)});
+        Write(seatPeer(match, 0), "Area_A", first);
+        Say(seatPeer(match, 1), JoinByName{fmt::format("M{}", match)});
+        Say(seatPeer(match, 0), LoadScene{"Arena"});
+    }
+    Inbox.clear();
+    std::vector<int> unhandled(Matches);
+    {
+        std::vector<std::jthread> threads;
+        for (int match = 0; match < Matches; ++match) {
+            threads.emplace_back([&, match] {
+                std::string why;
+                for (int call = 0; call < Calls; ++call) {
+                    const std::string bytes = EncodeRequest(RemoteCall{0, 0, "PVP_HP_Sync", {call}});
+                    std::optional<Request> request = DecodeRequest(bytes);
+                    const PeerId from = seatPeer(match, call % 2);
+                    if (Hub.ReceivedInRoom(from, bytes.size(), request, Clock, why) != Relay::InRoom::Handled)
+                        ++unhandled[match];
+                }
+            });
+        }
+    }
+    EXPECT_THAT(unhandled, testing::Each(0));
+    for (int match = 0; match < Matches; ++match) {
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            std::vector<int> heard;
+            for (const Notice& notice : Inbox[seatPeer(match, seat)])
+                heard.push_back(std::get<int>(std::get<RemoteCall>(notice).Arguments.at(0)));
+            // Each hears the other's calls alone, all of them, in the order they were made.
+            std::vector<int> sent;
+            for (int call = 1 - seat; call < Calls; call += 2) sent.push_back(call);
+            EXPECT_EQ(heard, sent) << match << " " << seat;
+        }
+    }
+
+    // What is not the room's alone comes back untouched, for the relay as a whole.
+    Greet(Cy, "cy");
+    std::string why;
+    for (const Request& request : {Request(JoinByName{"M0"}), Request(RemoteCall{0, 0, "outside a room"})}) {
+        std::optional<Request> kept = request;
+        EXPECT_EQ(Hub.ReceivedInRoom(Cy, 10, kept, Clock, why), Relay::InRoom::NeedsRelay);
+        EXPECT_EQ(EncodeRequest(*kept), EncodeRequest(request));
+    }
+    std::optional<Request> none;
+    EXPECT_EQ(Hub.ReceivedInRoom(Cy, 1, none, Clock, why), Relay::InRoom::NeedsRelay);
+
+    // A broken rule is told, and the client is dropped once the relay is his to change.
+    std::optional<Request> theft = SetRoomProperties{{{"b0_InGame_Check", true}}};
+    ASSERT_EQ(Hub.ReceivedInRoom(seatPeer(0, 0), 30, theft, Clock, why), Relay::InRoom::Broke);
+    EXPECT_EQ(why, "a key that is not his to write");
+    Hub.Expel(seatPeer(0, 0), why);
+    EXPECT_THAT(Dropped, testing::ElementsAre(seatPeer(0, 0)));
+    std::optional<Request> late = RemoteCall{0, 0, "after"};
+    EXPECT_EQ(Hub.ReceivedInRoom(seatPeer(0, 0), 10, late, Clock, why), Relay::InRoom::NeedsRelay);
 }
 
 TEST_F(RelayTest, MutatedMessagesNeverReachTheOtherPlayerMalformed) {

@@ -61,10 +61,39 @@ void Relay::Received(PeerId peer, size_t size, const std::optional<Request>& req
         if (!request) throw Violation("a malformed message");
         Dispatch(client->second, *request, now);
     } catch (const Violation& violation) {
-        engine::LogWarning("dropped client {}: {}", peer, violation.what());
-        Disconnected(peer);
-        Wire.Drop(peer);
+        Expel(peer, violation.what());
     }
+}
+
+Relay::InRoom Relay::ReceivedInRoom(PeerId peer, size_t size, std::optional<Request>& request, double now,
+                                    std::string& why) {
+    const auto found = Clients.find(peer);
+    if (found == Clients.end() || !request || !found->second.Identity || !found->second.Inside) return InRoom::NeedsRelay;
+    Client& client = found->second;
+    return std::visit(
+        [&](auto& message) {
+            if constexpr (requires { client.Inside->Handle(client.Seat, message, now); }) {
+                const std::lock_guard lock(client.Inside->Serving);
+                try {
+                    Meter(client, size, now);
+                    client.Inside->Handle(client.Seat, std::move(message), now);
+                    return InRoom::Handled;
+                } catch (const Violation& violation) {
+                    why = violation.what();
+                    return InRoom::Broke;
+                }
+            } else {
+                return InRoom::NeedsRelay;
+            }
+        },
+        *request);
+}
+
+void Relay::Expel(PeerId peer, const std::string& why) {
+    if (!Clients.contains(peer)) return;
+    engine::LogWarning("dropped client {}: {}", peer, why);
+    Disconnected(peer);
+    Wire.Drop(peer);
 }
 
 void Relay::Disconnected(PeerId peer) {
@@ -107,7 +136,12 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
         return Tell(client.Peer, Refused{Refusal::CannotCreate});
     }
     std::string name = request.Name.empty() ? ChosenName() : request.Name;
-    const auto send = [this](PeerId peer, const Notice& notice) { Tell(peer, notice); };
+    // Encoded once for all who are told.
+    const auto send = [this](std::span<const PeerId> peers, const Notice& notice) {
+        std::string bytes = EncodeNotice(notice);
+        for (size_t index = 0; index + 1 < peers.size(); ++index) Wire.Send(peers[index], bytes);
+        Wire.Send(peers.back(), std::move(bytes));
+    };
     Enter(client, Rooms.emplace_back(std::move(name), request, client.Identity->Version, send), 0, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <mutex>
 #include <unordered_map>
 
 #include "server/rooms/room.h"
@@ -27,6 +28,18 @@ public:
     /// its lock. `size` is its length in bytes.
     void Received(PeerId peer, size_t size, const std::optional<Request>& request, double now);
     void Disconnected(PeerId peer);
+
+    /// What became of a message offered to `ReceivedInRoom`.
+    enum class InRoom { Handled, NeedsRelay, Broke };
+    /// The same as `Received` for a message that stays inside its sender's room, which is nearly all of a match's
+    /// traffic. Several threads may call it at once, for different clients, as long as none calls anything else
+    /// meanwhile: each room is served by one at a time, so that its messages keep one order. What needs more than its
+    /// room comes back as NeedsRelay, untouched, for `Received`; a message that breaks the rules comes back as Broke,
+    /// with the reason in `why`, for `Expel`. A message that is handled is moved from.
+    InRoom ReceivedInRoom(PeerId peer, size_t size, std::optional<Request>& request, double now,
+                          std::string& why);
+    /// Drops a client that broke the rules.
+    void Expel(PeerId peer, const std::string& why);
 
     size_t RoomCount() const { return Rooms.size(); }
 

@@ -27,7 +27,7 @@ RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<cons
     : Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
       PeersPerLane(Sockets.front().PeerCount()),
-      Orders(Lanes) {
+      Outboxes(Lanes) {
     for (int lane = 0; lane < Lanes; ++lane) {
         Workers.emplace_back([this, lane](const std::stop_token& stop) { Serve(lane, stop); });
     }
@@ -79,22 +79,48 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     for (int peer = 0; peer < PeersPerLane; ++peer) socket.Drop(peer);
 }
 
-std::vector<RelayServer::Order> RelayServer::Exchange(int lane, const std::vector<Arrival>& arrivals) {
-    const std::lock_guard lock(Guard);
+std::vector<RelayServer::Order> RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals) {
+    using Kinds = Endpoint::Event::Kinds;
     const double now = Seconds();
-    for (const auto& [event, message] : arrivals) {
+    // The lock is taken whole only for the events that need it, in their turn among the others: one client's events
+    // are handled in the order in which they came.
+    std::shared_lock shared(Guard, std::defer_lock);
+    std::unique_lock whole(Guard, std::defer_lock);
+    const auto share = [&] {
+        if (whole.owns_lock()) whole.unlock();
+        if (!shared.owns_lock()) shared.lock();
+    };
+    const auto takeWhole = [&] {
+        if (shared.owns_lock()) shared.unlock();
+        if (!whole.owns_lock()) whole.lock();
+    };
+    std::string why;
+    for (auto& [event, message] : arrivals) {
         const PeerId peer = lane * PeersPerLane + event.Peer;
-        switch (event.Kind) {
-            case Endpoint::Event::Kinds::Connected: Rooms.Connected(peer, now, event.Bytes); break;
-            case Endpoint::Event::Kinds::Received: Rooms.Received(peer, event.Bytes.size(), message, now); break;
-            case Endpoint::Event::Kinds::Disconnected:
-                Rooms.Disconnected(peer);
-                // The next client to get this number must not get these.
-                std::erase_if(Orders[lane], [&](const Order& order) { return order.Peer == event.Peer; });
-                break;
+        if (event.Kind == Kinds::Received) {
+            share();
+            const Relay::InRoom outcome = Rooms.ReceivedInRoom(peer, event.Bytes.size(), message, now, why);
+            if (outcome == Relay::InRoom::Handled) continue;
+            takeWhole();
+            if (outcome == Relay::InRoom::Broke) {
+                Rooms.Expel(peer, why);
+            } else {
+                Rooms.Received(peer, event.Bytes.size(), message, now);
+            }
+            continue;
+        }
+        takeWhole();
+        if (event.Kind == Kinds::Connected) {
+            Rooms.Connected(peer, now, event.Bytes);
+        } else {
+            Rooms.Disconnected(peer);
+            // The next client to get this number must not get these.
+            const std::lock_guard lock(Outboxes[lane].Guard);
+            std::erase_if(Outboxes[lane].Orders, [&](const Order& order) { return order.Peer == event.Peer; });
         }
     }
-    return std::exchange(Orders[lane], {});
+    const std::lock_guard lock(Outboxes[lane].Guard);
+    return std::exchange(Outboxes[lane].Orders, {});
 }
 
 void RelayServer::GiveBackMemory() {
@@ -103,7 +129,7 @@ void RelayServer::GiveBackMemory() {
     if (now - Trimmed < TrimSeconds) return;
     Trimmed = now;
     const size_t rooms = [&] {
-        const std::lock_guard lock(Guard);
+        const std::shared_lock lock(Guard);
         return Rooms.RoomCount();
     }();
     // Once more after the rooms have gone, for what their clients' connections held until they ended.
@@ -112,11 +138,15 @@ void RelayServer::GiveBackMemory() {
 }
 
 void RelayServer::Send(PeerId peer, std::string bytes) {
-    Orders[peer / PeersPerLane].push_back({peer % PeersPerLane, std::move(bytes)});
+    Outbox& outbox = Outboxes[peer / PeersPerLane];
+    const std::lock_guard lock(outbox.Guard);
+    outbox.Orders.push_back({peer % PeersPerLane, std::move(bytes)});
 }
 
 void RelayServer::Drop(PeerId peer) {
-    Orders[peer / PeersPerLane].push_back({peer % PeersPerLane, std::nullopt});
+    Outbox& outbox = Outboxes[peer / PeersPerLane];
+    const std::lock_guard lock(outbox.Guard);
+    outbox.Orders.push_back({peer % PeersPerLane, std::nullopt});
 }
 
 }  // namespace rooms

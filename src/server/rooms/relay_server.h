@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 
 #include "server/rooms/endpoint.h"
@@ -37,7 +38,12 @@ private:
 
     void Serve(int lane, const std::stop_token& stop);
     /// Hands a lane's events to the relay, and returns what the lane has to do.
-    std::vector<Order> Exchange(int lane, const std::vector<Arrival>& arrivals);
+    std::vector<Order> Exchange(int lane, std::vector<Arrival>& arrivals);
+    /// What the relay has left for a lane to do.
+    struct Outbox {
+        std::mutex Guard;
+        std::vector<Order> Orders;
+    };
     void GiveBackMemory();
     void Send(PeerId peer, std::string bytes) override;
     void Drop(PeerId peer) override;
@@ -45,8 +51,10 @@ private:
     std::vector<Endpoint> Sockets;
     int BoundPort;
     int PeersPerLane;
-    std::mutex Guard;  ///< Of the orders and the rooms.
-    std::vector<std::vector<Order>> Orders;
+    /// Of the relay: shared while lanes serve messages inside rooms, each room under its own lock, and whole for the
+    /// rest, which changes who is where.
+    std::shared_mutex Guard;
+    std::vector<Outbox> Outboxes;
     Relay Rooms{*this};
     double Trimmed = 0;  ///< Of the first lane alone, as are these rooms.
     size_t RoomsAtTrim = 0;

@@ -80,9 +80,9 @@ void Room::Enter(int seat, PeerId peer, const Hello& player, bool created, doubl
     for (const Place& other : Seats) {
         if (other.Peer) joined.Members.push_back(other.Who);
     }
-    Send(peer, joined);
-    if (!Scene.empty()) Send(peer, LoadScene{Scene});
-    for (const CreateObject& object : Objects) Send(peer, object);
+    Tell(peer, joined);
+    if (!Scene.empty()) Tell(peer, LoadScene{Scene});
+    for (const CreateObject& object : Objects) Tell(peer, object);
 
     // A newcomer is announced with his profile, so that the other player never meets him without one.
     if (created || !place.Who.Profile.empty()) Announce(seat);
@@ -107,7 +107,7 @@ void Room::Handle(int, const SetVisible& request, double) {
     Visible = request.Visible;
 }
 
-void Room::Handle(int seat, const SetRoomProperties& request, double now) {
+void Room::Handle(int seat, SetRoomProperties request, double now) {
     if (IsPresent(request.UnlessPresent)) return;
     const Place& other = Seats[(seat + 1) % SeatCount];
     const Standing standing{.Writer = Seats[seat].Who.UserId,
@@ -120,12 +120,19 @@ void Room::Handle(int seat, const SetRoomProperties& request, double now) {
                             .Master = seat == MasterSeat,
                             .Room = Shared,
                             .Zombies = Zombies};
-    RoomChanged accepted{request.Changes};
+    Notice notice{RoomChanged{std::move(request.Changes)}};
+    RoomChanged& accepted = std::get<RoomChanged>(notice);
+    // Keys that stay once written, by their place in the accepted changes, whose entries do not move.
+    std::vector<const std::string*> finals;
     std::erase_if(accepted.Changes, [&](const auto& entry) {
-        const Judgement judgement = JudgeRoomWrite(standing, entry.first, entry.second);
+        bool final = false;
+        const Judgement judgement = JudgeRoomWrite(standing, entry.first, entry.second, final);
         Require(judgement != Judgement::Refuse, "a key that is not his to write");
-        return judgement == Judgement::Skip || Final.contains(entry.first) ||
-               ((request.Once || IsFinal(entry.first)) && Shared.contains(entry.first));
+        final = final || request.Once;
+        const bool dropped = judgement == Judgement::Skip || Final.contains(entry.first) ||
+                             (final && Shared.contains(entry.first));
+        if (final && !dropped) finals.push_back(&entry.first);
+        return dropped;
     });
     if (accepted.Changes.empty()) return;
 
@@ -133,11 +140,11 @@ void Room::Handle(int seat, const SetRoomProperties& request, double now) {
     Place& writer = Seats[seat];
     for (const auto& [key, value] : accepted.Changes) {
         Shared[key] = value;
-        if (request.Once || IsFinal(key)) Final.insert(key);
         if (IsInMatchKey(key, writer.Who.UserId))
             writer.Outside = std::get<bool>(value) ? std::nullopt : std::optional(now);
     }
-    TellAll(accepted);
+    for (const std::string* key : finals) Final.insert(*key);
+    TellAll(notice);
 }
 
 void Room::Handle(int seat, SetProfile request, double) {
@@ -148,7 +155,7 @@ void Room::Handle(int seat, SetProfile request, double) {
     Charge(seat, static_cast<size_t>(std::max<std::ptrdiff_t>(Growth(request.Changes, place.Who.Profile), 0)));
     for (const auto& [key, value] : request.Changes) place.Who.Profile[key] = value;
     if (!place.Announced) Announce(seat);
-    TellAll(request);
+    TellAll(Notice(std::move(request)));
 }
 
 /// A call may cross the removal of its object on the way; the director, number 0, is part of the scene.
@@ -157,7 +164,7 @@ void Room::Handle(int seat, RemoteCall request, double) {
     if (request.Object != 0 && std::ranges::find(Objects, request.Object, &CreateObject::Object) == Objects.end())
         return;
     request.Seat = seat;
-    TellOthers(seat, request);
+    TellOthers(seat, Notice(std::move(request)));
 }
 
 void Room::Handle(int seat, CreateObject request, double) {
@@ -200,9 +207,12 @@ bool Room::IsPresent(const std::string& userId) const {
 }
 
 void Room::TellOthers(int seat, const Notice& notice) const {
+    std::array<PeerId, SeatCount> peers{};
+    size_t count = 0;
     for (const Place& place : Seats) {
-        if (place.Peer && place.Who.Seat != seat) Send(*place.Peer, notice);
+        if (place.Peer && place.Who.Seat != seat) peers[count++] = *place.Peer;
     }
+    if (count > 0) Send(std::span(peers.data(), count), notice);
 }
 
 }  // namespace rooms

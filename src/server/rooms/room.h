@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <mutex>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "server/rooms/messages.h"
@@ -20,7 +22,8 @@ struct Violation : std::runtime_error {
 /// running, and the seat of a player who drops out is kept for him.
 class Room {
 public:
-    using Sender = std::function<void(PeerId, const Notice&)>;
+    /// Sends one notice to each of the peers.
+    using Sender = std::function<void(std::span<const PeerId>, const Notice&)>;
 
     Room(std::string name, const CreateRoom& request, std::string version, Sender send);
 
@@ -38,7 +41,7 @@ public:
 
     // Each checks the request against the room's rules, and throws a Violation for what no honest client sends.
     void Handle(int seat, const SetVisible& request, double now);
-    void Handle(int seat, const SetRoomProperties& request, double now);
+    void Handle(int seat, SetRoomProperties request, double now);
     void Handle(int seat, SetProfile request, double now);
     void Handle(int seat, RemoteCall request, double now);
     void Handle(int seat, CreateObject request, double now);
@@ -49,6 +52,8 @@ public:
     size_t Stored() const { return Seats[0].Stored + Seats[1].Stored + Lobby; }
 
     const std::string Name;
+    /// Held by whoever handles a message inside the room while other rooms are being served.
+    std::mutex Serving;
 
 private:
     struct Place {
@@ -68,6 +73,7 @@ private:
     /// Charges the seat for `bytes` more of stored state.
     void Charge(int seat, size_t bytes);
     bool IsPresent(const std::string& userId) const;
+    void Tell(PeerId peer, const Notice& notice) const { Send(std::span(&peer, 1), notice); }
     void TellOthers(int seat, const Notice& notice) const;
     void TellAll(const Notice& notice) const { TellOthers(-1, notice); }
 

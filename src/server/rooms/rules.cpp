@@ -260,21 +260,18 @@ constexpr size_t Bookkeeping = 64;
 
 }  // namespace
 
-Judgement JudgeRoomWrite(const Standing& standing, const std::string& key, const Value& value) {
+Judgement JudgeRoomWrite(const Standing& standing, const std::string& key, const Value& value, bool& final) {
+    final = false;
     if (key.size() > LongestKey) return Judgement::Refuse;
     const Match found = Find(key);
     if (!found.Rule || value.index() != found.Rule->Holds) return Judgement::Refuse;
+    final = found.Rule->Final;
     return found.Rule->Allows(standing, found.About, value);
 }
 
 bool IsInMatchKey(const std::string& key, const std::string& userId) {
     constexpr std::string_view suffix = "_InGame_Check";
     return key.size() == userId.size() + suffix.size() && key.starts_with(userId) && key.ends_with(suffix);
-}
-
-bool IsFinal(const std::string& key) {
-    const Match found = Find(key);
-    return found.Rule && found.Rule->Final;
 }
 
 bool IsLobbyEntry(const std::string& key, const Value& value) {

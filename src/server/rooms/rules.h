@@ -47,11 +47,10 @@ enum class Judgement {
     Refuse,  ///< No honest client writes this; the writer is dropped.
 };
 
-Judgement JudgeRoomWrite(const Standing& standing, const std::string& key, const Value& value);
+/// Also tells, in `final`, whether the key is one that nothing changes once it is written.
+Judgement JudgeRoomWrite(const Standing& standing, const std::string& key, const Value& value, bool& final);
 /// Whether the key is the one by which that player says that he is in the match.
 bool IsInMatchKey(const std::string& key, const std::string& userId);
-/// Keys that nothing changes once they are written.
-bool IsFinal(const std::string& key);
 /// The room's own keys, given when it is made and matched by random joins.
 bool IsLobbyEntry(const std::string& key, const Value& value);
 bool IsProfileEntry(const std::string& key, const Value& value);
