@@ -16,6 +16,7 @@
 #include "engine/core/content_files.h"
 #include "kdtool/duel/bad_network.h"
 #include "kdtool/duel/connect_flood.h"
+#include "kdtool/duel/server_process.h"
 #include "kdtool/subcommand.h"
 
 namespace kdtool {
@@ -24,88 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Order = DuelBoard::Order;
-
-constexpr std::chrono::seconds LongestServerStart{20};
-constexpr std::string_view PortLine = "rooms on UDP port ";
-
-fs::path ProgramFolder() {
-    return fs::canonical("/proc/self/exe").parent_path();
-}
-
-/// Starts a program that dies with this process, however this one ends, so that nothing of a duel outlives it.
-/// `output`, when not -1, becomes its standard output.
-pid_t StartChild(const std::string& program, std::vector<std::string> words, int output = -1) {
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    const pid_t parent = getpid();
-    const pid_t child = fork();
-    if (child < 0) Fail("cannot start {}", program);
-    if (child > 0) return child;
-    // Only calls that are safe between fork and exec.
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(EXIT_FAILURE);
-    if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) _exit(EXIT_FAILURE);
-    execv(program.c_str(), arguments.data());
-    _exit(EXIT_FAILURE);
-}
-
-/// Ends a child process that may be stopped, and waits for it.
-void KillProcess(pid_t& process) {
-    if (process == 0) return;
-    kill(process, SIGKILL);
-    waitpid(process, nullptr, 0);
-    process = 0;
-}
-
-/// The real `kaldorant-server`, in a process of its own, so that it dies as a server does. Started again, it listens on
-/// the same port and keeps the same leaderboard, but all rooms are gone.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::string folder) : Folder(std::move(folder)) { Start(); }
-    ~ServerProcess() { Kill(); }
-
-    void Start() {
-        if (Process != 0) Fail("the server is running already");
-        int output[2];
-        if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
-        Process = StartChild(ProgramFolder() / "kaldorant-server",
-                             {"kaldorant-server", fmt::format("--port={}", OwnPort),
-                              "--database=" + Folder + "/scores.db", "--key=" + Folder + "/rooms.key"},
-                             output[1]);
-        close(output[1]);
-        OwnPort = ReadPort(output[0]);
-        close(output[0]);
-    }
-
-    /// As a crash would: no chance to say goodbye to anyone.
-    void Kill() { KillProcess(Process); }
-
-    int Port() const { return OwnPort; }
-
-private:
-    int ReadPort(int output) {
-        const auto limit = Clock::now() + LongestServerStart;
-        std::string text;
-        while (Clock::now() < limit) {
-            pollfd readable{output, POLLIN, 0};
-            poll(&readable, 1, 100);
-            char bytes[256];
-            const ssize_t size = read(output, bytes, sizeof bytes);
-            if (size == 0) break;
-            if (size > 0) text.append(bytes, size);
-            const size_t line = text.find(PortLine);
-            if (line != std::string::npos && text.find('\n', line) != std::string::npos) {
-                return std::atoi(&text[line + PortLine.size()]);
-            }
-        }
-        Kill();
-        Fail("the server did not start: {}", text);
-    }
-
-    std::string Folder;
-    pid_t Process = 0;
-    int OwnPort = 0;
-};
 
 /// Runs the server and the two game processes of one script. It does to them, from outside, what the scripts ask:
 /// kills, freezes and restarts.

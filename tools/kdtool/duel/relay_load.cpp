@@ -135,55 +135,6 @@ double Measure(std::vector<LoadClient>& clients) {
 
 }  // namespace
 
-ServerProcess::ServerProcess() : Folder(MakeScratchFolder()) {
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kaldorant-server");
-    const std::string database = Folder + "/scores.db";
-    const std::string key = Folder + "/rooms.key";
-    const char* arguments[] = {program.c_str(), "--port",    "0",         "--database",
-                               database.c_str(), "--key", key.c_str(), nullptr};
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
-    Process = fork();
-    if (Process == 0) {
-        // The server ends with this process, however it ends.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        dup2(output[1], STDOUT_FILENO);
-        execv(program.c_str(), const_cast<char**>(arguments));
-        _exit(EXIT_FAILURE);
-    }
-    close(output[1]);
-    if (Process < 0) Fail("cannot start {}", program);
-
-    // It prints its ports once it listens; a dead server ends the pipe.
-    FILE* lines = fdopen(output[0], "r");
-    char line[256];
-    while (RoomPort == 0 && fgets(line, sizeof line, lines)) std::sscanf(line, "rooms on UDP port %d", &RoomPort);
-    fclose(lines);
-    if (RoomPort == 0) Fail("the server did not start");
-}
-
-ServerProcess::~ServerProcess() {
-    if (IsRunning()) {
-        kill(Process, SIGTERM);
-        waitpid(Process, nullptr, 0);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
-}
-
-bool ServerProcess::IsRunning() {
-    if (Process != 0 && waitpid(Process, nullptr, WNOHANG) != 0) Process = 0;
-    return Process != 0;
-}
-
-double ServerProcess::ResidentMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", Process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    Fail("the system does not report the server's memory");
-}
-
 std::string LoopbackAddress(int number) {
     return fmt::format("127.10.{}.{}", number / 250, number % 250 + 1);
 }

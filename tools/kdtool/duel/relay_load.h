@@ -1,30 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 
+#include "kdtool/duel/server_process.h"
+
 namespace kdtool {
-
-/// The room server's own program, started with a fresh leaderboard in a scratch folder and ended with this object.
-class ServerProcess {
-public:
-    ServerProcess();
-    ~ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    int Port() const { return RoomPort; }
-    /// False once it has ended, for whatever reason.
-    bool IsRunning();
-    /// What the server holds of the machine's memory now.
-    double ResidentMegabytes() const;
-
-private:
-    std::string Folder;
-    pid_t Process = 0;  ///< 0 once it has ended.
-    int RoomPort = 0;
-};
 
 /// A loopback address of its own for the client with that number, so that the server's limit of connections from one
 /// address does not count many test clients as one caller.
