@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -121,6 +122,38 @@ TEST_F(RelayTest, OnlyItsOwnerGetsAKeptSeatAndThenTheMatchAgainInOrder) {
     EXPECT_EQ(Next<CreateObject>(BobAgain).Object, 5);
     EXPECT_TRUE(Inbox[BobAgain].empty());
     EXPECT_EQ(Next<MemberEntered>(Ann).Newcomer.UserId, "bob");
+}
+
+TEST_F(RelayTest, SavesOfOverlappingKeysLeaveTheRoomAsIfEachKeyWereWrittenAlone) {
+    StartMatch();
+    const Properties all = ZombieState(100000);
+    Properties expected;
+    std::mt19937 pick(7);
+    for (int save = 1; save <= 60; ++save) {
+        SetRoomProperties write;
+        for (const auto& [key, kind] : all) {
+            if (pick() % 3 != 0) continue;  // Some keys in each save, new ones among the known.
+            write.Changes[key] = std::visit(
+                [save](auto same) -> Value {
+                    using Kind = decltype(same);
+                    const auto number = static_cast<float>(save);
+                    if constexpr (std::is_same_v<Kind, std::string>) return std::to_string(save);
+                    else if constexpr (std::is_same_v<Kind, bool>) return save % 2 == 0;
+                    else if constexpr (std::is_same_v<Kind, engine::Quat>) return engine::Quat(1, 0, 0, number);
+                    else return Kind(number);
+                },
+                kind);
+        }
+        for (const auto& [key, value] : write.Changes) expected[key] = value;
+        Say(Bob, write);
+    }
+    ASSERT_TRUE(Dropped.empty());
+    Hub.Disconnected(Bob);
+    Greet(BobAgain, "bob", "bob's");
+    Say(BobAgain, JoinByName{"M"});
+    Properties zombie = Next<Joined>(BobAgain).Room;
+    std::erase_if(zombie, [&](const auto& entry) { return !all.contains(entry.first); });
+    EXPECT_EQ(zombie, expected);
 }
 
 TEST_F(RelayTest, AQuickReturnReplacesTheOldConnectionAndVoidsWritesAboutHisAbsence) {

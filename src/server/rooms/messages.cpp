@@ -22,8 +22,10 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             Bytes += static_cast<char>(value);
         } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            for (int shift = 0; shift < 32; shift += 8)
-                Bytes += static_cast<char>(std::bit_cast<uint32_t>(value) >> shift);
+            const auto number = std::bit_cast<uint32_t>(value);
+            const char bytes[] = {static_cast<char>(number), static_cast<char>(number >> 8),
+                                  static_cast<char>(number >> 16), static_cast<char>(number >> 24)};
+            Bytes.append(bytes, sizeof bytes);
         } else if constexpr (Floats<T>) {
             for (int i = 0; i < T::length(); ++i) Put(value[i]);
         } else if constexpr (Choice<T>) {
@@ -69,9 +71,10 @@ public:
             value = Take(Unsigned(4));
             Sound &= value.size() <= LongestText;
         } else if constexpr (std::is_same_v<T, Properties>) {
+            // Written in order, so that each entry goes at the end in one step; a later duplicate wins.
             for (uint32_t count = Unsigned(4); count > 0 && Sound; --count) {
-                const auto key = Get<std::string>();
-                value[key] = Get<Value>();
+                auto key = Get<std::string>();
+                value.insert_or_assign(value.end(), std::move(key), Get<Value>());
             }
         } else if constexpr (std::ranges::range<T>) {
             for (uint32_t count = Unsigned(4); count > 0 && Sound; --count)
@@ -109,7 +112,9 @@ private:
 };
 
 std::string Encode(const auto& message) {
+    constexpr size_t UsualSize = 256;
     Writer writer;
+    writer.Bytes.reserve(UsualSize);
     writer.Put(message);
     return std::move(writer.Bytes);
 }

@@ -22,15 +22,55 @@ bool SameSecret(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-/// What the changes add to the stored state, or take from it.
-std::ptrdiff_t Growth(const Properties& changes, const Properties& properties) {
-    std::ptrdiff_t bytes = 0;
-    for (const auto& [key, value] : changes) {
-        const auto old = properties.find(key);
-        bytes += static_cast<std::ptrdiff_t>(Footprint(key, value)) -
-                 (old == properties.end() ? 0 : static_cast<std::ptrdiff_t>(Footprint(key, old->second)));
-    }
+/// What the properties take when stored.
+size_t FootprintOf(const Properties& properties) {
+    size_t bytes = 0;
+    for (const auto& [key, value] : properties) bytes += Footprint(key, value);
     return bytes;
+}
+
+/// Where each change goes among the properties, and what writing them all adds to the stored state, or takes from it.
+struct Placing {
+    /// Of each change in turn: the first property that is not before it, and whether that is the change's own key.
+    std::vector<std::pair<Properties::iterator, bool>> Places;
+    std::ptrdiff_t Growth = 0;
+};
+
+/// Both are in order, so each key is looked for from where the one before it was: a zombie's or a player's keys lie
+/// side by side, and a save finds each in a step or two rather than from the top.
+Placing Locate(const Properties& changes, Properties& properties) {
+    constexpr int NearSteps = 2;
+    Placing placing;
+    placing.Places.reserve(changes.size());
+    auto next = properties.begin();
+    for (const auto& [key, value] : changes) {
+        for (int step = 0; next != properties.end() && next->first < key; ++step) {
+            if (step == NearSteps) {
+                next = properties.lower_bound(key);
+                break;
+            }
+            ++next;
+        }
+        const bool there = next != properties.end() && next->first == key;
+        placing.Growth += static_cast<std::ptrdiff_t>(Footprint(key, value)) -
+                          (there ? static_cast<std::ptrdiff_t>(Footprint(key, next->second)) : 0);
+        placing.Places.emplace_back(next, there);
+    }
+    return placing;
+}
+
+/// Writes the changes where `Locate` found that they go. Whatever goes in goes before its place, which therefore stays
+/// right for the changes after it.
+void Write(const Properties& changes, Properties& properties, const Placing& placing) {
+    auto place = placing.Places.begin();
+    for (const auto& [key, value] : changes) {
+        const auto& [at, there] = *place++;
+        if (there) {
+            at->second = value;
+        } else {
+            properties.emplace_hint(at, key, value);
+        }
+    }
 }
 
 }  // namespace
@@ -41,7 +81,7 @@ Room::Room(std::string name, const CreateRoom& request, std::string version, Sen
       Send(std::move(send)),
       Visible(request.Visible),
       Shared(request.Initial),
-      Lobby(static_cast<size_t>(Growth(request.Initial, {}))) {}
+      Lobby(FootprintOf(request.Initial)) {}
 
 bool Room::IsEmpty() const {
     return std::ranges::none_of(Seats, [](const Place& place) { return place.Peer.has_value(); });
@@ -136,10 +176,11 @@ void Room::Handle(int seat, SetRoomProperties request, double now) {
     });
     if (accepted.Changes.empty()) return;
 
-    Charge(seat, static_cast<size_t>(std::max<std::ptrdiff_t>(Growth(accepted.Changes, Shared), 0)));
+    const Placing placing = Locate(accepted.Changes, Shared);
+    Charge(seat, static_cast<size_t>(std::max<std::ptrdiff_t>(placing.Growth, 0)));
+    Write(accepted.Changes, Shared, placing);
     Place& writer = Seats[seat];
     for (const auto& [key, value] : accepted.Changes) {
-        Shared[key] = value;
         if (IsInMatchKey(key, writer.Who.UserId))
             writer.Outside = std::get<bool>(value) ? std::nullopt : std::optional(now);
     }
@@ -152,8 +193,9 @@ void Room::Handle(int seat, SetProfile request, double) {
     Require(std::ranges::all_of(request.Changes,
                                 [](const auto& entry) { return IsProfileEntry(entry.first, entry.second); }),
             "a profile entry that no player has");
-    Charge(seat, static_cast<size_t>(std::max<std::ptrdiff_t>(Growth(request.Changes, place.Who.Profile), 0)));
-    for (const auto& [key, value] : request.Changes) place.Who.Profile[key] = value;
+    const Placing placing = Locate(request.Changes, place.Who.Profile);
+    Charge(seat, static_cast<size_t>(std::max<std::ptrdiff_t>(placing.Growth, 0)));
+    Write(request.Changes, place.Who.Profile, placing);
     if (!place.Announced) Announce(seat);
     TellAll(Notice(std::move(request)));
 }

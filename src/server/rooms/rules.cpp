@@ -211,7 +211,8 @@ public:
             if (!key.starts_with(side)) continue;
             if (const KeyRule* rule = In(Side, key.substr(side.size()))) return {rule, side};
         }
-        const size_t digits = std::min(key.find_first_not_of("0123456789"), key.size());
+        const size_t digits = static_cast<size_t>(
+            std::ranges::find_if(key, [](char c) { return c < '0' || c > '9'; }) - key.begin());
         if (digits > 0 && digits <= LongestId) {
             if (const KeyRule* rule = In(Zombie, key.substr(digits))) return {rule, key.substr(0, digits)};
         }

@@ -37,7 +37,8 @@ public:
     LoadClient(int port, int number)
         : Socket(rooms::Endpoint::Connect("127.0.0.1", port, {}, LoopbackAddress(number))),
           Seat(number % 2),
-          Zombie(FirstZombie + Seat) {
+          Zombie(FirstZombie + Seat),
+          SaveShift(number % CallsPerSave) {
         const std::string id = std::to_string(number), room = std::to_string(number / 2);
         Await([](const auto& event) { return event.Kind == Kinds::Connected; });
         Send(rooms::Hello{"bench", id, id, id});
@@ -53,7 +54,7 @@ public:
         while ((Sent + phase) / CallsPerSecond <= now()) {
             Send(rooms::RemoteCall{
                 0, ObjectNumber(), "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
-            if (++Sent % CallsPerSave == 0) Save();
+            if ((++Sent + SaveShift) % CallsPerSave == 0) Save();
         }
         if (!hasMail && Sent == sentBefore) return;
         for (auto event = Socket.Poll(0); event; event = Socket.TakePending()) {
@@ -98,6 +99,9 @@ private:
     rooms::Endpoint Socket;
     int Seat;
     int Zombie;
+    /// Real matches begin at moments of their own, so their saves fall all through the cycle. Clients that all began
+    /// together would save in the same few milliseconds, 2,000 at once, a burst that no real set of matches makes.
+    int SaveShift;
     int Sent = 0;
 };
 
