@@ -152,4 +152,49 @@ TEST_F(OnlineResults, ABadAnswerGivesNoRankingAndLowersTheLock) {
     }
 }
 
+/// A board that answers with more than was asked, or with numbers that no rank or trophy count can be, is not shown.
+TEST_F(OnlineResults, AHostileBoardGivesNoMoreRowsThanAskedAndNoNumbersThatCannotBe) {
+    struct Canned : platform::Http {
+        void Send(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> answer) override {
+            const bool ownRank = request.Url.find("prevSize") == std::string::npos &&
+                                 request.Url.find("start=") == std::string::npos;
+            Outside().Later([=, this] { answer({200, ownRank ? Own : List}); });
+        }
+        std::string Own = R"({"userInfo":{"rank":3}})", List;
+    };
+    auto& http = static_cast<Canned&>(*(platform::Services::Get().Http = std::make_unique<Canned>()));
+    const auto listOf = [](const std::string& entry, int count) {
+        std::string entries = entry;
+        for (int i = 1; i < count; ++i) entries += "," + entry;
+        return R"({"userInfosByRange":{"userInfos":[)" + entries + "]}}";
+    };
+    for (const char* own : {R"({"userInfo":{"rank":3}})", R"({"userInfo":{"rank":0}})"}) {
+        http.Own = own;
+        http.List = listOf(R"({"rank":1,"score":5,"extra":"KR0001Name"})", 5000);
+        EXPECT_EQ(Answer().value().size(), 10u) << own;
+    }
+
+    http.Own = R"({"userInfo":{"rank":3}})";
+    const struct {
+        const char* Entry;
+        bool Shown;
+    } entries[] = {{R"({"rank":2,"score":2147483647.0})", true},
+                   {R"({"rank":-4,"score":0})", true},
+                   {R"({"rank":1e300,"score":5})", false},
+                   {R"({"rank":-99999999999999,"score":5})", false},
+                   {R"({"rank":2.5,"score":5})", false},
+                   {R"({"rank":2,"score":1e300})", false},
+                   {R"({"rank":2,"score":-3})", false}};
+    for (const auto& [entry, shown] : entries) {
+        http.List = listOf(entry, 1);
+        const std::optional<Entries> answer = Answer();
+        EXPECT_EQ(answer.has_value(), shown) << entry;
+        EXPECT_EQ(answer ? answer->size() : 1u, 1u);
+    }
+    for (const char* own : {R"({"userInfo":{"rank":1e300}})", R"({"userInfo":{"rank":4294967299}})"}) {
+        http.Own = own;
+        EXPECT_EQ(Answer(), std::nullopt) << own;
+    }
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/game_const.h"
@@ -33,22 +35,40 @@ std::string FirstCharacters(const std::string& text, size_t count) {
     return text;
 }
 
+/// A number of the answer that no rank or trophy count can be; the answer is then taken for none.
+struct UnfitNumber {};
+
+/// The member as a number within [lowest, highest], `fallback` when there is none; whole when `whole`.
+double NumberOf(const Json& entry, const char* name, double fallback, double lowest, double highest, bool whole) {
+    const double number = entry.value(name, fallback);
+    if (!(number >= lowest && number <= highest) || (whole && number != std::floor(number))) throw UnfitNumber{};
+    return number;
+}
+
+int RankOf(const Json& entry, const char* name) {
+    constexpr double Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+    return static_cast<int>(NumberOf(entry, name, 0, Lowest, Highest, true));
+}
+
 cRankingInfo ReadEntry(const Json& entry) {
     const auto text = [&](const char* name) {
         return entry.contains(name) && entry[name].is_string() ? entry[name].get<std::string>() : "";
     };
-    return {text("userId"), entry.value("score", 0.0), entry.value("rank", 0), entry.value("preRank", 0),
-            text("extra")};
+    // Trophies, as the board keeps them: never negative, and within an int.
+    const double score = NumberOf(entry, "score", 0, 0, std::numeric_limits<int>::max(), false);
+    return {text("userId"), score, RankOf(entry, "rank"), RankOf(entry, "preRank"), text("extra")};
 }
 
 /// Answers with what `read` makes of the service's JSON, or with nothing when the query or the reading fails.
-template <class Result>
-void Query(const std::string& path, Result (*read)(const Json&), std::function<void(std::optional<Result>)> answer) {
+template <class Result, class Read>
+void Query(const std::string& path, Read read, std::function<void(std::optional<Result>)> answer) {
     const auto interpret = [read](const platform::HttpResponse& response) -> std::optional<Result> {
         if (!response.Succeeded()) return std::nullopt;
         try {
             return read(Json::parse(response.Body));
         } catch (const Json::exception&) {
+            return std::nullopt;
+        } catch (const UnfitNumber&) {
             return std::nullopt;
         }
     };
@@ -60,14 +80,17 @@ int ReadOwnRank(const Json& answer) {
     return ReadEntry(answer.at("userInfo")).rank;
 }
 
-std::vector<cRankingInfo> ReadList(const Json& answer) {
-    std::vector<cRankingInfo> entries;
-    for (const Json& entry : answer.at("userInfosByRange").at("userInfos")) entries.push_back(ReadEntry(entry));
-    return entries;
-}
-
-void QueryList(const std::string& path, const GameManager::RankingCallback& callback) {
-    Query<std::vector<cRankingInfo>>(path, ReadList, callback);
+/// No more than the `asked` entries: a board that sends more has the first of them shown.
+void QueryList(const std::string& path, size_t asked, const GameManager::RankingCallback& callback) {
+    const auto read = [asked](const Json& answer) {
+        std::vector<cRankingInfo> entries;
+        for (const Json& entry : answer.at("userInfosByRange").at("userInfos")) {
+            if (entries.size() == asked) break;
+            entries.push_back(ReadEntry(entry));
+        }
+        return entries;
+    };
+    Query<std::vector<cRankingInfo>>(path, read, callback);
 }
 
 }  // namespace
@@ -91,7 +114,7 @@ void GameManager::PostRanking() {
 }
 
 void GameManager::GetMyRank(RankingCallback callback) {
-    Query<int>(engine::Format("users?userId={0}", GetBoardId()), ReadOwnRank,
+    Query<int>(engine::Format("users?userId={0}", GetBoardId()), &ReadOwnRank,
                [this, callback](std::optional<int> rank) {
                    if (!rank) {
                        callback(std::nullopt);
@@ -104,11 +127,11 @@ void GameManager::GetMyRank(RankingCallback callback) {
 }
 
 void GameManager::GetTopRank(RankingCallback callback) {
-    QueryList(engine::Format("users?start={0}&size={1}", 1, TopListSize), callback);
+    QueryList(engine::Format("users?start={0}&size={1}", 1, TopListSize), TopListSize, callback);
 }
 
 void GameManager::GetMyRangeRank(RankingCallback callback) {
     QueryList(
         engine::Format("users?userId={0}&prevSize={1}&nextSize={2}", GetBoardId(), NeighboursAbove, NeighboursBelow),
-        callback);
+        NeighboursAbove + 1 + NeighboursBelow, callback);
 }
