@@ -1,6 +1,7 @@
 #include "server/leaderboard/score_store.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -158,6 +159,23 @@ TYPED_TEST(Scores, KeepsTheFirstKeyOfEachPlayerAndTakesEachNumberOnce) {
         const char* kept = race("one", "two", 1);
         race(kept, kept, 2);
     }
+}
+
+/// Anyone may ask for any board; one that nobody posted to must cost the server nothing to be asked about.
+TEST(SqliteScores, AskingAboutBoardsThatNobodyPostedToKeepsNothing) {
+    SqliteKind where;
+    const std::unique_ptr<ScoreStore> store = where.Open();
+    store->Post(1, "amy", 5, "KR0001Amy");
+    constexpr int Boards = 20'000;
+    const auto before = static_cast<std::ptrdiff_t>(mallinfo2().uordblks);
+    size_t found = 0;
+    for (int board = 2; board < 2 + Boards; ++board) {
+        found += store->Range(board, 1, 10).size() + store->Around(board, "amy", 4, 5).size();
+    }
+    const auto grown = static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - before;
+    EXPECT_EQ(found, 0u);
+    EXPECT_LT(grown, Boards * 8) << "bytes kept for boards that hold nothing";
+    EXPECT_EQ(store->Range(1, 1, 10).size(), 1u);
 }
 
 TEST(ScoreStoreAddress, RefusesWhatIsNotRedisHostAndPort) {

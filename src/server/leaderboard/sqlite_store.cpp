@@ -214,7 +214,10 @@ private:
 
     std::vector<RankedScore> ReadRange(int board, int firstRank, int count) {
         std::vector<RankedScore> scores;
-        const Standings& standings = Boards[board];
+        // Only a post makes a board: anyone may ask about any of them.
+        const auto found = Boards.find(board);
+        if (found == Boards.end()) return scores;
+        const Standings& standings = found->second;
         if (firstRank < 1 || static_cast<size_t>(firstRank) > standings.size()) return scores;
         auto place = standings.find_by_order(firstRank - 1);
         Statement row(Database, SelectByArrival, place->Arrival);
