@@ -76,11 +76,13 @@ struct HttpClient::Worker {
             if (Stopping) return;
             const std::shared_ptr<Exchange> exchange = Unsent.front();
             Unsent.pop_front();
+            Current = exchange;
             lock.unlock();
             HttpResponse response = Perform(*exchange);
             lock.lock();
             exchange->Response = std::move(response);
             Connection.reset();
+            Current.reset();
             Changed.notify_all();
         }
     }
@@ -100,6 +102,14 @@ struct HttpClient::Worker {
         }
     }
 
+    /// The read timeout holds for each read only, so a server that keeps sending header lines, or drips them, would
+    /// hold the request, and every one behind it, for as long as it liked. Asked again until the request ends, since
+    /// a stop that comes before the connection is made has nothing to stop.
+    void HangUpWhenOutOfTime() {
+        const std::lock_guard lock(Mutex);
+        if (Current && Connection && Clock::now() >= Current->Deadline) Connection->stop();
+    }
+
     /// Requests are served in order, so the last one's answer means that all have theirs.
     void WaitForAll(Clock::time_point limit) {
         if (Open.empty()) return;
@@ -116,6 +126,7 @@ struct HttpClient::Worker {
     std::condition_variable Changed;
     std::deque<std::shared_ptr<Exchange>> Unsent;
     std::shared_ptr<httplib::Client> Connection;
+    std::shared_ptr<Exchange> Current;  ///< The one under way.
     bool Stopping = false;
 };
 
@@ -145,6 +156,7 @@ void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse
 }
 
 void HttpClient::Deliver() {
+    Work->HangUpWhenOutOfTime();
     for (size_t waiting = Work->Open.size(); waiting > 0; --waiting) {
         const std::shared_ptr<Exchange> exchange = Work->Open.front();
         std::unique_lock lock(Work->Mutex);
