@@ -122,9 +122,15 @@ std::optional<std::string> StringAt(std::string_view text, size_t& at) {
     return token.get<std::string>();
 }
 
-/// Every member `"key": "value"` that is still whole, wherever the damage around it lies.
+/// Every member `"key": "value"` that is still whole, wherever the damage around it lies. Any quote may begin a key,
+/// but only one without escapes, which keys never need: a key may then end only at the next quote, so that the quotes
+/// escaped inside a long string do not each read the rest of it again, for a time of the square of its length.
 void Salvage(std::string_view text, std::map<std::string, std::string, std::less<>>& values) {
     for (size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        const size_t close = text.find('"', at + 1);
+        if (close == std::string_view::npos || text.substr(at, close - at).find('\\') != std::string_view::npos) {
+            continue;
+        }
         size_t next = at;
         const std::optional<std::string> key = StringAt(text, next);
         if (!key) continue;
