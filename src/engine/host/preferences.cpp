@@ -56,8 +56,11 @@ public:
     const int Descriptor;
 };
 
+/// Writes a draft afresh: whatever stands at its name goes first, so that a link there, to a file outside the
+/// profile, is replaced rather than written through.
 void WriteThrough(const std::string& path, std::string_view contents) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    unlink(path.c_str());
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     while (!contents.empty()) {
         const ssize_t written = write(file.Descriptor, contents.data(), contents.size());
         if (written < 0 && errno == EINTR) continue;
