@@ -3,6 +3,7 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
+#include "game/save/saturating.h"
 #include "growth/holdings.h"
 
 using enum eDrawSystemType;
@@ -90,8 +91,8 @@ engine::Routine DrawItemDisplay::OpenAni() {
 
 void DrawItemDisplay::PreparePieces() {
     FindGoal();
-    const int surplus = std::max(0, curValue + DrawData.OrigAmount - maxValue);
-    MileageText->SetLocalizeParam(surplus * Tables().ItemTable.Item.Get(DrawData.ItemType).MileagePoint);
+    const int surplus = std::max(0, SaturatingAdd(curValue, DrawData.OrigAmount) - maxValue);
+    MileageText->SetLocalizeParam(SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(DrawData.ItemType).MileagePoint));
     if (surplus > 0) return ShowFull();
     CountSlider->Owner().SetActive(true);
     ShowCount(float(curValue));

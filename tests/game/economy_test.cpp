@@ -90,6 +90,17 @@ TEST_F(Economy, PiecesBeyondUseBecomeMileage) {
     Hold(Piece, useful + 3);
     const cDrawData result = Hub().DrawSystem(DST_Weapon_Draw);
     EXPECT_EQ(std::tuple(result.Amount, result.OrigAmount, result.Mileage), std::tuple(-3, 10, 13 * worth));
+
+    // A saved game may hold pieces up to the top of the range; the mileage that they become stops there too.
+    constexpr int Most = std::numeric_limits<int>::max();
+    Hold(Piece, Most);
+    EXPECT_EQ(Hub().DrawSystem(DST_Weapon_Draw).Mileage, Most);
+    EXPECT_EQ(Buy(1, 1, {{Piece, 20}}), (RewardList{{IT_Mileage_Point, Most}}));
+    const cDrawSystem& draw = Tables().DrawTable.DrawSystem.Get(DST_Weapon_Draw);
+    Hold(Piece, Most);
+    Hold(draw.ItemType, draw.ItemAmount);
+    Hub().DrawItem(DST_Weapon_Draw, 1, {});
+    EXPECT_EQ(Hub().GetItemAmount(IT_Mileage_Point), Most);
 }
 
 TEST_F(Economy, SeededDrawsFollowTheOddsOfTheTables) {

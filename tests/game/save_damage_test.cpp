@@ -337,4 +337,35 @@ TEST_F(SaveDamage, ANewGameComesOnlyWhenNoGoodCopyIsLeft) {
     EXPECT_EQ(Hub().SaveTroubles.back().What, GameManager::SaveTrouble::UnreadableGame);
 }
 
+using ProfileLinks = GameTest;
+
+TEST_F(ProfileLinks, ALinkWhereTheGameWritesIsReplacedAndWhatItPointsAtLeftAlone) {
+    const auto read = [](const std::string& path) {
+        return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+    };
+    Kill();
+    const std::string outside = Home.Path + "/outside";
+    const std::pair<const char*, const char*> links[] = {{"preferences.json.new", "/draft"}, {"events.log", "/log"}};
+    for (const auto& [name, target] : links) {
+        Home.Write("outside" + std::string(target), "mine");
+        std::filesystem::remove(Profile + "/" + name);
+        std::filesystem::create_symlink(outside + target, Profile + "/" + name);
+    }
+    Launch();
+    Hub().AddItem(IT_Gold, 1234);
+    const int gold = Hub().GetItemAmount(IT_Gold);
+    Hub().SaveGameDataImmeadiate();
+    Kill();
+    for (const auto& [name, target] : links) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(read(outside + target) == "mine");
+    }
+    for (const char* name : {"/preferences.json", "/events.log"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Profile + name))) << name;
+    }
+    EXPECT_THAT(read(Profile + "/events.log"), testing::HasSubstr("notification"));
+    Launch();
+    EXPECT_EQ(Hub().GetItemAmount(IT_Gold), gold);
+}
+
 }  // namespace

@@ -203,7 +203,12 @@ TEST_F(SavedGame, AnUnreadableOneGivesWayToTheSaveBeforeIt) {
     const std::string good = Stored();
     std::string flipped = good;
     flipped[good.size() / 3] ^= 4;
-    for (const std::string& text : {good.substr(0, good.size() - 30), flipped, std::string("AAAA")}) {
+    // Nested far deeper than any record: the JSON library would copy such a tree past the end of the stack.
+    std::string nested = StoredJson().dump();
+    const std::string depths = std::string(100000, '[') + std::string(100000, ']');
+    nested.replace(nested.find("\"PlayerData\":{"), 14, "\"PlayerData\":" + depths + ",\"Unused\":{");
+    const std::string deep = EncryptionTools::Seal(nested);
+    for (const std::string& text : {good.substr(0, good.size() - 30), flipped, std::string("AAAA"), deep}) {
         StartFromFile(text);
         ExpectKept(text, Trouble::RestoredGame);
         EXPECT_EQ(WriteTimestamp(Hub().SaveTroubles[0].SavedAt, true), earlier["LastSavedTime"]);

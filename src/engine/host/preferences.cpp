@@ -56,8 +56,11 @@ public:
     const int Descriptor;
 };
 
+/// Writes a draft afresh: whatever stands at its name goes first, so that a link there, to a file outside the
+/// profile, is replaced rather than written through.
 void WriteThrough(const std::string& path, std::string_view contents) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    unlink(path.c_str());
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     while (!contents.empty()) {
         const ssize_t written = write(file.Descriptor, contents.data(), contents.size());
         if (written < 0 && errno == EINTR) continue;
@@ -122,9 +125,15 @@ std::optional<std::string> StringAt(std::string_view text, size_t& at) {
     return token.get<std::string>();
 }
 
-/// Every member `"key": "value"` that is still whole, wherever the damage around it lies.
+/// Every member `"key": "value"` that is still whole, wherever the damage around it lies. Any quote may begin a key,
+/// but only one without escapes, which keys never need: a key may then end only at the next quote, so that the quotes
+/// escaped inside a long string do not each read the rest of it again, for a time of the square of its length.
 void Salvage(std::string_view text, std::map<std::string, std::string, std::less<>>& values) {
     for (size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        const size_t close = text.find('"', at + 1);
+        if (close == std::string_view::npos || text.substr(at, close - at).find('\\') != std::string_view::npos) {
+            continue;
+        }
         size_t next = at;
         const std::optional<std::string> key = StringAt(text, next);
         if (!key) continue;

@@ -2,6 +2,7 @@
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/save/saturating.h"
 #include "lobby/main_ui_manager.h"
 
 using enum eDrawSystemType;
@@ -56,7 +57,7 @@ void GameManager::DrawItem(eDrawSystemType type, int count, DrawCallback callbac
     for (int i = 0; i < count; ++i) {
         const cDrawData& result = results.emplace_back(DrawSystem(type));
         AddItem(result);
-        AddItem(eItemType::IT_Mileage_Point, result.Mileage + draw->MileagePoint);
+        AddItem(eItemType::IT_Mileage_Point, SaturatingAdd(result.Mileage, draw->MileagePoint));
     }
 
     cDrawRecord& record = GameData.DrawRecordOf(type);
@@ -109,7 +110,7 @@ cDrawData GameManager::DrawSystem(eDrawSystemType type) {
     result.Idx = prize.DrawIDX_Log;
     result.ItemGroup = group.ItemGroupType;
     result.RarityType = group.WeaponRarityType;
-    result.Mileage = surplus * Tables().ItemTable.Item.Get(prize.ItemType).MileagePoint;
+    result.Mileage = SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(prize.ItemType).MileagePoint);
     result.OrigAmount = prize.GetCount;
     result.EffectType = prize.EffectDisplayType;
     result.isFound = prize.IsFound;

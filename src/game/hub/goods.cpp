@@ -3,6 +3,7 @@
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/save/saturating.h"
 #include "lobby/ui_type.h"
 
 using enum eGoodsType;
@@ -159,7 +160,7 @@ void GameManager::UnpackGoods(const Order& order, RewardList& granted) {
         const cItem& item = Tables().ItemTable.Item.Get(content.ItemType);
         const int amount = content.Amount * factor;
         const int surplus = SurplusPieces(item.ItemGroupType, item.ItemType, amount);
-        mileage += surplus * item.MileagePoint;
+        mileage = SaturatingAdd(mileage, SaturatingMultiply(surplus, item.MileagePoint));
         grant({item.ItemType, amount - surplus});
     }
     grant({eItemType::IT_Mileage_Point, mileage});

@@ -206,6 +206,17 @@ private:
 
 // ---- Reading
 
+/// No saved record nests more than a few levels deep. A text nested far deeper is refused as it is read: the JSON
+/// library copies and writes such a tree recursively, past the end of the stack.
+constexpr int DeepestNesting = 32;
+
+Json Parse(std::string_view text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > DeepestNesting) throw std::runtime_error("the record is nested too deeply");
+        return true;
+    });
+}
+
 void Require(bool holds, std::string_view expected) {
     if (!holds) throw std::runtime_error(fmt::format("the record holds something else where {} belongs", expected));
 }
@@ -378,14 +389,22 @@ std::string ToJsonText(const Record& record) {
 
 template <class Record>
 Record FromJsonText(std::string_view text) {
-    return Reader(nullptr).Read<Record>(Json::parse(text));
+    return Reader(nullptr).Read<Record>(Parse(text));
 }
 
 template <class Record>
 Record FromJsonText(std::string_view text, SaveRepairs& repairs) {
-    const Json json = Json::parse(text);
+    const Json json = Parse(text);
     Require(json.is_object(), "a record");
     return Reader(&repairs).Read<Record>(json);
+}
+
+bool IsRecordText(std::string_view text) {
+    try {
+        return Parse(text).is_object();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 template std::string ToJsonText(const cGameData&);

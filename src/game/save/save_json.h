@@ -31,3 +31,5 @@ Record FromJsonText(std::string_view text);
 /// change is described in `repairs`. Throws only when the text is not a JSON object.
 template <class Record>
 Record FromJsonText(std::string_view text, SaveRepairs& repairs);
+/// Whether the text is a JSON object that a record can be read from, leniently at least.
+bool IsRecordText(std::string_view text);

@@ -1,11 +1,11 @@
 #include "game/save/save_slot.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "game/save/encryption_tools.h"
+#include "game/save/save_json.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +25,7 @@ bool SaveSlot::IsUsable(std::string_view key, std::string_view value) {
     const auto record = engine::ParseEnum<eSaveKey>(key);
     if (record != eSaveKey::GameData && record != eSaveKey::GameSetting) return true;
     try {
-        return nlohmann::json::parse(EncryptionTools::Open(value)).is_object();
+        return IsRecordText(EncryptionTools::Open(value));
     } catch (const std::exception&) {
         return false;
     }

@@ -1,6 +1,8 @@
 #include "platform/stand_in/stand_ins.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,12 +22,18 @@ constexpr std::chrono::seconds HttpTimeLimit(8);
 constexpr size_t RecentEventCount = 500;
 constexpr uintmax_t MaxLogBytes = 256 * 1024;
 
-/// A full log takes the place of the one before it, so the two never hold more than twice the limit.
+/// A full log takes the place of the one before it, so the two never hold more than twice the limit. A link in the
+/// log's place is removed: the lines go to the profile's own file, never to one that the link points at.
 void AppendToLog(const std::string& path, const std::string& event) {
     std::error_code error;
+    if (fs::is_symlink(path, error)) fs::remove(path, error);
     if (fs::file_size(path, error) >= MaxLogBytes && !error) fs::rename(path, path + ".old", error);
     const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallClock());
-    std::ofstream(path, std::ios::app) << fmt::format("{:%F %T} {}\n", fmt::localtime(now), event);
+    const std::string line = fmt::format("{:%F %T} {}\n", fmt::localtime(now), event);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0) return;  // The log is a courtesy: the game goes on without the line.
+    [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    close(file);
 }
 
 }  // namespace

@@ -156,6 +156,10 @@ TEST_F(PreferencesTest, WhatCannotBeReadOfTheFileIsTakenFromTheGenerationBefore)
     flipped[0] ^= 0x40;
     std::string brokenKey = good;
     brokenKey[keyLine + 9] = '\x01';
+    // Megabytes of escaped quotes after the members, in a string that never ends or that ends in a bad escape. Each of
+    // those quotes might begin a key, and must not cost a reading of all the rest.
+    std::string escapedQuotes;
+    for (int pair = 0; pair < (1 << 20); ++pair) escapedQuotes += "\\\"";
     struct Case {
         std::string Damage;
         const char* Other;
@@ -170,6 +174,8 @@ TEST_F(PreferencesTest, WhatCannotBeReadOfTheFileIsTakenFromTheGenerationBefore)
         {"", "1", "old"},
         {"[1]", "1", "old"},
         {"{\"other\": 2, \"key\": \"new\"}", "1", "new"},
+        {good + "\"" + escapedQuotes, "2", "new"},
+        {good + "\"" + escapedQuotes + "\\x\": \"x\"}", "2", "new"},
     };
     LogCapture log;
     for (const Case& damage : cases) {
