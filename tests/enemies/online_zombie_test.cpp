@@ -211,6 +211,33 @@ TEST_F(MirroredZombies, FalseCreationDataMakesNothing) {
     }
 }
 
+/// Each spawn step makes one zombie a side, so a peer that makes more, or reuses an id, makes nothing more here.
+TEST_F(MirroredZombies, APeerGetsOneZombieForEachOfHisStepsAndEachIdOnce) {
+    Director->PVP_Scenario_Data.resize(2, Director->PVP_Scenario_Data[0]);
+    const auto first = CreateOthers();
+    const auto own = CreateOwn();
+    const std::pair<rooms::Values, bool> creations[] = {
+        {{FirstIdOfB + 1, SideB, int{Walker}, 0}, false},  // his step 0 again
+        {{FirstIdOfB, SideB, int{Walker}, 1}, false},      // the id of his zombie
+        {{FirstIdOfB + 1, SideB, int{Walker}, 1}, true},
+        {{FirstIdOfB + 2, SideB, int{Walker}, 1}, false},
+    };
+    for (const auto& [data, made] : creations) {
+        const auto zombie = Create(false, data);
+        World().Step();
+        EXPECT_EQ(bool(zombie), made) << std::get<int>(data[0]) << " " << std::get<int>(data[3]);
+    }
+    EXPECT_TRUE(first && own);
+    EXPECT_EQ(Director->Zombie_Script.Find(FirstIdOfB)->Get(), first.Get());
+
+    // Only a zombie still there holds its step and its id.
+    first->Remove();
+    World().Step();
+    const auto again = Create(false, {FirstIdOfB, SideB, int{Walker}, 0});
+    World().Step();
+    EXPECT_TRUE(again);
+}
+
 TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThrow) {
     for (const int kind : {int{Walker}, int{Thrower}}) {
         Director->PVP_Scenario_Data[0].ZombieIDX = kind;
@@ -228,13 +255,18 @@ TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThro
         CurrentRoom::SetProperties(
             {{fmt::format("{}PVP_Last_Play_Ani_Index", FirstIdOfB + kind), engine::ToInt(ZOMBIE_ANI_INDEX::ANI_ATK)}});
         Settle();
+        // A rejoin loads the arena afresh, so the zombie is gone before its twin is made again.
         engine::Destroy(zombie->Owner());
+        World().Step();
         zombie = make();
         if (kind == Thrower) {
             EXPECT_EQ(Clip(zombie), before);
         } else {
             EXPECT_NE(Clip(zombie), before);
         }
+        // The next kind takes the one spawn step.
+        engine::Destroy(zombie->Owner());
+        World().Step();
     }
 }
 

@@ -1,3 +1,6 @@
+#include "battle/director/director.h"
+#include "data/data_tables.h"
+#include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
 #include "online/net_view.h"
 #include "platform/room/client.h"
@@ -7,6 +10,9 @@ namespace kdtool {
 namespace {
 
 using platform::RoomClient;
+
+/// Above those of any honest match.
+constexpr int ForgedZombieIds = 50'000'000;
 
 /// Stands in for a lying opponent: through his game's own connection it sends what no honest game sends, and it
 /// notes what it needs for that from what the relay says.
@@ -80,8 +86,18 @@ void Forge(Session&, const Words& words) {
     } else if (lie == "erase_player") {
         if (!liar.OpponentPlayer) Fail("the other player has not come yet");
         liar.Forge(rooms::DestroyObject{*liar.OpponentPlayer});
+    } else if (lie == "zombies") {
+        // Zombies of his own side that his game never runs, each of the arena's first kind, under ids of their own.
+        const int count = words.Or(1, 1);
+        const PVP_SCENARIO_DATA& step = Director().PVP_Scenario_Data.at(0);
+        const cZombie_Attribute& row = Tables().ZombieTable.Zombie_Attribute.Get(step.ZombieIDX);
+        const int side = engine::ToInt(Director().Player_Area_Type);
+        for (int made = 0; made < count; ++made) {
+            RoomClient::Get().CreateObject("4_Zombie_Prefab/Zombie_" + row.PrefabName,
+                                           {ForgedZombieIds + made, side, step.ZombieIDX, step.Pvp_Scenario_Order});
+        }
     } else {
-        Fail("no lie called '{}': claim, others_keys or erase_player", lie);
+        Fail("no lie called '{}': claim, others_keys, erase_player or zombies", lie);
     }
 }
 
@@ -114,7 +130,7 @@ std::string RoomValue(Session&, const Words& words) {
 
 const Register<Command> commands{
     {"lie", "", "The connections made from now on can send forged messages", Lie},
-    {"forge", "LIE", "Sends a lie: claim, others_keys or erase_player", Forge},
+    {"forge", "LIE [COUNT]", "Sends a lie: claim, others_keys, erase_player or COUNT zombies", Forge},
 };
 
 const Register<Value> values{
