@@ -1,4 +1,5 @@
 #include "battle/director/director.h"
+#include "battle/player/player.h"
 #include "data/data_tables.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
@@ -96,8 +97,14 @@ void Forge(Session&, const Words& words) {
             RoomClient::Get().CreateObject("4_Zombie_Prefab/Zombie_" + row.PrefabName,
                                            {ForgedZombieIds + made, side, step.ZombieIDX, step.Pvp_Scenario_Order});
         }
+    } else if (lie == "explosions") {
+        // As many as the relay lets through at once, where the other player can see them.
+        const PLAYER_Script& own = *Director().Player_Script;
+        for (int made = 0; made < words.Or(1, 1); ++made) {
+            own.Owner().Get<NetView>()->Call("Grenade_Explosion_Make", {own.Owner().Position()});
+        }
     } else {
-        Fail("no lie called '{}': claim, others_keys, erase_player or zombies", lie);
+        Fail("no lie called '{}': claim, others_keys, erase_player, zombies or explosions", lie);
     }
 }
 
