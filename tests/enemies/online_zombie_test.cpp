@@ -238,6 +238,25 @@ TEST_F(MirroredZombies, APeerGetsOneZombieForEachOfHisStepsAndEachIdOnce) {
     EXPECT_TRUE(again);
 }
 
+/// His throws only show here, and more than his throwers make at once are left out.
+TEST_F(MirroredZombies, APeerGetsSixtyThrowsInTheAirAtOnce) {
+    const auto spit = [](int number) {
+        const auto thrown = engine::Instantiate("2_GamePlay_Prefab/ZOMBIE_THROW_2_OJ");
+        thrown->Get<NetView>()->Attach(number, false, {Vec3(0, 2, 0), Vec3(0, 1, 9), 5.f, 1.f, 1.f, 0, true, SideB});
+        return thrown;
+    };
+    std::vector<engine::Handle<engine::Object>> flying;
+    for (int number = 1; number <= 62; ++number) flying.push_back(spit(number));
+    World().Step();
+    EXPECT_EQ(std::ranges::count_if(flying, [](const auto& thrown) { return bool(thrown); }), 60);
+
+    for (int gone = 0; gone < 10; ++gone) engine::Destroy(flying[gone]);
+    World().Step();
+    const auto later = spit(63);
+    World().Step();
+    EXPECT_TRUE(later);
+}
+
 TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThrow) {
     for (const int kind : {int{Walker}, int{Thrower}}) {
         Director->PVP_Scenario_Data[0].ZombieIDX = kind;

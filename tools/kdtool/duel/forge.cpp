@@ -103,8 +103,17 @@ void Forge(Session&, const Words& words) {
         for (int made = 0; made < words.Or(1, 1); ++made) {
             own.Owner().Get<NetView>()->Call("Grenade_Explosion_Make", {own.Owner().Position()});
         }
+    } else if (lie == "throws") {
+        // Slow spits at his own player, all from one point, which the other game would only show.
+        const PLAYER_Script& own = *Director().Player_Script;
+        const engine::Vec3 at = own.Owner().Position();
+        for (int made = 0; made < words.Or(1, 1); ++made) {
+            RoomClient::Get().CreateObject("2_GamePlay_Prefab/ZOMBIE_THROW_2_OJ",
+                                           {at + engine::Vec3(0, 5, 8), at + engine::Vec3(0, 40, 0), 1.f, 1.f, 0.01f,
+                                            0, true, engine::ToInt(own.Area_Type)});
+        }
     } else {
-        Fail("no lie called '{}': claim, others_keys, erase_player, zombies or explosions", lie);
+        Fail("no lie called '{}': claim, others_keys, erase_player, zombies, explosions or throws", lie);
     }
 }
 
@@ -137,7 +146,8 @@ std::string RoomValue(Session&, const Words& words) {
 
 const Register<Command> commands{
     {"lie", "", "The connections made from now on can send forged messages", Lie},
-    {"forge", "LIE [COUNT]", "Sends a lie: claim, others_keys, erase_player or COUNT zombies", Forge},
+    {"forge", "LIE [COUNT]", "Sends a lie: claim, others_keys, erase_player, or COUNT zombies, explosions or throws",
+     Forge},
 };
 
 const Register<Value> values{
