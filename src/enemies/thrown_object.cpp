@@ -73,7 +73,7 @@ std::optional<ZOMBIE_THROW_OJ_INIT_DATA> ZOMBIE_THROW_OJ_Script::ReadCreationDat
     // A device's zombies only ever throw at its own player.
     const auto player = Net_View->IsMine() ? GamePlay_Script->Player_Script : GamePlay_Script->PVP_Enemy_Script;
     if (!player || side != engine::ToInt(player->Area_Type)) return {};
-    if (!Net_View->IsMine() && MirroredInFlight() > MostMirroredInFlight) return {};
+    if (!Net_View->IsMine() && CountMirrored<ZOMBIE_THROW_OJ_Script>() > MostMirroredInFlight) return {};
     return ZOMBIE_THROW_OJ_INIT_DATA{.Start_Pos = start,
                                      .Target_Pos = target,
                                      .Atk_Power = power,
@@ -82,16 +82,6 @@ std::optional<ZOMBIE_THROW_OJ_INIT_DATA> ZOMBIE_THROW_OJ_Script::ReadCreationDat
                                      .Damage_Type = static_cast<DAMAGE_TYPE>(type),
                                      .Destroy_OK = destroyable,
                                      .Target_Player_Script = player};
-}
-
-/// The new one among them, once it is made.
-int ZOMBIE_THROW_OJ_Script::MirroredInFlight() {
-    int flying = 0;
-    for (engine::Object* root : engine::RootObjects()) {
-        const auto thrown = root->IsActive() ? root->Get<ZOMBIE_THROW_OJ_Script>() : nullptr;
-        flying += thrown && thrown->Net_View->IsShared() && !thrown->Net_View->IsMine();
-    }
-    return flying;
 }
 
 void ZOMBIE_THROW_OJ_Script::Throw_Init(const ZOMBIE_THROW_OJ_INIT_DATA& data) {

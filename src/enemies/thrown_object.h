@@ -51,8 +51,6 @@ private:
     void Destroy();
     /// Nothing for data that the sender could not have made.
     std::optional<ZOMBIE_THROW_OJ_INIT_DATA> ReadCreationData(const rooms::Values& InstantiationData) const;
-    /// How many of the other device's throws are in the air here.
-    static int MirroredInFlight();
 
     float Height_MAX = 1.5f;  ///< Apex above the launch point.
     engine::Handle<NetView> Net_View;

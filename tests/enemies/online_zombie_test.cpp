@@ -238,23 +238,35 @@ TEST_F(MirroredZombies, APeerGetsOneZombieForEachOfHisStepsAndEachIdOnce) {
     EXPECT_TRUE(again);
 }
 
-/// His throws only show here, and more than his throwers make at once are left out.
-TEST_F(MirroredZombies, APeerGetsSixtyThrowsInTheAirAtOnce) {
-    const auto spit = [](int number) {
-        const auto thrown = engine::Instantiate("2_GamePlay_Prefab/ZOMBIE_THROW_2_OJ");
-        thrown->Get<NetView>()->Attach(number, false, {Vec3(0, 2, 0), Vec3(0, 1, 9), 5.f, 1.f, 1.f, 0, true, SideB});
-        return thrown;
+/// His throws and bombs only show here, and more than a battle has in the air at once are left out.
+TEST_F(MirroredZombies, APeerGetsSoManyThrowsAndBombsInTheAirAtOnce) {
+    const struct {
+        const char* Template;
+        rooms::Values Data;
+        int Most;
+    } kinds[] = {
+        {"2_GamePlay_Prefab/ZOMBIE_THROW_2_OJ", {Vec3(0, 2, 0), Vec3(0, 1, 9), 5.f, 1.f, 1.f, 0, true, SideB}, 60},
+        {"2_GamePlay_Prefab/GRENADE_OJ", {Vec3(0, 30, 0), Vec3(), 1.f, 6.f, engine::ToInt(WEAPON_TYPE::GRENADE), SideB}, 20},
     };
-    std::vector<engine::Handle<engine::Object>> flying;
-    for (int number = 1; number <= 62; ++number) flying.push_back(spit(number));
-    World().Step();
-    EXPECT_EQ(std::ranges::count_if(flying, [](const auto& thrown) { return bool(thrown); }), 60);
+    int number = 1;
+    for (const auto& kind : kinds) {
+        const auto make = [&] {
+            const auto made = engine::Instantiate(kind.Template);
+            made->Get<NetView>()->Attach(number++, false, kind.Data);
+            return made;
+        };
+        std::vector<engine::Handle<engine::Object>> flying;
+        for (int made = 0; made < kind.Most + 2; ++made) flying.push_back(make());
+        World().Step();
+        EXPECT_EQ(std::ranges::count_if(flying, [](const auto& one) { return one && one->IsActive(); }), kind.Most)
+            << kind.Template;
 
-    for (int gone = 0; gone < 10; ++gone) engine::Destroy(flying[gone]);
-    World().Step();
-    const auto later = spit(63);
-    World().Step();
-    EXPECT_TRUE(later);
+        for (int gone = 0; gone < 10; ++gone) engine::Destroy(flying[gone]);
+        World().Step();
+        const auto later = make();
+        World().Step();
+        EXPECT_TRUE(later && later->IsActive()) << kind.Template;
+    }
 }
 
 TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThrow) {

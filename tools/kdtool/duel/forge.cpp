@@ -112,8 +112,16 @@ void Forge(Session&, const Words& words) {
                                            {at + engine::Vec3(0, 5, 8), at + engine::Vec3(0, 40, 0), 1.f, 1.f, 0.01f,
                                             0, true, engine::ToInt(own.Area_Type)});
         }
+    } else if (lie == "grenades") {
+        // Grenades dropped from high above his own player, all from one point.
+        const PLAYER_Script& own = *Director().Player_Script;
+        for (int made = 0; made < words.Or(1, 1); ++made) {
+            RoomClient::Get().CreateObject("2_GamePlay_Prefab/GRENADE_OJ",
+                                           {own.Owner().Position() + engine::Vec3(0, 30, 8), engine::Vec3(), 1.f, 6.f,
+                                            engine::ToInt(WEAPON_TYPE::GRENADE), engine::ToInt(own.Area_Type)});
+        }
     } else {
-        Fail("no lie called '{}': claim, others_keys, erase_player, zombies, explosions or throws", lie);
+        Fail("no lie called '{}': claim, others_keys, erase_player, zombies, explosions, throws or grenades", lie);
     }
 }
 
@@ -146,8 +154,8 @@ std::string RoomValue(Session&, const Words& words) {
 
 const Register<Command> commands{
     {"lie", "", "The connections made from now on can send forged messages", Lie},
-    {"forge", "LIE [COUNT]", "Sends a lie: claim, others_keys, erase_player, or COUNT zombies, explosions or throws",
-     Forge},
+    {"forge", "LIE [COUNT]",
+     "Sends a lie: claim, others_keys, erase_player, or COUNT zombies, explosions, throws or grenades", Forge},
 };
 
 const Register<Value> values{
