@@ -27,6 +27,9 @@ constexpr float LongestFlight = 5;
 constexpr float RaisedPlayerHeight = 1.5f;
 constexpr float RaisedArcShare = 0.8f;
 constexpr int CivilianHitEffect = 1;
+/// Of the other device's throws in the air here, where they only show: a busy battle has a few, and a flood of them
+/// would hold this device up.
+constexpr int MostMirroredInFlight = 60;
 
 rooms::Values CreationData(const ZOMBIE_THROW_OJ_INIT_DATA& data) {
     return {data.Start_Pos,  data.Target_Pos,
@@ -70,6 +73,7 @@ std::optional<ZOMBIE_THROW_OJ_INIT_DATA> ZOMBIE_THROW_OJ_Script::ReadCreationDat
     // A device's zombies only ever throw at its own player.
     const auto player = Net_View->IsMine() ? GamePlay_Script->Player_Script : GamePlay_Script->PVP_Enemy_Script;
     if (!player || side != engine::ToInt(player->Area_Type)) return {};
+    if (!Net_View->IsMine() && CountMirrored<ZOMBIE_THROW_OJ_Script>() > MostMirroredInFlight) return {};
     return ZOMBIE_THROW_OJ_INIT_DATA{.Start_Pos = start,
                                      .Target_Pos = target,
                                      .Atk_Power = power,

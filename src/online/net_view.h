@@ -60,6 +60,18 @@ private:
     std::map<std::string, std::function<void(const rooms::Values&)>> Receivers;
 };
 
+/// How many active objects with a T are twins of objects that the other device made: what it has in play here.
+template <class T>
+int CountMirrored() {
+    int count = 0;
+    for (engine::Object* root : engine::RootObjects()) {
+        if (!root->IsActive() || !root->Get<T>()) continue;
+        const engine::Handle<NetView> view = root->Get<NetView>();
+        count += view && view->IsShared() && !view->IsMine();
+    }
+    return count;
+}
+
 /// The room that this device is in.
 namespace CurrentRoom {
 

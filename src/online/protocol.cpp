@@ -62,7 +62,14 @@ struct Call {
     std::string_view Name;
     Sender From;
     Layout Arguments;
+    bool Shows = false;  ///< It only makes an effect, which goes by itself.
 };
+
+constexpr bool Effect = true;
+/// A machine gun or a shotgun's pellets make some 40 a second; a burst holds the two seconds after which a silent
+/// connection is over.
+constexpr double EffectsPerSecond = 100;
+constexpr double EffectBurst = 2 * EffectsPerSecond;
 
 using enum Kind;
 using enum Sender;
@@ -71,12 +78,12 @@ const Call Calls[] = {
     {Director, "PVP_Game_End_Init", Either, {}},
 
     {Player, "PVP_Char_OJ_Move_Operation", Owner, {Rotation}},
-    {Player, "Shot_Laser_Effect", Owner, {Point, Flag}},
-    {Player, "Bullet_Mark_Make", Owner, {Point, Direction}},
-    {Player, "Hit_Blood_Effect_Make", Owner, {Point, Point, Flag}},
-    {Player, "Hit_Effect_Make", Owner, {Point, Between(1, 1)}},
-    {Player, "Grenade_Explosion_Make", Owner, {Point}},
-    {Player, "Fire_Bottle_Explosion_Make", Owner, {Point}},
+    {Player, "Shot_Laser_Effect", Owner, {Point, Flag}, Effect},
+    {Player, "Bullet_Mark_Make", Owner, {Point, Direction}, Effect},
+    {Player, "Hit_Blood_Effect_Make", Owner, {Point, Point, Flag}, Effect},
+    {Player, "Hit_Effect_Make", Owner, {Point, Between(1, 1)}, Effect},
+    {Player, "Grenade_Explosion_Make", Owner, {Point}, Effect},
+    {Player, "Fire_Bottle_Explosion_Make", Owner, {Point}, Effect},
     {Player,
      "Enemy_Action_Text_Send",
      Owner,
@@ -97,8 +104,8 @@ const Call Calls[] = {
     {Zombie, "PVP_HP_Sync", Either, {Between(-LargestCount, LargestCount)}},
     {Zombie, "PVP_Animator_Play", Either, {Between(0, LastMirroredAnimation)}},
     {Zombie, "Zombie_Switch_Init_RPC", Either, {Count}},
-    {Zombie, "Explosion_Make", Either, {Point}},
-    {Zombie, "Smoke_Effect_Make", Either, {Point}},
+    {Zombie, "Explosion_Make", Either, {Point}, Effect},
+    {Zombie, "Smoke_Effect_Make", Either, {Point}, Effect},
     {Zombie, "Ragdoll_Start", Either, {}},
     {Zombie, "Network_MasterClient_Destroy", Guest, {}},
 };
@@ -154,6 +161,16 @@ bool CheckCall(Kind kind, std::string_view name, const rooms::Values& arguments,
 
 bool IsArenaScene(std::string_view scene) {
     return Tables().PVPTable.PvpMapList.FindBy(&cPvpMapList::Scene, scene);
+}
+
+bool EffectBudget::Admits(Kind kind, std::string_view name, double now) {
+    const bool shows = std::ranges::any_of(
+        Calls, [&](const Call& call) { return call.Shows && call.Receiver == kind && call.Name == name; });
+    if (!shows) return true;
+    Allowance = std::min(Allowance + (now - std::exchange(Counted, now)) * EffectsPerSecond, EffectBurst);
+    if (Allowance < 1) return false;
+    Allowance -= 1;
+    return true;
 }
 
 }  // namespace protocol

@@ -19,4 +19,17 @@ bool CheckCall(Kind kind, std::string_view name, const rooms::Values& arguments,
 
 bool IsArenaScene(std::string_view scene);
 
+/// Lets through the calls that only show something, such as a blast or a bullet's mark, as fast as the busiest battle
+/// makes them, and drops the rest: nothing of the match hangs on them, and a device that sent more would bury this one
+/// in effects. Every other call passes.
+class EffectBudget {
+public:
+    /// `now`: real seconds.
+    bool Admits(Kind kind, std::string_view name, double now);
+
+private:
+    double Allowance = 0;
+    double Counted = -1e9;
+};
+
 }  // namespace protocol

@@ -96,9 +96,9 @@ void SharedScene::Deliver(const rooms::RemoteCall& call) {
     const auto entry = Objects.find(call.Object);
     if (entry == Objects.end() || !entry->second.View) return;  // It crossed the object's removal on the way.
     const auto [view, kind] = entry->second;
-    if (protocol::CheckCall(kind, call.Name, call.Arguments, !view->IsMine())) {
-        view->Receive(call.Name, call.Arguments);
-    } else {
+    if (!protocol::CheckCall(kind, call.Name, call.Arguments, !view->IsMine())) {
         engine::LogWarning("a remote call that the protocol does not allow was dropped");
+    } else if (Effects.Admits(kind, call.Name, engine::Time::RealNow())) {
+        view->Receive(call.Name, call.Arguments);
     }
 }

@@ -34,4 +34,5 @@ private:
 
     std::string Arena;
     std::map<int, Shared> Objects;
+    protocol::EffectBudget Effects;
 };

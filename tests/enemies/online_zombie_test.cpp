@@ -211,6 +211,64 @@ TEST_F(MirroredZombies, FalseCreationDataMakesNothing) {
     }
 }
 
+/// Each spawn step makes one zombie a side, so a peer that makes more, or reuses an id, makes nothing more here.
+TEST_F(MirroredZombies, APeerGetsOneZombieForEachOfHisStepsAndEachIdOnce) {
+    Director->PVP_Scenario_Data.resize(2, Director->PVP_Scenario_Data[0]);
+    const auto first = CreateOthers();
+    const auto own = CreateOwn();
+    const std::pair<rooms::Values, bool> creations[] = {
+        {{FirstIdOfB + 1, SideB, int{Walker}, 0}, false},  // his step 0 again
+        {{FirstIdOfB, SideB, int{Walker}, 1}, false},      // the id of his zombie
+        {{FirstIdOfB + 1, SideB, int{Walker}, 1}, true},
+        {{FirstIdOfB + 2, SideB, int{Walker}, 1}, false},
+    };
+    for (const auto& [data, made] : creations) {
+        const auto zombie = Create(false, data);
+        World().Step();
+        EXPECT_EQ(bool(zombie), made) << std::get<int>(data[0]) << " " << std::get<int>(data[3]);
+    }
+    EXPECT_TRUE(first && own);
+    EXPECT_EQ(Director->Zombie_Script.Find(FirstIdOfB)->Get(), first.Get());
+
+    // Only a zombie still there holds its step and its id.
+    first->Remove();
+    World().Step();
+    const auto again = Create(false, {FirstIdOfB, SideB, int{Walker}, 0});
+    World().Step();
+    EXPECT_TRUE(again);
+}
+
+/// His throws and bombs only show here, and more than a battle has in the air at once are left out.
+TEST_F(MirroredZombies, APeerGetsSoManyThrowsAndBombsInTheAirAtOnce) {
+    const struct {
+        const char* Template;
+        rooms::Values Data;
+        int Most;
+    } kinds[] = {
+        {"2_GamePlay_Prefab/ZOMBIE_THROW_2_OJ", {Vec3(0, 2, 0), Vec3(0, 1, 9), 5.f, 1.f, 1.f, 0, true, SideB}, 60},
+        {"2_GamePlay_Prefab/GRENADE_OJ", {Vec3(0, 30, 0), Vec3(), 1.f, 6.f, engine::ToInt(WEAPON_TYPE::GRENADE), SideB}, 20},
+    };
+    int number = 1;
+    for (const auto& kind : kinds) {
+        const auto make = [&] {
+            const auto made = engine::Instantiate(kind.Template);
+            made->Get<NetView>()->Attach(number++, false, kind.Data);
+            return made;
+        };
+        std::vector<engine::Handle<engine::Object>> flying;
+        for (int made = 0; made < kind.Most + 2; ++made) flying.push_back(make());
+        World().Step();
+        EXPECT_EQ(std::ranges::count_if(flying, [](const auto& one) { return one && one->IsActive(); }), kind.Most)
+            << kind.Template;
+
+        for (int gone = 0; gone < 10; ++gone) engine::Destroy(flying[gone]);
+        World().Step();
+        const auto later = make();
+        World().Step();
+        EXPECT_TRUE(later && later->IsActive()) << kind.Template;
+    }
+}
+
 TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThrow) {
     for (const int kind : {int{Walker}, int{Thrower}}) {
         Director->PVP_Scenario_Data[0].ZombieIDX = kind;
@@ -228,13 +286,18 @@ TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThro
         CurrentRoom::SetProperties(
             {{fmt::format("{}PVP_Last_Play_Ani_Index", FirstIdOfB + kind), engine::ToInt(ZOMBIE_ANI_INDEX::ANI_ATK)}});
         Settle();
+        // A rejoin loads the arena afresh, so the zombie is gone before its twin is made again.
         engine::Destroy(zombie->Owner());
+        World().Step();
         zombie = make();
         if (kind == Thrower) {
             EXPECT_EQ(Clip(zombie), before);
         } else {
             EXPECT_NE(Clip(zombie), before);
         }
+        // The next kind takes the one spawn step.
+        engine::Destroy(zombie->Owner());
+        World().Step();
     }
 }
 

@@ -36,6 +36,26 @@ TEST(Protocol, ACallNeedsItsOwnKindOfObjectItsArgumentsAndItsSender) {
     }
 }
 
+TEST(Protocol, EffectsPassAsFastAsTheBusiestBattleMakesThemAndOtherCallsAlways) {
+    protocol::EffectBudget budget;
+    const auto admitted = [&](int calls, double now, Kind kind = Kind::Player,
+                              const char* name = "Grenade_Explosion_Make") {
+        int passed = 0;
+        for (int call = 0; call < calls; ++call) passed += budget.Admits(kind, name, now);
+        return passed;
+    };
+    // A machine gun's shots and marks, for ten seconds.
+    for (int frame = 0; frame < 300; ++frame) {
+        EXPECT_EQ(admitted(2, frame / 30.0, Kind::Player, "Bullet_Mark_Make"), 2);
+    }
+
+    EXPECT_EQ(admitted(1000, 20), 200);
+    EXPECT_EQ(admitted(1, 20, Kind::Zombie, "Explosion_Make"), 0);
+    EXPECT_EQ(admitted(1, 20, Kind::Player, "PVP_Player_HP_Minus"), 1);
+    EXPECT_EQ(admitted(1000, 20.5), 50);
+    EXPECT_EQ(admitted(1000, 100), 200);
+}
+
 TEST(Protocol, OnlyListedTemplatesAreMadeAndOnlyArenasLoaded) {
     const rooms::Values grenade = {Vec3(), Vec3(0, 0, 1000), 50.f, 6.f, 6, 2};
     EXPECT_EQ(protocol::CheckCreation("2_GamePlay_Prefab/GRENADE_OJ", grenade), Kind::Bomb);

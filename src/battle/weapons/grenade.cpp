@@ -11,6 +11,9 @@ REGISTER_COMPONENT(GRENADE_Script)
 namespace {
 
 constexpr float LifeSeconds = 5;
+/// Of the other device's bombs in the air here, where they only show: a player throws a few, and a flood of them would
+/// hold this device up.
+constexpr int MostMirroredInFlight = 20;
 
 }  // namespace
 
@@ -32,7 +35,8 @@ void GRENADE_Script::OnCreate() {
 
 /// A bomb that names any side but its maker's is discarded: it would do its damage here.
 void GRENADE_Script::OnNetworkInstantiate(const rooms::Values& values) {
-    if (const auto data = Unpack<engine::Vec3, engine::Vec3, float, float, int, int>(values)) {
+    const bool tooMany = !Net_View->IsMine() && CountMirrored<GRENADE_Script>() > MostMirroredInFlight;
+    if (const auto data = Unpack<engine::Vec3, engine::Vec3, float, float, int, int>(values); data && !tooMany) {
         const auto [start, force, power, radius, type, side] = *data;
         for (const auto& thrower : {GamePlay_Script->Player_A_Script, GamePlay_Script->Player_B_Script}) {
             if (!thrower || engine::ToInt(thrower->Area_Type) != side || thrower->IsOwn() != Net_View->IsMine())

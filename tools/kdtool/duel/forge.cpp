@@ -1,3 +1,7 @@
+#include "battle/director/director.h"
+#include "battle/player/player.h"
+#include "data/data_tables.h"
+#include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
 #include "online/net_view.h"
 #include "platform/room/client.h"
@@ -7,6 +11,9 @@ namespace kdtool {
 namespace {
 
 using platform::RoomClient;
+
+/// Above those of any honest match.
+constexpr int ForgedZombieIds = 50'000'000;
 
 /// Stands in for a lying opponent: through his game's own connection it sends what no honest game sends, and it
 /// notes what it needs for that from what the relay says.
@@ -80,8 +87,41 @@ void Forge(Session&, const Words& words) {
     } else if (lie == "erase_player") {
         if (!liar.OpponentPlayer) Fail("the other player has not come yet");
         liar.Forge(rooms::DestroyObject{*liar.OpponentPlayer});
+    } else if (lie == "zombies") {
+        // Zombies of his own side that his game never runs, each of the arena's first kind, under ids of their own.
+        const int count = words.Or(1, 1);
+        const PVP_SCENARIO_DATA& step = Director().PVP_Scenario_Data.at(0);
+        const cZombie_Attribute& row = Tables().ZombieTable.Zombie_Attribute.Get(step.ZombieIDX);
+        const int side = engine::ToInt(Director().Player_Area_Type);
+        for (int made = 0; made < count; ++made) {
+            RoomClient::Get().CreateObject("4_Zombie_Prefab/Zombie_" + row.PrefabName,
+                                           {ForgedZombieIds + made, side, step.ZombieIDX, step.Pvp_Scenario_Order});
+        }
+    } else if (lie == "explosions") {
+        // As many as the relay lets through at once, where the other player can see them.
+        const PLAYER_Script& own = *Director().Player_Script;
+        for (int made = 0; made < words.Or(1, 1); ++made) {
+            own.Owner().Get<NetView>()->Call("Grenade_Explosion_Make", {own.Owner().Position()});
+        }
+    } else if (lie == "throws") {
+        // Slow spits at his own player, all from one point, which the other game would only show.
+        const PLAYER_Script& own = *Director().Player_Script;
+        const engine::Vec3 at = own.Owner().Position();
+        for (int made = 0; made < words.Or(1, 1); ++made) {
+            RoomClient::Get().CreateObject("2_GamePlay_Prefab/ZOMBIE_THROW_2_OJ",
+                                           {at + engine::Vec3(0, 5, 8), at + engine::Vec3(0, 40, 0), 1.f, 1.f, 0.01f,
+                                            0, true, engine::ToInt(own.Area_Type)});
+        }
+    } else if (lie == "grenades") {
+        // Grenades dropped from high above his own player, all from one point.
+        const PLAYER_Script& own = *Director().Player_Script;
+        for (int made = 0; made < words.Or(1, 1); ++made) {
+            RoomClient::Get().CreateObject("2_GamePlay_Prefab/GRENADE_OJ",
+                                           {own.Owner().Position() + engine::Vec3(0, 30, 8), engine::Vec3(), 1.f, 6.f,
+                                            engine::ToInt(WEAPON_TYPE::GRENADE), engine::ToInt(own.Area_Type)});
+        }
     } else {
-        Fail("no lie called '{}': claim, others_keys or erase_player", lie);
+        Fail("no lie called '{}': claim, others_keys, erase_player, zombies, explosions, throws or grenades", lie);
     }
 }
 
@@ -114,7 +154,8 @@ std::string RoomValue(Session&, const Words& words) {
 
 const Register<Command> commands{
     {"lie", "", "The connections made from now on can send forged messages", Lie},
-    {"forge", "LIE", "Sends a lie: claim, others_keys or erase_player", Forge},
+    {"forge", "LIE [COUNT]",
+     "Sends a lie: claim, others_keys, erase_player, or COUNT zombies, explosions, throws or grenades", Forge},
 };
 
 const Register<Value> values{
