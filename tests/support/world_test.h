@@ -1,9 +1,14 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/content_files.h"
 #include "engine/core/recipe.h"
@@ -26,6 +31,48 @@ public:
     }
 
     std::string Path;
+};
+
+/// A real file system of a few kilobytes, on a folder of its own, so that a disk can be full. It is mounted where only
+/// this process sees it, in a mount namespace of its own, which needs the process to be alone on its thread when the
+/// first one is made. `IsMounted` is false where the system lets no process mount one.
+class SmallDisk : public TempFolder {
+public:
+    explicit SmallDisk(int kilobytes) {
+        static const bool isPrivate = MountsArePrivate();
+        const std::string size = "size=" + std::to_string(kilobytes) + "k";
+        IsMounted = isPrivate && mount("tmpfs", Path.c_str(), "tmpfs", 0, size.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (IsMounted) umount2(Path.c_str(), MNT_DETACH);
+    }
+
+    /// Takes all the room that is left, in one file.
+    void Fill() const {
+        const int file = open((Path + "/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        const std::string block(4096, 'f');
+        for (int written = 0; written < 1 << 16 && write(file, block.data(), block.size()) > 0; ++written) {
+        }
+        for (int written = 0; written < 1 << 12 && write(file, block.data(), 1) > 0; ++written) {
+        }
+        close(file);
+    }
+    void Free() const { std::filesystem::remove(Path + "/filler"); }
+
+    bool IsMounted = false;
+
+private:
+    static bool MountsArePrivate() {
+        if (unshare(CLONE_NEWNS) != 0) {
+            // Without the right to mount, a namespace of users of its own gives it.
+            const std::string user = std::to_string(getuid()), group = std::to_string(getgid());
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+        }
+        return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
 };
 
 /// Content files that exist for one test, ahead of the game's own.

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -42,7 +44,7 @@ std::string JsonText(const std::map<std::string, std::string, std::less<>>& valu
 }
 
 void Require(bool succeeded, std::string_view action, const std::string& path) {
-    if (!succeeded) throw ProfileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(errno)));
+    if (!succeeded) throw ProfileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(errno)), errno);
 }
 
 class OpenFile {
@@ -57,17 +59,24 @@ public:
 };
 
 /// Writes a draft afresh: whatever stands at its name goes first, so that a link there, to a file outside the
-/// profile, is replaced rather than written through.
+/// profile, is replaced rather than written through, and a folder is set aside. A draft that cannot be written whole,
+/// on a full disk say, is taken away again.
 void WriteThrough(const std::string& path, std::string_view contents) {
+    ClearWay(path);
     unlink(path.c_str());
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    while (!contents.empty()) {
-        const ssize_t written = write(file.Descriptor, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR) continue;
-        Require(written > 0, "write", path);
-        contents.remove_prefix(written);
+    try {
+        const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        while (!contents.empty()) {
+            const ssize_t written = write(file.Descriptor, contents.data(), contents.size());
+            if (written < 0 && errno == EINTR) continue;
+            Require(written > 0, "write", path);
+            contents.remove_prefix(written);
+        }
+        Require(fsync(file.Descriptor) == 0, "write", path);
+    } catch (const ProfileError&) {
+        unlink(path.c_str());
+        throw;
     }
-    Require(fsync(file.Descriptor) == 0, "write", path);
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -95,6 +104,7 @@ std::string AsideName(const std::string& path) {
 std::string MoveAside(const std::string& path) {
     std::string aside = AsideName(path);
     Require(rename(path.c_str(), aside.c_str()) == 0, "set aside", path);
+    LogWarning("{} is not a file that the game can use; it is kept as {}", path, aside);
     return aside;
 }
 
@@ -180,16 +190,37 @@ Stored ReadStored(const std::string& path) {
 
 }  // namespace
 
+std::string ClearWay(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return {};
+    return MoveAside(path);
+}
+
+void MakeFolder(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) MoveAside(path);
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) throw ProfileError(fmt::format("Cannot make {}: {}", path, error.message()), error.value());
+}
+
 void ReplaceFile(const std::string& path, std::string_view contents) {
     const std::string draft = path + ".new";
     WriteThrough(draft, contents);
-    Require(rename(draft.c_str(), path.c_str()) == 0, "replace", path);
+    try {
+        ClearWay(path);
+        Require(rename(draft.c_str(), path.c_str()) == 0, "replace", path);
+    } catch (const ProfileError&) {
+        unlink(draft.c_str());
+        throw;
+    }
     const std::string folder = fs::absolute(path).parent_path();
     Require(fsync(OpenFile(folder, O_RDONLY | O_DIRECTORY).Descriptor) == 0, "write", folder);
 }
 
 Preferences::~Preferences() {
     Save();
+    StopWriter();
     if (LockFile >= 0) close(LockFile);
 }
 
@@ -210,7 +241,12 @@ void Preferences::Lock() {
     if (error) throw ProfileError(fmt::format("Cannot make the profile {}: {}", Profile, error.message()));
     Require(access(Profile.c_str(), W_OK) == 0, "write to the profile", Profile);
 
-    LockFile = open((Profile + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A folder there would keep the game from starting; a link would have the lock made outside the profile.
+    const std::string lock = Profile + "/lock";
+    ClearWay(lock);
+    struct stat status {};
+    if (lstat(lock.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) unlink(lock.c_str());
+    LockFile = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     Require(LockFile >= 0, "write to the profile", Profile);
     if (flock(LockFile, LOCK_EX | LOCK_NB) != 0) {
         throw ProfileError(fmt::format("The profile {} is in use by another window of the game.", Profile));
@@ -226,8 +262,13 @@ void Preferences::Load() {
 
     Values = std::move(present.Values);
     UnusableValues = KeepUsable(Values);
-    StoredIsGood = present.State == Stored::Whole && UnusableValues.empty();
-    if (present.State == Stored::Damaged) Damaged = CopyAside(path, present.Text);
+    // A file that reads whole but has lost what it always holds is no better than a damaged one.
+    const bool hasLost = present.State == Stored::Whole && std::ranges::any_of(Lasting, [&](const std::string& key) {
+                             return !Values.contains(key) && !UnusableValues.contains(key) &&
+                                    EarlierValues.contains(key);
+                         });
+    StoredIsGood = present.State == Stored::Whole && UnusableValues.empty() && !hasLost;
+    if (present.State == Stored::Damaged || hasLost) Damaged = CopyAside(path, present.Text);
     if (present.State == Stored::Unreadable) Damaged = MoveAside(path);
     if (!Damaged.empty()) {
         LogWarning("the preferences cannot be read as a whole; {} values are whole, and the file is kept as {}",
@@ -242,7 +283,7 @@ void Preferences::Load() {
         }
     }
     for (const auto& [key, value] : EarlierValues) {
-        const bool isLost = present.State != Stored::Whole && !Values.contains(key);
+        const bool isLost = (present.State != Stored::Whole || Lasting.contains(key)) && !Values.contains(key);
         if (!isLost && !UnusableValues.contains(key)) continue;
         LogWarning("the preference {} cannot be read; the one saved before it is taken", key);
         Values[key] = value;
@@ -323,39 +364,128 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     SaveDue = false;
     if (!Unsaved || Profile.empty()) return true;
+    const uint64_t number = Request();
+    std::unique_lock lock(Queue);
+    bool isWritten = false;
+    if (Pending && Pending->first == number) {
+        const std::string text = std::move(Pending->second);
+        Pending.reset();
+        lock.unlock();
+        isWritten = WriteNumbered(number, text);
+    } else {  // The writer has taken it: it is written once the writer is done.
+        Done.wait(lock, [&] { return Finished >= number; });
+        isWritten = FailedNumber < number;
+    }
+    if (!isWritten) Unsaved = true;
+    return isWritten;
+}
+
+int Preferences::SaveFailure() const {
+    const std::lock_guard lock(Queue);
+    return Failure;
+}
+
+uint64_t Preferences::Request() {
+    std::string text = JsonText(Values) + "\n";
+    Unsaved = false;
+    const std::lock_guard lock(Queue);
+    Pending.emplace(++Requested, std::move(text));
+    return Requested;
+}
+
+bool Preferences::WriteNumbered(uint64_t number, const std::string& text) {
+    const std::lock_guard writing(Writing);
+    if (number <= WrittenNumber) {  // A newer text was taken by the other thread and written first.
+        const std::lock_guard lock(Queue);
+        Finished = std::max(Finished, number);
+        Done.notify_all();
+        return FailedNumber < number;
+    }
+    WrittenNumber = number;
+    int failure = 0;
     try {
-        Write(JsonText(Values) + "\n");
+        Write(text);
     } catch (const ProfileError& error) {
         LogError("{}", error.what());
-        return false;
+        failure = error.Code == 0 ? EIO : error.Code;
     }
-    Unsaved = false;
-    return true;
+    const std::lock_guard lock(Queue);
+    Failure = failure;
+    FailedNumber = failure ? number : 0;
+    Finished = std::max(Finished, number);
+    Done.notify_all();
+    return failure == 0;
+}
+
+void Preferences::RunWriter() {
+    std::unique_lock lock(Queue);
+    for (;;) {
+        Wake.wait(lock, [&] { return Pending || Stopping; });
+        if (!Pending) return;
+        auto [number, text] = std::move(*Pending);
+        Pending.reset();
+        lock.unlock();
+        WriteNumbered(number, text);
+        lock.lock();
+    }
+}
+
+void Preferences::StopWriter() {
+    if (!Writer.joinable()) return;
+    {
+        const std::lock_guard lock(Queue);
+        Stopping = true;
+    }
+    Wake.notify_one();
+    Writer.join();
 }
 
 /// The file that it replaces becomes the earlier generation, if it was good; that generation is replaced by a link,
 /// so that at every moment both files are whole.
 void Preferences::Write(const std::string& text) {
     const std::string path = Profile + FileName, draft = path + ".new";
-    WriteThrough(draft, text);
-    if (ReadWhole(draft) != text) throw ProfileError(fmt::format("Cannot read back {}", draft));
-    if (StoredIsGood && fs::is_regular_file(path)) {
-        const std::string earlier = Profile + EarlierName, earlierDraft = earlier + ".new";
-        unlink(earlierDraft.c_str());
-        try {
-            if (link(path.c_str(), earlierDraft.c_str()) != 0) WriteThrough(earlierDraft, ReadWhole(path));
-            Require(rename(earlierDraft.c_str(), earlier.c_str()) == 0, "keep the last generation of", path);
-        } catch (const ProfileError& failure) {  // An older generation stays; the save itself can go on.
-            LogWarning("{}", failure.what());
+    const std::string earlier = Profile + EarlierName, earlierDraft = earlier + ".new";
+    try {
+        WriteThrough(draft, text);
+        if (ReadWhole(draft) != text) throw ProfileError(fmt::format("Cannot read back {}", draft), EIO);
+        if (StoredIsGood && fs::is_regular_file(path)) {
+            unlink(earlierDraft.c_str());
+            try {
+                ClearWay(earlierDraft);
+                if (link(path.c_str(), earlierDraft.c_str()) != 0) WriteThrough(earlierDraft, ReadWhole(path));
+                ClearWay(earlier);
+                Require(rename(earlierDraft.c_str(), earlier.c_str()) == 0, "keep the last generation of", path);
+            } catch (const ProfileError& failure) {  // An older generation stays; the save itself can go on.
+                LogWarning("{}", failure.what());
+                unlink(earlierDraft.c_str());
+            }
         }
+        ClearWay(path);
+        Require(rename(draft.c_str(), path.c_str()) == 0, "replace", path);
+    } catch (const ProfileError&) {
+        unlink(draft.c_str());
+        throw;
     }
-    Require(rename(draft.c_str(), path.c_str()) == 0, "replace", path);
     Require(fsync(OpenFile(Profile, O_RDONLY | O_DIRECTORY).Descriptor) == 0, "write", Profile);
     StoredIsGood = true;
 }
 
+void Preferences::DistrustStored() {
+    const std::lock_guard writing(Writing);
+    StoredIsGood = false;
+}
+
 void Preferences::Step(Phase phase) {
-    if (phase == Phase::Present && SaveDue) Save();
+    if (phase != Phase::Present) return;
+    if (SaveDue && Unsaved && !Profile.empty()) {
+        SaveDue = false;
+        Request();
+        if (!Writer.joinable()) Writer = std::thread([this] { RunWriter(); });
+        Wake.notify_one();
+    }
+    // Values whose write failed are written again with the next change, or at the end.
+    const std::lock_guard lock(Queue);
+    if (FailedNumber != 0 && FailedNumber == Requested) Unsaved = true;
 }
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/scene/system.h"
 
@@ -14,7 +18,10 @@ namespace engine {
 
 /// The profile is in use, or cannot be read or written. Its text is meant for the player.
 class ProfileError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+public:
+    explicit ProfileError(const std::string& text, int code = 0) : std::runtime_error(text), Code(code) {}
+    /// What the system gave as the cause, such as ENOSPC; 0 for none.
+    int Code;
 };
 
 /// The key-value store in the player's profile folder. Until it is opened it lives in memory only.
@@ -31,6 +38,9 @@ public:
 
     /// Judges the values that Open reads; set it before. Without one, every value that parses is usable.
     void SetEntryCheck(EntryCheck check) { Check = std::move(check); }
+    /// Keys that a file, once it holds them, never loses: one that a file lacks has been lost from it, and is taken
+    /// from the generation before. Set them before Open.
+    void SetLastingKeys(std::set<std::string, std::less<>> keys) { Lasting = std::move(keys); }
     /// Makes the folder if need be, takes it for this process and reads it. Throws a ProfileError.
     void Open(const std::string& folder);
     /// Empty until opened.
@@ -44,7 +54,7 @@ public:
     /// The value of the earlier generation as Open found it, whether or not it was taken.
     std::optional<std::string> Earlier(std::string_view key) const;
     /// The present file is not to become the earlier generation: something in it could not be used as it was.
-    void DistrustStored() { StoredIsGood = false; }
+    void DistrustStored();
 
     bool Has(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -57,9 +67,12 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Writes the changes now; otherwise they are written when the frame ends. A write that fails is logged, leaves
-    /// the old file whole and gives false.
+    /// Writes the changes now, and waits for them to be on the disk; otherwise they are written off the game's thread
+    /// when the frame ends, once however many changes the frame made. A write that fails is logged, leaves the old
+    /// file whole and no draft beside it, and gives false.
     bool Save();
+    /// Why the last write failed, such as ENOSPC; 0 once one succeeds again.
+    int SaveFailure() const;
 
     void Step(Phase phase) override;
 
@@ -70,21 +83,48 @@ private:
     void Load();
     /// Keeps the usable values of `stored`, and gives the others.
     Map KeepUsable(Map& stored) const;
+    /// Hands the present values to the writer, and gives their number.
+    uint64_t Request();
+    /// Writes the values with that number, unless newer ones are written already. Gives false if the write failed.
+    bool WriteNumbered(uint64_t number, const std::string& text);
     void Write(const std::string& text);
+    void RunWriter();
+    void StopWriter();
 
     std::string Profile;
     std::string Damaged;
     int LockFile = -1;
     EntryCheck Check;
+    std::set<std::string, std::less<>> Lasting;
     Map Values;
     Map EarlierValues;
     Map UnusableValues;
     std::set<std::string, std::less<>> FromEarlier;
-    /// The file on disk read whole, or was written by this process: it may become the earlier generation.
-    bool StoredIsGood = false;
     bool Unsaved = false;
     bool SaveDue = false;
+
+    // The writer. Only one write runs at a time, on its thread or on the one that waits for it in Save.
+    std::mutex Writing;
+    /// The file on disk read whole, or was written by this process: it may become the earlier generation.
+    bool StoredIsGood = false;
+    uint64_t WrittenNumber = 0;  ///< Of the newest values written or tried.
+
+    mutable std::mutex Queue;
+    std::condition_variable Wake, Done;
+    uint64_t Requested = 0;
+    uint64_t Finished = 0;  ///< Every write up to this number is done, or outdone by a newer one.
+    std::optional<std::pair<uint64_t, std::string>> Pending;  ///< Values for the writer, with their number.
+    uint64_t FailedNumber = 0;  ///< The last values whose write failed; 0 when a later one succeeded.
+    int Failure = 0;
+    bool Stopping = false;
+    std::thread Writer;
 };
+
+/// Moves out of the way whatever stands at `path` that is neither a file nor a link, a folder say: it is renamed,
+/// whole, to a name beside it, which it gives. Empty when there was nothing to move. Throws a ProfileError.
+std::string ClearWay(const std::string& path);
+/// Makes a folder at `path`, and what it lies in, setting aside whatever else stands there. Throws a ProfileError.
+void MakeFolder(const std::string& path);
 
 /// Replaces a file so that a crash at any moment leaves the old one or the new one, whole. Throws a ProfileError.
 void ReplaceFile(const std::string& path, std::string_view contents);

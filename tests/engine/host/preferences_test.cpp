@@ -91,25 +91,121 @@ TEST_F(PreferencesTest, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewAndAWholeG
     EXPECT_TRUE(outcomes == expected);
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpLater) {
-    Store("old");
-    Preferences preferences;
-    preferences.Open(Profile.Path);
-    const std::string obstacle = Profile.Path + "/preferences.json.new";
-    std::filesystem::create_directory(obstacle);
-    preferences.SetString("key", "new");
-    const auto file = [&] {
-        return (std::stringstream() << std::ifstream(Profile.Path + "/preferences.json").rdbuf()).str();
+TEST_F(PreferencesTest, AWriteToAFullDiskIsReportedLeavesTheOldFileAndNoDraftAndIsMadeUpLater) {
+    const SmallDisk disk(256);
+    if (!disk.IsMounted) GTEST_SKIP() << "no file system can be mounted here";
+    const std::string profile = disk.Path + "/profile";
+    const auto file = [&](const char* name) {
+        return (std::stringstream() << std::ifstream(profile + name).rdbuf()).str();
     };
+    {
+        Preferences preferences;
+        preferences.Open(profile);
+        preferences.SetString("key", "old");
+    }
+    {
+        Preferences preferences;
+        preferences.Open(profile);
+        preferences.SetString("key", "older");
+    }
+    Preferences preferences;
+    preferences.Open(profile);
+    disk.Fill();
+    preferences.SetString("key", std::string(64 * 1024, 'n'));
 
     LogCapture log;
     EXPECT_FALSE(preferences.Save());
+    EXPECT_EQ(preferences.SaveFailure(), ENOSPC);
     EXPECT_EQ(log.Errors.size(), 1u);
-    EXPECT_THAT(file(), testing::HasSubstr("old"));
+    EXPECT_THAT(log.Errors, testing::Each(testing::HasSubstr("No space left on device")));
+    EXPECT_THAT(file("/preferences.json"), testing::HasSubstr("older"));
+    EXPECT_THAT(file("/preferences.previous.json"), testing::HasSubstr("old"));
+    for (const auto& entry : std::filesystem::directory_iterator(profile)) {
+        EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
+    }
 
-    std::filesystem::remove(obstacle);
+    disk.Free();
+    // The write that failed is made up at the end of a later frame, off the game's thread, or when asked for.
+    preferences.Step(Phase::Present);
     EXPECT_TRUE(preferences.Save());
-    EXPECT_THAT(file(), testing::HasSubstr("new"));
+    EXPECT_EQ(preferences.SaveFailure(), 0);
+    EXPECT_THAT(file("/preferences.json"), testing::HasSubstr("nnnn"));
+    EXPECT_THAT(file("/preferences.previous.json"), testing::HasSubstr("older"));
+}
+
+TEST_F(PreferencesTest, AFolderAtANameThatTheWriterUsesIsSetAsideAndTheSaveGoesOn) {
+    Store("old");
+    for (const char* name : {"lock", "preferences.json.new", "preferences.previous.json",
+                             "preferences.previous.json.new"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(Profile.Path + "/" + name);
+        Profile.Write(std::string(name) + "/inside.txt", "mine");
+        LogCapture log;
+        {
+            Preferences preferences;
+            preferences.Open(Profile.Path);
+            preferences.SetString("key", name);
+            EXPECT_TRUE(preferences.Save());
+        }
+        EXPECT_TRUE(log.Errors.empty());
+        EXPECT_EQ(Stored(), name);
+        const std::string aside = Profile.Path + "/" + name + ".damaged-1";
+        EXPECT_TRUE(std::filesystem::exists(aside + "/inside.txt"));
+        std::filesystem::remove_all(aside);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(Profile.Path + "/preferences.previous.json"));
+}
+
+TEST_F(PreferencesTest, ChangesOfOneFrameAreWrittenOnceOffTheThreadAndASaveWaitsForThem) {
+    Store("old");
+    {
+        Preferences preferences;
+        preferences.Open(Profile.Path);
+        for (int change = 0; change < 100; ++change) preferences.SetString("key", std::to_string(change));
+        preferences.Step(Phase::Present);
+        // Saving now waits for the writer rather than writing the same values again.
+        EXPECT_TRUE(preferences.Save());
+    }
+    // Had any change been written on its own, the generation before would hold the one before the last.
+    EXPECT_EQ(StoredBefore(), "old");
+    EXPECT_EQ(Stored(), "99");
+    {
+        Preferences preferences;
+        preferences.Open(Profile.Path);
+        preferences.SetString("key", "last");
+        preferences.Step(Phase::Present);
+    }  // Ending waits for the writer.
+    EXPECT_EQ(Stored(), "last");
+    EXPECT_EQ(StoredBefore(), "99");
+}
+
+TEST_F(PreferencesTest, AFileThatHasLostAKeyThatItAlwaysHoldsTakesItFromTheGenerationBefore) {
+    StoreBoth("1", "old");
+    StoreBoth("2", "new");
+    const std::string good = File();
+    for (const std::string damage : {"{}\n", "{\"other\": \"3\"}\n", "{\"kez\": \"new\", \"other\": \"3\"}\n"}) {
+        SCOPED_TRACE(damage);
+        Profile.Write("preferences.json", damage);
+        {
+            Preferences preferences;
+            preferences.SetLastingKeys({"key"});
+            preferences.Open(Profile.Path);
+            EXPECT_EQ(preferences.GetString("key"), "old");
+            EXPECT_TRUE(preferences.IsEarlier("key"));
+            EXPECT_FALSE(preferences.IsEarlier("other"));
+            EXPECT_THAT(preferences.DamagedFile(), testing::MatchesRegex(".*/preferences.json.damaged-[0-9]+"));
+            preferences.SetString("third", "3");
+        }
+        // The file that lacked it never becomes the generation before.
+        EXPECT_EQ(StoredBefore(), "old");
+        EXPECT_EQ(Stored(), "old");
+        Profile.Write("preferences.json", good);
+    }
+    // A key that is not lasting may go.
+    Profile.Write("preferences.json", "{}\n");
+    Preferences preferences;
+    preferences.Open(Profile.Path);
+    EXPECT_FALSE(preferences.Has("key"));
 }
 
 TEST_F(PreferencesTest, TheFileIsTheJsonLibrarysOwnTextAndReadsBack) {
