@@ -9,6 +9,7 @@
 
 Application::Application(const AppOptions& options) : World(options.World) {
     engine::Preferences::Get().SetEntryCheck(SaveSlot::IsUsable);
+    engine::Preferences::Get().SetLastingKeys(SaveSlot::LastingKeys());
     engine::Preferences::Get().Open(options.Profile);
     Outside.Start(options);
 }

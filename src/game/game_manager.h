@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <map>
 #include <optional>
@@ -81,9 +82,9 @@ public:
     void InitGameData();
     /// Puts a game read from the cloud in the place of the current one, and saves it.
     void RestoreGameData(cGameData backup);
-    /// Has the game saved when this frame ends.
+    /// Has the game saved when this frame ends, once however often it is asked, and written off the game's thread.
     void SaveGameData() { bSaveGameData = true; }
-    /// Saves now and gives the saved text, which is empty if the game could not be enciphered.
+    /// Saves now, waits for the disk, and gives the saved text, which is empty if the game could not be enciphered.
     std::string SaveGameDataImmeadiate();
     void SaveGameSetting();
 
@@ -97,11 +98,16 @@ public:
             RestoredSettings,
             RepairedSettings,
             SalvagedFile,  ///< The preferences file was damaged, but all that the game needs could be read from it.
+            RestoredPart,  ///< Parts of the game that the last save had lost were taken from the save before.
+            CannotSave,    ///< The disk refuses the save; the game goes on, and saves again when it can.
         } What;
         std::string CopyPath;  ///< Where the original is kept. Empty if that failed: it is then never overwritten.
         DateTime SavedAt = NeverSet;  ///< When the restored game was saved.
+        int Cause = 0;                ///< Why the disk refused, such as ENOSPC.
     };
     std::deque<SaveTrouble> SaveTroubles;
+    /// Why a save failed, for the player, in the language in force.
+    static std::string SaveFailureCause(int cause);
 
     // ---- Settings, notifications and tutorials
 
@@ -348,6 +354,11 @@ private:
     void TellRestored(SaveSlot& slot, SaveTrouble::Kind trouble, DateTime savedAt = NeverSet);
     /// Takes what could be read of a damaged saved game, and what is missing from the save before it.
     bool MendGameData(cGameData& game, std::vector<std::string>& repairs);
+    /// Gives the game the user id of the save before when its own is not one, or else a new one. True for the first.
+    static bool MendUserId(cGameData& game, const nlohmann::json& earlier, std::vector<std::string>& repairs);
+    std::string WriteGameData(bool waitForDisk);
+    /// Tells the player once that saving fails, and once it works again.
+    void WatchSaving();
     /// The player is told already of the copy at that path.
     bool IsTold(const std::string& copy) const;
     void InitDefenseDataCheck();
@@ -469,6 +480,8 @@ private:
     std::unique_ptr<SaveSlot> SettingSlot;
     bool isGameLoaded = false;
     bool bSaveGameData = false;
+    int ToldSaveFailure = 0;  ///< The cause that the player was last told of; 0 once saving works.
+    bool isSaveFailureUntold = false;
     engine::RoutineHandle Timer;
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
     RewardCallback BuyGoodsCallback;

@@ -15,6 +15,8 @@
 #include "engine/core/strings.h"
 #include "game/cheats.h"
 #include "game/save/encryption_tools.h"
+#include "foundation/localize.h"
+#include "game/save/user_id.h"
 #include "support/game_test.h"
 
 namespace {
@@ -72,12 +74,12 @@ protected:
     SaveDamage() {
         cheats::ClearStages(14);
         Hub().AddItem(IT_Gold, 1000);
-        World().Step();
+        StepToDisk();
         PassTimeTo(Day(0, 13));
         cheats::ClearStages(15);
         Hub().AddItem(IT_Gold, 5);
         Hub().PVPWin("KR", "건너", 30);
-        World().Step();
+        StepToDisk();
         Kill();
         Good = Read(Path());
         GoodEarlier = Read(Profile + "/preferences.previous.json");
@@ -335,6 +337,213 @@ TEST_F(SaveDamage, ANewGameComesOnlyWhenNoGoodCopyIsLeft) {
     EXPECT_NE(Hub().GameData.UserId, Present.UserId);
     ASSERT_FALSE(Hub().SaveTroubles.empty());
     EXPECT_EQ(Hub().SaveTroubles.back().What, GameManager::SaveTrouble::UnreadableGame);
+}
+
+/// What the game holds now, as the saved record's JSON.
+Json GameNow() {
+    return Json::parse(EncryptionTools::Open(EncryptionTools::Encrypt(GameManager::instance().GameData)));
+}
+
+bool HasTrouble(GameManager::SaveTrouble::Kind kind) {
+    return std::ranges::any_of(GameManager::instance().SaveTroubles, [&](const auto& trouble) { return trouble.What == kind; });
+}
+
+/// No draft of a write is left in the profile, nor in what it keeps.
+void ExpectNoDraft(const std::string& profile) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(profile)) {
+        EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
+    }
+}
+
+TEST_F(SaveDamage, AFileThatReadsButHasLostTheGameOrAnyOfItsEntriesTakesThemFromTheSaveBefore) {
+    using Trouble = GameManager::SaveTrouble;
+    const Json earlierGame = Json::parse(
+        EncryptionTools::Open(Json::parse(GoodEarlier)["GameData"].get<std::string>()));
+    ASSERT_NE(Game["ClearStageList"], earlierGame["ClearStageList"]);
+    struct Loss {
+        std::string Name, File;
+        std::string Member;  ///< Lost from the game; empty when the whole game is.
+    };
+    std::vector<Loss> losses;
+    Json file = File;
+    file.erase("GameData");
+    losses.push_back({"no game", file.dump(1)});
+    losses.push_back({"nothing", "{}"});
+    file["GameDatb"] = File["GameData"];
+    losses.push_back({"a key spelt otherwise", file.dump(1)});
+    for (const auto& [member, value] : Game.items()) {
+        Json game = Game;
+        game.erase(member);
+        losses.push_back({"no " + member, WithGame(game), member});
+    }
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.Name);
+        Damage({loss.Name, loss.File});
+        engine::LogCapture log;
+        Launch();
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        const Json now = GameNow();
+        if (loss.Member.empty()) {
+            Check({loss.Name, loss.File, Expect::Earlier});
+            EXPECT_TRUE(HasTrouble(Trouble::RestoredGame));
+        } else {
+            // The lost entry is the save before's, and the rest is the last save's own.
+            Check({loss.Name, loss.File, Expect::Present, "/" + loss.Member});
+            EXPECT_TRUE(HasTrouble(Trouble::RestoredPart));
+            for (const char* member : {"UserId", "ClearStageList", "PVPTrophy", "DataRecord", "ClearDefenseList"}) {
+                if (loss.Member == member) {
+                    EXPECT_EQ(now[member], earlierGame[member]);
+                }
+            }
+            if (loss.Member == "_Inventory") {
+                EXPECT_EQ(Hub().GameData.GetItemAmount(IT_Gold), Earlier.Gold);
+            }
+        }
+        EXPECT_FALSE(Hub().SaveTroubles.front().CopyPath.empty());
+        // The file that lacked it never becomes the save before; later saves keep the whole ones that the game wrote.
+        Kill();
+        EXPECT_TRUE(Read(Profile + "/preferences.previous.json") == GoodEarlier);
+        Launch();
+        Hub().AddItem(IT_Gold, 1);
+        StepToDisk();
+        Kill();
+        const Json before = Json::parse(Read(Profile + "/preferences.previous.json"));
+        ASSERT_TRUE(before.contains("GameData"));
+        EXPECT_EQ(Json::parse(EncryptionTools::Open(before["GameData"].get<std::string>()))["UserId"], Present.UserId);
+        ExpectNoDraft(Profile);
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(SaveDamage, AUserIdThatIsNoneIsTheSaveBeforesOrElseANewOne) {
+    using Trouble = GameManager::SaveTrouble;
+    const Json bad[] = {"", 5, nullptr, std::string(100'000, 'A'), "AAAA", Present.UserId + "x"};
+    for (const bool hasEarlier : {true, false}) {
+        for (const Json& id : bad) {
+            SCOPED_TRACE(fmt::format("{} with{} a save before", id.dump().substr(0, 20), hasEarlier ? "" : "out"));
+            Json game = Game;
+            game["UserId"] = id;
+            Damage({"", WithGame(game)});
+            if (!hasEarlier) std::filesystem::remove(Profile + "/preferences.previous.json");
+            Launch();
+            EXPECT_TRUE(IsUserId(Hub().GameData.UserId));
+            EXPECT_EQ(Hub().GameData.UserId == Present.UserId, hasEarlier);
+            EXPECT_TRUE(HasTrouble(hasEarlier ? Trouble::RestoredPart : Trouble::RepairedGame));
+            EXPECT_EQ(Hub().GameData.GetItemAmount(IT_Gold), Present.Gold);
+            // The repaired id is the one saved.
+            const std::string repaired = Hub().GameData.UserId;
+            Kill();
+            Launch();
+            EXPECT_EQ(Hub().GameData.UserId, repaired);
+            EXPECT_TRUE(Hub().SaveTroubles.empty());
+            Kill();
+        }
+    }
+}
+
+TEST_F(SaveDamage, ClearedStagesThatNoTableHasOrThatRepeatAreLeftOut) {
+    Json game = Game;
+    const std::vector<int> cleared = Game["ClearStageList"];
+    std::vector<int> damaged = {99999, -1, 0, 1001};
+    for (int repeat = 0; repeat < 700'000; ++repeat) damaged.push_back(cleared[repeat % cleared.size()]);
+    game["ClearStageList"] = damaged;
+    game["ClearDefenseList"] = {1001, 1001, 5, 99999};
+    Damage({"", WithGame(game)});
+    Launch();
+    EXPECT_EQ(Hub().GameData.ClearStageList, cleared);
+    EXPECT_EQ(Hub().GameData.ClearDefenseList, std::vector{1001});
+    EXPECT_TRUE(HasTrouble(GameManager::SaveTrouble::RepairedGame));
+    EXPECT_EQ(Hub().GameData.GetItemAmount(IT_Gold), Present.Gold);
+}
+
+TEST_F(SaveDamage, AFolderAtAnyNameTheGameWritesIsSetAsideAndTheGameSavesOn) {
+    // Each a folder, but where a folder belongs, a file.
+    for (const char* name : {"lock", "preferences.json.new", "preferences.previous.json",
+                             "preferences.previous.json.new", "kept", "events.log"}) {
+        SCOPED_TRACE(name);
+        const bool isFolder = std::string_view(name) != "kept";
+        // A game that needs a repair is copied to the folder of kept copies first.
+        Json game = Game;
+        game["PVPTrophy"] = -5;
+        Damage({"", WithGame(game)});
+        std::filesystem::remove_all(Profile + "/" + name);
+        const std::string inside = isFolder ? "/inside" : "";
+        Home.Write(std::string("first/") + name + inside, "mine");
+        engine::LogCapture log;
+        Launch();
+        Check({"", WithGame(game), Expect::Present, "/PVPTrophy"});
+        ASSERT_FALSE(Hub().SaveTroubles.empty());
+        EXPECT_TRUE(std::filesystem::is_regular_file(Hub().SaveTroubles.front().CopyPath));
+        Hub().AddItem(IT_Gold, 7);
+        StepToDisk();
+        Kill();
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        EXPECT_TRUE(Read(Profile + "/" + name + ".damaged-1" + inside) == "mine");
+        std::filesystem::remove_all(Profile + "/" + name + ".damaged-1");
+        Launch();
+        EXPECT_EQ(Hub().GameData.GetItemAmount(IT_Gold), Present.Gold + 7);
+        Kill();
+        ExpectNoDraft(Profile);
+    }
+}
+
+using FullDisk = GameTest;
+
+TEST_F(FullDisk, TheGameStartsTellsThatItCannotSaveLeavesNoDraftAndSavesOnceThereIsRoom) {
+    using Trouble = GameManager::SaveTrouble;
+    const SmallDisk disk(1024);
+    if (!disk.IsMounted) GTEST_SKIP() << "no file system can be mounted here";
+    Kill();
+    Profile = disk.Path + "/first";
+    Launch();
+    Hub().AddItem(IT_Gold, 1000);
+    StepToDisk();
+    const std::string saved = (std::ostringstream() << std::ifstream(Profile + "/preferences.json").rdbuf()).str();
+    const int gold = Game().GetItemAmount(IT_Gold);
+    Kill();
+
+    // It starts on the full disk, later, so that its first save holds a change, and says why nothing can be saved.
+    disk.Fill();
+    Now = Day(0, 15);
+    {
+        engine::LogCapture log;
+        Launch();
+        ASSERT_FALSE(Hub().SaveTroubles.empty());
+        EXPECT_EQ(Hub().SaveTroubles.back().What, Trouble::CannotSave);
+        EXPECT_EQ(Hub().SaveTroubles.back().Cause, ENOSPC);
+        EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold);
+        Hub().SaveTroubles.clear();
+        // Play goes on; each save fails, and the player is told once.
+        for (int kill = 0; kill < 3; ++kill) {
+            Hub().AddItem(IT_Gold, 1);
+            StepToDisk();
+        }
+        EXPECT_TRUE(Hub().SaveTroubles.empty());
+        EXPECT_THAT(log.Errors, testing::Contains(testing::HasSubstr("No space left on device")));
+    }
+    EXPECT_TRUE((std::ostringstream() << std::ifstream(Profile + "/preferences.json").rdbuf()).str() == saved);
+    ExpectNoDraft(Profile);
+
+    disk.Free();
+    Hub().AddItem(IT_Gold, 1);
+    StepToDisk();
+    EXPECT_EQ(engine::Preferences::Get().SaveFailure(), 0);
+    Kill();
+    Launch();
+    EXPECT_TRUE(Hub().SaveTroubles.empty());
+    EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold + 4);
+}
+
+using SaveFailure = GameTest;
+
+TEST_F(SaveFailure, IsToldInBothLanguages) {
+    for (const auto& [language, full] : {std::pair(eLanguageType::English, "the disk is full"),
+                                         std::pair(eLanguageType::Korean, "저장 공간이 가득 찼습니다")}) {
+        Localize::SetLanguage(language);
+        EXPECT_EQ(GameManager::SaveFailureCause(ENOSPC), full);
+        EXPECT_THAT(GameManager::SaveFailureCause(EIO), testing::HasSubstr(std::strerror(EIO)));
+    }
+    Localize::SetLanguage(eLanguageType::English);
 }
 
 using ProfileLinks = GameTest;

@@ -34,6 +34,7 @@ protected:
     }
 
     Json EarlierJson() const {
+        engine::Preferences::Get().Save();
         const Json file = Json::parse(std::ifstream(Profile + "/preferences.previous.json"));
         return Json::parse(EncryptionTools::Open(file["GameData"].get<std::string>()));
     }
@@ -48,8 +49,10 @@ protected:
         Launch();
     }
 
-    void StartFrom(const std::string& text, const char* key = "GameData") {
+    /// With no save before it, unless `withEarlier`.
+    void StartFrom(const std::string& text, const char* key = "GameData", bool withEarlier = true) {
         Kill();
+        if (!withEarlier) std::filesystem::remove(Profile + "/preferences.previous.json");
         Open();
         engine::Preferences::Get().SetString(key, text);
         Start();
@@ -97,7 +100,7 @@ TEST_F(SavedGame, IsWrittenInItsLastingForm) {
 TEST_F(SavedGame, IsTheJsonLibrarysOwnCompactText) {
     cheats::ClearStages(25);
     Hub().PVPWin("KR", "\"건너\" \\ a\xFF" "b", 50);
-    World().Step();
+    StepToDisk();
     const std::string text = ToJsonText(Game());
     EXPECT_EQ(Json::parse(text).dump(), text);
     EXPECT_THAT(text, testing::HasSubstr("\"NickName\":\"\\\"건너\\\" \\\\ a\xEF\xBF\xBD" "b\""));
@@ -137,9 +140,9 @@ TEST_F(SavedGame, ComesBackWholeAfterAKill) {
     cheats::ClearStages(12);
     Hub().AddWeapon(WT_SG2);
     Hub().PVPWin("KR", "건너", 50);
-    World().Step();
+    StepToDisk();
     Hub().EquipWeapon_PVP(WGT_SG, WT_SG2);
-    World().Step();
+    StepToDisk();
     const std::string before = ToJsonText(Game());
     Kill();
     Open();
@@ -161,7 +164,8 @@ TEST_F(SavedGame, ReadsOlderAndNewerVersions) {
     game["NewContentReward"] = false;
     game["UpdateCheck"] = "0.0.1";
     game["PlayerData"]["Exp"] = 2'000'000'000;
-    StartFrom(With(game, "/CreatedTime", "2025-06-01T00:30:00.1234567+09:00"));
+    // The version that wrote it wrote the save before it too.
+    StartFrom(With(game, "/CreatedTime", "2025-06-01T00:30:00.1234567+09:00"), "GameData", false);
 
     EXPECT_TRUE(Hub().SaveTroubles.empty());
     EXPECT_EQ(Game().UserId, userId);
@@ -194,10 +198,10 @@ TEST_F(SavedGame, AnUnreadableOneIsKeptAndTheGameStartsAnewWhenNoSaveBeforeItIsL
 TEST_F(SavedGame, AnUnreadableOneGivesWayToTheSaveBeforeIt) {
     cheats::ClearStages(7);
     Hub().AddItem(IT_Gold, 1000);
-    World().Step();
+    StepToDisk();
     const int gold = Game().GetItemAmount(IT_Gold);
     Hub().AddItem(IT_Gold, 5);
-    World().Step();
+    StepToDisk();
     const Json earlier = EarlierJson();
     ASSERT_EQ(Json::parse(EncryptionTools::Open(earlier["_Inventory"].get<std::string>()))["IT_Gold"], gold);
     const std::string good = Stored();
@@ -223,9 +227,9 @@ TEST_F(SavedGame, AnUnreadableOneGivesWayToTheSaveBeforeIt) {
 
 TEST_F(SavedGame, AFileThatCannotBeReadWholeGivesWhatStillReads) {
     Hub().AddItem(IT_Gold, 1000);
-    World().Step();
+    StepToDisk();
     Hub().AddItem(IT_Gold, 5);
-    World().Step();
+    StepToDisk();
     const int gold = Game().GetItemAmount(IT_Gold);
     Kill();
     const std::string path = Profile + "/preferences.json";
@@ -269,9 +273,9 @@ TEST_F(SavedGame, ThePlayerIsToldWhenTheFileThatHoldsItIsCutShort) {
 TEST_F(SavedGame, ABadValueIsRepairedAndTheRestOfTheGameKept) {
     cheats::ClearStages(9);
     Hub().AddItem(IT_Gold, 1000);
-    World().Step();
+    StepToDisk();
     Hub().AddItem(IT_Gold, 1);
-    World().Step();
+    StepToDisk();
     const Json game = StoredJson();
     int earlierGold = 0;  // Of the save before the last, which the cases replace in turn.
     const auto inventory = [&](const char* json) { return EncryptionTools::Seal(json); };
@@ -353,7 +357,8 @@ TEST_F(SavedGame, AnEquippedWeaponThatIsGoneBecomesAnOwnedFirstOfItsGroup) {
 }
 
 TEST_F(SavedGame, IsNeverOverwrittenWhenItCannotBeCopiedAside) {
-    Home.Write("first/kept", "a file where the folder should be");
+    const SmallDisk kept(64, Profile + "/kept", true);
+    if (!kept.IsMounted) GTEST_SKIP() << "no file system can be mounted here";
     const auto inFile = [&] {
         return Json::parse(std::ifstream(Profile + "/preferences.json"))["GameData"].get<std::string>();
     };
@@ -368,7 +373,7 @@ TEST_F(SavedGame, IsNeverOverwrittenWhenItCannotBeCopiedAside) {
         EXPECT_EQ(Game().UserId == userId, isRestored);
         Hub().AddItem(IT_Gold, 1);
         Hub().SaveGameSetting();
-        World().Step();
+        StepToDisk();
         Quit();
         EXPECT_EQ(inFile(), "damaged");
         Launch();
@@ -403,7 +408,7 @@ TEST_F(SavedGame, UnreadableSettingsAreKeptAndTheDefaultsTakeTheDevicesLanguage)
 TEST_F(SavedGame, DamagedSettingsGiveWayToTheOnesSavedBeforeOrAreRepairedOneByOne) {
     Hub().GameSettingData.BGM = 0.25f;
     Hub().SaveGameSetting();
-    World().Step();
+    StepToDisk();
     Hub().GameSettingData.SE = 0.5f;
     Hub().SaveGameSetting();
     Kill();

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "data/data_tables.h"
+#include "engine/host/preferences.h"
 #include "game/game_manager.h"
 #include "platform/stand_in/sheet.h"
 #include "platform/stand_in/stand_ins.h"
@@ -40,6 +41,13 @@ protected:
     static DateTime Day(int day, int hour, int minute = 0) {
         using namespace std::chrono;
         return local_days(year(2026) / 1 / 5) + days(day) + hours(hour) + minutes(minute);
+    }
+
+    /// Steps a frame and waits for its save to be on the disk: otherwise a save may yet be outdone by the next one
+    /// before the writer comes to it, and never become a generation of its own.
+    void StepToDisk() {
+        World().Step();
+        engine::Preferences::Get().Save();
     }
 
     /// Moves the clock while the game runs, and lets the hub's timer notice.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "support/world_test.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class FailOnLoggedError : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    MountsArePrivate();  // While the process is alone on its thread.
     engine::ReportCrashes();
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnLoggedError);
     return RUN_ALL_TESTS();

@@ -33,38 +33,12 @@ public:
     std::string Path;
 };
 
-/// A real file system of a few kilobytes, on a folder of its own, so that a disk can be full. It is mounted where only
-/// this process sees it, in a mount namespace of its own, which needs the process to be alone on its thread when the
-/// first one is made. `IsMounted` is false where the system lets no process mount one.
-class SmallDisk : public TempFolder {
-public:
-    explicit SmallDisk(int kilobytes) {
-        static const bool isPrivate = MountsArePrivate();
-        const std::string size = "size=" + std::to_string(kilobytes) + "k";
-        IsMounted = isPrivate && mount("tmpfs", Path.c_str(), "tmpfs", 0, size.c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (IsMounted) umount2(Path.c_str(), MNT_DETACH);
-    }
-
-    /// Takes all the room that is left, in one file.
-    void Fill() const {
-        const int file = open((Path + "/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        const std::string block(4096, 'f');
-        for (int written = 0; written < 1 << 16 && write(file, block.data(), block.size()) > 0; ++written) {
-        }
-        for (int written = 0; written < 1 << 12 && write(file, block.data(), 1) > 0; ++written) {
-        }
-        close(file);
-    }
-    void Free() const { std::filesystem::remove(Path + "/filler"); }
-
-    bool IsMounted = false;
-
-private:
-    static bool MountsArePrivate() {
+/// Gives the process a mount namespace of its own, once, so that what a test mounts only it sees and goes with it.
+/// Without the right to mount, a namespace of users of its own gives it, but only to a process alone on its thread:
+/// the test runner makes one before any test runs.
+inline bool MountsArePrivate() {
+    static const bool isPrivate = [] {
         if (unshare(CLONE_NEWNS) != 0) {
-            // Without the right to mount, a namespace of users of its own gives it.
             const std::string user = std::to_string(getuid()), group = std::to_string(getgid());
             if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
             std::ofstream("/proc/self/setgroups") << "deny";
@@ -72,7 +46,40 @@ private:
             std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
         }
         return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return isPrivate;
+}
+
+/// A real file system of a few kilobytes, mounted on a folder of its own, so that a disk can be full, or on a folder
+/// that is given, read-only, so that nothing can be written there. `IsMounted` is false where the system lets no
+/// process mount one.
+class SmallDisk : public TempFolder {
+public:
+    explicit SmallDisk(int kilobytes, std::string at = {}, bool readOnly = false) : At(at.empty() ? Path : at) {
+        const std::string size = "size=" + std::to_string(kilobytes) + "k";
+        std::filesystem::create_directories(At);
+        IsMounted = MountsArePrivate() &&
+                    mount("tmpfs", At.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, size.c_str()) == 0;
     }
+    ~SmallDisk() {
+        if (IsMounted) umount2(At.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+
+    /// Takes all the room that is left, in one file.
+    void Fill() const {
+        const int file = open((At + "/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        const std::string block(4096, 'f');
+        for (int written = 0; written < 1 << 16 && write(file, block.data(), block.size()) > 0; ++written) {
+        }
+        for (int written = 0; written < 1 << 12 && write(file, block.data(), 1) > 0; ++written) {
+        }
+        close(file);
+    }
+    void Free() const { std::filesystem::remove(At + "/filler"); }
+
+    const std::string At;
+    bool IsMounted = false;
 };
 
 /// Content files that exist for one test, ahead of the game's own.

@@ -363,7 +363,12 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     SaveDue = false;
-    if (!Unsaved || Profile.empty()) return true;
+    if (Profile.empty()) return true;
+    if (!Unsaved) {  // What the writer has is on the disk when this returns.
+        std::unique_lock lock(Queue);
+        Done.wait(lock, [&] { return Finished >= Requested; });
+        return FailedNumber == 0;
+    }
     const uint64_t number = Request();
     std::unique_lock lock(Queue);
     bool isWritten = false;

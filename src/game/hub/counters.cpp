@@ -31,19 +31,19 @@ bool GameManager::IsCounting() const {
 void GameManager::SetRecordData(eRecordDataType type, int value) {
     if (!IsCounting()) return;
     const int current = GetRecordData(type);
-    if (IsBestResult(type) ? value > current : value != current) {
-        GameData.SetRecordData(type, value);
-        for (const int category : PackageCategoriesOpenedBy(type, value)) {
-            engine::Preferences::Get().SetInt(engine::Format("Package_{0}", category), 0);
-        }
+    if (IsBestResult(type) ? value <= current : value == current) return;
+    GameData.SetRecordData(type, value);
+    for (const int category : PackageCategoriesOpenedBy(type, value)) {
+        engine::Preferences::Get().SetInt(engine::Format("Package_{0}", category), 0);
     }
     OnRecordChanged();
 }
 
 void GameManager::AddRecordData(eRecordDataType type, int amount) {
     if (!IsCounting()) return;
+    const int before = GetRecordData(type);
     GameData.AddRecordData(type, amount);
-    OnRecordChanged();
+    if (GetRecordData(type) != before) OnRecordChanged();
 }
 
 void GameManager::OnRecordChanged() {

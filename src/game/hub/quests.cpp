@@ -153,6 +153,9 @@ void GameManager::SetQuestCount(const QuestRows& attrList) {
 void GameManager::AdvanceQuests(const QuestRows& attrList,
                                 const std::function<int(const cQuest_Attribute&, int)>& next) {
     if (!IsCounting()) return;
+    // The missions of a battle are counted apart from the saved game: only a quest whose saved count moves, or one
+    // that is cleared, needs a save.
+    bool isChanged = false;
     for (const cQuest_Attribute* quest : attrList) {
         if (!EnabledQuestList.contains(quest->QuestIDX)) continue;
         cQuestRecord& record = GameData.QuestRecord.at(quest->QuestIDX);
@@ -161,13 +164,18 @@ void GameManager::AdvanceQuests(const QuestRows& attrList,
         if (quest->QuestCategoryType == QCT_StageQuest) {
             int& count = tempQuestDic[quest->QuestIDX];
             count = next(*quest, count);
-            if (StageQuestCheck(quest->QuestIDX)) OnClearStageQuest(quest->QuestIDX);
+            if (StageQuestCheck(quest->QuestIDX)) {
+                OnClearStageQuest(quest->QuestIDX);
+                isChanged = true;
+            }
         } else {
+            const int before = record.Count;
             record.Count = std::min(next(*quest, record.Count), record.MaxCount);
+            isChanged = isChanged || record.Count != before;
             if (record.isClear()) OnClearQuest(quest->QuestCategoryType);
         }
     }
-    SaveGameData();
+    if (isChanged) SaveGameData();
 }
 
 // ---- Claims

@@ -1,3 +1,7 @@
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
 #include "data/data_tables.h"
 #include "foundation/app_data.h"
 #include "foundation/localize.h"
@@ -16,6 +20,9 @@ using enum eRecordDataType;
 
 namespace {
 
+constexpr int CannotSaveText = 1398;
+constexpr int FullDiskText = 1380, ReadOnlyText = 1381, DiskErrorText = 1382;
+
 eLanguageType DeviceLanguageOrEnglish() {
     const auto language = engine::ParseEnum<eLanguageType>(platform::Services::Get().Device->SystemLanguage());
     const bool isOffered = language && Tables().GameOptionTable.UsableLanguageList.Find(*language);
@@ -31,7 +38,45 @@ void ApplySound(const cGameSetting& settings) {
     sound.SetMuteSE(settings.MuteSE);
 }
 
+/// The JSON object inside a saved text; a null when there is none.
+nlohmann::json RecordJson(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return nullptr;
+    try {
+        nlohmann::json json = nlohmann::json::parse(EncryptionTools::Open(*text), nullptr, false);
+        return json.is_object() ? json : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+/// The members that every saved game holds and this one has lost, put back from the save before it where that holds
+/// them. Gives their names; the text is sealed again only if any came back.
+std::vector<std::string> TakeLostMembers(std::string& text, const nlohmann::json& earlier) {
+    nlohmann::json game = RecordJson(text);
+    if (!game.is_object() || !earlier.is_object()) return {};
+    static const nlohmann::json everyMember = RecordJson(EncryptionTools::Encrypt(cGameData()));
+    std::vector<std::string> taken;
+    for (const auto& [member, value] : everyMember.items()) {
+        if (game.contains(member) || !earlier.contains(member)) continue;
+        game[member] = earlier[member];
+        taken.push_back(member);
+    }
+    if (!taken.empty()) text = EncryptionTools::Seal(game.dump());
+    return taken;
+}
+
 }  // namespace
+
+std::string GameManager::SaveFailureCause(int cause) {
+    switch (cause) {
+        case ENOSPC:
+        case EDQUOT: return Localize::Format("UI", FullDiskText);
+        case EROFS:
+        case EACCES:
+        case EPERM: return Localize::Format("UI", ReadOnlyText);
+        default: return Localize::Format("UI", DiskErrorText, std::strerror(cause));
+    }
+}
 
 // ---- Settings
 
@@ -60,7 +105,7 @@ void GameManager::LoadGameSetting() {
 }
 
 void GameManager::SaveGameSetting() {
-    SettingSlot->Write(EncryptionTools::Encrypt(GameSettingData));
+    SettingSlot->Write(EncryptionTools::Encrypt(GameSettingData), false);
 }
 
 // ---- The saved game
@@ -98,10 +143,18 @@ void GameManager::LoadGameData() {
     // A restore from the cloud loads again, and finds the profile as this run has made it.
     const bool isFirstLoad = !isGameLoaded;
     const std::string& damagedFile = engine::Preferences::Get().DamagedFile();
-    const std::string text = GameSlot->Read();
+    std::string text = GameSlot->Read();
     if (text.empty()) {
         if (isFirstLoad && !damagedFile.empty()) SaveTroubles.push_back({SaveTrouble::UnreadableGame, damagedFile});
         return CreateGameData();
+    }
+
+    // What the last save has lost of a game that still reads comes from the save before it.
+    const std::optional<std::string> earlierText = GameSlot->IsRestored() ? std::nullopt : GameSlot->ReadEarlier();
+    const nlohmann::json earlier = isFirstLoad ? RecordJson(earlierText) : nullptr;
+    const std::vector<std::string> taken = TakeLostMembers(text, earlier);
+    for (const std::string& member : taken) {
+        engine::LogWarning("The saved game had lost {}; the one saved before it is taken", member);
     }
 
     SaveRepairs repairs;
@@ -110,9 +163,16 @@ void GameManager::LoadGameData() {
         KeepAside(*GameSlot, SaveTrouble::UnreadableGame);
         return CreateGameData();
     }
+    const bool isIdTaken = MendUserId(*stored, earlier, repairs);
     const bool isMended = MendGameData(*stored, repairs);
+    const bool isPartRestored = !taken.empty() || isIdTaken;
     if (isFirstLoad && GameSlot->IsRestored()) {
         TellRestored(*GameSlot, SaveTrouble::RestoredGame, stored->LastSavedTime);
+    } else if (isPartRestored) {
+        KeepAside(*GameSlot, SaveTrouble::RestoredPart);
+        SaveRepairs ignored;
+        const auto before = EncryptionTools::Decrypt<cGameData>(*earlierText, ignored);
+        SaveTroubles.back().SavedAt = before ? before->LastSavedTime : NeverSet;
     } else if (isMended) {
         KeepAside(*GameSlot, SaveTrouble::RepairedGame);
     } else if (isFirstLoad && !damagedFile.empty() && !IsTold(damagedFile)) {
@@ -121,6 +181,17 @@ void GameManager::LoadGameData() {
     stored->CalcStatus();
     GameData = std::move(*stored);
     isGameLoaded = true;
+}
+
+bool GameManager::MendUserId(cGameData& game, const nlohmann::json& earlier, SaveRepairs& repairs) {
+    if (IsUserId(game.UserId)) return false;
+    const auto found = earlier.is_object() ? earlier.find("UserId") : earlier.end();
+    const bool isEarlierGood = found != earlier.end() && found->is_string() && IsUserId(found->get<std::string>());
+    // An id that is not one would be refused by the rooms, or shared on the board by every player who has it.
+    repairs.push_back(fmt::format("UserId {} is no user id; {}", nlohmann::json(game.UserId).dump().substr(0, 40),
+                                  isEarlierGood ? "the one saved before is taken" : "a new one is made"));
+    game.UserId = isEarlierGood ? found->get<std::string>() : NewUserId();
+    return isEarlierGood;
 }
 
 bool GameManager::IsTold(const std::string& copy) const {
@@ -197,10 +268,33 @@ void GameManager::RestoreGameData(cGameData backup) {
 }
 
 std::string GameManager::SaveGameDataImmeadiate() {
+    std::string text = WriteGameData(true);
+    WatchSaving();
+    return text;
+}
+
+std::string GameManager::WriteGameData(bool waitForDisk) {
     bSaveGameData = false;
     if (!isGameLoaded) return {};
     GameData.LastSavedTime = LocalNow();
     std::string text = EncryptionTools::Encrypt(GameData);
-    GameSlot->Write(text);
+    GameSlot->Write(text, waitForDisk);
     return text;
+}
+
+void GameManager::WatchSaving() {
+    const int failure = engine::Preferences::Get().SaveFailure();
+    if (failure != ToldSaveFailure) {
+        ToldSaveFailure = failure;
+        isSaveFailureUntold = failure != 0;
+    }
+    if (!isSaveFailureUntold) return;
+    if (IsInLobby()) {
+        OpenToast("UI", CannotSaveText, {SaveFailureCause(failure)});
+    } else if (curGameState == eGameState::None || curGameState == eGameState::Title) {  // The title tells of it.
+        SaveTroubles.push_back({.What = SaveTrouble::CannotSave, .Cause = failure});
+    } else {
+        return;  // Told once the battle is over.
+    }
+    isSaveFailureUntold = false;
 }

@@ -46,7 +46,9 @@ void GameManager::SetGameState(eGameState state, eModeType mode) {
 }
 
 void GameManager::LateUpdate() {
-    if (bSaveGameData) SaveGameDataImmeadiate();
+    // Whatever the frame changed is written once, when it ends, and the battle never waits for the disk.
+    if (bSaveGameData) WriteGameData(false);
+    WatchSaving();
 }
 
 void GameManager::OnPause(bool paused) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "data/data_tables.h"
 #include "game/save/encryption_tools.h"
@@ -92,6 +93,16 @@ void RepairStages(cGameData& game) {
         if (cleared < 0 || cleared > last) game.SetRecordData(counter, std::clamp(cleared, 0, last));
     }
     for (cAreaRewardRecord& area : game.AreaRewardRecord) area.Receive.resize(cAreaRewardRecord::SlotCount);
+
+    // A cleared stage counts once, and only if the tables have it, in its own mode.
+    for (auto [list, isDefense] : {std::pair(&game.ClearStageList, false), std::pair(&game.ClearDefenseList, true)}) {
+        std::set<int> seen;
+        std::erase_if(*list, [&](int id) {
+            const bool isKnown = (id > cGameData::DefenseStageBase) == isDefense &&
+                                 Tables().ScenarioTable.Scenario_Stage.Find(id) != nullptr;
+            return !isKnown || !seen.insert(id).second;
+        });
+    }
 }
 
 void RepairQuests(cGameData& game) {

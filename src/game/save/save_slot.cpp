@@ -31,6 +31,10 @@ bool SaveSlot::IsUsable(std::string_view key, std::string_view value) {
     }
 }
 
+std::set<std::string, std::less<>> SaveSlot::LastingKeys() {
+    return {std::string(engine::EnumName(eSaveKey::GameData)), std::string(engine::EnumName(eSaveKey::GameSetting))};
+}
+
 bool SaveSlot::IsRestored() const {
     return engine::Preferences::Get().IsEarlier(engine::EnumName(Key));
 }
@@ -45,10 +49,10 @@ std::string SaveSlot::Read() const {
     return text;
 }
 
-void SaveSlot::Write(const std::string& text) const {
+void SaveSlot::Write(const std::string& text, bool waitForDisk) const {
     if (IsFrozen || text.empty()) return;
     GameTools::SaveData(Key, text);
-    engine::Preferences::Get().Save();
+    if (waitForDisk) engine::Preferences::Get().Save();
 }
 
 std::string SaveSlot::KeepAside() {
@@ -60,7 +64,7 @@ std::string SaveSlot::KeepAside() {
         const std::string& profile = preferences.Folder();
         if (profile.empty()) throw std::runtime_error("there is no profile folder");
         const fs::path folder = fs::path(profile) / "kept";
-        fs::create_directories(folder);
+        engine::MakeFolder(folder);
         const fs::path copy = UnusedName(folder, engine::EnumName(Key));
         engine::ReplaceFile(copy, unusable.empty() ? Read() : unusable);
         engine::LogWarning("{} could not be loaded as it was; it is kept as {}", engine::EnumName(Key), copy.string());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     /// Whether a stored value can be used: the records' entries must decipher to a JSON object. Every other entry
     /// can.
     static bool IsUsable(std::string_view key, std::string_view value);
+    /// The records, which a profile never loses once it holds them.
+    static std::set<std::string, std::less<>> LastingKeys();
 
     /// Empty when nothing is stored.
     std::string Read() const;
@@ -21,8 +24,9 @@ public:
     bool IsRestored() const;
     /// The save before the last, as the profile held it at the start. Nothing when there is none.
     std::optional<std::string> ReadEarlier() const;
-    /// Writes through to the disk. An empty text, which is what a failed cipher gives, is refused.
-    void Write(const std::string& text) const;
+    /// Stores the text, and writes it to the disk now, or, unless `waitForDisk`, off the game's thread when the frame
+    /// ends. An empty text, which is what a failed cipher gives, is refused.
+    void Write(const std::string& text, bool waitForDisk = true) const;
     /// Copies the stored text, or the last one if it could not be read, to a new file in the profile and gives that
     /// file's path. If the copy fails, the path is empty and the slot is never written again.
     std::string KeepAside();

@@ -36,6 +36,17 @@ std::string NewUserId() {
     return EncryptionTools::ToBase64(bytes);
 }
 
+bool IsUserId(const std::string& text) {
+    constexpr size_t Base64Length = (GuidBytes + 2) / 3 * 4;
+    if (text.size() != Base64Length) return false;
+    try {
+        const std::string bytes = EncryptionTools::FromBase64(text);
+        return bytes.size() == GuidBytes && EncryptionTools::ToBase64(bytes) == text;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 std::string GuidText(const std::string& userId) {
     std::string bytes = BytesOf(userId);
     bytes.resize(GuidBytes);

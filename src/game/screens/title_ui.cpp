@@ -30,7 +30,7 @@ constexpr float ResumeFadeTime = 0.3f;
 constexpr int GDPRText = 3;
 constexpr int CCPAText = 455;
 /// One for each kind of trouble, in order.
-constexpr int TroubleTexts[] = {1311, 1312, 1313, 1390, 1391, 1396, 1392};
+constexpr int TroubleTexts[] = {1311, 1312, 1313, 1390, 1391, 1396, 1392, 1397, 1398};
 constexpr int CopyKeptText = 1314;
 constexpr int NoCopyText = 1315;
 constexpr int TermsAddressText = 1318;
@@ -131,16 +131,18 @@ bool TitleUI::TellSaveTrouble() {
     using Trouble = GameManager::SaveTrouble;
     const Trouble& trouble = Hub().SaveTroubles.front();
     const int text = TroubleTexts[trouble.What];
-    if (trouble.What == Trouble::RestoredGame) {
+    if (trouble.What == Trouble::RestoredGame || trouble.What == Trouble::RestoredPart) {
         TroubleText->SetLocalize(TroubleText->FileName, text, FormatDateTime(trouble.SavedAt, "%Y.%m.%d %H:%M"),
                                  AgeOf(trouble.SavedAt));
+    } else if (trouble.What == Trouble::CannotSave) {
+        TroubleText->SetLocalize(TroubleText->FileName, text, GameManager::SaveFailureCause(trouble.Cause));
     } else {
         TroubleText->SetLocalizeKey(text);
     }
     const bool isRestored = trouble.What == Trouble::RestoredGame || trouble.What == Trouble::RestoredSettings;
     if (!trouble.CopyPath.empty()) {
         TroubleCopyText->SetLocalize("UI", CopyKeptText, trouble.CopyPath);
-    } else if (isRestored) {  // The last one was not there to copy.
+    } else if (isRestored || trouble.What == Trouble::CannotSave) {  // Nothing was there to copy.
         TroubleCopyText->value("");
     } else {
         TroubleCopyText->SetLocalize("UI", NoCopyText);

@@ -27,6 +27,10 @@ constexpr uintmax_t MaxLogBytes = 256 * 1024;
 void AppendToLog(const std::string& path, const std::string& event) {
     std::error_code error;
     if (fs::is_symlink(path, error)) fs::remove(path, error);
+    try {
+        engine::ClearWay(path);  // A folder there would take every line.
+    } catch (const engine::ProfileError&) {
+    }
     if (fs::file_size(path, error) >= MaxLogBytes && !error) fs::rename(path, path + ".old", error);
     const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallClock());
     const std::string line = fmt::format("{:%F %T} {}\n", fmt::localtime(now), event);

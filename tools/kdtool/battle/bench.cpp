@@ -1,6 +1,9 @@
+#include <linux/magic.h>
 #include <malloc.h>
+#include <sys/vfs.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "battle/director/director.h"
@@ -146,6 +149,42 @@ void MeasureSimulation(const SessionOptions& options) {
     Report("sim_growth", cost(120) / few);
 }
 
+/// The step of a battle with kills, the profile on the disk of the folder that the bench runs in, and again in memory:
+/// a kill asks for a save, which the step must not wait for.
+void MeasureSaving(const SessionOptions& options) {
+    const auto isInMemory = [](const std::string& folder) {
+        struct statfs system {};
+        if (statfs(folder.c_str(), &system) != 0) Fail("cannot read the file system of {}", folder);
+        return system.f_type == TMPFS_MAGIC || system.f_type == RAMFS_MAGIC;
+    };
+    const auto stepCost = [&](const std::string& folder) {
+        std::string profile = folder + "/kdtool-saving-XXXXXX";
+        if (!mkdtemp(profile.data())) Fail("cannot make a folder in {}", folder);
+        SessionOptions here = options;
+        here.Profile = profile + "/first";
+        std::vector<double> stretches;
+        {
+            Session session(here);
+            PrepareAccount(session);
+            EndlessFight fight(session, 30, true);
+            for (int stretch = 0; stretch < MeasuredStretches; ++stretch) {
+                stretches.push_back(Milliseconds([&] { fight.Run(MeasuredSeconds); }) /
+                                    (MeasuredSeconds * options.FrameRate));
+            }
+        }
+        std::filesystem::remove_all(profile);
+        std::ranges::sort(stretches);
+        return stretches[stretches.size() / 2];
+    };
+    const std::string disk = std::filesystem::current_path(), memory = "/dev/shm";
+    if (isInMemory(disk)) Fail("{} is in memory: run the bench from a folder on a disk", disk);
+    if (!isInMemory(memory)) Fail("{} is not in memory", memory);
+    const double onDisk = stepCost(disk), inMemory = stepCost(memory);
+    Report("kill_step_us_disk", onDisk * 1000);
+    Report("kill_step_us_tmpfs", inMemory * 1000);
+    Report("kill_step_disk_over_tmpfs_percent", (onDisk / inMemory - 1) * 100);
+}
+
 void MeasureDrawing(const SessionOptions& options) {
     Session session(options);
     PrepareAccount(session);
@@ -216,6 +255,7 @@ void RunBench(const Invocation& invocation) {
     // Loading comes first, while nothing is cached.
     const std::pair<std::string_view, void (*)(const SessionOptions&)> measures[] = {{"loading", MeasureLoading},
                                                                                      {"simulation", MeasureSimulation},
+                                                                                     {"saving", MeasureSaving},
                                                                                      {"drawing", MeasureDrawing},
                                                                                      {"memory", MeasureRoundTrips},
                                                                                      {"relay", MeasureRelay},
@@ -227,7 +267,7 @@ void RunBench(const Invocation& invocation) {
 
 const Register<Subcommand> subcommand{{"bench",
                                        "Measures speed and memory, and prints a \"name: value\" line for each figure",
-                                       {{"--only", "loading, simulation, drawing, memory, relay or leaderboard", "*"}},
+                                       {{"--only", "loading, simulation, saving, drawing, memory, relay or leaderboard", "*"}},
                                        RunBench}};
 
 }  // namespace

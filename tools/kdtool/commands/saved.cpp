@@ -66,8 +66,21 @@ void DamageSave(Session& session, const Words&) {
     session.Kill();  // The profile is read again, as the next start finds it.
 }
 
+/// The file keeps reading as JSON, and the game deciphers, but it lacks that member.
+void LoseSaved(Session& session, const Words& words) {
+    engine::Preferences& preferences = engine::Preferences::Get();
+    Json game = Json::parse(EncryptionTools::Open(preferences.GetString("GameData")));
+    if (!game.contains(words[0])) Fail("the saved game holds no {}", words[0]);
+    game.erase(words[0]);
+    preferences.SetString("GameData", EncryptionTools::Seal(game.dump()));
+    preferences.Save();
+    session.Kill();
+}
+
 const Register<Command> commands{
     {"damage_save", "", "Cuts the stored game short in the file; use it between quit and launch", DamageSave},
+    {"lose_saved", "MEMBER", "Takes a member, such as ClearStageList, out of the stored game; between quit and launch",
+     LoseSaved},
     {"set_saved", "PATH VALUE", "Changes a value of the saved game, past the hub's rules", SetSaved},
     {"set_setting", "NAME VALUE", "Changes a saved setting, such as Language Korean", SetSetting},
     {"switch", "NAME VALUE", "Sets a developer switch of settings.yaml, such as bSkipTuto true, for this run",
