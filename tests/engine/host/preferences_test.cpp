@@ -68,6 +68,43 @@ protected:
         return true;
     }
 
+    /// The same, with the write handed to the writer's thread when the frame ends: a kill at each step of either
+    /// thread.
+    bool StoreOffTheThreadAndKill(const std::string& value, int steps) const {
+        const pid_t child = fork();
+        if (child == 0) {
+            ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            raise(SIGSTOP);
+            {
+                Preferences preferences;
+                preferences.Open(Profile.Path);
+                preferences.SetString("key", value);
+                preferences.Step(Phase::Present);
+            }  // Waits for the writer.
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACECLONE | PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        bool isKilled = false;
+        for (int stops = 0; stops < 100'000;) {
+            const pid_t thread = waitpid(-1, &status, __WALL);
+            if (thread < 0) break;
+            if (!WIFSTOPPED(status)) continue;  // A thread ended.
+            const int signal = WSTOPSIG(status);
+            const bool isTraceStop = signal == (SIGTRAP | 0x80) || signal == SIGTRAP || signal == SIGSTOP;
+            if (signal == (SIGTRAP | 0x80) && ++stops > steps && !isKilled) {
+                kill(child, SIGKILL);
+                isKilled = true;
+            }
+            ptrace(PTRACE_SYSCALL, thread, nullptr, isTraceStop ? 0 : signal);
+        }
+        while (waitpid(-1, &status, __WALL) > 0) {
+        }
+        return isKilled;
+    }
+
     TempFolder Profile;
 };
 
@@ -79,16 +116,21 @@ TEST_F(PreferencesTest, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewAndAWholeG
         Store(earliest);
         Store(before);
     };
-    std::set<std::pair<std::string, std::string>> outcomes;
-    reset();
-    for (int steps = 0; StoreAndKill(after, steps); ++steps) {
-        outcomes.emplace(StoredBefore(), Stored());
+    // Written on the thread that asks, or on the writer's when the frame ends.
+    for (const bool isOffTheThread : {false, true}) {
+        SCOPED_TRACE(isOffTheThread);
+        std::set<std::pair<std::string, std::string>> outcomes;
         reset();
+        for (int steps = 0; steps < 5'000; ++steps) {
+            if (!(isOffTheThread ? StoreOffTheThreadAndKill(after, steps) : StoreAndKill(after, steps))) break;
+            outcomes.emplace(StoredBefore(), Stored());
+            reset();
+        }
+        // The earlier generation is replaced first, by a link to the file that is about to be replaced.
+        const std::set<std::pair<std::string, std::string>> expected{
+            {earliest, before}, {before, before}, {before, after}};
+        EXPECT_TRUE(outcomes == expected);
     }
-    // The earlier generation is replaced first, by a link to the file that is about to be replaced.
-    const std::set<std::pair<std::string, std::string>> expected{
-        {earliest, before}, {before, before}, {before, after}};
-    EXPECT_TRUE(outcomes == expected);
 }
 
 TEST_F(PreferencesTest, AWriteToAFullDiskIsReportedLeavesTheOldFileAndNoDraftAndIsMadeUpLater) {

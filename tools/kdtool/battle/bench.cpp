@@ -29,6 +29,7 @@ constexpr int Walker = 11;
 constexpr float WarmUpSeconds = 6;
 constexpr float MeasuredSeconds = 10;
 constexpr int MeasuredStretches = 5;
+constexpr int SavingTurns = 5, SavingStretches = 3;
 constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
 constexpr int FewRelayedMatches = 250, ManyRelayedMatches = 1000;
 /// Forged connection requests, in bytes a second: the rate to withstand, and ten times as much, which is more than the
@@ -157,29 +158,37 @@ void MeasureSaving(const SessionOptions& options) {
         if (statfs(folder.c_str(), &system) != 0) Fail("cannot read the file system of {}", folder);
         return system.f_type == TMPFS_MAGIC || system.f_type == RAMFS_MAGIC;
     };
-    const auto stepCost = [&](const std::string& folder) {
+    // Stretches of one fight, and of another in the other folder, by turns: the median of each, so that a moment when
+    // the machine is busy elsewhere counts for neither.
+    const auto addStretches = [&](const std::string& folder, std::vector<double>& stretches) {
         std::string profile = folder + "/kdtool-saving-XXXXXX";
         if (!mkdtemp(profile.data())) Fail("cannot make a folder in {}", folder);
         SessionOptions here = options;
         here.Profile = profile + "/first";
-        std::vector<double> stretches;
         {
             Session session(here);
             PrepareAccount(session);
             EndlessFight fight(session, 30, true);
-            for (int stretch = 0; stretch < MeasuredStretches; ++stretch) {
+            for (int stretch = 0; stretch < SavingStretches; ++stretch) {
                 stretches.push_back(Milliseconds([&] { fight.Run(MeasuredSeconds); }) /
                                     (MeasuredSeconds * options.FrameRate));
             }
         }
         std::filesystem::remove_all(profile);
+    };
+    const auto median = [](std::vector<double> stretches) {
         std::ranges::sort(stretches);
         return stretches[stretches.size() / 2];
     };
     const std::string disk = std::filesystem::current_path(), memory = "/dev/shm";
     if (isInMemory(disk)) Fail("{} is in memory: run the bench from a folder on a disk", disk);
     if (!isInMemory(memory)) Fail("{} is not in memory", memory);
-    const double onDisk = stepCost(disk), inMemory = stepCost(memory);
+    std::vector<double> diskStretches, memoryStretches;
+    for (int turn = 0; turn < SavingTurns; ++turn) {
+        addStretches(disk, diskStretches);
+        addStretches(memory, memoryStretches);
+    }
+    const double onDisk = median(diskStretches), inMemory = median(memoryStretches);
     Report("kill_step_us_disk", onDisk * 1000);
     Report("kill_step_us_tmpfs", inMemory * 1000);
     Report("kill_step_disk_over_tmpfs_percent", (onDisk / inMemory - 1) * 100);
