@@ -446,7 +446,7 @@ private:
 
     // Counters, and the reports that only the hub makes
     bool IsCounting() const;
-    void OnRecordChanged();
+    void OnRecordChanged(bool isChanged);
     /// Adds to the counter of all modes, and to the scenario's or the online one where that is the mode.
     void AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount);
     void ReportThreshold(eUserActionType action, int reached);

@@ -519,7 +519,8 @@ TEST_F(FullDisk, TheGameStartsTellsThatItCannotSaveLeavesNoDraftAndSavesOnceTher
             StepToDisk();
         }
         EXPECT_TRUE(Hub().SaveTroubles.empty());
-        EXPECT_THAT(log.Errors, testing::Contains(testing::HasSubstr("No space left on device")));
+        EXPECT_TRUE(log.Errors.empty());
+        EXPECT_THAT(log.Others, testing::Contains(testing::HasSubstr("No space left on device")));
     }
     EXPECT_TRUE((std::ostringstream() << std::ifstream(Profile + "/preferences.json").rdbuf()).str() == saved);
     ExpectNoDraft(Profile);

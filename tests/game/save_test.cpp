@@ -136,6 +136,23 @@ TEST_F(SavedGame, ShowsEveryChangeToAQuestSinceTheLastSave) {
     }
 }
 
+TEST_F(SavedGame, IsWrittenOnlyWhenAFrameChangedWhatItHolds) {
+    Hub().SetGameState(eGameState::PVE);
+    StepToDisk();
+    const std::string before = Stored();
+    // A later frame, whose save would hold a later time, in which nothing that is saved moves.
+    World().SetWallClock(ToInstant(Day(0, 12, 30)));
+    Hub().SetRecordData(RDT_Battle_MaxTrophy, -1);
+    Hub().AddRecordData(RDT_All_KillCount, 0);
+    StepToDisk();
+    EXPECT_EQ(Stored(), before);
+    Hub().AddRecordData(RDT_All_KillCount, 1);
+    Hub().AddRecordData(RDT_All_KillCount, 1);
+    StepToDisk();
+    EXPECT_NE(Stored(), before);
+    EXPECT_EQ(StoredJson()["DataRecord"]["RDT_All_KillCount"], 2);
+}
+
 TEST_F(SavedGame, ComesBackWholeAfterAKill) {
     cheats::ClearStages(12);
     Hub().AddWeapon(WT_SG2);

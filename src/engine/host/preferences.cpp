@@ -411,7 +411,8 @@ bool Preferences::WriteNumbered(uint64_t number, const std::string& text) {
     try {
         Write(text);
     } catch (const ProfileError& error) {
-        LogError("{}", error.what());
+        // Not a fault of the game: the owner tells the player, and the next change is written again.
+        LogWarning("{}", error.what());
         failure = error.Code == 0 ? EIO : error.Code;
     }
     const std::lock_guard lock(Queue);

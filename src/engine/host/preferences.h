@@ -68,8 +68,8 @@ public:
     void DeleteAll();
 
     /// Writes the changes now, and waits for them, and for any write under way, to be on the disk; otherwise they are
-    /// written off the game's thread when the frame ends, once however many changes the frame made. A write that fails is logged, leaves the old
-    /// file whole and no draft beside it, and gives false.
+    /// written off the game's thread when the frame ends, once however many changes the frame made. A write that
+    /// fails is logged as a warning, leaves the old file whole and no draft beside it, and gives false.
     bool Save();
     /// Why the last write failed, such as ENOSPC; 0 once one succeeds again.
     int SaveFailure() const;

@@ -31,24 +31,29 @@ bool GameManager::IsCounting() const {
 void GameManager::SetRecordData(eRecordDataType type, int value) {
     if (!IsCounting()) return;
     const int current = GetRecordData(type);
-    if (IsBestResult(type) ? value <= current : value == current) return;
-    GameData.SetRecordData(type, value);
-    for (const int category : PackageCategoriesOpenedBy(type, value)) {
-        engine::Preferences::Get().SetInt(engine::Format("Package_{0}", category), 0);
+    const bool isChanged = IsBestResult(type) ? value > current : value != current;
+    if (isChanged) {
+        GameData.SetRecordData(type, value);
+        for (const int category : PackageCategoriesOpenedBy(type, value)) {
+            engine::Preferences::Get().SetInt(engine::Format("Package_{0}", category), 0);
+        }
     }
-    OnRecordChanged();
+    OnRecordChanged(isChanged);
 }
 
 void GameManager::AddRecordData(eRecordDataType type, int amount) {
     if (!IsCounting()) return;
     const int before = GetRecordData(type);
     GameData.AddRecordData(type, amount);
-    if (GetRecordData(type) != before) OnRecordChanged();
+    OnRecordChanged(GetRecordData(type) != before);
 }
 
-void GameManager::OnRecordChanged() {
-    if (curGameState == eGameState::MainLobby) EnableEventQeust();
-    SaveGameData();
+void GameManager::OnRecordChanged(bool isChanged) {
+    // In the lobby the event quests may open, which the save keeps. Elsewhere only a counter that moved needs a save:
+    // a kill counts several that may not.
+    const bool isInLobby = curGameState == eGameState::MainLobby;
+    if (isInLobby) EnableEventQeust();
+    if (isChanged || isInLobby) SaveGameData();
 }
 
 void GameManager::AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount) {

@@ -158,8 +158,8 @@ TEST_F(PreferencesTest, AWriteToAFullDiskIsReportedLeavesTheOldFileAndNoDraftAnd
     LogCapture log;
     EXPECT_FALSE(preferences.Save());
     EXPECT_EQ(preferences.SaveFailure(), ENOSPC);
-    EXPECT_EQ(log.Errors.size(), 1u);
-    EXPECT_THAT(log.Errors, testing::Each(testing::HasSubstr("No space left on device")));
+    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_THAT(log.Others, testing::Contains(testing::HasSubstr("No space left on device")));
     EXPECT_THAT(file("/preferences.json"), testing::HasSubstr("older"));
     EXPECT_THAT(file("/preferences.previous.json"), testing::HasSubstr("old"));
     for (const auto& entry : std::filesystem::directory_iterator(profile)) {
