@@ -105,7 +105,7 @@ void GameManager::LoadGameSetting() {
 }
 
 void GameManager::SaveGameSetting() {
-    SettingSlot->Write(EncryptionTools::Encrypt(GameSettingData), false);
+    SettingSlot->Write(EncryptionTools::Encrypt(GameSettingData));
 }
 
 // ---- The saved game
