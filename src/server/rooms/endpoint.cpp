@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <enet/time.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <zlib.h>
 
@@ -155,19 +156,26 @@ public:
 };
 
 /// Ends the first connection that has been silent too long, which a freeze or a crash at the other end leaves behind.
-/// A peer that is back from a freeze hears that it was dropped, and so knows it at once too.
+/// A peer that is back from a freeze hears that it was dropped, and so knows it at once too. Only what has been read
+/// counts: while datagrams still wait in the socket, as they do when this end is late itself, nobody is judged.
 std::optional<Endpoint::Event> Endpoint::EndSilence() {
     const enet_uint32 now = enet_time_get();
     if (ENET_TIME_DIFFERENCE(now, LastSilenceCheck) < static_cast<enet_uint32>(limits::SilenceCheckMs)) return {};
+    pollfd socket{.fd = Host->socket, .events = POLLIN};
+    if (poll(&socket, 1, 0) > 0) return {};
     LastSilenceCheck = now;
     for (size_t index = 0; index < Host->peerCount; ++index) {
         const ENetPeer& peer = Host->peers[index];
         if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
         const enet_uint32 heard =
             ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
-        if (ENET_TIME_DIFFERENCE(now, heard) < static_cast<enet_uint32>(limits::SilenceMs)) continue;
+        const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, heard);
+        const bool away = Admission && silence >= static_cast<enet_uint32>(limits::AwayMs);
+        if (silence < static_cast<enet_uint32>(limits::SilenceMs) && away == Away[index]) continue;
         LastSilenceCheck = 0;  // Others may be due as well.
-        return Cut(static_cast<int>(index));
+        if (silence >= static_cast<enet_uint32>(limits::SilenceMs)) return Cut(static_cast<int>(index));
+        Away[index] = away;
+        return Event{away ? Event::Kinds::Away : Event::Kinds::Back, static_cast<int>(index)};
     }
     return {};
 }
@@ -177,7 +185,8 @@ Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKe
       Keys(std::move(keys)),
       Known(known),
       Channels(host->peerCount),
-      ConnectedAt(host->peerCount) {
+      ConnectedAt(host->peerCount),
+      Away(host->peerCount) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
@@ -195,6 +204,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
     using Kinds = Event::Kinds;
     const int peer = static_cast<int>(event.peer - Host->peers);
     std::optional<Channel>& channel = Channels[peer];
+    if (event.type != ENET_EVENT_TYPE_RECEIVE) Away[peer] = false;
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         if (Keys) channel.reset();  // The next client to get this place begins afresh; a game's end keeps its verdict.
         return Event{Kinds::Disconnected, peer};
@@ -225,6 +235,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
 
 Endpoint::Event Endpoint::Cut(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
+    Away[peer] = false;
     if (Keys) Channels[peer].reset();
     return {Event::Kinds::Disconnected, peer};
 }
@@ -297,7 +308,7 @@ std::optional<Endpoint::Event> Endpoint::TakePending() {
     while (enet_host_check_events(Host.get(), &event) > 0) {
         if (std::optional<Event> translated = Translate(event)) return translated;
     }
-    return EndSilence();
+    return {};
 }
 
 void Endpoint::Send(int peer, std::string_view bytes) {
@@ -318,6 +329,7 @@ void Endpoint::Send(int peer, std::string_view bytes) {
 
 void Endpoint::Drop(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
+    Away[peer] = false;
 }
 
 void Endpoint::Close(int peer) {

@@ -17,15 +17,19 @@ namespace rooms {
 /// How long a connection may take over each step, and how many one endpoint holds. They are tuned together.
 namespace limits {
 // A crashed or stalled peer says nothing, like a cut line: silence is all there is to go by. Both ends ping while they
-// have nothing else to say, so a working line, even a poor one, is never silent for long; and a short limit leaves most
-// of the ten seconds that an opponent is waited for to his coming back.
+// have nothing else to say, so a working line, even a poor one, is never silent for long.
 inline constexpr int PingMs = 250;
-/// A connection that has heard nothing from the other end for this long is over.
-inline constexpr int SilenceMs = 2000;
+/// A connection that has heard nothing from the other end for this long is told of as away, so that the other player
+/// knows soon; it goes on as before once the other end is heard again.
+inline constexpr int AwayMs = 2000;
+/// A connection that has heard nothing from the other end for this long is over. A game that stalls for a few seconds,
+/// or a relay that is late on a busy machine, keeps its connection; the rest of the ten seconds that an opponent is
+/// waited for is left to his coming back.
+inline constexpr int SilenceMs = 6000;
 inline constexpr int SilenceCheckMs = 50;
 /// The library's own limit on a message that is never acknowledged. Beyond the silence, it only ends a connection
-/// whose peer answers but never takes a message, and it must outlast the resends on a lossy line.
-inline constexpr int AcknowledgeMs = 5000;
+/// whose peer answers but never takes a message, and it must outlast both the silence and the resends on a lossy line.
+inline constexpr int AcknowledgeMs = 10000;
 /// A caller that has not confirmed its connection within this time is given up. A real one takes a round trip.
 inline constexpr int HandshakeMs = 2000;
 /// A client that has been connected this long without a word from it is dropped; its first word is its hello.
@@ -41,8 +45,9 @@ inline constexpr int PerAddress = 4;
 class Endpoint {
 public:
     struct Event {
-        /// Disconnected also ends a connection that has been silent too long.
-        enum class Kinds { Connected, Received, Disconnected } Kind;
+        /// Disconnected also ends a connection that has been silent too long. On a listening endpoint, Away tells of
+        /// a connection that has been silent for a while, and Back of one heard again after it.
+        enum class Kinds { Connected, Received, Disconnected, Away, Back } Kind;
         int Peer = 0;
         std::string Bytes;  ///< What was received, or for a connection the address that it comes from.
     };
@@ -93,6 +98,7 @@ private:
     Event Cut(int peer);
     void Put(int peer, const std::vector<std::string>& packets);
     void Put(int peer, _ENetPacket* packet);
+    /// Looks for silent connections, once all that has come has been read.
     std::optional<Event> EndSilence();
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
@@ -101,6 +107,7 @@ private:
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.
     std::vector<uint32_t> ConnectedAt;             ///< Milliseconds of the library's clock, by peer.
+    std::vector<bool> Away;                        ///< Told of as away, by peer.
     uint32_t LastSilenceCheck = 0;
 };
 

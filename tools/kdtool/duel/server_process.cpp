@@ -70,6 +70,10 @@ void ServerProcess::Start() {
     close(output[0]);
 }
 
+void ServerProcess::Signal(int signal) const {
+    if (Process != 0) kill(Process, signal);
+}
+
 bool ServerProcess::IsRunning() {
     if (Process != 0 && waitpid(Process, nullptr, WNOHANG) != 0) Process = 0;
     return Process != 0;

@@ -27,6 +27,8 @@ public:
     void Start();
     /// As a crash would: no chance to say goodbye to anyone.
     void Kill() { KillProcess(Process); }
+    /// Sends it a signal, such as SIGSTOP, while it runs.
+    void Signal(int signal) const;
 
     int Port() const { return OwnPort; }
     /// False once it has ended, for whatever reason.
