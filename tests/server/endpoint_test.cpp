@@ -103,5 +103,42 @@ TEST(EndpointTest, AnEndpointThatIsLateItselfTellsOfNobodyForIt) {
     }
 }
 
+TEST(EndpointTest, EverythingArrivesInOrderWhetherAcknowledgedWithAnAnswerOrAlone) {
+    Line line;
+    Endpoint other = Endpoint::Connect("127.0.0.1", line.server.Port());
+    constexpr int Messages = 300;
+    std::vector<std::string> atServer[2], echoed;
+    int sent = 0;
+    for (const auto limit = Clock::now() + std::chrono::seconds(30);
+         Clock::now() < limit && (echoed.size() < Messages || atServer[1].size() < Messages);) {
+        if (sent < Messages) {
+            // The server answers the first game's messages, and never says a word to the second.
+            line.client.Send(0, std::to_string(sent));
+            other.Send(0, std::to_string(sent));
+            ++sent;
+        }
+        if (auto event = line.client.Poll(0); event && event->Kind == Kinds::Received) echoed.push_back(event->Bytes);
+        other.Poll(0);
+        for (auto event = line.server.Poll(1); event; event = line.server.TakePending()) {
+            ASSERT_NE(event->Kind, Kinds::Disconnected);
+            if (event->Kind != Kinds::Received) continue;
+            atServer[event->Peer].push_back(event->Bytes);
+            if (event->Peer == 0) line.server.Send(0, event->Bytes);
+        }
+    }
+    std::vector<std::string> expected;
+    for (int message = 0; message < Messages; ++message) expected.push_back(std::to_string(message));
+    EXPECT_EQ(atServer[0], expected);
+    EXPECT_EQ(atServer[1], expected);
+    EXPECT_EQ(echoed, expected);
+    // Had any acknowledgement been lost, its message would be sent again until the connection gave up.
+    for (const auto end = Clock::now() + std::chrono::milliseconds(limits::AcknowledgeMs + 1000); Clock::now() < end;) {
+        for (Endpoint* endpoint : {&line.server, &line.client, &other}) {
+            const std::optional<Endpoint::Event> event = endpoint->Poll(1);
+            ASSERT_FALSE(event && event->Kind == Kinds::Disconnected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rooms

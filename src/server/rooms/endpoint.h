@@ -30,6 +30,10 @@ inline constexpr int SilenceCheckMs = 50;
 /// The library's own limit on a message that is never acknowledged. Beyond the silence, it only ends a connection
 /// whose peer answers but never takes a message, and it must outlast both the silence and the resends on a lossy line.
 inline constexpr int AcknowledgeMs = 10000;
+/// What acknowledges the messages that have come stays back for up to this long, or until a message to their sender is
+/// queued, so that it mostly leaves with one rather than in a datagram of its own: alone, the acknowledgements were
+/// nearly half of what the relay sent. It is well within the time after which the other end sends a message again.
+inline constexpr int AcknowledgeDelayMs = 10;
 /// A caller that has not confirmed its connection within this time is given up. A real one takes a round trip.
 inline constexpr int HandshakeMs = 2000;
 /// A client that has been connected this long without a word from it is dropped; its first word is its hello.
@@ -84,11 +88,15 @@ public:
 
     int Port() const;
     int PeerCount() const;
+    /// Datagrams that have left and come through the socket, for measuring.
+    uint32_t DatagramsSent() const;
+    uint32_t DatagramsReceived() const;
     /// For watching many endpoints at once: it is readable when a datagram has come.
     int Descriptor() const;
 
 private:
     class Door;
+    struct Stashes;
 
     Endpoint(_ENetHost* host, int mostPeers, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known);
 
@@ -98,6 +106,13 @@ private:
     Event Cut(int peer);
     void Put(int peer, const std::vector<std::string>& packets);
     void Put(int peer, _ENetPacket* packet);
+    /// Sees each datagram as it comes, before the library takes it.
+    static int Intercept(_ENetHost* host, _ENetEvent* event);
+    /// Keeps back what acknowledges that peer's messages, while acknowledgements are delayed.
+    void Stash(int peer);
+    /// Puts back what was kept back for that peer, for the next poll to send.
+    void Unstash(int peer);
+    void UnstashOld();
     /// Looks for silent connections, once all that has come has been read.
     std::optional<Event> EndSilence();
 
@@ -108,7 +123,9 @@ private:
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.
     std::vector<uint32_t> ConnectedAt;             ///< Milliseconds of the library's clock, by peer.
     std::vector<bool> Away;                        ///< Told of as away, by peer.
+    std::unique_ptr<Stashes> Held;
     uint32_t LastSilenceCheck = 0;
+    int LastCame = -1;  ///< The peer whose datagram came last while the socket is being read.
 };
 
 }  // namespace rooms

@@ -194,9 +194,14 @@ void MeasureRoundTrips(const SessionOptions& options) {
 }
 
 void MeasureRelay(const SessionOptions&) {
-    Report("relay_p99_ms", MeasureRelayLoad(FewRelayedMatches).P99Ms);
+    const RelayLoad few = MeasureRelayLoad(FewRelayedMatches);
+    Report("relay_p99_ms", few.P99Ms);
+    Report("relay_server_datagrams_per_message", few.ServerDatagramsPerMessage);
+    Report("relay_client_datagrams_per_message", few.ClientDatagramsPerMessage);
     const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
     Report("relay_p99_ms_1000", many.P99Ms);
+    Report("relay_server_datagrams_per_message_1000", many.ServerDatagramsPerMessage);
+    Report("relay_client_datagrams_per_message_1000", many.ClientDatagramsPerMessage);
     Report("relay_rss_mb_1000", many.ResidentMb);
     Report("relay_rss_mb_after_close", many.AfterCloseMb);
     for (const auto& [name, rate] :

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -59,6 +60,7 @@ public:
         if (!hasMail && Sent == sentBefore) return;
         for (auto event = Socket.Poll(0); event; event = Socket.TakePending()) {
             const rooms::Notice notice = Decode(*event);
+            ++Messages;
             if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
                 delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
             }
@@ -66,6 +68,11 @@ public:
     }
 
     void KeepAlive() { Socket.Poll(0); }
+    /// Messages that have come, and the datagrams that have come and gone.
+    std::array<double, 3> Traffic() const {
+        return {static_cast<double>(Messages), static_cast<double>(Socket.DatagramsReceived()),
+                static_cast<double>(Socket.DatagramsSent())};
+    }
     /// Ends the connection at once, as a game that quits does.
     void Quit() { Socket.Drop(0); }
     int Descriptor() const { return Socket.Descriptor(); }
@@ -103,7 +110,18 @@ private:
     /// together would save in the same few milliseconds, 2,000 at once, a burst that no real set of matches makes.
     int SaveShift;
     int Sent = 0;
+    int Messages = 0;
 };
+
+/// Of all clients: messages that came, datagrams that came and datagrams that went.
+std::array<double, 3> Traffic(const std::vector<LoadClient>& clients) {
+    std::array<double, 3> sum{};
+    for (const LoadClient& client : clients) {
+        const std::array<double, 3> own = client.Traffic();
+        for (size_t index = 0; index < sum.size(); ++index) sum[index] += own[index];
+    }
+    return sum;
+}
 
 double Measure(std::vector<LoadClient>& clients) {
     constexpr int Threads = 8;
@@ -152,7 +170,12 @@ RelayLoad MeasureRelayLoad(int matches) {
             clients.emplace_back(server.Port(), number);
             for (LoadClient& client : clients) client.KeepAlive();
         }
+        const std::array<double, 3> before = Traffic(clients);
         load.P99Ms = Measure(clients);
+        const std::array<double, 3> after = Traffic(clients);
+        const double messages = std::max(after[0] - before[0], 1.0);
+        load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
+        load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
         load.ResidentMb = server.ResidentMegabytes();
         for (LoadClient& client : clients) client.Quit();
     }
