@@ -91,7 +91,7 @@ TEST(EndpointTest, AnEndpointThatIsLateItselfTellsOfNobodyForIt) {
     ServeBoth(line.server, line.client, Kinds::Disconnected, std::chrono::milliseconds(500));
     // The relay is held up while the game goes on talking, as on a machine whose cores are all taken. What the game
     // said meanwhile waits in the socket, and is read before anyone is judged.
-    for (const auto end = Clock::now() + std::chrono::milliseconds(limits::AwayMs * 2); Clock::now() < end;) {
+    for (const auto end = Clock::now() + std::chrono::milliseconds(limits::AwayMs + 1500); Clock::now() < end;) {
         line.client.Send(0, "still here");
         line.client.Poll(50);
     }
