@@ -4,6 +4,7 @@
 
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
+#include "engine/render/finishing.h"
 #include "engine/render/frame.h"
 #include "engine/render/gpu/baked_scenery.h"
 #include "engine/render/scenery.h"
@@ -41,6 +42,7 @@ void Begin(gl::Program& shader, const DrawList& list) {
     shader.Set("uHorizon", list.Light.Horizon.Rgb());
     shader.Set("uSunGlow", list.Light.SunGlow.Rgb());
     shader.Set("uFogDensity", 1 / list.Light.FogDistance);
+    SetFinishing(shader);
 }
 
 /// Hands the shader the lights that shine most strongly on a box.
@@ -184,10 +186,10 @@ void Painter::DrawSprites(DrawList& list) {
     Sprites.Draw();
 }
 
-void Painter::Finish(const gl::Target& picture, float grey, bool softenEdges) {
+void Painter::Finish(const gl::Target& picture, bool softenEdges) {
     Shader& shader = softenEdges ? SofteningShader : FinishShader;
     shader.Use();
-    shader.Set("uGrey", grey);
+    SetFinishing(shader);
     shader.Set("uTexel", 1.f / Vec2(picture.Width, picture.Height));
     picture.BindTexture(PatternUnit);
     gl::SetState(gl::Blend::Off, gl::Depth::Off, gl::Cull::Off);

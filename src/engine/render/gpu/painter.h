@@ -20,8 +20,8 @@ public:
     /// Fills what the solids have left empty.
     void DrawSky(const DrawList& list);
     void DrawTranslucent(DrawList& list);
-    /// Stretches the 3D picture over the present target.
-    void Finish(const gl::Target& picture, float grey, bool softenEdges);
+    /// Stretches the 3D picture over the present target, and finishes it.
+    void Finish(const gl::Target& picture, bool softenEdges);
 
 private:
     Painter();
