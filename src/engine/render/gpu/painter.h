@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ private:
         explicit Shader(const shaders::Sources& sources) : Program(sources.Vertex, sources.Fragment) {}
     };
 
-    Shader SceneryShader, MeshShader, SkyShader, SpriteShader, FinishShader, SofteningShader;
+    std::vector<std::unique_ptr<Shader>> SceneryShaders;  ///< By their features.
+    Shader MeshShader, SkyShader, SpriteShader, FinishShader, SofteningShader;
     gl::TextureArray SurfaceTextures, Pictures;
     std::vector<bool> IsSurfacePainted;
     std::map<std::string, int> PictureLayers;

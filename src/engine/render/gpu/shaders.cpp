@@ -67,7 +67,7 @@ void main() {
 
 }  // namespace
 
-Sources Scenery() {
+Sources Scenery(int features) {
     return {Common + ModelAttributes + R"(
 layout(location = 4) in vec2 aLightmapUv;
 layout(location = 5) in vec3 aLight;
@@ -87,7 +87,9 @@ void main() {
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 }
 )",
-            Common + FinishingShader() + R"(
+            fmt::format("const bool LitByLights = {}, Mirrors = {}, FacesSun = {};\n", (features & LitByLights) != 0,
+                        (features & Mirrors) != 0, (features & FacesSun) != 0) +
+                Common + FinishingShader() + R"(
 uniform sampler2DArray uSurfaces;
 uniform sampler2D uLightmap;
 uniform sampler2DShadow uShadowMap;
@@ -100,16 +102,20 @@ void main() {
     const float Sharpening = -1.0;  // Floors are seen at a slant, and would blur.
     vec4 detail = texture(uSurfaces, vSurface.xyz, Sharpening);
     vec3 paint = vColor.rgb * detail.rgb * 2.0;
-    float sunShare = texture(uShadowMap, vShadow) * sqrt(max(dot(vNormal, uToSun), 0.0));
-    vec3 light = texture(uLightmap, vLightmapUv).rgb * vLight + uSun * sunShare + PointLights(vPosition, vNormal);
+    vec3 light = texture(uLightmap, vLightmapUv).rgb * vLight;
+    if (FacesSun) light += uSun * texture(uShadowMap, vShadow) * sqrt(max(dot(vNormal, uToSun), 0.0));
+    if (LitByLights) light += PointLights(vPosition, vNormal);
     light *= 1.3 / (1.0 + 0.3 * light);  // Strong light levels off, so that pale walls keep their detail.
 
     vec3 sight = vPosition - uEye;
     float range = length(sight);
     sight /= range;
-    float glancing = 1.0 - abs(dot(sight, vNormal));
-    float mirrored = vSurface.w * (0.2 + 0.8 * glancing * glancing) * detail.g * 1.6;
-    vec3 color = mix(paint * light, SkyColor(reflect(sight, vNormal)), mirrored);
+    vec3 color = paint * light;
+    if (Mirrors) {
+        float glancing = 1.0 - abs(dot(sight, vNormal));
+        float mirrored = vSurface.w * (0.2 + 0.8 * glancing * glancing) * detail.g * 1.6;
+        color = mix(color, SkyColor(reflect(sight, vNormal)), mirrored);
+    }
 
     float clearness = Clearness(range);
     color = mix(mix(Haze(sight), color, clearness), paint, vColor.a * sqrt(clearness));
