@@ -11,8 +11,9 @@ namespace engine {
 class Object;
 }
 
-// A frame is the cameras in order of depth, at most Device::MaxRenderHeight rows high, then the grey effect, then the
-// overlay at full size.
+// A frame is the cameras in order of depth, at most Device::MaxRenderHeight rows high, then the grey effect and the
+// vignette, then the overlay at full size. When the 3D picture needs neither stretching nor softening, the cameras draw
+// straight into the output and their shaders finish each pixel themselves.
 namespace render {
 
 struct View;
