@@ -262,7 +262,6 @@ int main(int argc, char** argv) {
     glUniform3fv(glGetUniformLocation(program, "uToSun"), 1, &glm::normalize(glm::vec3(0.4f, 0.7f, -0.6f))[0]);
     const GLint bones = glGetUniformLocation(program, "uBones");
     const size_t perFigure = mesh.FigureIndices / Figures;
-    std::vector<uint8_t> pixels(size_t(width) * height * 4);
 
     int frame = 0;
     const auto draw = [&] {
@@ -284,7 +283,7 @@ int main(int argc, char** argv) {
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first * sizeof(uint32_t)));
         }
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glFinish();
         ++frame;
     };
     for (int i = 0; i < WarmUpFrames; ++i) draw();

@@ -187,6 +187,13 @@ void SetFinishing(gl::Program& program) {
     program.Set("uFinishing", finishing);
 }
 
+void DrawOffscreen(int width, int height) {
+    OpenDevice();
+    const gl::Target& output = Sized(Targets::Get().Captured, width, height, Kind::Color);
+    Draw(width, height, [&] { output.Activate(); });
+    gl::Finish();
+}
+
 FrameStatistics LastFrame() {
     return lastFrame;
 }

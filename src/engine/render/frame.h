@@ -33,6 +33,9 @@ void OpenDevice();
 void DrawFrame(int width, int height);
 /// Draws the current world into a picture.
 Image CaptureFrame(int width, int height);
+/// Draws the current world off screen and waits until the device has finished, as a frame for the window would be,
+/// but reads nothing back.
+void DrawOffscreen(int width, int height);
 
 struct FrameStatistics {
     int Triangles = 0;

@@ -225,7 +225,7 @@ void MeasureDrawing(const SessionOptions& options) {
         const double cpu = CpuMilliseconds();
         frames.Wall.push_back(Milliseconds([&] {
             fight.Step();
-            Draw(session);
+            render::DrawOffscreen(int(session.ScreenSize.x), int(session.ScreenSize.y));
         }));
         frames.Cpu.push_back(CpuMilliseconds() - cpu);
         most.DrawCalls = std::max(most.DrawCalls, render::LastFrame().DrawCalls);
