@@ -45,9 +45,11 @@ void GAMEPLAY_UI_Script::Update() {
 
 float GAMEPLAY_UI_Script::ShowHealth(const Image& gauge, const Image& trail, const Text& figures,
                                      const PLAYER_Script& player) {
-    trail->Fill = engine::Lerp(trail->Fill, gauge->Fill, TrailRate * Delta());
     figures->SetText(fmt::format("{} / {}", player.Player_HP_Now, player.Player_HP_Max));
-    return gauge->Fill = Share(player.Player_HP_Now, player.Player_HP_Max);
+    gauge->Fill = Share(player.Player_HP_Now, player.Player_HP_Max);
+    // The trail shows a loss as it happens; a fighter who is down is drawn empty at once, as his figures read.
+    trail->Fill = player.Player_HP_Now <= 0 ? 0 : engine::Lerp(trail->Fill, gauge->Fill, TrailRate * Delta());
+    return gauge->Fill;
 }
 
 void GAMEPLAY_UI_Script::ShowHitPoints() {
