@@ -2,6 +2,9 @@ enable_testing()
 include(GoogleTest)
 
 function(kd_tests name)
+    if(NOT TARGET lib_tests)
+        return()
+    endif()
     kd_program(${name} tests/support/main.cpp ${ARGN})
     target_link_libraries(${name} PRIVATE lib_tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
