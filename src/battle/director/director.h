@@ -158,6 +158,9 @@ public:
     bool Zombie_Die_Operation_Check = false;  ///< A kill happened in this frame.
     LAST_SHOT_TYPE Last_Shot_Type = LAST_SHOT_TYPE::NONE;
 
+    /// Kills toward the stage's goal and the goal, where the stage is won by a number of kills.
+    std::optional<std::pair<int, int>> KillGoalProgress() const;
+
     // ---- The online match (match*.cpp)
 
     /// For the reconnect and disconnection panels: the match is lost, and its result follows.

@@ -37,6 +37,7 @@ void GAMEPLAY_UI_Script::Update() {
     } else {
         if (IsDefenseBattle()) ShowWave();
         if (IsTimed()) ShowTime();
+        if (Kill_Goal_UI_OJ->IsActiveSelf()) ShowKillGoal();
         if (GamePlay_Script->SCENARIO_TYPE == eScenarioStageType::SST_Boss) ShowBoss();
     }
     ShowFrameRate();
@@ -86,6 +87,11 @@ void GAMEPLAY_UI_Script::ShowItems() const {
     ShowCoolDown(ActiveSkill_Gauge_Img, player.ActiveSkill_CoolTime_Gauge);
     Recovery_Get_Num_Text->SetText(fmt::format("x{}", player.Recovery_Item_Count));
     Grenade_Get_Num_Text->SetText(fmt::format("x{}", player.Grenade_Item_Count));
+}
+
+void GAMEPLAY_UI_Script::ShowKillGoal() const {
+    if (const auto progress = GamePlay_Script->KillGoalProgress())
+        Kill_Goal_Text->SetText(fmt::format("{} / {}", progress->first, progress->second));
 }
 
 void GAMEPLAY_UI_Script::ShowTime() const {
