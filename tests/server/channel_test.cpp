@@ -234,6 +234,7 @@ TEST(ChannelTest, TheRelaysKeyIsMadeOnceKeptPrivateAndNeverReplacedWhenDamaged) 
     std::getline(kept, text);
     EXPECT_EQ(text, "not a key");
     EXPECT_THROW(ServerKeys::Kept((folder / "missing" / "rooms.key").string()), std::runtime_error);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ChannelTest, KeysReadBackFromTheirTextOnlyWhenWhole) {

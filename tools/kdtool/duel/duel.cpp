@@ -192,7 +192,7 @@ void RunDuel(const Invocation& invocation) {
 const Register<Subcommand> subcommand{{"duel",
                                        "Has a server and two game processes play online matches",
                                        {{"--script", "A script (default: each one of tests/duel)", ""},
-                                        {"--pictures", "Folder for the scripts' pictures", "."},
+                                        {"--pictures", "Folder for the scripts' pictures (none: they are not saved)", ""},
                                         {"--folder", "Set for the game processes that it starts", ""},
                                         {"--side", "Likewise", ""}},
                                        RunDuel}};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -165,6 +166,8 @@ void PlayDuelSide(SessionOptions options, const std::string& folder, int side, c
     if (++Current.Own().Life > 1) Current.Own().Frame = Current.Other().Frame.load();
     Current.Own().State = Status::Running;
 
+    // A killed game cannot clean up after itself: its scratch goes inside the duel's folder, which the referee removes.
+    setenv("TMPDIR", folder.c_str(), 1);
     Session session(options);
     session.PictureFolder = pictureFolder;
     session.Pacer = [&options] { Current.KeepInStep(options.FrameRate); };
