@@ -25,6 +25,9 @@ public:
 
     /// Opens a connection. At first it leads to a relay inside this process.
     std::function<std::unique_ptr<RoomLink>()> Dial;
+    /// Opens a connection to the server that a relay has sent this device on to, trusting the key that the relay gave
+    /// for it. Empty where no relay sends anyone on.
+    std::function<std::unique_ptr<RoomLink>(const rooms::Moved&)> Follow;
 
     // ---- Connection
 
@@ -92,14 +95,16 @@ public:
 
 private:
     bool Request(rooms::Request request);
+    void SayHello();
     void Tell(rooms::Request request);
     void Reset();
     void Take(const rooms::Notice& notice);
 
     void Handle(const rooms::Welcome& welcome);
     void Handle(const rooms::Joined& joined);
-    void Handle(const rooms::Refused& refusal) { Refused(refusal.Reason); }
+    void Handle(const rooms::Refused& refusal);
     void Handle(const rooms::Left&) { LeavesAwaited = std::max(LeavesAwaited - 1, 0); }
+    void Handle(const rooms::Moved& move);
 
     void HandleInRoom(const rooms::MemberEntered& entry);
     void HandleInRoom(const rooms::MemberLeft& exit);
@@ -117,6 +122,8 @@ private:
     std::string ServerName;
     bool AwaitsScene = false;
     bool KeyRefused = false;
+    bool Moving = false;  ///< Sent on to another server, whose welcome has not come yet.
+    int Moves = 0;  ///< Since the last answer to a request for a room: a relay may not send this device round and round.
     int LeavesAwaited = 0;  ///< Until the relay has confirmed them, what arrives is of a room that was left.
 };
 
