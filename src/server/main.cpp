@@ -46,12 +46,13 @@ int Serve(int argc, char** argv) {
     std::string world;
     app.add_option("--rooms", world, "redis://HOST:PORT shares the rooms with every server that names that Redis");
     std::string address;
-    app.add_option("--address", address, "Host by which games reach these rooms, for the other servers of --rooms; "
-                                         "the --listen address by default");
+    app.add_option("--address", address,
+                   "Host by which games reach these rooms, for the other servers of --rooms; "
+                   "the --listen address by default");
     CLI11_PARSE(app, argc, argv);
     if (!sharedBoard.empty()) options.Storage = sharedBoard;
     if (!world.empty() && address.empty()) address = options.Host;
-    if (address == "0.0.0.0" || address == "::") throw std::runtime_error("--rooms needs the --address that games reach");
+    if (address == "0.0.0.0" || address == "::") throw std::runtime_error("--rooms needs the --address of this host");
     const auto directory = world.empty() ? nullptr : cluster::RedisDirectory::Open(world);
 
     const auto keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Kept(keyPath));

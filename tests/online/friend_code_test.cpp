@@ -36,14 +36,13 @@ TEST_F(FriendCodeDraw, EverySignComesUpAlike) {
 
 TEST(FriendCode, TypedCodeIsTheOneMeant) {
     const std::pair<std::string, std::string> cases[] = {
-        {"ab3k9z", "AB3K9Z"},  // lower case
-        {"AB-3K 9Z", "AB3K9Z"},
-        {"o0iIl1", "001111"},  // look-alikes as the signs that codes use
-        {"uv", "VV"},
-        {"é!?", ""},
+        {"ab3k9z", "AB3K9Z"},                          // lower case
+        {"AB-3K 9Z", "AB3K9Z"}, {"o0iIl1", "001111"},  // look-alikes as the signs that codes use
+        {"uv", "VV"},           {"é!?", ""},
     };
     for (const auto& [typed, meant] : cases) EXPECT_EQ(friend_code::Typed(typed), meant) << typed;
-    for (const char letter : friend_code::Letters) EXPECT_EQ(friend_code::Typed(std::string(1, letter)), std::string(1, letter));
+    for (const char letter : friend_code::Letters)
+        EXPECT_EQ(friend_code::Typed(std::string(1, letter)), std::string(1, letter));
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ void RoomClient::Handle(const rooms::Welcome& welcome) {
 void RoomClient::Handle(const rooms::Moved& move) {
     std::unique_ptr<RoomLink> next = Follow && ++Moves <= MostMoves ? Follow(move) : nullptr;
     if (!next) {
-        engine::LogWarning("the room server sent this device on to {}:{}, which it does not follow", move.Host, move.Port);
+        engine::LogWarning("the room server sent this device on to {}:{}, which it does not follow", move.Host,
+                           move.Port);
         return Disconnect();
     }
     Link = std::move(next);

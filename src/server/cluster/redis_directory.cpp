@@ -3,6 +3,7 @@
 #include <hiredis/hiredis.h>
 #include <sodium.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -106,8 +107,8 @@ std::string Hex(const unsigned char* bytes, size_t size) {
 
 std::string Digest(std::string_view text) {
     unsigned char digest[16];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                       nullptr, 0);
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr,
+                       0);
     return Hex(digest, sizeof digest);
 }
 
@@ -200,8 +201,8 @@ public:
     bool Claim(const std::string& name) override {
         bool mine = true;
         Try("claim a room's name", [&] {
-            const Reply claimed = Link.Command({"EVAL", ClaimScript, "1", RoomPrefix + name, Me, ServerPrefix,
-                                                std::to_string(RoomLifeSeconds)});
+            const Reply claimed = Link.Command(
+                {"EVAL", ClaimScript, "1", RoomPrefix + name, Me, ServerPrefix, std::to_string(RoomLifeSeconds)});
             mine = claimed->integer == 1;
         });
         return mine;
@@ -232,8 +233,8 @@ public:
                 Link.Command({"EVAL", TakeScript, "1", OpenListKey(player.Version, wanted), Me, ServerPrefix,
                               RoomPrefix, SeatPrefix, KeptSeat(player), std::to_string(KeptSeatSeconds)});
             if (found->type != REDIS_REPLY_ARRAY || found->elements != 4) return;
-            taken = Taken{Text(*found->element[0]), Where(*found->element[1], *found->element[2],
-                                                          *found->element[3], Text(*found->element[0]))};
+            taken = Taken{Text(*found->element[0]),
+                          Where(*found->element[1], *found->element[2], *found->element[3], Text(*found->element[0]))};
         });
         return taken && taken->Where.Port > 0 ? taken : std::nullopt;
     }
@@ -278,9 +279,14 @@ private:
         return {Text(host), std::atoi(Text(port).c_str()), Text(key), room};
     }
 
-    /// What Redis cannot do, this server goes without; it says so once until Redis answers again.
+    /// What Redis cannot do, this server goes without; it says so once until Redis answers again. While the beats
+    /// find no Redis, nothing is asked of it: the relay's lock is not held for a connection that cannot be made.
     template <typename Work>
     void Try(std::string_view what, Work work) {
+        if (!Answers) {
+            if (!std::exchange(Lost, true)) engine::LogWarning("could not {} in Redis: it does not answer", what);
+            return;
+        }
         try {
             work();
             Lost = false;
@@ -294,17 +300,20 @@ private:
             const std::string key = ServerPrefix + Me;
             Beats.Command({"HSET", key, "host", Self.Host, "port", std::to_string(Self.Port), "key", Self.Key});
             Beats.Command({"EXPIRE", key, std::to_string(ServerLifeSeconds)});
+            Answers = true;
         } catch (const std::runtime_error& failure) {
-            engine::LogWarning("could not tell Redis that this server lives: {}", failure.what());
+            if (Answers.exchange(false))
+                engine::LogWarning("could not tell Redis that this server lives: {}", failure.what());
         }
     }
 
     Connection Link;   ///< Of the relay's calls, which come one at a time.
     Connection Beats;  ///< Of the thread that says that this server lives.
     const std::string Me;
-    rooms::Moved Self;  ///< Set before the thread starts, and not changed.
+    rooms::Moved Self;                                     ///< Set before the thread starts, and not changed.
     std::unordered_map<std::string, std::string> Offered;  ///< Rooms of this server in a list, with the list.
     bool Lost = false;
+    std::atomic<bool> Answers = true;  ///< At the last beat.
     std::jthread Beater;
 };
 

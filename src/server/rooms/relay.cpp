@@ -167,9 +167,8 @@ void Relay::Handle(Client& client, const JoinRandom& request) {
 void Relay::Handle(Client& client, const JoinByName& request) {
     if (client.Inside || !MayGuess(client)) return Tell(client.Peer, Refused{Refusal::CannotJoin});
     Room* room = Find(request.Name);
-    if (!room) {
-        if (std::optional<Moved> elsewhere = World->Locate(request.Name)) return Tell(client.Peer, std::move(*elsewhere));
-    }
+    std::optional<Moved> elsewhere = room ? std::nullopt : World->Locate(request.Name);
+    if (elsewhere) return Tell(client.Peer, std::move(*elsewhere));
     std::optional<int> seat = room ? room->SeatFor(*client.Identity) : std::nullopt;
     if (seat && request.Name.starts_with(ChosenNameMark) && !room->IsKept(*seat) &&
         !World->TakeKeptSeat(request.Name, *client.Identity)) {
