@@ -1,8 +1,9 @@
 #!/bin/bash
 # Three servers of one world, sharing a Redis of this test's own. Games given different servers meet by a friend's
-# code and by a search, the room on the server of one and then of the other. Then one server is killed (SIGKILL) in
-# mid-match and started again: its match ends for both games as after a restart, while a match on another server
-# plays on to its end, and the other servers live on. A second argument keeps the duels' pictures in that folder.
+# code and by a search, the room on the server of one and then of the other, and a game killed in mid-match comes back
+# to its kept seat through a server that does not hold the room. Then one server is killed (SIGKILL) in mid-match and
+# started again: its match ends for both games as after a restart, while a match on another server plays on to its
+# end, and the other servers live on. A second argument keeps the duels' pictures in that folder.
 set -euo pipefail
 build=$1
 duels=$(dirname "$(realpath "$0")")/../duel
@@ -71,8 +72,11 @@ in_match() {
 
 for number in 0 1 2; do start_server $number; done
 
+# Searches at once would meet each other across the duels, as they should: one at a time.
 duel friends_0_1 friends 0 1
 duel search_1_2 search 1 2
+finish_duels
+duel crash_2_0 crash 2 0
 finish_duels
 
 duel dies_2_0 world/server_dies 2 0
