@@ -1,4 +1,4 @@
-#include <deque>
+#include <gmock/gmock.h>
 
 #include "engine/scene/object.h"
 #include "platform/room/client.h"
@@ -10,25 +10,25 @@ namespace {
 using platform::RoomClient;
 using platform::RoomLink;
 
-/// A relay that says hello and then sends the device on, whatever it is asked; it keeps what it is sent.
+/// A relay that says hello and then sends the device on to room `room`, whatever it is asked.
 class SendingOn : public RoomLink {
 public:
-    SendingOn(std::string server, std::vector<std::string>& sent)
-        : Sent(sent), Notices{rooms::EncodeNotice(rooms::Welcome{std::move(server)}),
-                              rooms::EncodeNotice(rooms::Moved{"10.0.0.2", 7000, "key", "R"})} {}
+    SendingOn(std::string server, std::string room)
+        : Welcome(rooms::EncodeNotice(rooms::Welcome{std::move(server)})),
+          Move(rooms::EncodeNotice(rooms::Moved{"10.0.0.2", 7000, "key", std::move(room)})) {}
 
-    void Send(std::string bytes) override { Sent.push_back(std::move(bytes)); }
+    void Send(std::string) override { ++Heard; }
+    /// The move answers the first request after the hello.
     std::optional<std::string> Receive() override {
-        if (Notices.empty()) return {};
-        std::string first = std::move(Notices.front());
-        Notices.pop_front();
-        return first;
+        if (!Welcome.empty()) return std::exchange(Welcome, {});
+        if (Heard > 1 && !Move.empty()) return std::exchange(Move, {});
+        return {};
     }
     bool IsLost() override { return false; }
 
 private:
-    std::vector<std::string>& Sent;
-    std::deque<std::string> Notices;
+    std::string Welcome, Move;
+    int Heard = 0;
 };
 
 class RoomMovesTest : public GameTest {
@@ -42,10 +42,11 @@ protected:
         Step();
         Maker.CreateRoom({.Name = "R", .Visible = false});
         Step();
-        Client.Dial = [this] { return std::make_unique<SendingOn>("first", SentFirst); };
+        Client.Dial = [] { return std::make_unique<SendingOn>("first", "R"); };
         engine::Object& listener = engine::NewObject("listener");
         Client.Connected.Subscribe(&listener, [this] { ++Connections; });
         Client.Disconnected.Subscribe(&listener, [this] { ++Disconnections; });
+        Client.Refused.Subscribe(&listener, [this](rooms::Refusal reason) { Refusals.push_back(reason); });
     }
 
     void Step() {
@@ -57,7 +58,7 @@ protected:
 
     platform::LocalRelay Elsewhere;
     RoomClient Client, Maker;
-    std::vector<std::string> SentFirst;
+    std::vector<rooms::Refusal> Refusals;
     std::vector<rooms::Moved> Follows;
     int Connections = 0, Disconnections = 0;
 };
@@ -68,6 +69,9 @@ TEST_F(RoomMovesTest, ASentOnDeviceJoinsTheRoomThereAsOneConnectionOfTheServerTh
         return Elsewhere.Dial();
     };
     Client.Connect();
+    Step();
+    EXPECT_EQ(Connections, 1);
+    Client.JoinRoom("R");
     Step();
     ASSERT_EQ(Follows.size(), 1u);
     EXPECT_EQ(Follows[0].Host, "10.0.0.2");
@@ -84,9 +88,11 @@ TEST_F(RoomMovesTest, ASentOnDeviceJoinsTheRoomThereAsOneConnectionOfTheServerTh
 TEST_F(RoomMovesTest, ADeviceSentOnAndOnGivesUpAndOneWithNowhereToGoEndsItsConnection) {
     Client.Follow = [this](const rooms::Moved& move) {
         Follows.push_back(move);
-        return std::make_unique<SendingOn>("next", SentFirst);
+        return std::make_unique<SendingOn>("next", "R");
     };
     Client.Connect();
+    Step();
+    Client.JoinRoom("R");
     Step();
     EXPECT_EQ(Follows.size(), 3u);
     EXPECT_FALSE(Client.IsConnected());
@@ -95,8 +101,27 @@ TEST_F(RoomMovesTest, ADeviceSentOnAndOnGivesUpAndOneWithNowhereToGoEndsItsConne
     Client.Follow = nullptr;
     Client.Connect();
     Step();
+    Client.JoinRandomRoom({});
+    Step();
     EXPECT_FALSE(Client.IsConnected());
     EXPECT_EQ(Disconnections, 2);
+}
+
+/// The room has closed between the search that took it and the join: the search goes on as one that found no room,
+/// and a join by name as a name that leads nowhere.
+TEST_F(RoomMovesTest, AJoinSentOnToARoomThatHasGoneIsRefusedAsWhatItAskedFor) {
+    Client.Dial = [] { return std::make_unique<SendingOn>("first", "gone"); };
+    Client.Follow = [this](const rooms::Moved&) { return Elsewhere.Dial(); };
+    Client.Connect();
+    Step();
+    Client.JoinRandomRoom({});
+    Step();
+    Client.Connect();
+    Step();
+    Client.JoinRoom("gone");
+    Step();
+    EXPECT_THAT(Refusals, testing::ElementsAre(rooms::Refusal::NoRandomRoom, rooms::Refusal::CannotJoin));
+    EXPECT_TRUE(Client.IsReady());
 }
 
 }  // namespace

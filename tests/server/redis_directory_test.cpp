@@ -121,6 +121,15 @@ TEST_F(WorldTest, ASearcherIsSentToTheOpenRoomOfAnotherServerAndTakesItsSeatAlon
     EXPECT_EQ(Next<Refused>(0, bobAgain).Reason, Refusal::CannotJoin);
 }
 
+TEST_F(WorldTest, ASeatKeptInARoomThatHasClosedToSearchesIsNotGiven) {
+    const auto [ann, room] = Opens(0, "ann", CreateRoom{"", true, Lobby});
+    const PeerId bob = Greet(1, "bob");
+    Say(1, bob, JoinRandom{Lobby});
+    const Moved move = Next<Moved>(1, bob);
+    Say(0, ann, SetVisible{false});
+    EXPECT_EQ(Next<Refused>(0, Follow(move, "bob")).Reason, Refusal::CannotJoin);
+}
+
 TEST_F(WorldTest, ASearcherOnTheRoomsOwnServerTakesItThereAndItIsOfferedNoMore) {
     Opens(2, "ann", CreateRoom{"", true, Lobby});
     const PeerId bob = Greet(2, "bob");

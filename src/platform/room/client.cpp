@@ -150,9 +150,10 @@ void RoomClient::Handle(const rooms::Moved& move) {
     Link->Send(rooms::EncodeRequest(rooms::JoinByName{move.Room}));
 }
 
+/// A search that was sent on to a room which has gone meanwhile found no room: the game then makes one, where it is now.
 void RoomClient::Handle(const rooms::Refused& refusal) {
-    Moves = 0;
-    Refused(refusal.Reason);
+    const bool searchSentOn = std::exchange(Moves, 0) > 0 && Searching;
+    Refused(searchSentOn ? rooms::Refusal::NoRandomRoom : refusal.Reason);
 }
 
 void RoomClient::Handle(const rooms::Joined& joined) {

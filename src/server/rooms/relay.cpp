@@ -162,8 +162,8 @@ void Relay::Handle(Client& client, const JoinRandom& request) {
     Tell(client.Peer, Refused{Refusal::NoRandomRoom});
 }
 
-/// A room that the relay named takes by name only the players who have a seat in it, coming back, and one for whom
-/// another server of the world has kept its free seat.
+/// A room that the relay named takes by name only the players who have a seat in it, coming back, and, while it is
+/// open to a random join, one for whom another server of the world has kept its free seat.
 void Relay::Handle(Client& client, const JoinByName& request) {
     if (client.Inside || !MayGuess(client)) return Tell(client.Peer, Refused{Refusal::CannotJoin});
     Room* room = Find(request.Name);
@@ -171,7 +171,7 @@ void Relay::Handle(Client& client, const JoinByName& request) {
     if (elsewhere) return Tell(client.Peer, std::move(*elsewhere));
     std::optional<int> seat = room ? room->SeatFor(*client.Identity) : std::nullopt;
     if (seat && request.Name.starts_with(ChosenNameMark) && !room->IsKept(*seat) &&
-        !World->TakeKeptSeat(request.Name, *client.Identity)) {
+        !(room->Suits(*client.Identity, {}) && World->TakeKeptSeat(request.Name, *client.Identity))) {
         seat.reset();
     }
     if (!seat) {
