@@ -185,7 +185,10 @@ public:
     }
 
     void Start(rooms::Moved self) override {
-        Self = std::move(self);
+        {
+            const std::lock_guard lock(SelfGuard);
+            Self = std::move(self);
+        }
         Beat();
         Beater = std::jthread([this](const std::stop_token& stop) {
             std::mutex sleeping;
@@ -255,6 +258,7 @@ public:
             where = Where(*found->element[0], *found->element[1], *found->element[2], name);
         });
         // An earlier run of this very server, which nobody can reach any more.
+        const std::lock_guard lock(SelfGuard);
         if (where && (where->Port <= 0 || (where->Host == Self.Host && where->Port == Self.Port))) return {};
         return where;
     }
@@ -296,9 +300,13 @@ private:
     }
 
     void Beat() {
+        const rooms::Moved self = [this] {
+            const std::lock_guard lock(SelfGuard);
+            return Self;
+        }();
         try {
             const std::string key = ServerPrefix + Me;
-            Beats.Command({"HSET", key, "host", Self.Host, "port", std::to_string(Self.Port), "key", Self.Key});
+            Beats.Command({"HSET", key, "host", self.Host, "port", std::to_string(self.Port), "key", self.Key});
             Beats.Command({"EXPIRE", key, std::to_string(ServerLifeSeconds)});
             Answers = true;
         } catch (const std::runtime_error& failure) {
@@ -310,7 +318,8 @@ private:
     Connection Link;   ///< Of the relay's calls, which come one at a time.
     Connection Beats;  ///< Of the thread that says that this server lives.
     const std::string Me;
-    rooms::Moved Self;                                     ///< Set before the thread starts, and not changed.
+    std::mutex SelfGuard;  ///< The relay may be serving already when this server is made known.
+    rooms::Moved Self;
     std::unordered_map<std::string, std::string> Offered;  ///< Rooms of this server in a list, with the list.
     bool Lost = false;
     std::atomic<bool> Answers = true;  ///< At the last beat.
