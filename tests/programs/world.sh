@@ -3,7 +3,8 @@
 # code and by a search, the room on the server of one and then of the other, and a game killed in mid-match comes back
 # to its kept seat through a server that does not hold the room. Then one server is killed (SIGKILL) in mid-match and
 # started again: its match ends for both games as after a restart, while a match on another server plays on to its
-# end, and the other servers live on. A second argument keeps the duels' pictures in that folder.
+# end, and the other servers live on. Once Redis has gone, two games given one server still meet on it. A second
+# argument keeps the duels' pictures in that folder.
 set -euo pipefail
 build=$1
 duels=$(dirname "$(realpath "$0")")/../duel
@@ -14,7 +15,7 @@ redis='' duel_pids=() servers=() ports=()
 cleanup() {
     for pid in "${duel_pids[@]}" "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${servers[@]}"; do wait "$pid" 2>/dev/null || true; done
-    [ -n "$redis" ] && kill "$redis" 2>/dev/null
+    [ -n "$redis" ] && kill "$redis" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$scratch"
 }
@@ -97,3 +98,10 @@ finish_duels
 for number in 0 1; do
     kill -0 "${servers[$number]}" 2>/dev/null || { echo "server $number did not live on"; exit 1; }
 done
+
+# Without Redis, each server still serves its own players.
+kill "$redis"
+wait "$redis" 2>/dev/null || true
+redis=''
+duel alone_1_1 friends 1 1
+finish_duels
