@@ -23,11 +23,13 @@ double Seconds() {
 
 }  // namespace
 
-RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys)
+RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys,
+                         std::shared_ptr<Directory> world)
     : Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
       PeersPerLane(Sockets.front().PeerCount()),
-      Outboxes(Lanes) {
+      Outboxes(Lanes),
+      Rooms(*this, std::move(world)) {
     for (int lane = 0; lane < Lanes; ++lane) {
         Workers.emplace_back([this, lane](const std::stop_token& stop) { Serve(lane, stop); });
     }

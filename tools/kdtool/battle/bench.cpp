@@ -32,6 +32,7 @@ constexpr float MeasuredSeconds = 10;
 constexpr int MeasuredStretches = 5;
 constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
 constexpr int FewRelayedMatches = 250, ManyRelayedMatches = 1000;
+constexpr int WorldServers = 3;
 /// Forged connection requests, in bytes a second: the rate to withstand, and ten times as much, which is more than the
 /// server's places could hold for the time that the library itself would keep each.
 constexpr int Flood = 20'000, HeavyFlood = 200'000;
@@ -288,6 +289,12 @@ void MeasureRelay(const SessionOptions&) {
     }
 }
 
+void MeasureWorld(const SessionOptions&) {
+    const RelayLoad world = MeasureWorldLoad(WorldServers, ManyRelayedMatches);
+    Report("world_p99_ms_3x1000", world.P99Ms);
+    Report("world_rss_mb_1000", world.ResidentMb);
+}
+
 void MeasureBoard(const SessionOptions&) {
     MeasureLeaderboard(BoardPlayers, Report);
 }
@@ -300,6 +307,7 @@ void RunBench(const Invocation& invocation) {
                                                                                      {"drawing", MeasureDrawing},
                                                                                      {"memory", MeasureRoundTrips},
                                                                                      {"relay", MeasureRelay},
+                                                                                     {"world", MeasureWorld},
                                                                                      {"leaderboard", MeasureBoard}};
     for (const auto& [name, measure] : measures) {
         if (engine::MatchesPattern(name, invocation.Values.at("--only"))) measure(invocation.Session);
@@ -308,7 +316,7 @@ void RunBench(const Invocation& invocation) {
 
 const Register<Subcommand> subcommand{{"bench",
                                        "Measures speed and memory, and prints a \"name: value\" line for each figure",
-                                       {{"--only", "loading, simulation, drawing, memory, relay or leaderboard", "*"},
+                                       {{"--only", "loading, simulation, drawing, memory, relay, world or leaderboard", "*"},
                                         {"--picture", "a PNG of the last frame that the drawing measure draws", ""}},
                                        RunBench}};
 

@@ -66,7 +66,7 @@ private:
                                           "--script=" + Script,
                                           "--folder=" + Folder,
                                           fmt::format("--side={}", side),
-                                          "--server=" + ServerAddress(),
+                                          "--server=" + ServerAddress(side),
                                           fmt::format("--seed={}", Order.Session.Seed),
                                           fmt::format("--fps={}", Order.Session.FrameRate)};
         // An empty "--pictures=" would take the next word as its folder.
@@ -117,10 +117,13 @@ private:
         }
     }
 
-    /// The games meet through the server of `--server` when one is given, else through this one's own.
-    std::string ServerAddress() const {
+    /// The games meet through the server of `--server` when one is given, else through this one's own. With
+    /// `--server-b`, B is given another server of the same world.
+    std::string ServerAddress(int side) const {
         if (Network) return fmt::format("127.0.0.1:{}", Network->Port());
-        return Server ? fmt::format("127.0.0.1:{}", Server->Port()) : Order.Session.Server;
+        if (Server) return fmt::format("127.0.0.1:{}", Server->Port());
+        const std::string& other = Order.Values.at("--server-b");
+        return side == 1 && !other.empty() ? other : Order.Session.Server;
     }
 
     ServerProcess& OwnServer() {
@@ -193,6 +196,7 @@ const Register<Subcommand> subcommand{{"duel",
                                        "Has a server and two game processes play online matches",
                                        {{"--script", "A script (default: each one of tests/duel)", ""},
                                         {"--pictures", "Folder for the scripts' pictures (none: they are not saved)", ""},
+                                        {"--server-b", "With --server: B's server, of the same world", ""},
                                         {"--folder", "Set for the game processes that it starts", ""},
                                         {"--side", "Likewise", ""}},
                                        RunDuel}};

@@ -18,6 +18,7 @@
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
 #include "server/rooms/rules.h"
+#include "support/private_redis.h"
 
 namespace kdtool {
 namespace {
@@ -155,6 +156,24 @@ double Measure(std::vector<LoadClient>& clients) {
     return delays.at(delays.size() * 99 / 100);
 }
 
+/// The port of the server that holds the room of that name, as another server of the world says it.
+int PortOfRoom(int askedPort, const std::string& room, int number) {
+    rooms::Endpoint socket = rooms::Endpoint::Connect("127.0.0.1", askedPort, {}, LoopbackAddress(number));
+    const std::string id = std::to_string(number);
+    for (const auto limit = Clock::now() + LongestWait; Clock::now() < limit;) {
+        const auto event = socket.Poll(1);
+        if (!event || event->Kind == rooms::Endpoint::Event::Kinds::Disconnected) continue;
+        if (event->Kind == rooms::Endpoint::Event::Kinds::Connected) {
+            socket.Send(0, rooms::EncodeRequest(rooms::Hello{"bench", id, id, id}));
+            socket.Send(0, rooms::EncodeRequest(rooms::JoinByName{room}));
+        } else if (const auto notice = rooms::DecodeNotice(event->Bytes)) {
+            if (const auto* move = std::get_if<rooms::Moved>(&*notice)) return move->Port;
+            if (std::holds_alternative<rooms::Refused>(*notice)) Fail("no server of the world knows room {}", room);
+        }
+    }
+    Fail("the world does not answer a client");
+}
+
 }  // namespace
 
 std::string LoopbackAddress(int number) {
@@ -181,6 +200,26 @@ RelayLoad MeasureRelayLoad(int matches) {
     }
     std::this_thread::sleep_for(SettlingTime);
     load.AfterCloseMb = server.ResidentMegabytes();
+    return load;
+}
+
+RelayLoad MeasureWorldLoad(int servers, int matchesEach) {
+    const PrivateRedis redis;
+    std::vector<std::unique_ptr<ServerProcess>> world;
+    for (int server = 0; server < servers; ++server) {
+        world.push_back(std::make_unique<ServerProcess>("", std::vector<std::string>{"--rooms=" + redis.Address()}));
+    }
+    RelayLoad load{};
+    std::vector<LoadClient> clients;
+    for (int number = 0; number < servers * matchesEach * 2; ++number) {
+        const int match = number / 2;
+        const int home = world[match % servers]->Port();
+        const int asked = world[(match + 1) % servers]->Port();
+        clients.emplace_back(number % 2 == 0 ? home : PortOfRoom(asked, std::to_string(match), number), number);
+        for (LoadClient& client : clients) client.KeepAlive();
+    }
+    load.P99Ms = Measure(clients);
+    load.ResidentMb = world.front()->ResidentMegabytes();
     return load;
 }
 

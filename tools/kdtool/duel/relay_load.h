@@ -22,4 +22,8 @@ struct RelayLoad {
 /// Has a server on loopback carry that many matches, each at a real match's message rate.
 RelayLoad MeasureRelayLoad(int matches);
 
+/// Has servers of one world, sharing a Redis of their own, carry that many matches each. One player of a match asks
+/// another server for its room, which sends him on; the figures of memory are of the first server.
+RelayLoad MeasureWorldLoad(int servers, int matchesEach);
+
 }  // namespace kdtool

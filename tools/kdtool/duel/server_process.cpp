@@ -47,8 +47,8 @@ void KillProcess(pid_t& process) {
     process = 0;
 }
 
-ServerProcess::ServerProcess(std::string folder)
-    : OwnFolder(folder.empty()), Folder(OwnFolder ? MakeScratchFolder() : std::move(folder)) {
+ServerProcess::ServerProcess(std::string folder, std::vector<std::string> options)
+    : OwnFolder(folder.empty()), Folder(OwnFolder ? MakeScratchFolder() : std::move(folder)), Options(std::move(options)) {
     Start();
 }
 
@@ -62,10 +62,10 @@ void ServerProcess::Start() {
     if (Process != 0) Fail("the server is running already");
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
-    Process = StartChild(fs::canonical("/proc/self/exe").parent_path() / "kaldorant-server",
-                         {"kaldorant-server", fmt::format("--port={}", OwnPort), "--database=" + Folder + "/scores.db",
-                          "--key=" + Folder + "/rooms.key"},
-                         output[1]);
+    std::vector<std::string> words = {"kaldorant-server", fmt::format("--port={}", OwnPort),
+                                      "--database=" + Folder + "/scores.db", "--key=" + Folder + "/rooms.key"};
+    words.insert(words.end(), Options.begin(), Options.end());
+    Process = StartChild(fs::canonical("/proc/self/exe").parent_path() / "kaldorant-server", std::move(words), output[1]);
     close(output[1]);
     OwnPort = ReadPort(output[0]);
     close(output[0]);

@@ -19,7 +19,8 @@ void KillProcess(pid_t& process);
 /// keeps the same leaderboard and key, but all rooms are gone.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::string folder = {});
+    /// `options` are given to the server as they stand, such as those of a world of servers.
+    explicit ServerProcess(std::string folder = {}, std::vector<std::string> options = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -41,6 +42,7 @@ private:
 
     bool OwnFolder;  ///< Made for it, and removed with it.
     std::string Folder;
+    std::vector<std::string> Options;
     pid_t Process = 0;  ///< 0 once it has ended.
     int OwnPort = 0;
 };
