@@ -12,7 +12,9 @@ if [[ ${1:-} == --sanitize ]]; then
     shift
 fi
 
-install_missing_packages
+install_missing_packages "$root/packages.txt" "$root/tests/packages.txt"
+# A folder that run.sh set up before the test packages were there has no unit tests yet.
+[[ ! -f $root/$folder/build.ninja ]] || cmake -S "$root" --preset $preset > /dev/null
 build $preset $folder
 unset DISPLAY WAYLAND_DISPLAY
 ctest --test-dir "$root/$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -26,4 +26,12 @@ target_compile_definitions(lib_network INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT CPPH
                            CPPHTTPLIB_BROTLI_SUPPORT)
 
 kd_libraries(lib_saves libcrypto)
-kd_libraries(lib_tests gtest gmock)
+# Only the unit tests need these, and playing does without them: run.sh leaves them out.
+pkg_check_modules(lib_tests QUIET gtest gmock)
+if(lib_tests_FOUND)
+    add_library(lib_tests INTERFACE)
+    target_include_directories(lib_tests SYSTEM INTERFACE ${lib_tests_INCLUDE_DIRS})
+    target_link_libraries(lib_tests INTERFACE ${lib_tests_LINK_LIBRARIES})
+else()
+    message(STATUS "gtest and gmock are not installed: no unit tests")
+endif()

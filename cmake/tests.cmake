@@ -8,18 +8,21 @@ function(kd_tests name)
                          PROPERTIES TIMEOUT 600)
 endfunction()
 
-kd_tests(engine_tests tests/engine/*.cpp LAYERS kd_core kd_engine)
-# Some engine tests check the engine's own additions to a library against the library itself.
-target_link_libraries(engine_tests PRIVATE lib_engine)
+# Without gtest, as run.sh leaves it, only the scripted tests are there.
+if(TARGET lib_tests)
+    kd_tests(engine_tests tests/engine/*.cpp LAYERS kd_core kd_engine)
+    # Some engine tests check the engine's own additions to a library against the library itself.
+    target_link_libraries(engine_tests PRIVATE lib_engine)
 
-kd_tests(platform_tests tests/platform/*.cpp tests/server/*.cpp LAYERS ${up_to_platform})
-target_link_libraries(platform_tests PRIVATE lib_network)
+    kd_tests(platform_tests tests/platform/*.cpp tests/server/*.cpp LAYERS ${up_to_platform})
+    target_link_libraries(platform_tests PRIVATE lib_network)
 
-set(game_test_sources)
-foreach(folder foundation data game battle enemies battle_ui lobby online growth shop services app)
-    list(APPEND game_test_sources tests/${folder}/*.cpp)
-endforeach()
-kd_tests(game_tests ${game_test_sources} LAYERS ${whole_game} NEEDS_CONTENT)
+    set(game_test_sources)
+    foreach(folder foundation data game battle enemies battle_ui lobby online growth shop services app)
+        list(APPEND game_test_sources tests/${folder}/*.cpp)
+    endforeach()
+    kd_tests(game_tests ${game_test_sources} LAYERS ${whole_game} NEEDS_CONTENT)
+endif()
 
 if(TARGET kdtool)
     add_test(NAME content.check COMMAND kdtool check)

@@ -31,6 +31,11 @@ void UseRoomServer(const std::string& server) {
     platform::RoomClient::Get().Dial = [host = server.substr(0, colon), port] {
         return platform::DialRelay(host, port);
     };
+    platform::RoomClient::Get().Follow = [](const rooms::Moved& move) -> std::unique_ptr<platform::RoomLink> {
+        const std::optional<rooms::PublicKey> key = rooms::KeyFromText(move.Key);
+        if (!key) return nullptr;
+        return platform::DialVouchedRelay(move.Host, move.Port, *key);
+    };
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ public:
     int curPvpPatternGroup = 1;
     bool isPlayWithAI = false;
     bool isReconnectPVP = false;                  ///< The title is resuming an interrupted online battle.
+    /// What the lobby tells first: the online match that the title found over has been counted.
+    std::optional<int> Forfeit_Notice_Text;
     bool FriendMatchToast = false;                ///< A join by friend code is pending.
     std::optional<cWeaponData> ExperienceWeapon;  ///< Lent for the trial mode.
     std::string Country = "KR";                   ///< Two capitals.
@@ -290,7 +292,8 @@ public:
                 const WinCallback& callback = {});
     void PVPLose(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
                  const LoseCallback& callback = {});
-    void AddPVPTrophy(int change);
+    /// Returns the change as made: none below 0 trophies, none past the last tier's cap.
+    int AddPVPTrophy(int change);
 
     // ---- The leaderboard
 

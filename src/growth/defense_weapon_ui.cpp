@@ -87,6 +87,11 @@ void DefenseMainWeaponDetailUI::ShowPrice() {
 void DefenseMainWeaponDetailUI::ShowEquipMarks() {
     const eWeaponType equipped = GameData().DEFWeapon.at(curAttr->WeaponGroupType);
     for (const auto& cell : weaponList) cell.As<DefenseWeaponDetailList>()->SetEquipState(equipped);
+    ShowEquipButton();
+}
+
+bool DefenseMainWeaponDetailUI::IsEquippedWhereChosen() const {
+    return GameData().DEFWeapon.at(curAttr->WeaponGroupType) == curAttr->WeaponType;
 }
 
 void DefenseMainWeaponDetailUI::OnClickEquipBtn() {

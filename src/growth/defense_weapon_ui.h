@@ -19,6 +19,7 @@ private:
     void SetPurchaseWeapon(eWeaponType weaponType);
     void SetStatusUI(bool isLvUp);
     void ShowEquipMarks() override;
+    bool IsEquippedWhereChosen() const override;
     void ShowPrice();
     void RedeemTestPieces();
 

@@ -94,6 +94,18 @@ void WeaponDetailUI::SetStatusUI(bool isLvUp) {
 void WeaponDetailUI::ShowEquipMarks() {
     const eWeaponType equipped = (isPveStat ? GameData().PVEWeapon : GameData().PVPWeapon).at(curAttr->WeaponGroupType);
     for (const auto& cell : weaponList) cell.As<WeaponDetailList>()->SetEquipState(equipped, isPveStat);
+    ShowEquipButton();
+}
+
+bool WeaponDetailUI::IsEquippedWhereChosen() const {
+    const auto holds = [this](const Loadout& loadout) {
+        return loadout.at(curAttr->WeaponGroupType) == curAttr->WeaponType;
+    };
+    switch (equipMode) {
+        case eEquipMode::PVE: return holds(GameData().PVEWeapon);
+        case eEquipMode::PVP: return holds(GameData().PVPWeapon);
+        default: return holds(GameData().PVEWeapon) && holds(GameData().PVPWeapon);
+    }
 }
 
 void WeaponDetailUI::OnChangeMode(bool isPve) {

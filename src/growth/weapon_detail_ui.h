@@ -22,6 +22,7 @@ private:
 
     void SetWeaponUI(bool isLvUp) override;
     void ShowEquipMarks() override;
+    bool IsEquippedWhereChosen() const override;
     void ShowCosts(const cWeaponData& weapon);
     void SetStatusUI(bool isLvUp);
 

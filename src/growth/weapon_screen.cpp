@@ -60,7 +60,7 @@ const cWeaponData* WeaponScreen::ShowWeapon() {
     curGrade = owned ? owned->Grade : 1;
     curLevel = owned ? owned->Level : 1;
     Weapon->Show(*curAttr, owned ? owned->Grade : 0);
-    EquipBtnObj->SetActive(owned);
+    ShowEquipButton();
     if (owned) {
         LevelText->SetLocalize("UI", LevelOfLimitText, owned->Level, owned->MaxLevel);
         LevelUpMoneyText->SetText(GameTools::CheckItemStr(IT_Money, owned->LevelUpMoneyValue, false));
@@ -68,6 +68,10 @@ const cWeaponData* WeaponScreen::ShowWeapon() {
         LevelText->SetLocalize("UI", NotOwnedText);
     }
     return owned;
+}
+
+void WeaponScreen::ShowEquipButton() {
+    EquipBtnObj->SetActive(OwnedWeapon(curAttr->WeaponType) && !IsEquippedWhereChosen());
 }
 
 bool WeaponScreen::IsLastLevel() const {

@@ -20,6 +20,10 @@ protected:
     /// Shows the chosen weapon, `curAttr`, as the player now has it.
     virtual void SetWeaponUI(bool isLvUp) = 0;
     virtual void ShowEquipMarks() = 0;
+    /// Whether the chosen weapon already is where its equip button would put it.
+    virtual bool IsEquippedWhereChosen() const = 0;
+    /// Offered only for an owned weapon that it would move.
+    void ShowEquipButton();
     /// The model, level and cost in money. Null for a weapon that is not owned.
     const cWeaponData* ShowWeapon();
     /// Whether the level shown is the last that has figures.

@@ -129,6 +129,9 @@ void MainUIManager::OpenLobbyWaitingPopup(bool setLobby) {
     if (!OpenedUI.empty() || !OpenedPopup.empty()) return;
     if (setLobby) Lobby->SetUI();
     if (!OpenedPopup.empty()) return;  // The refresh has handed out a gift.
+    if (const std::optional<int> notice = std::exchange(GM().Forfeit_Notice_Text, std::nullopt)) {
+        return OpenPopup<OKPopup>(eUIType::OK)->SetData(Localize::Format("UI", *notice), [] {});
+    }
     if (PlayDueTutorial() || GM().bDisableWaitingPopup || GM().LobbyWaitingPopupList.empty()) return;
     const eUIType next = GM().LobbyWaitingPopupList.front();
     GM().LobbyWaitingPopupList.pop_front();

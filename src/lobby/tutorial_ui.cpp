@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/queries.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
@@ -139,6 +141,36 @@ void TutorialUI::LateUpdate() {
         ui::Rect::Of(*shown).SetExtent(ui::Rect::Of(*original).Extent());
         shown->SetLocalScale(original->Scale() / CopyObjTarget->Scale());
         shown->SetPosition(original->Position());
+    }
+    FitNextButton();
+}
+
+std::optional<ui::Box> TutorialUI::LitArea() const {
+    std::optional<ui::Box> area;
+    for (const auto& [original, shown] : CopyObj) {
+        if (!shown || !shown->IsActive()) continue;
+        const ui::Box pixels = ui::ScreenBounds(*shown);
+        const ui::Box box{Owner().ToLocal({pixels.Min, 0}), Owner().ToLocal({pixels.Max, 0})};
+        area = area ? ui::Box{glm::min(area->Min, box.Min), glm::max(area->Max, box.Max)} : box;
+    }
+    return area;
+}
+
+/// A step that lights controls goes on only by a tap on them, as the real ones would take it; the guard under the
+/// button takes the taps elsewhere. Other steps go on by a tap anywhere.
+void TutorialUI::FitNextButton() {
+    ui::Rect& next = *NextRect;
+    if (const std::optional<ui::Box> lit = LitArea()) {
+        next.AnchorMin = next.AnchorMax = engine::Vec2(0.5f);
+        next.Size = lit->Size();
+        next.Pos = {};
+        next.Place();
+        next.SetPosition(lit->Centre());
+    } else {
+        next.AnchorMin = engine::Vec2(0);
+        next.AnchorMax = engine::Vec2(1);
+        next.Size = next.Pos = engine::Vec2(0);
+        next.Place();
     }
 }
 

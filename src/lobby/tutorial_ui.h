@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/ui/box.h"
+
 #include "engine/anim/tween.h"
 #include "engine/ui/text.h"
 #include "lobby/tutorial_ids.h"
@@ -42,6 +46,9 @@ private:
     void ShowSpeech();
     void ShowAction();
     void CopyMarkedObjects();
+    /// Where the step's lit controls are, in this overlay's own space; nothing when it lights none.
+    std::optional<ui::Box> LitArea() const;
+    void FitNextButton();
     void OnClickNext();
     void OnClickSkip();
     void UnlockMode() const;
@@ -49,10 +56,11 @@ private:
 
     engine::Handle<engine::Object> SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, SkipObj, LeftNameObj,
         RightNameObj;
+    engine::Handle<ui::Rect> NextRect;  ///< The tap that goes on: the whole screen, or only the lit controls.
     Objects BliendObj, LeftChar, CenterChar, RightChar;
     engine::Handle<ui::Text> LeftNameText, RightNameText, SpeechText;
     FIELDS(SpeechObj, SpeechNextObj, ActionObj, CopyObjTarget, BliendObj, LeftChar, CenterChar, RightChar, SkipObj,
-           LeftNameObj, LeftNameText, RightNameObj, RightNameText, SpeechText)
+           LeftNameObj, LeftNameText, RightNameObj, RightNameText, SpeechText, NextRect)
     METHODS(OnClickNext, OnClickSkip)
 
     struct Copy {

@@ -69,7 +69,7 @@ constexpr bool Effect = true;
 /// A machine gun or a shotgun's pellets make some 40 a second; a burst holds the two seconds after which a silent
 /// connection is over.
 constexpr double EffectsPerSecond = 100;
-constexpr double EffectBurst = 2 * EffectsPerSecond;
+constexpr double EffectBurst = static_cast<double>(EffectsAtOnce);
 
 using enum Kind;
 using enum Sender;
@@ -163,10 +163,13 @@ bool IsArenaScene(std::string_view scene) {
     return Tables().PVPTable.PvpMapList.FindBy(&cPvpMapList::Scene, scene);
 }
 
-bool EffectBudget::Admits(Kind kind, std::string_view name, double now) {
-    const bool shows = std::ranges::any_of(
+bool OnlyShows(Kind kind, std::string_view name) {
+    return std::ranges::any_of(
         Calls, [&](const Call& call) { return call.Shows && call.Receiver == kind && call.Name == name; });
-    if (!shows) return true;
+}
+
+bool EffectBudget::Admits(Kind kind, std::string_view name, double now) {
+    if (!OnlyShows(kind, name)) return true;
     Allowance = std::min(Allowance + (now - std::exchange(Counted, now)) * EffectsPerSecond, EffectBurst);
     if (Allowance < 1) return false;
     Allowance -= 1;

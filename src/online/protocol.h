@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,12 @@ std::optional<Kind> CheckCreation(std::string_view path, const rooms::Values& da
 bool CheckCall(Kind kind, std::string_view name, const rooms::Values& arguments, bool fromOwner);
 
 bool IsArenaScene(std::string_view scene);
+
+/// Whether the call only makes an effect, which goes by itself.
+bool OnlyShows(Kind kind, std::string_view name);
+
+/// At most this many of the other device's effects are on screen at once; the scene counts those that are.
+inline constexpr size_t EffectsAtOnce = 200;
 
 /// Lets through the calls that only show something, such as a blast or a bullet's mark, as fast as the busiest battle
 /// makes them, and drops the rest: nothing of the match hangs on them, and a device that sent more would bury this one

@@ -98,7 +98,23 @@ void SharedScene::Deliver(const rooms::RemoteCall& call) {
     const auto [view, kind] = entry->second;
     if (!protocol::CheckCall(kind, call.Name, call.Arguments, !view->IsMine())) {
         engine::LogWarning("a remote call that the protocol does not allow was dropped");
-    } else if (Effects.Admits(kind, call.Name, engine::Time::RealNow())) {
+    } else if (!protocol::OnlyShows(kind, call.Name)) {
         view->Receive(call.Name, call.Arguments);
+    } else if (HasRoomForEffect() && Effects.Admits(kind, call.Name, engine::Time::RealNow())) {
+        ShowEffect(*view, call);
     }
+}
+
+/// However fast they come, no more of his effects are up at once than the cap: it counts what is still there.
+bool SharedScene::HasRoomForEffect() {
+    std::erase_if(Shown, [](const engine::Handle<engine::Object>& effect) { return !effect; });
+    return Shown.size() < protocol::EffectsAtOnce;
+}
+
+/// What the call makes is new at the top of the scene.
+void SharedScene::ShowEffect(NetView& view, const rooms::RemoteCall& call) {
+    const size_t before = engine::RootObjects().size();
+    view.Receive(call.Name, call.Arguments);
+    const std::vector<engine::Object*>& roots = engine::RootObjects();
+    for (size_t i = before; i < roots.size(); ++i) Shown.emplace_back(*roots[i]);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "online/net_view.h"
@@ -31,8 +32,11 @@ private:
     bool HasPlayer(bool mine) const;
     void Remove(int number);
     void Deliver(const rooms::RemoteCall& call);
+    bool HasRoomForEffect();
+    void ShowEffect(NetView& view, const rooms::RemoteCall& call);
 
     std::string Arena;
     std::map<int, Shared> Objects;
     protocol::EffectBudget Effects;
+    std::vector<engine::Handle<engine::Object>> Shown;  ///< The effects of the other device's calls.
 };

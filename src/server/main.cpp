@@ -4,6 +4,7 @@
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/read.h"
+#include "server/cluster/redis_directory.h"
 #include "server/leaderboard/leaderboard_server.h"
 #include "server/rooms/relay_server.h"
 
@@ -42,8 +43,17 @@ int Serve(int argc, char** argv) {
     std::string keyPath = "rooms.key";
     app.add_option("--key", keyPath, "File of the rooms' lasting key, made when missing; games refuse a changed one")
         ->capture_default_str();
+    std::string world;
+    app.add_option("--rooms", world, "redis://HOST:PORT shares the rooms with every server that names that Redis");
+    std::string address;
+    app.add_option("--address", address,
+                   "Host by which games reach these rooms, for the other servers of --rooms; "
+                   "the --listen address by default");
     CLI11_PARSE(app, argc, argv);
     if (!sharedBoard.empty()) options.Storage = sharedBoard;
+    if (!world.empty() && address.empty()) address = options.Host;
+    if (address == "0.0.0.0" || address == "::") throw std::runtime_error("--rooms needs the --address of this host");
+    const auto directory = world.empty() ? nullptr : cluster::RedisDirectory::Open(world);
 
     const auto keys = std::make_shared<const rooms::ServerKeys>(rooms::ServerKeys::Kept(keyPath));
     const sigset_t stopSignals = HoldStopSignals();
@@ -54,11 +64,12 @@ int Serve(int argc, char** argv) {
         leaderboard.reset();
         leaderboard.emplace(options);
         try {
-            relay.emplace(options.Host, leaderboard->Port(), keys);
+            relay.emplace(options.Host, leaderboard->Port(), keys, directory);
         } catch (const std::runtime_error&) {
             if (options.Port != 0 || attempt == FreePortAttempts) throw;
         }
     }
+    if (directory) directory->Start({address, relay->Port(), rooms::KeyText(keys->Public())});
     fmt::print("leaderboard at {}\nrooms on UDP port {}\nroom key {}\n", leaderboard->Address(), relay->Port(),
                rooms::KeyText(keys->Public()));
     std::fflush(stdout);

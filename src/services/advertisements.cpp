@@ -64,11 +64,12 @@ void SDKManager::InitRewardedAds() {
     events.Clicked = [] { Debug::Log("Rewarded ad clicked"); };
     events.Closed = [this] {
         Debug::Log("Rewarded ad dismissed");
+        // The close action first, still behind the block, so that nothing is tapped between the two; then the next.
         Enqueue([this] {
             ErrorAdsCB = nullptr;
+            RunOnce(CloseAdsCB);
             GameManager::instance().SetBlock(false);
             LoadRewardedAd();
-            RunOnce(CloseAdsCB);
         });
     };
     events.RewardReceived = [this] {

@@ -32,7 +32,9 @@ TEST_F(OnlineResults, TrophiesChangeByWhoWasTheUnderdog) {
         bool Wins;
         int OwnChange, EnemyChange, After;
     } matches[] = {{100, 160, true, 25, -17, 125}, {100, 160, false, -12, 16, 88}, {160, 100, true, 16, -12, 176},
-                   {100, 100, true, 20, -15, 120}, {3, 3, false, -15, 20, 0},      {100, INT_MIN, false, -17, 25, 83}};
+                   {100, 100, true, 20, -15, 120}, {100, INT_MIN, false, -17, 25, 83},
+                   // What he is told, and what his history keeps, is what his trophies moved by.
+                   {3, 3, false, -3, 20, 0}, {0, 0, false, 0, 20, 0}};
     for (const auto& match : matches) {
         Game().PVPTrophy = match.Own;
         std::pair<int, int> told;
@@ -45,6 +47,7 @@ TEST_F(OnlineResults, TrophiesChangeByWhoWasTheUnderdog) {
         }
         EXPECT_EQ(told, std::pair(match.OwnChange, match.EnemyChange));
         EXPECT_EQ(Game().PVPTrophy, match.After);
+        EXPECT_EQ(Game().PVPRecord.back().Trophy, match.OwnChange);
     }
 }
 

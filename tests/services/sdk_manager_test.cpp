@@ -198,7 +198,10 @@ TEST_F(Gateway, AnAdvertisementPaysOnceWhenWatchedWhicheverIsReportedFirst) {
         Outside().Faults = faults;
         std::string calls;
         const auto show = [&] {
-            Sdk().ShowRewardAds([&] { calls += 'r'; }, [&] { calls += 'e'; }, [&] { calls += 'c'; });
+            Sdk().ShowRewardAds([&] { calls += 'r'; }, [&] { calls += 'e'; }, [&] {
+                calls += 'c';
+                EXPECT_TRUE(Hub().isLockedScreen) << "the close action runs before the block is lowered";
+            });
         };
         show();
         CloseSheet();

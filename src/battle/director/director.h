@@ -158,10 +158,13 @@ public:
     bool Zombie_Die_Operation_Check = false;  ///< A kill happened in this frame.
     LAST_SHOT_TYPE Last_Shot_Type = LAST_SHOT_TYPE::NONE;
 
+    /// Kills toward the stage's goal and the goal, where the stage is won by a number of kills.
+    std::optional<std::pair<int, int>> KillGoalProgress() const;
+
     // ---- The online match (match*.cpp)
 
     /// For the reconnect and disconnection panels: the match is lost, and its result follows.
-    void LoseByDisconnection();
+    void LoseByDisconnection(PVP_END_REASON reason = PVP_END_REASON::PLAYED);
 
     bool PVP_AI_Check = false;             ///< The opponent is the bot.
     bool PVP_AI_Pos_Change_Check = false;  ///< The sides' points are swapped in this bot match.
@@ -174,6 +177,7 @@ public:
     bool PVP_End_Check = false;
     bool PVP_GAME_WIN_Check = false;
     bool PVP_Result_NO_AD_Check = false;  ///< The result offers no advertisement.
+    PVP_END_REASON PVP_End_Reason = PVP_END_REASON::PLAYED;
 
 protected:
     void OnCreate() override { First_Awake_Init(); }
@@ -332,6 +336,8 @@ private:
     void HoldMatch(PVP_GAMEPLAY_STATE state);
     void OnOpponentGone();
     void WaitForOpponent();
+    /// The opponent stayed away too long, or left too often.
+    void WinByAbsence();
     bool IsOpponentBack() const;
     void OnOpponentBack();
     void OnOwnDrop();

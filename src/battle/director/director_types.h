@@ -14,6 +14,10 @@ ENUM(PVP_GAMEPLAY_STATE, PVP_IDLE_INIT, PVP_FIRST_JOIN_INIT, PVP_FIRST_JOIN_WAIT
      PVP_GAME_RESULT, PVP_GAME_WAITING, PVP_GAME_RECONNECT, PVP_GAME_DISCONNECT_LOSE, PVP_TUTORIAL_INIT, PVP_TUTORIAL,
      PVP_MAINMENU_MOVE_INIT, PVP_MAINMENU_MOVE)
 
+/// Why an online match ended, where the result must say more than who won: the server lost it, the match was over
+/// before this device was back in it, or the opponent stayed away.
+ENUM(PVP_END_REASON, PLAYED, SERVER_LOST, OVER_WHILE_AWAY, OPPONENT_AWAY)
+
 ENUM(GAMEOVER_TYPE, PLAYER_DIE, NPC_DIE, TIME_OVER)
 
 /// How a cleared stage ends: with a replay of the last shot, or with a short slow motion.

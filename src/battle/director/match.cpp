@@ -186,6 +186,7 @@ void GAMEPLAY_Script::PVP_Result_Use_Data() {
 bool GAMEPLAY_Script::AwaitOpponent() {
     PVP_RoomInfo_PVP_End_Check_Load();
     if (PVP_End_Check) {
+        PVP_End_Reason = PVP_END_REASON::OVER_WHILE_AWAY;
         PVP_Result_NO_AD_Check = true;
         PutAwayWeaponsAndHud();
         PVP_Game_End_Init();

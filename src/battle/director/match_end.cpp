@@ -78,8 +78,9 @@ void GAMEPLAY_Script::PVP_Game_End_Init() {
     Run(EndSequence());
 }
 
-void GAMEPLAY_Script::LoseByDisconnection() {
+void GAMEPLAY_Script::LoseByDisconnection(PVP_END_REASON reason) {
     if (IsEnding()) return;
+    PVP_End_Reason = reason;
     PVP_End_Check = PVP_Result_NO_AD_Check = true;
     PVP_GAME_WIN_Check = false;
     PVP_GamePlay_State = PVP_GAME_END_WAIT;
@@ -115,8 +116,13 @@ engine::Routine GAMEPLAY_Script::EndSequence() {
     while (!(won = Verdict(engine::Time::RealNow() >= deadline))) co_await engine::NextFrame();
     PVP_GAME_WIN_Check = *won;
     GameManager::instance().SetPVPMatchData();
+    // The room may have taken the other's word before this device's claim.
+    if (PVP_End_Reason == PVP_END_REASON::OPPONENT_AWAY && !PVP_GAME_WIN_Check) PVP_End_Reason = PVP_END_REASON::PLAYED;
 
-    if (PVP_GAME_WIN_Check) {
+    // A match that ended while one side was away has nothing left to show in the arena: its result comes at once.
+    if (PVP_End_Reason != PVP_END_REASON::PLAYED) {
+        PutAwayWeaponsAndHud();
+    } else if (PVP_GAME_WIN_Check) {
         co_await ShowVictory();
     } else {
         co_await ShowDefeat();
@@ -194,6 +200,7 @@ PVP_RESULT_UI_DATA GAMEPLAY_Script::PVP_Win_Lose_Init() {
     }
 
     result.PVP_GAME_WIN_Check = PVP_GAME_WIN_Check;
+    result.End_Reason = PVP_End_Reason;
     result.Player = OwnOnlineProfile();
     result.Enemy = enemy;
     result.Tier_Up_Check = tierBefore < hub.GameData.PVPTierType;

@@ -45,8 +45,7 @@ void GAMEPLAY_Script::OnOpponentGone() {
     MATCHLINK_Script& link = MATCHLINK_Script::i();
     ++link.DisConnect_Enemy_Count;
     link.DisConnect_Count_Save();
-    if (link.DisConnect_Enemy_Count >= GameConst::PVP_STANDBY_STATE_NUMBER)
-        return PVP_Game_Win_Init(CONTROLLER::CONTROL_MY);
+    if (link.DisConnect_Enemy_Count >= GameConst::PVP_STANDBY_STATE_NUMBER) return WinByAbsence();
 
     HoldMatch(PVP_GAME_WAITING);
     constexpr int DeveloperPatience = 100;
@@ -56,10 +55,14 @@ void GAMEPLAY_Script::OnOpponentGone() {
 }
 
 void GAMEPLAY_Script::WaitForOpponent() {
-    PVP_Waiting_UI_Script->Count_Init(PVP_Wait_Count);
     PVP_Wait_Count -= engine::Time::Delta();
-    if (PVP_Wait_Count > 0) return;
+    if (PVP_Wait_Count <= 0) return WinByAbsence();
+    PVP_Waiting_UI_Script->Count_Init(PVP_Wait_Count);
+}
+
+void GAMEPLAY_Script::WinByAbsence() {
     PVP_Wait_Count = 0;
+    PVP_End_Reason = PVP_END_REASON::OPPONENT_AWAY;
     PVP_Game_Win_Init(CONTROLLER::CONTROL_MY);
 }
 

@@ -44,6 +44,24 @@ bool GAMEPLAY_Script::IsKillGoalMet() const {
     }
 }
 
+std::optional<std::pair<int, int>> GAMEPLAY_Script::KillGoalProgress() const {
+    if (SCENARIO_TYPE == eScenarioStageType::SST_Boss || Stage_Clear_Kill_Count <= 0) return std::nullopt;
+    int kills = 0;
+    switch (STAGE_CLEAR_TYPE) {
+        case SCCT_KillAllZombie:
+        case SCCT_KillAllZombieInTime:
+        case SCCT_ProtectNPC: kills = Zombie_Kill_Count; break;
+        case SCCT_KillSpecificZombie:
+        case SCCT_KillSpecificZombieInTime: {
+            const auto found = Zombie_IDX_Kill_Count.find(Stage_Clear_Target_Index);
+            kills = found == Zombie_IDX_Kill_Count.end() ? 0 : found->second;
+            break;
+        }
+        default: return std::nullopt;
+    }
+    return std::pair(std::min(kills, Stage_Clear_Kill_Count), Stage_Clear_Kill_Count);
+}
+
 bool GAMEPLAY_Script::LastShot_Clear_Check() const {
     return GamePlay_State == GAMEPLAY_STATE::GAME_PLAY && IsKillGoalMet() && WasKilledByBullet() &&
            Last_Zombie_Script->Zombie_Type != ZOMBIE_TYPE::BAT;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int KillsUnderFirstHint = 2;
+constexpr int ShotsUnderFirstHint = 20;
 
 bool CountsForCombo(WEAPON_TYPE type) {
     using enum WEAPON_TYPE;
@@ -86,7 +87,16 @@ void PLAYER_Script::Quest_Count_Init(bool headShot, WEAPON_TYPE weaponType, cons
 void PLAYER_Script::CountKillForHint() {
     GAMEPLAY_Script& director = *GamePlay_Script;
     if (!director.Tutorial_Stage_1_UI_Check || ++director.Tutorial_Stage_1_UI_Count <= KillsUnderFirstHint) return;
-    director.Tutorial_Stage_1_UI_Check = false;
+    HideFirstHint();
+}
+
+/// Who has fired a magazine's worth knows how, even if the shots went wide.
+void PLAYER_Script::CountShotForHint() {
+    if (GamePlay_Script->Tutorial_Stage_1_UI_Check && Weapon_Shot_Count >= ShotsUnderFirstHint) HideFirstHint();
+}
+
+void PLAYER_Script::HideFirstHint() {
+    GamePlay_Script->Tutorial_Stage_1_UI_Check = false;
     GamePlay_UI_Script->Tutorial_UI_OJ->SetActive(false);
 }
 

@@ -330,6 +330,8 @@ private:
     void Zombie_Make_Condition_Init(int zombieIndex);
     void Quest_Count_Init(bool headShot, WEAPON_TYPE weaponType, const ZOMBIE_Script& zombie);
     void CountKillForHint();
+    void CountShotForHint();
+    void HideFirstHint();
     void Kill_Point_Plus(bool headShot, const ZOMBIE_Script& zombie);
     void Multi_Kill_Operation();
 

@@ -80,6 +80,7 @@ void PLAYER_Script::FireShot(WEAPON_Script& weapon) {
     if (IsDefenseBattle()) weapon.MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::ROTATE_START;
     PVP_Area_Same_Data_Save(PVP_SEND_DATA_TYPE::BULLET_REMAIN);
     ++Weapon_Shot_Count;
+    if (IsOwn()) CountShotForHint();
     GamePlay_UI_Script->Aim_Plus();
     GamePlay_UI_Script->Aim_Hit_View(Zombie_Hit_Check);
 

@@ -37,6 +37,7 @@ void GAMEPLAY_UI_Script::Update() {
     } else {
         if (IsDefenseBattle()) ShowWave();
         if (IsTimed()) ShowTime();
+        if (Kill_Goal_UI_OJ->IsActiveSelf()) ShowKillGoal();
         if (GamePlay_Script->SCENARIO_TYPE == eScenarioStageType::SST_Boss) ShowBoss();
     }
     ShowFrameRate();
@@ -45,9 +46,11 @@ void GAMEPLAY_UI_Script::Update() {
 
 float GAMEPLAY_UI_Script::ShowHealth(const Image& gauge, const Image& trail, const Text& figures,
                                      const PLAYER_Script& player) {
-    trail->Fill = engine::Lerp(trail->Fill, gauge->Fill, TrailRate * Delta());
     figures->SetText(fmt::format("{} / {}", player.Player_HP_Now, player.Player_HP_Max));
-    return gauge->Fill = Share(player.Player_HP_Now, player.Player_HP_Max);
+    gauge->Fill = Share(player.Player_HP_Now, player.Player_HP_Max);
+    // The trail shows a loss as it happens; a fighter who is down is drawn empty at once, as his figures read.
+    trail->Fill = player.Player_HP_Now <= 0 ? 0 : engine::Lerp(trail->Fill, gauge->Fill, TrailRate * Delta());
+    return gauge->Fill;
 }
 
 void GAMEPLAY_UI_Script::ShowHitPoints() {
@@ -84,6 +87,11 @@ void GAMEPLAY_UI_Script::ShowItems() const {
     ShowCoolDown(ActiveSkill_Gauge_Img, player.ActiveSkill_CoolTime_Gauge);
     Recovery_Get_Num_Text->SetText(fmt::format("x{}", player.Recovery_Item_Count));
     Grenade_Get_Num_Text->SetText(fmt::format("x{}", player.Grenade_Item_Count));
+}
+
+void GAMEPLAY_UI_Script::ShowKillGoal() const {
+    if (const auto progress = GamePlay_Script->KillGoalProgress())
+        Kill_Goal_Text->SetText(fmt::format("{} / {}", progress->first, progress->second));
 }
 
 void GAMEPLAY_UI_Script::ShowTime() const {

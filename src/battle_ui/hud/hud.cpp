@@ -96,6 +96,7 @@ void GAMEPLAY_UI_Script::SetUpTimerAndBoss() {
     const bool boss = GamePlay_Script->SCENARIO_TYPE == eScenarioStageType::SST_Boss;
     Boss_UI_OJ->SetActive(boss);
     Time_UI_OJ->SetActive(!boss && IsTimed());
+    Kill_Goal_UI_OJ->SetActive(!IsOnlineBattle() && !IsDefenseBattle() && GamePlay_Script->KillGoalProgress());
     for (const Object& effect : {Time_Boss_Effect_Red_OJ, Time_Effect_Red_OJ, Time_Effect_Green_OJ}) {
         effect->SetActive(false);
     }

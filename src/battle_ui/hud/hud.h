@@ -131,6 +131,7 @@ private:
     void ShowWave() const;
     void ShowItems() const;
     void ShowTime() const;
+    void ShowKillGoal() const;
     void ShowShotButton() const;
     void ShowBoss() const;
     void ShowFrameRate();
@@ -164,11 +165,14 @@ private:
     Text Player_HP_Text, Defence_Player_HP_Text;
     Object Warning_BG_Img_OJ;
     std::vector<Object> Health_Floor_OJ, Health_Floor_Note_OJ;  ///< Of each health bar that can show it.
+    bool Health_Floor_Told = false;
     Image Defence_Wave_Gauge_Img;
     Label Defence_Wave_Text, Defence_Weapon_Name_Text;
 
     Object Time_UI_OJ, Time_Boss_Effect_Red_OJ, Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ;
     Text Time_Text, Boss_Time_Text, Boss_HP_Text, Boss_HP_Count_Text;
+    Object Kill_Goal_UI_OJ;  ///< How far the kills have come toward the stage's goal.
+    Text Kill_Goal_Text;
     std::vector<Image> Boss_HP_Img;  ///< Stacked, with the one that empties last at the back.
     std::vector<engine::Color> Boss_HP_Color;
 
@@ -208,7 +212,7 @@ private:
            Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text, Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, Defence_Player_HP_Gauge_Img,
            Defence_Player_HP_Gauge_Ani_Img, Defence_Player_HP_Text, Warning_BG_Img_OJ, Health_Floor_OJ, Health_Floor_Note_OJ,
            Defence_Wave_Gauge_Img, Defence_Wave_Text, Defence_Weapon_Name_Text, Time_UI_OJ, Time_Boss_Effect_Red_OJ,
-           Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ, Time_Text, Boss_Time_Text, Boss_HP_Text,
+           Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ, Time_Text, Boss_Time_Text, Boss_HP_Text, Kill_Goal_UI_OJ, Kill_Goal_Text,
            Boss_HP_Count_Text, Boss_HP_Img, Boss_HP_Color, Recovery_Button_OJ, Grenade_Button_OJ, ActiveSkill_Button_OJ,
            Recovery_Gauge_Img, Grenade_Gauge_Img, ActiveSkill_Gauge_Img, Recovery_Complete_Particle_OJ,
            Grenade_Complete_Particle_OJ, ActiveSkill_Complete_Particle_OJ, Recovery_Get_Num_Text,

@@ -15,7 +15,7 @@ namespace {
 constexpr float MessageSeconds = 2;
 constexpr float WarningSeconds = 1.5f;
 constexpr float OverlaySeconds = 1;
-constexpr float FloorNoteSeconds = 3;
+constexpr float FloorNoteSeconds = 4;
 constexpr int WaveText = 609;
 
 }  // namespace
@@ -97,15 +97,11 @@ void GAMEPLAY_UI_Script::Damage_Effect_View(DAMAGE_EFFECT kind) {
     if (const size_t index = engine::ToInt(kind); index < own.size()) Flash(*own[index], OverlaySeconds);
 }
 
+/// Once a battle: the first time the floor holds, the note says why, and then it goes, though the claws go on. The mark
+/// on the bar stays to say it.
 void GAMEPLAY_UI_Script::Health_Floor_View() {
-    if (!Owner().IsActive()) return;
-    // Claws come several times a second: the note stays put while they do, and goes a while after the last.
-    for (const Object& note : Health_Floor_Note_OJ) {
-        engine::Object& shown = *note;
-        shown.SetActive(true);
-        Flashes[&shown].Stop();
-        Flashes[&shown] = After(FloorNoteSeconds, [&shown] { shown.SetActive(false); });
-    }
+    if (!Owner().IsActive() || std::exchange(Health_Floor_Told, true)) return;
+    for (const Object& note : Health_Floor_Note_OJ) Flash(*note, FloorNoteSeconds);
 }
 
 void GAMEPLAY_UI_Script::Quest_Clear_Delegate(int questIndex) {

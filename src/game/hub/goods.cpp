@@ -125,7 +125,10 @@ void GameManager::GoodsPayment(const Order& order) {
     if (const RewardCallback callback = std::exchange(BuyGoodsCallback, nullptr)) callback(granted);
     const bool screenShowsIt =
         order.Goods.GoodsType == GT_BattlePass || order.Goods.ShopType == eShopType::ST_DefenseShop;
-    if (!screenShowsIt) ShowRewards(granted, true);
+    // What was free, or paid for by watching an advertisement, was received, not bought.
+    const eGoodsSaleType sale = order.Goods.GoodsSaleType;
+    const bool bought = sale != eGoodsSaleType::GST_Free && sale != eGoodsSaleType::GST_Ads;
+    if (!screenShowsIt) ShowRewards(granted, bought);
     Report("KD_Item_Buy_{0:000000}", order.Goods.GoodsIDX);
 }
 

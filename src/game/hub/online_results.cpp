@@ -67,12 +67,12 @@ void GameManager::PVPWin(const std::string& enermyNation, const std::string& ene
     SetRecordData(RDT_Battle_MaxWinStreakCount, streak);
 
     const TrophyChanges changes = ChangesOf(GameData.PVPTrophy, enermyTrophy);
-    AddPVPTrophy(changes.Winner);
+    const int own = AddPVPTrophy(changes.Winner);
     const RewardList rewards = WinRewards(streak);
     AddItems(rewards);
-    RecordMatch({enermyNation, enermyName, true, changes.Winner});
+    RecordMatch({enermyNation, enermyName, true, own});
 
-    if (callback) callback(rewards, changes.Winner, changes.Loser);
+    if (callback) callback(rewards, own, changes.Loser);
     UAT_BattleModeWinCount();
     UAT_BattleModeWinStreakCount(streak);
     ReportResult("KD_PVP_Win_{0:000}", GameData.PVPTierType);
@@ -90,10 +90,10 @@ void GameManager::PVPLose(const std::string& enermyNation, const std::string& en
     SetRecordData(RDT_Battle_MaxLoseStreakCount, GetRecordData(RDT_Battle_LoseStreakCount));
 
     const TrophyChanges changes = ChangesOf(enermyTrophy, GameData.PVPTrophy);
-    AddPVPTrophy(changes.Loser);
-    RecordMatch({enermyNation, enermyName, false, changes.Loser});
+    const int own = AddPVPTrophy(changes.Loser);
+    RecordMatch({enermyNation, enermyName, false, own});
 
-    if (callback) callback(changes.Loser, changes.Winner);
+    if (callback) callback(own, changes.Winner);
     ReportResult("KD_PVP_Defeat_{0:000}", GameData.PVPTierType);
 }
 
@@ -124,7 +124,8 @@ void GameManager::RecordMatch(cPVPRecord record) {
     SetPVPMatchData();
 }
 
-void GameManager::AddPVPTrophy(int change) {
+int GameManager::AddPVPTrophy(int change) {
+    const int before = GameData.PVPTrophy;
     const int trophies = std::max(0, SaturatingAdd(GameData.PVPTrophy, change));
     const cTierDatas& tier = Tables().PVPTable.TierDatas.GetInRangeOrLast(trophies);
     GameData.PVPTrophy = std::min(trophies, tier.MaxTrophy);
@@ -132,4 +133,5 @@ void GameManager::AddPVPTrophy(int change) {
     if (change > 0) UAT_BattleModeTrophy(change);
     UAT_BattleModeMaxTrophy();
     UAT_BattleModeTier();
+    return GameData.PVPTrophy - before;
 }

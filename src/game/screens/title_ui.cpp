@@ -58,8 +58,11 @@ void OpenUrl(const std::string& url, Localizer& footnote, int text) {
     footnote.Owner().SetActive(true);
 }
 
+/// The match went on without this device, and has ended: the player hears of it in the lobby.
 void ForfeitMatch() {
     const cPVPMatch match = Hub().GameData.PVPMatchData;
+    constexpr int OverWhileAwayText = 2194, FriendOverWhileAwayText = 2195;
+    Hub().Forfeit_Notice_Text = Hub().GameData.isFriendMatch ? FriendOverWhileAwayText : OverWhileAwayText;
     Hub().PVPLose(match.EnermyNation, match.EnermyNickName, match.EnermyTrophy);
 }
 

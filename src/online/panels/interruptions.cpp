@@ -1,5 +1,8 @@
 #include "online/panels/interruptions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "engine/scene/time.h"
@@ -23,6 +26,7 @@ constexpr float SpinnerDegreesPerSecond = -180;
 constexpr double RetrySeconds = 1;
 constexpr int ServerUnreachableText = 2190;
 constexpr int ServerRestartedText = 2191;
+constexpr int FriendServerRestartedText = 2192;
 
 }  // namespace
 
@@ -38,19 +42,22 @@ void PVP_GIVEUP_UI_Script::Button_Up_Event(const std::string& name) {
     Remove();
 }
 
+/// Whole seconds left, rounded up: each number from the first to 1 stands for a second, and at 0 the wait is over.
 void PVP_WAITING_UI_Script::Count_Init(float seconds) {
-    Count_Text->SetText(std::to_string(static_cast<int>(seconds)));
+    Count_Text->SetText(std::to_string(static_cast<int>(std::ceil(std::max(seconds, 0.0f)))));
 }
 
-void PVP_DISCON_LOSE_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director, std::optional<int> reasonText) {
+void PVP_DISCON_LOSE_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director, PVP_END_REASON reason) {
     GamePlay_Script = director;
-    if (reasonText) Message_Localizer->SetLocalizeKey(*reasonText);
+    End_Reason = reason;
+    if (reason == PVP_END_REASON::SERVER_LOST)
+        Message_Localizer->SetLocalizeKey(director->Friend_Match_Check ? FriendServerRestartedText : ServerRestartedText);
 }
 
 void PVP_DISCON_LOSE_UI_Script::Button_Up_Event(const std::string& name) {
     if (name != "OK_Button") return;
     Remove();
-    GamePlay_Script->LoseByDisconnection();
+    GamePlay_Script->LoseByDisconnection(End_Reason);
 }
 
 // ---- Reconnecting
@@ -65,7 +72,10 @@ void PVP_RECONNECT_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director) 
 void PVP_RECONNECT_UI_Script::Button_Up_Event(const std::string& name) {
     if (PVP_Reconnect_State != RECONNECT_NOTE) return;
     if (name == "Connect_Button") PVP_Reconnect_State = RECONNECT_INIT;
-    if (name == "Giveup_Button") PVP_Reconnect_State = RECONNECT_NO_ROOM;
+    if (name == "Giveup_Button") {
+        Gave_Up = true;
+        PVP_Reconnect_State = RECONNECT_NO_ROOM;
+    }
 }
 
 void PVP_RECONNECT_UI_Script::Connect_Operation() {
@@ -103,13 +113,16 @@ void PVP_RECONNECT_UI_Script::Connect_Operation() {
 }
 
 /// A restarted server has lost the match for both players alike. Each is told so, and each loses it, as the player who
-/// gives up or finds the room closed does.
+/// gives up or finds the room closed does. A room that is gone from a server that still runs held a match that ended
+/// while this device was away.
 void PVP_RECONNECT_UI_Script::Lose() {
     Remove();
-    if (!MATCHLINK_Script::i().Is_Server_Restarted()) return GamePlay_Script->LoseByDisconnection();
+    if (Gave_Up) return GamePlay_Script->LoseByDisconnection();
+    if (!MATCHLINK_Script::i().Is_Server_Restarted())
+        return GamePlay_Script->LoseByDisconnection(PVP_END_REASON::OVER_WHILE_AWAY);
     Link_Script::i()
         .OpenPanel<PVP_DISCON_LOSE_UI_Script>("PVP_DISCON_LOSE")
-        .UI_Init(GamePlay_Script, ServerRestartedText);
+        .UI_Init(GamePlay_Script, PVP_END_REASON::SERVER_LOST);
 }
 
 void PVP_RECONNECT_UI_Script::ReConnect_Delegate(bool connected) {

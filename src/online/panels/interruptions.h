@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/director/director_types.h"
 #include "battle_ui/panel.h"
 #include "foundation/delegates.h"
 
@@ -39,7 +40,7 @@ private:
 /// Tells that the match is lost by one drop-out too many, or by another cause that the caller names.
 class PVP_DISCON_LOSE_UI_Script : public BattlePanel {
 public:
-    void UI_Init(engine::Handle<GAMEPLAY_Script> director, std::optional<int> reasonText = {});
+    void UI_Init(engine::Handle<GAMEPLAY_Script> director, PVP_END_REASON reason = PVP_END_REASON::PLAYED);
     void Button_Up_Event(const std::string& name) override;
 
 private:
@@ -47,6 +48,7 @@ private:
     FIELDS(Message_Localizer)
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+    PVP_END_REASON End_Reason = PVP_END_REASON::PLAYED;
 };
 
 ENUM(PVP_RECONNECT_STATE, IDLE, RECONNECT_NOTE, RECONNECT_INIT, RECONNECTING, RECONNECT_FAIL, RECONNECT_ROOM_IN_OK,
@@ -73,4 +75,5 @@ private:
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     PVP_RECONNECT_STATE PVP_Reconnect_State = PVP_RECONNECT_STATE::IDLE;
     double Next_Try_Time = 0;  ///< Real seconds: when it tries again by itself.
+    bool Gave_Up = false;
 };

@@ -25,6 +25,8 @@ constexpr int WeaponTabs = 3;
 constexpr float TierUpDelay = 1;
 constexpr float TierUpSeconds = 2.5f;
 constexpr int AdFailedText = 257;
+constexpr int ServerLostText = 2191, FriendServerLostText = 2192;
+constexpr int OverWhileAwayText = 2194, FriendOverWhileAwayText = 2195;
 
 }  // namespace
 
@@ -34,7 +36,18 @@ void ResultCard::Show(const ENEMY_INIT_DATA& profile, bool won, int trophyChange
     FighterCard::Show(Profile = profile);
     Win_BG_OJ->SetActive(won);
     Lose_BG_OJ->SetActive(!won);
+    Undecided_BG_OJ->SetActive(false);
+    Trophy_Localizer->Owner().Parent()->SetActive(true);
     Trophy_Localizer->SetLocalize("UI", won ? WinnerTrophyText : LoserTrophyText, trophyChange);
+}
+
+void ResultCard::ShowUndecided(const ENEMY_INIT_DATA& profile, std::optional<int> trophyChange) {
+    FighterCard::Show(Profile = profile);
+    Win_BG_OJ->SetActive(false);
+    Lose_BG_OJ->SetActive(false);
+    Undecided_BG_OJ->SetActive(true);
+    Trophy_Localizer->Owner().Parent()->SetActive(trophyChange.has_value());
+    if (trophyChange) Trophy_Localizer->SetLocalize("UI", LoserTrophyText, *trophyChange);
 }
 
 void ResultCard::Weapon_Button_Init(int tab) {
@@ -58,8 +71,14 @@ void ResultCard::Weapon_Button_Init(int tab) {
 void PVP_RESULT_UI_Script::UI_Init(const PVP_RESULT_UI_DATA& data, Delegate_Void exit) {
     PVP_Result_UI_Data = data;
     UI_Exit_Del = std::move(exit);
-    Player->Show(data.Player, data.PVP_GAME_WIN_Check, data.Player_Trophy);
-    Enemy->Show(data.Enemy, !data.PVP_GAME_WIN_Check, data.Enemy_Trophy);
+    if (data.End_Reason == PVP_END_REASON::SERVER_LOST) {
+        // Both lost it, and what it cost the other is not known here.
+        Player->ShowUndecided(data.Player, data.Player_Trophy);
+        Enemy->ShowUndecided(data.Enemy, {});
+    } else {
+        Player->Show(data.Player, data.PVP_GAME_WIN_Check, data.Player_Trophy);
+        Enemy->Show(data.Enemy, !data.PVP_GAME_WIN_Check, data.Enemy_Trophy);
+    }
     ShowRewards();
     Weapon_Info_Init();
     if (data.Tier_Up_Check) Run(ShowTierUp());
@@ -69,8 +88,11 @@ void PVP_RESULT_UI_Script::UI_Init(const PVP_RESULT_UI_DATA& data, Delegate_Void
 void PVP_RESULT_UI_Script::ShowRewards() {
     const PVP_RESULT_UI_DATA& data = PVP_Result_UI_Data;
     const bool friendly = data.GamePlay_Script->Friend_Match_Check;
-    Friend_Reward_UI_OJ->SetActive(friendly);
-    Lose_Info_Text->SetActive(!friendly && !data.PVP_GAME_WIN_Check);
+    const std::optional<int> reason = ReasonText();
+    Reason_Localizer->Owner().SetActive(reason.has_value());
+    if (reason) Reason_Localizer->SetLocalizeKey(*reason);
+    Friend_Reward_UI_OJ->SetActive(friendly && !reason);
+    Lose_Info_Text->SetActive(!friendly && !reason && !data.PVP_GAME_WIN_Check);
     Reward_List_UI_OJ->SetActive(!friendly && data.PVP_GAME_WIN_Check);
 
     Straight_Win_Localizer->SetLocalizeParam(
@@ -80,6 +102,15 @@ void PVP_RESULT_UI_Script::ShowRewards() {
         Reward_List_ItemDisplay[slot]->Owner().SetActive(pays);
         if (pays) Reward_List_ItemDisplay[slot]->SetData(data.PVP_Reward_Data[slot]);
     }
+}
+
+std::optional<int> PVP_RESULT_UI_Script::ReasonText() const {
+    const PVP_RESULT_UI_DATA& data = PVP_Result_UI_Data;
+    const bool friendly = data.GamePlay_Script->Friend_Match_Check;
+    if (data.End_Reason == PVP_END_REASON::SERVER_LOST) return friendly ? FriendServerLostText : ServerLostText;
+    if (data.End_Reason == PVP_END_REASON::OVER_WHILE_AWAY && !data.PVP_GAME_WIN_Check)
+        return friendly ? FriendOverWhileAwayText : OverWhileAwayText;
+    return std::nullopt;
 }
 
 engine::Routine PVP_RESULT_UI_Script::ShowTierUp() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "battle/director/director_types.h"
 #include "battle_ui/panel.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
@@ -16,6 +18,7 @@ ENUM(PVP_RESULT_USER, PLAYER, ENEMY)
 
 struct PVP_RESULT_UI_DATA {
     bool PVP_GAME_WIN_Check = false;
+    PVP_END_REASON End_Reason = PVP_END_REASON::PLAYED;
     RewardList PVP_Reward_Data;
     ENEMY_INIT_DATA Player;  ///< With the tier after the result.
     ENEMY_INIT_DATA Enemy;
@@ -30,15 +33,17 @@ struct PVP_RESULT_UI_DATA {
 class ResultCard : public FighterCard {
 public:
     void Show(const ENEMY_INIT_DATA& profile, bool won, int trophyChange);
+    /// For a match that nobody won: his trophy change only when it is known.
+    void ShowUndecided(const ENEMY_INIT_DATA& profile, std::optional<int> trophyChange);
     /// Tab 0 is his main weapon.
     void Weapon_Button_Init(int tab);
 
 private:
-    engine::Handle<engine::Object> Win_BG_OJ, Lose_BG_OJ;
+    engine::Handle<engine::Object> Win_BG_OJ, Lose_BG_OJ, Undecided_BG_OJ;
     engine::Handle<Localizer> Trophy_Localizer;
     std::vector<engine::Handle<engine::Object>> Active_Img_OJ;
     engine::Handle<WeaponDisplay> Weapon_WeaponDisplay;
-    FIELDS(Win_BG_OJ, Lose_BG_OJ, Trophy_Localizer, Active_Img_OJ, Weapon_WeaponDisplay)
+    FIELDS(Win_BG_OJ, Lose_BG_OJ, Undecided_BG_OJ, Trophy_Localizer, Active_Img_OJ, Weapon_WeaponDisplay)
 
     ENEMY_INIT_DATA Profile;
 };
@@ -53,6 +58,8 @@ public:
 
 private:
     void ShowRewards();
+    /// The text that says why the match ended as it did, when the usual footer would not.
+    std::optional<int> ReasonText() const;
     /// Tab 0 on both sides.
     void Weapon_Info_Init();
     engine::Routine ShowTierUp();
@@ -61,11 +68,11 @@ private:
 
     engine::Handle<ResultCard> Player, Enemy;
     engine::Handle<engine::Object> Reward_List_UI_OJ, Friend_Reward_UI_OJ, Lose_Info_Text, TierUP_UI_OJ;
-    engine::Handle<Localizer> Straight_Win_Localizer, TierUP_Localizer;
+    engine::Handle<Localizer> Straight_Win_Localizer, TierUP_Localizer, Reason_Localizer;
     std::vector<engine::Handle<ItemDisplay>> Reward_List_ItemDisplay;
     engine::Handle<ui::Image> TierUP_Img;
     FIELDS(Player, Enemy, Reward_List_UI_OJ, Friend_Reward_UI_OJ, Lose_Info_Text, TierUP_UI_OJ, Straight_Win_Localizer,
-           TierUP_Localizer, Reward_List_ItemDisplay, TierUP_Img)
+           TierUP_Localizer, Reason_Localizer, Reward_List_ItemDisplay, TierUP_Img)
 
     PVP_RESULT_UI_DATA PVP_Result_UI_Data;
     Delegate_Void UI_Exit_Del;

@@ -1,9 +1,6 @@
 #include "online/screens/friend_rooms.h"
 
-#include <cctype>
-
 #include "engine/scene/device.h"
-#include "engine/scene/time.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
@@ -11,6 +8,7 @@
 #include "online/match_link.h"
 #include "online/match_manager.h"
 #include "online/net_view.h"
+#include "online/screens/friend_code.h"
 
 REGISTER_COMPONENT(FriendMatchingPopup, UIBase)
 REGISTER_COMPONENT(CreateFriendMatchingPopup, UIBase)
@@ -18,16 +16,8 @@ REGISTER_COMPONENT(AttendFriendMatchingPopup, UIBase)
 
 namespace {
 
-constexpr size_t CodeLength = 6;
-constexpr std::string_view CodeLetters = "ABCDEFGHIJKLMNOPQRSTUQRSTUVWXYZ0123456789";
 constexpr int CopiedText = 574;
 constexpr int WrongLengthText = 576;
-
-std::string NewRoomCode() {
-    std::string code(CodeLength, ' ');
-    for (char& letter : code) letter = CodeLetters[engine::Random().Range(0, static_cast<int>(CodeLetters.size()))];
-    return code;
-}
 
 }  // namespace
 
@@ -51,7 +41,7 @@ void FriendMatchingPopup::OnConnectCB(bool isConnected) {
         GM().SetBlock(false);
         return OnClickCloseBtn();
     }
-    MatchManager::instance().CreateRoom(NewRoomCode(), Bound([this](bool isJoined) { OnJoinedCB(isJoined); }),
+    MatchManager::instance().CreateRoom(friend_code::Draw(), Bound([this](bool isJoined) { OnJoinedCB(isJoined); }),
                                         Bound([this] { ChangePVPScene(); }));
 }
 
@@ -97,19 +87,14 @@ void AttendFriendMatchingPopup::CloseUI() {
     UIBase::CloseUI();
 }
 
-/// Keeps only letters and digits, in capitals.
 void AttendFriendMatchingPopup::OnTextCheck(const std::string& text) {
-    std::string code;
-    for (const unsigned char letter : text) {
-        if (std::isalnum(letter)) code += static_cast<char>(std::toupper(letter));
-    }
-    FieldText->SetTextSilently(code);
+    FieldText->SetTextSilently(friend_code::Typed(text));
 }
 
 /// The end of editing calls it too, so a press on the button that ends the editing comes here twice.
 void AttendFriendMatchingPopup::OnClickEnterButton() {
     if (GM().isLockedScreen || UIManager().GetCurPopup<AttendFriendMatchingPopup>() != this) return;
-    if (FieldText->GetText().size() != CodeLength) return UIManager().OpenToast("UI", WrongLengthText);
+    if (FieldText->GetText().size() != friend_code::Length) return UIManager().OpenToast("UI", WrongLengthText);
     GM().SetBlock(true);
     MatchManager::instance().Connect(Bound([this](bool isConnected) { OnConnectCB(isConnected); }));
 }

@@ -78,7 +78,11 @@ void PVPUI::ShowTickets() {
     PVPNoTicketObj->SetActive(GameData().PVPTicket() <= 0);
 }
 
+/// Full tickets refill nothing: the time until the reset is shown only while some are spent.
 void PVPUI::ShowTicketCount() {
+    const bool refills = GameData().PVPTicket() < GameConst::BASE_PVP_TICKET_MAX;
+    RefillObj->SetActive(refills);
+    RemainResetTimeText->Owner().SetActive(refills);
     RemainResetTimeText->SetText(GameTools::GetTimeStr(GameTools::GetResetTime() - LocalNow()));
     PVPTicketCntText->SetLocalizeParam(GameData().PVPTicket(), GameConst::BASE_PVP_TICKET_MAX);
 }

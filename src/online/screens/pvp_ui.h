@@ -52,9 +52,10 @@ private:
     engine::Handle<ui::Image> TierImg;
     engine::Handle<engine::Object> PVPNoTicketObj, BattlePassBadge;
     engine::Handle<ui::Text> RemainResetTimeText;
+    engine::Handle<engine::Object> RefillObj;  ///< Says what the time is until.
     engine::Handle<GoodsDisplay> PVPTicketGoods;
     FIELDS(CharImg, CharDisplay, PVPWeaponSlot, WeaponChangeEff, TotalPowerText, TierText, TrophyText, PVPTicketCntText,
-           TierImg, PVPNoTicketObj, BattlePassBadge, RemainResetTimeText, PVPTicketGoods)
+           TierImg, PVPNoTicketObj, BattlePassBadge, RemainResetTimeText, RefillObj, PVPTicketGoods)
     METHODS(OnChangeItem, OnClickChangeMainWeapon, OnClickTierInfo, OnClickBattlePass, OnClickPVPShop, OnClickRanking,
             OnClickMatching, OnClickOpenTip, OnChangeQuest)
 };

@@ -27,10 +27,21 @@ RoomClient::~RoomClient() = default;
 
 // ---- Requests
 
+namespace {
+
+/// A relay sends a device on once for a join, or twice when the room has moved meanwhile.
+constexpr int MostMoves = 3;
+
+}  // namespace
+
 void RoomClient::Connect() {
     Reset();
     KeyRefused = false;
     Link = Dial();
+    SayHello();
+}
+
+void RoomClient::SayHello() {
     Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret()}));
 }
 
@@ -43,7 +54,8 @@ void RoomClient::Disconnect() {
 void RoomClient::Reset() {
     Link.reset();
     Inside.reset();
-    Welcomed = AwaitsScene = false;
+    Welcomed = AwaitsScene = OtherAway = Moving = false;
+    Moves = 0;
     ServerName.clear();
     LeavesAwaited = 0;
 }
@@ -119,11 +131,35 @@ void RoomClient::Take(const rooms::Notice& notice) {
 void RoomClient::Handle(const rooms::Welcome& welcome) {
     Welcomed = true;
     ServerName = welcome.Server;
-    Connected();
+    // Sent on, this device was already connected: the room's server is the one that counts from now on.
+    if (!std::exchange(Moving, false)) Connected();
+}
+
+/// The room lives on another server: this device goes there and asks for it by name, as it would coming back. The
+/// old connection ends; what the game asked of it has its answer from the new one.
+void RoomClient::Handle(const rooms::Moved& move) {
+    std::unique_ptr<RoomLink> next = Follow && ++Moves <= MostMoves ? Follow(move) : nullptr;
+    if (!next) {
+        engine::LogWarning("the room server sent this device on to {}:{}, which it does not follow", move.Host,
+                           move.Port);
+        return Disconnect();
+    }
+    Link = std::move(next);
+    Moving = true;
+    SayHello();
+    Link->Send(rooms::EncodeRequest(rooms::JoinByName{move.Room}));
+}
+
+/// A search that was sent on to a room which has gone meanwhile found no room: the game then makes one, where it is now.
+void RoomClient::Handle(const rooms::Refused& refusal) {
+    const bool searchSentOn = std::exchange(Moves, 0) > 0 && Searching;
+    Refused(searchSentOn ? rooms::Refusal::NoRandomRoom : refusal.Reason);
 }
 
 void RoomClient::Handle(const rooms::Joined& joined) {
+    Moves = 0;
     Inside = joined;
+    OtherAway = false;
     if (joined.Created) Created();
     Joined();
 }
@@ -131,6 +167,7 @@ void RoomClient::Handle(const rooms::Joined& joined) {
 void RoomClient::HandleInRoom(const rooms::MemberEntered& entry) {
     if (OtherPlayer()) return;
     Inside->Members.push_back(entry.Newcomer);
+    OtherAway = false;
     PlayerEntered(entry.Newcomer);
 }
 
@@ -139,8 +176,14 @@ void RoomClient::HandleInRoom(const rooms::MemberLeft& exit) {
     if (!other || other->Seat != exit.Seat) return;
     const rooms::Member leaver = *other;
     std::erase_if(Inside->Members, [&](const rooms::Member& member) { return member.Seat == exit.Seat; });
+    OtherAway = false;
     Inside->MasterSeat = Inside->Seat;
     PlayerLeft(leaver);
+}
+
+void RoomClient::HandleInRoom(const rooms::MemberAway& news) {
+    const rooms::Member* other = OtherPlayer();
+    if (other && other->Seat == news.Seat) OtherAway = news.Away;
 }
 
 void RoomClient::HandleInRoom(const rooms::RoomChanged& change) {

@@ -25,6 +25,9 @@ public:
 
     /// Opens a connection. At first it leads to a relay inside this process.
     std::function<std::unique_ptr<RoomLink>()> Dial;
+    /// Opens a connection to the server that a relay has sent this device on to, trusting the key that the relay gave
+    /// for it. Empty where no relay sends anyone on.
+    std::function<std::unique_ptr<RoomLink>(const rooms::Moved&)> Follow;
 
     // ---- Connection
 
@@ -49,9 +52,9 @@ public:
 
     // ---- Rooms. A request gives false if it cannot be sent; else Joined or Refused answers it.
 
-    bool CreateRoom(rooms::CreateRoom options) { return Request(std::move(options)); }
-    bool JoinRandomRoom(rooms::Properties wanted) { return Request(rooms::JoinRandom{std::move(wanted)}); }
-    bool JoinRoom(std::string name) { return Request(rooms::JoinByName{std::move(name)}); }
+    bool CreateRoom(rooms::CreateRoom options) { return Ask(std::move(options), false); }
+    bool JoinRandomRoom(rooms::Properties wanted) { return Ask(rooms::JoinRandom{std::move(wanted)}, true); }
+    bool JoinRoom(std::string name) { return Ask(rooms::JoinByName{std::move(name)}, false); }
     /// Also calls off a request for a room that has no answer yet.
     void LeaveRoom();
 
@@ -60,6 +63,9 @@ public:
     bool IsMaster() const { return Inside && Inside->Seat == Inside->MasterSeat; }
     /// Null while this device is alone or in no room.
     const rooms::Member* OtherPlayer() const;
+    /// The relay has not heard from the other player for a while, as when his game has stalled; he is still in the
+    /// room and may go on where he was.
+    bool IsOtherAway() const { return OtherAway && OtherPlayer(); }
 
     engine::Event<> Created;  ///< Before Joined.
     engine::Event<> Joined;
@@ -92,14 +98,20 @@ public:
 
 private:
     bool Request(rooms::Request request);
+    bool Ask(rooms::Request request, bool searching) {
+        Searching = searching;
+        return Request(std::move(request));
+    }
+    void SayHello();
     void Tell(rooms::Request request);
     void Reset();
     void Take(const rooms::Notice& notice);
 
     void Handle(const rooms::Welcome& welcome);
     void Handle(const rooms::Joined& joined);
-    void Handle(const rooms::Refused& refusal) { Refused(refusal.Reason); }
+    void Handle(const rooms::Refused& refusal);
     void Handle(const rooms::Left&) { LeavesAwaited = std::max(LeavesAwaited - 1, 0); }
+    void Handle(const rooms::Moved& move);
 
     void HandleInRoom(const rooms::MemberEntered& entry);
     void HandleInRoom(const rooms::MemberLeft& exit);
@@ -109,14 +121,19 @@ private:
     void HandleInRoom(const rooms::CreateObject& creation) { ObjectCreated(creation); }
     void HandleInRoom(const rooms::DestroyObject& removal) { ObjectDestroyed(removal.Object); }
     void HandleInRoom(const rooms::RemoteCall& call) { Called(call); }
+    void HandleInRoom(const rooms::MemberAway& news);
 
     std::unique_ptr<LocalRelay> OwnRelay;
     std::unique_ptr<RoomLink> Link;
     std::optional<rooms::Joined> Inside;
     bool Welcomed = false;
+    bool OtherAway = false;
     std::string ServerName;
     bool AwaitsScene = false;
     bool KeyRefused = false;
+    bool Moving = false;  ///< Sent on to another server, whose welcome has not come yet.
+    int Moves = 0;  ///< Since the last answer to a request for a room: a relay may not send this device round and round.
+    bool Searching = false;  ///< The last request for a room was a random join.
     int LeavesAwaited = 0;  ///< Until the relay has confirmed them, what arrives is of a room that was left.
 };
 

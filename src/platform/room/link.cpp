@@ -35,10 +35,10 @@ std::optional<std::string> TakeFirst(Queue& queue) {
 
 class NetworkLink : public RoomLink {
 public:
-    /// On the main thread, which alone may use the profile.
-    NetworkLink(std::string host, int port)
-        : Entry(KnownKeyEntry(host, port)),
-          Known(rooms::KeyFromText(engine::Preferences::Get().GetString(Entry))),
+    /// On the main thread, which alone may use the profile. A vouched key is trusted as it stands, and not kept.
+    NetworkLink(std::string host, int port, std::optional<rooms::PublicKey> vouched = {})
+        : Entry(vouched ? std::string() : KnownKeyEntry(host, port)),
+          Known(vouched ? vouched : rooms::KeyFromText(engine::Preferences::Get().GetString(Entry))),
           Worker([this, host = std::move(host), port](const std::stop_token& stop) { Run(host, port, stop); }) {}
 
     void Send(std::string bytes) override {
@@ -125,6 +125,10 @@ private:
 
 std::unique_ptr<RoomLink> DialRelay(std::string host, int port) {
     return std::make_unique<NetworkLink>(std::move(host), port);
+}
+
+std::unique_ptr<RoomLink> DialVouchedRelay(std::string host, int port, const rooms::PublicKey& key) {
+    return std::make_unique<NetworkLink>(std::move(host), port, key);
 }
 
 class LocalRelay::Link : public RoomLink {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "server/rooms/channel.h"
 #include "server/rooms/relay.h"
 
 namespace platform {
@@ -26,6 +27,8 @@ public:
 /// address is trusted from then on: the profile keeps its key, and a link to that address that meets another key
 /// sends nothing and is lost.
 std::unique_ptr<RoomLink> DialRelay(std::string host, int port);
+/// A link to a relay whose key another one has vouched for: any other key is refused, and the profile keeps nothing.
+std::unique_ptr<RoomLink> DialVouchedRelay(std::string host, int port, const rooms::PublicKey& key);
 
 /// A relay inside this process, which answers at once. It must outlive its links.
 class LocalRelay : private rooms::Relay::Network {

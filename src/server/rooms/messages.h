@@ -135,6 +135,13 @@ struct MemberLeft {
     FIELDS(Seat)
 };
 
+/// The relay has not heard from that seat's player for a while, or hears him again. He is still in the room.
+struct MemberAway {
+    int Seat = 0;
+    bool Away = false;
+    FIELDS(Seat, Away)
+};
+
 struct RoomChanged {
     Properties Changes;
     FIELDS(Changes)
@@ -143,10 +150,20 @@ struct RoomChanged {
 /// Answers LeaveRoom: nothing more of that room follows.
 struct Left {};
 
+/// Answers a join whose room lives on another server of the same world: the client says hello there and joins the
+/// room by its name. The key is that server's lasting key, which this one vouches for.
+struct Moved {
+    std::string Host;
+    int Port = 0;
+    std::string Key;
+    std::string Room;
+    FIELDS(Host, Port, Key, Room)
+};
+
 using Request = std::variant<Hello, CreateRoom, JoinRandom, JoinByName, LeaveRoom, SetVisible, SetRoomProperties,
                              SetProfile, RemoteCall, CreateObject, DestroyObject, LoadScene>;
 using Notice = std::variant<Welcome, Joined, Refused, Left, MemberEntered, MemberLeft, RoomChanged, SetProfile,
-                            RemoteCall, CreateObject, DestroyObject, LoadScene>;
+                            RemoteCall, CreateObject, DestroyObject, LoadScene, MemberAway, Moved>;
 
 std::string EncodeRequest(const Request& request);
 std::string EncodeNotice(const Notice& notice);

@@ -41,7 +41,8 @@ std::string NewServerName() {
 
 }  // namespace
 
-Relay::Relay(Network& network) : Wire(network), Server(NewServerName()) {}
+Relay::Relay(Network& network, std::shared_ptr<Directory> world)
+    : Wire(network), World(world ? std::move(world) : std::make_shared<LocalDirectory>()), Server(NewServerName()) {}
 
 void Relay::Connected(PeerId peer, double now, std::string address) {
     Now = std::max(Now, now);
@@ -96,6 +97,13 @@ void Relay::Expel(PeerId peer, const std::string& why) {
     Wire.Drop(peer);
 }
 
+void Relay::SetAway(PeerId peer, bool away, double now) {
+    const auto client = Clients.find(peer);
+    if (client == Clients.end() || !client->second.Inside) return;
+    Now = std::max(Now, now);
+    client->second.Inside->SetAway(client->second.Seat, away, Now);
+}
+
 void Relay::Disconnected(PeerId peer) {
     if (auto client = Clients.extract(peer)) Leave(client.mapped());
 }
@@ -136,6 +144,8 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
         return Tell(client.Peer, Refused{Refusal::CannotCreate});
     }
     std::string name = request.Name.empty() ? ChosenName() : request.Name;
+    if (!World->Claim(name)) return Tell(client.Peer, Refused{Refusal::CannotCreate});
+    if (request.Visible) World->Offer(name, client.Identity->Version, request.Initial);
     // Encoded once for all who are told.
     const auto send = [this](std::span<const PeerId> peers, const Notice& notice) {
         std::string bytes = EncodeNotice(notice);
@@ -150,18 +160,27 @@ void Relay::Handle(Client& client, const JoinRandom& request) {
     if (!std::ranges::all_of(request.Wanted, isLobbyEntry)) throw Violation("a room property that no lobby has");
     if (client.Inside) return Tell(client.Peer, Refused{Refusal::CannotJoin});
     for (Room& room : Rooms) {
-        if (room.Suits(*client.Identity, request.Wanted))
+        if (room.Suits(*client.Identity, request.Wanted) && World->Withdraw(room.Name))
             return Enter(client, room, *room.SeatFor(*client.Identity), false);
+    }
+    if (std::optional<Directory::Taken> taken = World->TakeOpen(*client.Identity, request.Wanted)) {
+        return Tell(client.Peer, std::move(taken->Where));
     }
     Tell(client.Peer, Refused{Refusal::NoRandomRoom});
 }
 
-/// A room that the relay named takes by name only the players who have a seat in it, coming back.
+/// A room that the relay named takes by name only the players who have a seat in it, coming back, and, while it is
+/// open to a random join, one for whom another server of the world has kept its free seat.
 void Relay::Handle(Client& client, const JoinByName& request) {
     if (client.Inside || !MayGuess(client)) return Tell(client.Peer, Refused{Refusal::CannotJoin});
     Room* room = Find(request.Name);
+    std::optional<Moved> elsewhere = room ? std::nullopt : World->Locate(request.Name);
+    if (elsewhere) return Tell(client.Peer, std::move(*elsewhere));
     std::optional<int> seat = room ? room->SeatFor(*client.Identity) : std::nullopt;
-    if (seat && request.Name.starts_with(ChosenNameMark) && !room->IsKept(*seat)) seat.reset();
+    if (seat && request.Name.starts_with(ChosenNameMark) && !room->IsKept(*seat) &&
+        !(room->Suits(*client.Identity, {}) && World->TakeKeptSeat(request.Name, *client.Identity))) {
+        seat.reset();
+    }
     if (!seat) {
         CountWrongGuess(client);
         return Tell(client.Peer, Refused{Refusal::CannotJoin});
@@ -211,6 +230,7 @@ void Relay::Leave(Client& client) {
     if (!room) return;
     room->Leave(client.Seat, Now);
     if (room->IsEmpty()) {
+        World->Closed(room->Name);
         Rooms.remove_if([room](const Room& other) { return &other == room; });
     }
 }

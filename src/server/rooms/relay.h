@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "server/rooms/directory.h"
 #include "server/rooms/room.h"
 
 namespace rooms {
@@ -19,7 +20,8 @@ public:
         virtual void Drop(PeerId peer) = 0;
     };
 
-    explicit Relay(Network& network);
+    /// With no directory, the relay is alone in its world.
+    explicit Relay(Network& network, std::shared_ptr<Directory> world = nullptr);
 
     /// `now` is in seconds, from any start. `address` is where the client's datagrams come from, without the port.
     void Connected(PeerId peer, double now, std::string address = {});
@@ -28,6 +30,8 @@ public:
     /// its lock. `size` is its length in bytes.
     void Received(PeerId peer, size_t size, const std::optional<Request>& request, double now);
     void Disconnected(PeerId peer);
+    /// The client has not been heard from for a while, or is heard again; its connection still stands.
+    void SetAway(PeerId peer, bool away, double now);
 
     /// What became of a message offered to `ReceivedInRoom`.
     enum class InRoom { Handled, NeedsRelay, Broke };
@@ -75,6 +79,7 @@ private:
     Room* Find(const std::string& name);
 
     Network& Wire;
+    const std::shared_ptr<Directory> World;
     const std::string Server;  ///< Tells this run of the relay from the ones before it.
     std::unordered_map<PeerId, Client> Clients;
     std::list<Room> Rooms;  ///< Oldest first, so that whoever has waited longest is matched first.

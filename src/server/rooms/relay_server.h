@@ -17,9 +17,10 @@ public:
     static constexpr int Lanes = 8;
 
     /// Port 0 takes a free one. Throws when it cannot listen. The games know the relay by its keys, which a server
-    /// keeps from run to run; by default they last for this one only.
+    /// keeps from run to run; by default they last for this one only. With no directory, the server is alone.
     RelayServer(const std::string& host, int port,
-                std::shared_ptr<const ServerKeys> keys = std::make_shared<const ServerKeys>(ServerKeys::Make()));
+                std::shared_ptr<const ServerKeys> keys = std::make_shared<const ServerKeys>(ServerKeys::Make()),
+                std::shared_ptr<Directory> world = nullptr);
 
     int Port() const { return BoundPort; }
 
@@ -55,7 +56,7 @@ private:
     /// rest, which changes who is where.
     std::shared_mutex Guard;
     std::vector<Outbox> Outboxes;
-    Relay Rooms{*this};
+    Relay Rooms;
     double Trimmed = 0;  ///< Of the first lane alone, as are these rooms.
     size_t RoomsAtTrim = 0;
     bool TrimAgain = false;

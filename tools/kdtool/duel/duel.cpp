@@ -45,7 +45,7 @@ public:
     }
 
     void Run() {
-        if (!Server && ScriptSays("stop_server")) Fail("{}: a server of its own is needed to stop one", Script);
+        if (!Server && (ScriptSays("stop_server") || ScriptSays("freeze_server"))) Fail("{}: a server of its own is needed to stop one", Script);
         Launch(0);
         Launch(1);
         while (Games[0] != 0 || Games[1] != 0 || Restarts[0] || Restarts[1]) {
@@ -66,7 +66,7 @@ private:
                                           "--script=" + Script,
                                           "--folder=" + Folder,
                                           fmt::format("--side={}", side),
-                                          "--server=" + ServerAddress(),
+                                          "--server=" + ServerAddress(side),
                                           fmt::format("--seed={}", Order.Session.Seed),
                                           fmt::format("--fps={}", Order.Session.FrameRate)};
         // An empty "--pictures=" would take the next word as its folder.
@@ -77,10 +77,18 @@ private:
     }
 
     void ObeyServerOrder() {
+        if (ServerThaw && Clock::now() >= *ServerThaw) {
+            OwnServer().Signal(SIGCONT);
+            ServerThaw.reset();
+        }
         switch (Board.ServerAsked.load()) {
             case DuelBoard::ServerOrder::None: return;
             case DuelBoard::ServerOrder::Kill: OwnServer().Kill(); break;
             case DuelBoard::ServerOrder::Start: OwnServer().Start(); break;
+            case DuelBoard::ServerOrder::Freeze:
+                OwnServer().Signal(SIGSTOP);
+                ServerThaw = Clock::now() + std::chrono::milliseconds(Board.ServerMilliseconds.load());
+                break;
         }
         Board.ServerAsked = DuelBoard::ServerOrder::None;
     }
@@ -109,10 +117,13 @@ private:
         }
     }
 
-    /// The games meet through the server of `--server` when one is given, else through this one's own.
-    std::string ServerAddress() const {
+    /// The games meet through the server of `--server` when one is given, else through this one's own. With
+    /// `--server-b`, B is given another server of the same world.
+    std::string ServerAddress(int side) const {
         if (Network) return fmt::format("127.0.0.1:{}", Network->Port());
-        return Server ? fmt::format("127.0.0.1:{}", Server->Port()) : Order.Session.Server;
+        if (Server) return fmt::format("127.0.0.1:{}", Server->Port());
+        const std::string& other = Order.Values.at("--server-b");
+        return side == 1 && !other.empty() ? other : Order.Session.Server;
     }
 
     ServerProcess& OwnServer() {
@@ -156,7 +167,7 @@ private:
     std::optional<ConnectFlood> Flooder;
     int FloodRate = 0;
     pid_t Games[2] = {};
-    std::optional<Clock::time_point> Restarts[2], Thaws[2];
+    std::optional<Clock::time_point> Restarts[2], Thaws[2], ServerThaw;
 };
 
 std::set<std::string> ChosenScripts(const std::string& chosen) {
@@ -184,7 +195,8 @@ void RunDuel(const Invocation& invocation) {
 const Register<Subcommand> subcommand{{"duel",
                                        "Has a server and two game processes play online matches",
                                        {{"--script", "A script (default: each one of tests/duel)", ""},
-                                        {"--pictures", "Folder for the scripts' pictures", "."},
+                                        {"--pictures", "Folder for the scripts' pictures (none: they are not saved)", ""},
+                                        {"--server-b", "With --server: B's server, of the same world", ""},
                                         {"--folder", "Set for the game processes that it starts", ""},
                                         {"--side", "Likewise", ""}},
                                        RunDuel}};

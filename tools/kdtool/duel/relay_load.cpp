@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
 #include "server/rooms/rules.h"
+#include "support/private_redis.h"
 
 namespace kdtool {
 namespace {
@@ -59,6 +61,7 @@ public:
         if (!hasMail && Sent == sentBefore) return;
         for (auto event = Socket.Poll(0); event; event = Socket.TakePending()) {
             const rooms::Notice notice = Decode(*event);
+            ++Messages;
             if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
                 delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
             }
@@ -66,6 +69,11 @@ public:
     }
 
     void KeepAlive() { Socket.Poll(0); }
+    /// Messages that have come, and the datagrams that have come and gone.
+    std::array<double, 3> Traffic() const {
+        return {static_cast<double>(Messages), static_cast<double>(Socket.DatagramsReceived()),
+                static_cast<double>(Socket.DatagramsSent())};
+    }
     /// Ends the connection at once, as a game that quits does.
     void Quit() { Socket.Drop(0); }
     int Descriptor() const { return Socket.Descriptor(); }
@@ -103,7 +111,18 @@ private:
     /// together would save in the same few milliseconds, 2,000 at once, a burst that no real set of matches makes.
     int SaveShift;
     int Sent = 0;
+    int Messages = 0;
 };
+
+/// Of all clients: messages that came, datagrams that came and datagrams that went.
+std::array<double, 3> Traffic(const std::vector<LoadClient>& clients) {
+    std::array<double, 3> sum{};
+    for (const LoadClient& client : clients) {
+        const std::array<double, 3> own = client.Traffic();
+        for (size_t index = 0; index < sum.size(); ++index) sum[index] += own[index];
+    }
+    return sum;
+}
 
 double Measure(std::vector<LoadClient>& clients) {
     constexpr int Threads = 8;
@@ -137,6 +156,24 @@ double Measure(std::vector<LoadClient>& clients) {
     return delays.at(delays.size() * 99 / 100);
 }
 
+/// The port of the server that holds the room of that name, as another server of the world says it.
+int PortOfRoom(int askedPort, const std::string& room, int number) {
+    rooms::Endpoint socket = rooms::Endpoint::Connect("127.0.0.1", askedPort, {}, LoopbackAddress(number));
+    const std::string id = std::to_string(number);
+    for (const auto limit = Clock::now() + LongestWait; Clock::now() < limit;) {
+        const auto event = socket.Poll(1);
+        if (!event || event->Kind == rooms::Endpoint::Event::Kinds::Disconnected) continue;
+        if (event->Kind == rooms::Endpoint::Event::Kinds::Connected) {
+            socket.Send(0, rooms::EncodeRequest(rooms::Hello{"bench", id, id, id}));
+            socket.Send(0, rooms::EncodeRequest(rooms::JoinByName{room}));
+        } else if (const auto notice = rooms::DecodeNotice(event->Bytes)) {
+            if (const auto* move = std::get_if<rooms::Moved>(&*notice)) return move->Port;
+            if (std::holds_alternative<rooms::Refused>(*notice)) Fail("no server of the world knows room {}", room);
+        }
+    }
+    Fail("the world does not answer a client");
+}
+
 }  // namespace
 
 std::string LoopbackAddress(int number) {
@@ -152,12 +189,37 @@ RelayLoad MeasureRelayLoad(int matches) {
             clients.emplace_back(server.Port(), number);
             for (LoadClient& client : clients) client.KeepAlive();
         }
+        const std::array<double, 3> before = Traffic(clients);
         load.P99Ms = Measure(clients);
+        const std::array<double, 3> after = Traffic(clients);
+        const double messages = std::max(after[0] - before[0], 1.0);
+        load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
+        load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
         load.ResidentMb = server.ResidentMegabytes();
         for (LoadClient& client : clients) client.Quit();
     }
     std::this_thread::sleep_for(SettlingTime);
     load.AfterCloseMb = server.ResidentMegabytes();
+    return load;
+}
+
+RelayLoad MeasureWorldLoad(int servers, int matchesEach) {
+    const PrivateRedis redis;
+    std::vector<std::unique_ptr<ServerProcess>> world;
+    for (int server = 0; server < servers; ++server) {
+        world.push_back(std::make_unique<ServerProcess>("", std::vector<std::string>{"--rooms=" + redis.Address()}));
+    }
+    RelayLoad load{};
+    std::vector<LoadClient> clients;
+    for (int number = 0; number < servers * matchesEach * 2; ++number) {
+        const int match = number / 2;
+        const int home = world[match % servers]->Port();
+        const int asked = world[(match + 1) % servers]->Port();
+        clients.emplace_back(number % 2 == 0 ? home : PortOfRoom(asked, std::to_string(match), number), number);
+        for (LoadClient& client : clients) client.KeepAlive();
+    }
+    load.P99Ms = Measure(clients);
+    load.ResidentMb = world.front()->ResidentMegabytes();
     return load;
 }
 

@@ -24,7 +24,7 @@ constexpr std::string_view PortLine = "rooms on UDP port ";
 
 }  // namespace
 
-pid_t StartChild(const std::string& program, std::vector<std::string> words, int output) {
+pid_t StartChild(const std::string& program, std::vector<std::string> words, int output, int input) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -35,6 +35,7 @@ pid_t StartChild(const std::string& program, std::vector<std::string> words, int
     // Only calls that are safe between fork and exec.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(EXIT_FAILURE);
     if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) _exit(EXIT_FAILURE);
+    if (input >= 0 && dup2(input, STDIN_FILENO) < 0) _exit(EXIT_FAILURE);
     execv(program.c_str(), arguments.data());
     _exit(EXIT_FAILURE);
 }
@@ -46,8 +47,8 @@ void KillProcess(pid_t& process) {
     process = 0;
 }
 
-ServerProcess::ServerProcess(std::string folder)
-    : OwnFolder(folder.empty()), Folder(OwnFolder ? MakeScratchFolder() : std::move(folder)) {
+ServerProcess::ServerProcess(std::string folder, std::vector<std::string> options)
+    : OwnFolder(folder.empty()), Folder(OwnFolder ? MakeScratchFolder() : std::move(folder)), Options(std::move(options)) {
     Start();
 }
 
@@ -61,13 +62,17 @@ void ServerProcess::Start() {
     if (Process != 0) Fail("the server is running already");
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe");
-    Process = StartChild(fs::canonical("/proc/self/exe").parent_path() / "kaldorant-server",
-                         {"kaldorant-server", fmt::format("--port={}", OwnPort), "--database=" + Folder + "/scores.db",
-                          "--key=" + Folder + "/rooms.key"},
-                         output[1]);
+    std::vector<std::string> words = {"kaldorant-server", fmt::format("--port={}", OwnPort),
+                                      "--database=" + Folder + "/scores.db", "--key=" + Folder + "/rooms.key"};
+    words.insert(words.end(), Options.begin(), Options.end());
+    Process = StartChild(fs::canonical("/proc/self/exe").parent_path() / "kaldorant-server", std::move(words), output[1]);
     close(output[1]);
     OwnPort = ReadPort(output[0]);
     close(output[0]);
+}
+
+void ServerProcess::Signal(int signal) const {
+    if (Process != 0) kill(Process, signal);
 }
 
 bool ServerProcess::IsRunning() {

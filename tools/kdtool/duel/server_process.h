@@ -8,8 +8,8 @@
 namespace kdtool {
 
 /// Starts a program that dies with this process, however this one ends, so that nothing of a test outlives it.
-/// `output`, when not -1, becomes its standard output.
-pid_t StartChild(const std::string& program, std::vector<std::string> words, int output = -1);
+/// `output` and `input`, when not -1, become its standard output and input.
+pid_t StartChild(const std::string& program, std::vector<std::string> words, int output = -1, int input = -1);
 
 /// Ends a child process that may be stopped, and waits for it. `process` is 0 afterwards.
 void KillProcess(pid_t& process);
@@ -19,7 +19,8 @@ void KillProcess(pid_t& process);
 /// keeps the same leaderboard and key, but all rooms are gone.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::string folder = {});
+    /// `options` are given to the server as they stand, such as those of a world of servers.
+    explicit ServerProcess(std::string folder = {}, std::vector<std::string> options = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -27,6 +28,8 @@ public:
     void Start();
     /// As a crash would: no chance to say goodbye to anyone.
     void Kill() { KillProcess(Process); }
+    /// Sends it a signal, such as SIGSTOP, while it runs.
+    void Signal(int signal) const;
 
     int Port() const { return OwnPort; }
     /// False once it has ended, for whatever reason.
@@ -39,6 +42,7 @@ private:
 
     bool OwnFolder;  ///< Made for it, and removed with it.
     std::string Folder;
+    std::vector<std::string> Options;
     pid_t Process = 0;  ///< 0 once it has ended.
     int OwnPort = 0;
 };

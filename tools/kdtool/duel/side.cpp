@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -106,7 +107,8 @@ void Freeze(Session&, const Words& words) {
     duelist.LastFrame = Clock::now();
 }
 
-void OrderServer(DuelBoard::ServerOrder order) {
+void OrderServer(DuelBoard::ServerOrder order, float seconds = 0) {
+    InDuel().Board->ServerMilliseconds = static_cast<int>(seconds * 1000);
     std::atomic<DuelBoard::ServerOrder>& asked = InDuel().Board->ServerAsked;
     asked = order;
     AwaitReferee([&asked] { return asked == DuelBoard::ServerOrder::None; }, 20, "obey");
@@ -128,6 +130,10 @@ const Register<Command> commands{
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Kill); }},
     {"start_server", "", "In a duel: starts the server again, on its port, with no rooms",
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Start); }},
+    {"freeze_server", "SECONDS",
+     "In a duel: stops the server (SIGSTOP) for that many real seconds, as a machine too busy to run it would; the "
+     "script goes on meanwhile",
+     [](Session&, const Words& words) { OrderServer(DuelBoard::ServerOrder::Freeze, words.As<float>(0)); }},
     {"flood_connects", "BYTES_PER_SECOND", "In a duel: forged connection requests at the server from then on; 0 stops them",
      [](Session&, const Words& words) { InDuel().Board->FloodBytesPerSecond = words.As<int>(0); }},
 };
@@ -160,6 +166,8 @@ void PlayDuelSide(SessionOptions options, const std::string& folder, int side, c
     if (++Current.Own().Life > 1) Current.Own().Frame = Current.Other().Frame.load();
     Current.Own().State = Status::Running;
 
+    // A killed game cannot clean up after itself: its scratch goes inside the duel's folder, which the referee removes.
+    setenv("TMPDIR", folder.c_str(), 1);
     Session session(options);
     session.PictureFolder = pictureFolder;
     session.Pacer = [&options] { Current.KeepInStep(options.FrameRate); };
