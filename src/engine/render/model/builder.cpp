@@ -163,6 +163,15 @@ Model BuildModel(const Node& recipe, int variant) {
     return std::move(builder.Result);
 }
 
+void AddShape(const Model& model, engine::bakes::Key& inputs) {
+    static_assert(sizeof(Vertex) == 17 * sizeof(float), "a vertex has no padding, whose bytes would differ by chance");
+    inputs.Add(model.Vertices).Add(model.Indices).Add(uint64_t(model.Facets.size()));
+    for (const Facet& facet : model.Facets) {
+        inputs.Add(facet.FirstVertex).Add(facet.FirstIndex).Add(facet.VertexCount).Add(facet.IndexCount);
+        inputs.Add(uint8_t(facet.IsFlat)).Add(uint8_t(facet.CastsShadow));
+    }
+}
+
 const Model& LoadModel(const std::string& path, int variant, const Node& arguments) {
     // Never emptied: renderers and the graphics device know models by their addresses.
     static std::map<std::string, Model> built;
