@@ -154,6 +154,10 @@ Image CaptureFrame(int width, int height) {
     return image;
 }
 
+bool WarmUp() {
+    return IsDeviceOpen() && Painter::Get().WarmUp();
+}
+
 FrameStatistics LastFrame() {
     return lastFrame;
 }

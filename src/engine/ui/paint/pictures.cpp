@@ -11,6 +11,7 @@
 #include "engine/render/frame.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/ui/paint/decoding.h"
 
 namespace ui {
 namespace {
@@ -26,17 +27,23 @@ struct Source {
     std::string File;
     engine::Node Recipe;
     std::optional<Vec2> Size;
+    Decoding Pixels;  ///< Of a PNG file, from when its sprite is first named until it is first drawn.
 };
+
+/// A PNG file begins to decode as soon as it is found, which is mostly while its screen is being made.
+Source FromFile(const std::string& file) {
+    return {file, {}, {}, file.ends_with(".png") ? DecodeApart(file) : Decoding()};
+}
 
 std::optional<Source> Search(const std::string& name) {
     if (name.starts_with(FlagPrefix)) {
         const std::string file = fmt::format("{}/{}.png", FlagFolder, engine::ToLower(name.substr(FlagPrefix.size())));
-        return name.size() == FlagPrefix.size() + 2 && std::filesystem::exists(file) ? std::optional(Source{file})
+        return name.size() == FlagPrefix.size() + 2 && std::filesystem::exists(file) ? std::optional(FromFile(file))
                                                                                      : std::nullopt;
     }
     for (const std::string folder : {"sprites", "textures"}) {
         for (const char* extension : {".svg", ".png"}) {
-            if (const auto file = content::Locate(folder + "/" + name + extension)) return Source{*file};
+            if (const auto file = content::Locate(folder + "/" + name + extension)) return FromFile(*file);
         }
         if (!content::Exists(folder + "/" + name + ".yaml")) continue;
         const engine::Node recipe = content::LoadRecipe(folder, name, {}, "templates");
@@ -63,9 +70,8 @@ Surface LoadSurface(const std::string& file) {
 }
 
 /// Averages the pixels that each new one covers.
-render::Image LoadShrunk(const std::string& file, glm::ivec2 size) {
-    const Surface source(SDL_ConvertSurfaceFormat(LoadSurface(file).get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    const glm::ivec2 whole(source->w, source->h);
+render::Image Shrunk(const render::Image& source, glm::ivec2 size) {
+    const glm::ivec2 whole(source.Width, source.Height);
     size = glm::min(size, whole);
     render::Image image(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
@@ -73,9 +79,10 @@ render::Image LoadShrunk(const std::string& file, glm::ivec2 size) {
             const glm::ivec2 first = glm::ivec2(x, y) * whole / size, end = glm::ivec2(x + 1, y + 1) * whole / size;
             engine::Vec4 sum;
             for (int row = first.y; row < end.y; ++row) {
-                const auto* pixels = reinterpret_cast<const glm::u8vec4*>(static_cast<const char*>(source->pixels) +
-                                                                          row * source->pitch);
-                for (int column = first.x; column < end.x; ++column) sum += engine::Vec4(pixels[column]);
+                for (int column = first.x; column < end.x; ++column) {
+                    const render::Image::Pixel& pixel = source.At(column, row);
+                    sum += engine::Vec4(pixel.R, pixel.G, pixel.B, pixel.A);
+                }
             }
             image.Set(x, y, sum / (255.f * static_cast<float>((end.x - first.x) * (end.y - first.y))));
         }
@@ -106,7 +113,10 @@ void Sprite::Read(const engine::Node& node, const engine::ReadContext&) {
 Vec2 NaturalSize(const Sprite& sprite) {
     std::optional<Source>& source = SourceOf(sprite);
     if (!source) throw engine::ContentError(fmt::format("there is no sprite '{}'", sprite.Name));
-    if (!source->Size) {
+    if (!source->Size && source->Pixels.valid()) {
+        const render::Image& pixels = *source->Pixels.get();
+        source->Size = Vec2(pixels.Width, pixels.Height);
+    } else if (!source->Size) {
         const Surface surface = LoadSurface(source->File);
         source->Size = Vec2(surface->w, surface->h);
     }
@@ -122,10 +132,12 @@ const Region& SpritePicture(const Sprite& sprite, float pixelsPerUnit) {
     const glm::ivec2 size = glm::max(glm::round(natural * pixels / longest), 1.f);
 
     return Atlas::Get().Find(fmt::format("{} {}", size.x, sprite.Name), [&]() -> Atlas::Picture {
+        // The full size is let go once drawn: another size, which is rare, decodes it again.
         const Source source = *SourceOf(sprite);
+        SourceOf(sprite)->Pixels = {};
         if (source.Recipe) return {Photograph(source.Recipe, size)};
-        return {source.File.ends_with(".svg") ? render::LoadSvg(source.File, size.x, size.y)
-                                              : LoadShrunk(source.File, size)};
+        if (source.File.ends_with(".svg")) return {render::LoadSvg(source.File, size.x, size.y)};
+        return {Shrunk(*(source.Pixels.valid() ? source.Pixels : DecodeApart(source.File)).get(), size)};
     });
 }
 
