@@ -30,9 +30,18 @@ struct Source {
     Decoding Pixels;  ///< Of a PNG file, from when its sprite is first named until it is first drawn.
 };
 
+/// Pictures decoded ahead are held at their full size until drawn; beyond this many, the rest decode when drawn.
+constexpr int MostDecodedAhead = 32;
+int decodedAhead = 0;
+
 /// A PNG file begins to decode as soon as it is found, which is mostly while its screen is being made.
 Source FromFile(const std::string& file) {
-    return {file, {}, {}, file.ends_with(".png") ? DecodeApart(file) : Decoding()};
+    Source source{file};
+    if (file.ends_with(".png") && decodedAhead < MostDecodedAhead) {
+        source.Pixels = DecodeApart(file);
+        ++decodedAhead;
+    }
+    return source;
 }
 
 std::optional<Source> Search(const std::string& name) {
@@ -56,7 +65,10 @@ std::optional<Source> Search(const std::string& name) {
 std::optional<Source>& SourceOf(const Sprite& sprite) {
     static std::unordered_map<std::string, std::optional<Source>> sources;
     static int revision = content::Revision();
-    if (std::exchange(revision, content::Revision()) != content::Revision()) sources.clear();
+    if (std::exchange(revision, content::Revision()) != content::Revision()) {
+        sources.clear();
+        decodedAhead = 0;
+    }
     const auto known = sources.find(sprite.Name);
     return known != sources.end() ? known->second : sources[sprite.Name] = Search(sprite.Name);
 }
@@ -134,7 +146,7 @@ const Region& SpritePicture(const Sprite& sprite, float pixelsPerUnit) {
     return Atlas::Get().Find(fmt::format("{} {}", size.x, sprite.Name), [&]() -> Atlas::Picture {
         // The full size is let go once drawn: another size, which is rare, decodes it again.
         const Source source = *SourceOf(sprite);
-        SourceOf(sprite)->Pixels = {};
+        if (std::exchange(SourceOf(sprite)->Pixels, {}).valid()) --decodedAhead;
         if (source.Recipe) return {Photograph(source.Recipe, size)};
         if (source.File.ends_with(".svg")) return {render::LoadSvg(source.File, size.x, size.y)};
         return {Shrunk(*(source.Pixels.valid() ? source.Pixels : DecodeApart(source.File)).get(), size)};
