@@ -196,6 +196,7 @@ void Painter::Finish(const gl::Target& picture, float grey, bool softenEdges) {
 }
 
 bool Painter::WarmUp() {
+    if (IsWarm) return false;
     // The kinds of target and texture, and the states, are those of a frame; the sizes are small but keep the kind
     // of size, a power of two or not, that the code also depends on. The picture is not a power of two high.
     constexpr int PictureWidth = 96, PictureHeight = 54;
@@ -271,9 +272,10 @@ bool Painter::WarmUp() {
             for (const bool soften : {false, true}) Finish(picture, 0, soften);
         },
     };
-    if (WarmedParts < std::size(parts)) parts[WarmedParts++]();
+    parts[WarmedParts++]();
     gl::TakeDrawCounts();
-    return WarmedParts < std::size(parts);
+    IsWarm = WarmedParts == std::size(parts);
+    return !IsWarm;
 }
 
 const gl::Geometry& Painter::GeometryOf(const Model& model) {

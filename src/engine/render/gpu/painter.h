@@ -48,6 +48,7 @@ private:
     std::map<const Model*, gl::Geometry> Geometries;
     gl::Geometry Sprites{3, 4, 4};
     size_t WarmedParts = 0;
+    bool IsWarm = false;
 };
 
 }  // namespace render
