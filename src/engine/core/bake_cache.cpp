@@ -226,7 +226,7 @@ std::vector<std::byte> Cached(std::string_view kind, const Key& inputs,
     const fs::path file = *where / fmt::format("{}-{}-{}", kind, ProgramIdentity(), Hex(key));
     if (auto entry = ReadEntry(file, key); entry && (!accept || accept(*entry))) return std::move(*entry);
     std::vector<std::byte> made = make();
-    WriteEntry(file, key, made);
+    if (!made.empty()) WriteEntry(file, key, made);
     return made;
 }
 

@@ -133,18 +133,20 @@ std::optional<std::filesystem::path> Folder();
 using Check = std::function<bool(std::span<const std::byte>)>;
 
 /// The bytes that `make` gives for these inputs: those of the entry made from the same `kind`, inputs and program
-/// when it is there whole and `accept` (if any) takes them, else `make`'s, which are then kept in its place.
+/// when it is there whole and `accept` (if any) takes them, else `make`'s, which are then kept in its place. No bytes
+/// are never kept, so that a bake that gives none, as one that failed may, is tried again the next time.
 std::vector<std::byte> Cached(std::string_view kind, const Key& inputs,
                               const std::function<std::vector<std::byte>()>& make, const Check& accept = {});
 
 /// The same for a value: `write` lays it out, and `read` gives it back, or nothing when the bytes do not make one.
-/// Bytes that `read` refuses, or leaves some of, count as damaged.
+/// Bytes that `read` refuses, or leaves some of, count as damaged. A value that `keep` (if any) refuses is not kept.
 template <class T>
 T Baked(std::string_view kind, const Key& inputs, const std::function<T()>& make, void (*write)(const T&, Bytes&),
-        std::optional<T> (*read)(Reader&)) {
+        std::optional<T> (*read)(Reader&), bool (*keep)(const T&) = nullptr) {
     std::optional<T> value;
     const auto makeBytes = [&] {
         value = make();
+        if (keep && !keep(*value)) return std::vector<std::byte>();
         Bytes bytes;
         write(*value, bytes);
         return bytes.Take();

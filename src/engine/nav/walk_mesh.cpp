@@ -162,7 +162,7 @@ std::unique_ptr<WalkMesh> WalkMesh::Bake(std::span<const Vec3> corners, const Ba
     inputs.Add(corners).Add(settings);
     const std::vector<std::byte> data = engine::bakes::Cached(
         "walk", inputs, [&] { return Baker(corners, settings).Run(); },
-        [](std::span<const std::byte> kept) { return kept.empty() || IsMeshData(kept); });
+        IsMeshData);
     if (data.empty()) return nullptr;
     auto result = std::make_unique<WalkMesh>();
     auto* owned = static_cast<unsigned char*>(dtAlloc(int(data.size()), DT_ALLOC_PERM));

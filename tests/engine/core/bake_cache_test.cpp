@@ -117,6 +117,17 @@ TEST_F(BakeCacheTest, MakesAnewWhatTheBakeCannotReadBack) {
     EXPECT_EQ(Runs, 2);
 }
 
+TEST_F(BakeCacheTest, KeepsNothingOfABakeThatFailed) {
+    Key inputs;
+    inputs.Add("nothing");
+    const auto make = [&] { return ++Runs, Baking{{}, ""}; };
+    const auto failed = [](const Baking& baking) { return !baking.Name.empty(); };
+    for (int i = 0; i < 2; ++i) Baked<Baking>("test", inputs, make, Write, Read, failed);
+    Cached("test", inputs, [&] { return ++Runs, std::vector<std::byte>(); });
+    EXPECT_EQ(Runs, 3);
+    EXPECT_FALSE(fs::exists(*Folder()));
+}
+
 TEST(BakeCache, WithoutAFolderMakesEachTime) {
     int runs = 0;
     const auto make = [&] { return ++runs, std::vector<std::byte>(1); };

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/recipe.h"
@@ -102,6 +104,25 @@ render::Image Shrunk(const render::Image& source, glm::ivec2 size) {
     return image;
 }
 
+std::string FileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// A picture from a file at one size, from the bake cache when it holds one made from the same bytes. A picture
+/// that could not be made is not kept, so that the fault is met again.
+render::Image KeptPicture(Source& source, glm::ivec2 size) {
+    engine::bakes::Key inputs;
+    inputs.Add(FileBytes(source.File)).Add(size);
+    const auto make = [&] {
+        if (source.File.ends_with(".svg")) return render::LoadSvg(source.File, size.x, size.y);
+        return Shrunk(*(source.Pixels.valid() ? source.Pixels : DecodeApart(source.File)).get(), size);
+    };
+    return engine::bakes::Baked<render::Image>(
+        "picture", inputs, make, render::Write, render::ReadImage,
+        [](const render::Image& image) { return !image.Pixels.empty(); });
+}
+
 render::Image Photograph(const engine::Node& subject, glm::ivec2 size) {
     const engine::Handle<engine::Object> object = engine::InstantiateRecipe(subject);
     if (!object) return {};
@@ -145,11 +166,10 @@ const Region& SpritePicture(const Sprite& sprite, float pixelsPerUnit) {
 
     return Atlas::Get().Find(fmt::format("{} {}", size.x, sprite.Name), [&]() -> Atlas::Picture {
         // The full size is let go once drawn: another size, which is rare, decodes it again.
-        const Source source = *SourceOf(sprite);
+        Source source = *SourceOf(sprite);
         if (std::exchange(SourceOf(sprite)->Pixels, {}).valid()) --decodedAhead;
         if (source.Recipe) return {Photograph(source.Recipe, size)};
-        if (source.File.ends_with(".svg")) return {render::LoadSvg(source.File, size.x, size.y)};
-        return {Shrunk(*(source.Pixels.valid() ? source.Pixels : DecodeApart(source.File)).get(), size)};
+        return {KeptPicture(source, size)};
     });
 }
 
