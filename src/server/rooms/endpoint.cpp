@@ -3,10 +3,13 @@
 #include <enet/enet.h>
 #include <enet/time.h>
 #include <fmt/format.h>
+#include <sodium.h>
 #include <sys/socket.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -54,9 +57,16 @@ Number ReadAt(const ENetHost& host, size_t offset) {
     return value;
 }
 
-/// The number by which a caller tells its connection requests apart, when the datagram that has just come is a request
-/// to connect: it comes from no peer yet, and its first command is a connect.
-std::optional<enet_uint32> ConnectionRequest(const ENetHost& host) {
+/// What a caller's connection request says of itself: the number by which it tells its requests apart, and the word
+/// that the library lets it send along, which carries its proof of address.
+struct ConnectRequest {
+    enet_uint32 Id = 0;  ///< As the peer keeps it.
+    enet_uint32 Proof = 0;
+};
+
+/// The request, when the datagram that has just come is one to connect: it comes from no peer yet, and its first
+/// command is a connect.
+std::optional<ConnectRequest> ConnectionRequest(const ENetHost& host) {
     if (host.receivedDataLength < sizeof(enet_uint16)) return {};
     const enet_uint16 word = ENET_NET_TO_HOST_16(ReadAt<enet_uint16>(host, 0));
     const enet_uint16 flags = word & ENET_PROTOCOL_HEADER_FLAG_MASK;
@@ -70,15 +80,114 @@ std::optional<enet_uint32> ConnectionRequest(const ENetHost& host) {
     if (host.receivedDataLength < start + sizeof(ENetProtocolConnect)) return {};
     const auto command = ReadAt<enet_uint8>(host, start + offsetof(ENetProtocolCommandHeader, command));
     if ((command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return {};
-    return ENET_NET_TO_HOST_32(ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, connectID)));
+    // The library sends the number as it is in memory, and the word in network order.
+    return ConnectRequest{ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, connectID)),
+                          ENET_NET_TO_HOST_32(ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, data)))};
 }
 
+// ---- Proof of address
+//
+// A request to connect costs its sender one datagram, from any address he likes to write on it. So the relay first
+// answers a request with a cookie, a keyed sum of the address and port that it came from and the time, and keeps
+// nothing; only a request that brings that cookie back, which takes receiving at that address, is looked at further.
+// The answer is smaller than the request, so that nobody can use the relay to send another more than he sends himself.
+
+/// What the relay answers a connection request with, outside the library's own protocol.
+struct Answer {
+    enum Kinds : uint16_t { Cookie = 0x636b, Full = 0x6675 };
+    /// No datagram of the library's begins so: it would be a compressed one for the peer that none can be.
+    static constexpr uint16_t Mark = 0xffff;
+
+    uint16_t Begins = Mark;
+    uint16_t Kind = Cookie;
+    enet_uint32 Request = 0;  ///< The request's number, as it came, so that the caller knows its own answer.
+    enet_uint32 Value = 0;
+} __attribute__((packed));
+
+/// A cookie is good for a span of this many seconds and the one after it, which is far longer than a round trip.
+constexpr int CookieSpanSeconds = 16;
+
+class Cookies {
+public:
+    Cookies() {
+        [[maybe_unused]] static const int started = sodium_init();
+        crypto_shorthash_keygen(Key.data());
+    }
+
+    /// For callers at that address and port now, or in the span before.
+    enet_uint32 For(const ENetAddress& caller, int spansAgo = 0) const {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        const auto span = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count() /
+                                                CookieSpanSeconds) - spansAgo;
+        std::array<uint8_t, sizeof caller.host + sizeof caller.port + sizeof span> input{};
+        std::memcpy(input.data(), &caller.host, sizeof caller.host);
+        std::memcpy(input.data() + sizeof caller.host, &caller.port, sizeof caller.port);
+        std::memcpy(input.data() + sizeof caller.host + sizeof caller.port, &span, sizeof span);
+        std::array<uint8_t, crypto_shorthash_BYTES> sum{};
+        crypto_shorthash(sum.data(), input.data(), input.size(), Key.data());
+        enet_uint32 cookie;
+        std::memcpy(&cookie, sum.data(), sizeof cookie);
+        return cookie | 1;  // Never 0, which is what a caller without one sends.
+    }
+
+    bool Proves(const ENetAddress& caller, enet_uint32 proof) const {
+        return proof != 0 && (proof == For(caller) || proof == For(caller, 1));
+    }
+
+private:
+    std::array<uint8_t, crypto_shorthash_KEYBYTES> Key{};
+};
+
+void Tell(ENetHost& host, const ENetAddress& to, const Answer& answer) {
+    ENetBuffer buffer{.data = const_cast<Answer*>(&answer), .dataLength = sizeof answer};
+    enet_socket_send(host.socket, &to, &buffer, 1);
+}
+
+/// The answer, when what has just come is one.
+std::optional<Answer> AnswerIn(const ENetHost& host) {
+    if (host.receivedDataLength != sizeof(Answer)) return {};
+    Answer answer;
+    std::memcpy(&answer, host.receivedData, sizeof answer);
+    if (answer.Begins != Answer::Mark || (answer.Kind != Answer::Cookie && answer.Kind != Answer::Full)) return {};
+    return answer;
+}
+
+}  // namespace
+
+/// Looks at each datagram before the library does, and takes those that are meant for it alone.
+class Endpoint::Door {
+public:
+    virtual ~Door() = default;
+    /// True when the datagram that has just come is taken.
+    virtual bool Takes(ENetHost& host) = 0;
+    virtual void Prune() {}
+    /// Of a game's end: the relay has just refused its call, which is over.
+    virtual bool TakeRefusal() { return false; }
+    virtual bool Refused() const { return false; }
+};
+
+namespace {
+
 /// Decides which connection requests a listening endpoint takes up, before the library gives one a place. Anyone can
-/// send a request from any address for the price of a datagram, and each would hold a place until it timed out.
-class Gate {
+/// send a request from any address for the price of a datagram, and each would hold a place until it timed out; so a
+/// caller must first show that it receives at its address, and only then is it counted.
+class Gate : public Endpoint::Door {
 public:
     Gate(ENetHost& host, size_t mostEstablished)
         : Host(host), MostEstablished(mostEstablished), Openings(host.peerCount) {}
+
+    bool Takes(ENetHost& host) override {
+        const std::optional<ConnectRequest> request = ConnectionRequest(host);
+        if (!request) return false;
+        const ENetAddress& caller = host.receivedAddress;
+        if (!Proofs.Proves(caller, request->Proof)) {
+            Tell(host, caller, Answer{.Kind = Answer::Cookie, .Request = request->Id, .Value = Proofs.For(caller)});
+            return true;
+        }
+        if (Admit(caller, request->Id)) return false;
+        Tell(host, caller, Answer{.Kind = Answer::Full, .Request = request->Id});
+        return true;
+    }
 
     bool Admit(const ENetAddress& caller, enet_uint32 request) {
         const enet_uint32 now = enet_time_get();
@@ -103,7 +212,7 @@ public:
     }
 
     /// Gives up the connections that have been set up for too long.
-    void Prune() {
+    void Prune() override {
         const enet_uint32 now = enet_time_get();
         if (now - LastPruned < PruneEveryMs) return;
         LastPruned = now;
@@ -128,18 +237,49 @@ private:
     }
 
     ENetHost& Host;
+    Cookies Proofs;
     size_t MostEstablished;
     std::vector<Opening> Openings;  ///< By peer.
     enet_uint32 LastPruned = 0;
 };
 
-/// The gate of the endpoint that this thread is serving. The library's hook for datagrams carries no context.
-thread_local Gate* Serving = nullptr;
+/// A game's end of a call: it takes the relay's cookie and calls again with it, or hears that it is refused.
+class Caller : public Endpoint::Door {
+public:
+    bool Takes(ENetHost& host) override {
+        const std::optional<Answer> answer = AnswerIn(host);
+        if (!answer) return false;
+        ENetPeer& relay = host.peers[0];
+        if (relay.state != ENET_PEER_STATE_CONNECTING || host.receivedAddress.host != relay.address.host ||
+            host.receivedAddress.port != relay.address.port || answer->Request != relay.connectID) {
+            return true;  // Not this call's, or late.
+        }
+        const ENetAddress address = relay.address;
+        enet_peer_reset(&relay);
+        if (answer->Kind == Answer::Full || ++Calls > MostCalls) {
+            Refusal = Told = true;
+            return true;
+        }
+        if (ENetPeer* again = enet_host_connect(&host, &address, ChannelCount, answer->Value)) LimitConnecting(again);
+        return true;
+    }
+
+    bool TakeRefusal() override { return std::exchange(Told, false); }
+    bool Refused() const override { return Refusal; }
+
+private:
+    /// A relay that keeps sending cookies, as one whose key for them changes at just the wrong time might, is called
+    /// afresh only this often.
+    static constexpr int MostCalls = 3;
+    int Calls = 0;
+    bool Refusal = false, Told = false;
+};
+
+/// What screens the datagrams of the endpoint that this thread is serving. The library's hook carries no context.
+thread_local Endpoint::Door* Serving = nullptr;
 
 int Screen(ENetHost* host, ENetEvent*) {
-    const std::optional<enet_uint32> request = ConnectionRequest(*host);
-    if (!request || !Serving) return 0;
-    return Serving->Admit(host->receivedAddress, *request) ? 0 : 1;  // 1 swallows the datagram.
+    return Serving && Serving->Takes(*host) ? 1 : 0;  // 1 swallows the datagram.
 }
 
 void SharePort(ENetSocket socket) {
@@ -148,11 +288,6 @@ void SharePort(ENetSocket socket) {
 }
 
 }  // namespace
-
-class Endpoint::Door : public Gate {
-public:
-    using Gate::Gate;
-};
 
 /// Ends the first connection that has been silent too long, which a freeze or a crash at the other end leaves behind.
 /// A peer that is back from a freeze hears that it was dropped, and so knows it at once too.
@@ -182,9 +317,11 @@ Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKe
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
     if (mostPeers > 0) {
-        Admission = std::make_unique<Door>(*host, mostPeers);
-        host->intercept = Screen;
+        Admission = std::make_unique<Gate>(*host, mostPeers);
+    } else {
+        Admission = std::make_unique<Caller>();
     }
+    host->intercept = Screen;
 }
 
 Endpoint::Endpoint(Endpoint&&) noexcept = default;
@@ -282,11 +419,12 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
-    if (Admission) Admission->Prune();
+    Admission->Prune();
     ENetEvent event;
     Serving = Admission.get();
     const int happened = enet_host_service(Host.get(), &event, milliseconds);
     Serving = nullptr;
+    if (Admission->TakeRefusal()) return Event{Event::Kinds::Disconnected, 0};
     if (happened <= 0) return EndSilence();
     if (std::optional<Event> translated = Translate(event)) return translated;
     return TakePending();
@@ -326,6 +464,10 @@ void Endpoint::Close(int peer) {
 
 std::optional<PublicKey> Endpoint::ServerKey() const {
     return Channels.front() ? Channels.front()->ServerKey() : std::nullopt;
+}
+
+bool Endpoint::Refused() const {
+    return Admission->Refused();
 }
 
 bool Endpoint::RefusedKey() const {

@@ -76,14 +76,18 @@ public:
     /// Of the relay, on a game's end: the key that it showed, and whether that was refused.
     std::optional<PublicKey> ServerKey() const;
     bool RefusedKey() const;
+    /// Of a game's end: the relay has turned the call away, because it is full.
+    bool Refused() const;
 
     int Port() const;
     int PeerCount() const;
     /// For watching many endpoints at once: it is readable when a datagram has come.
     int Descriptor() const;
 
-private:
+    /// What looks at the datagrams that come, before the library does.
     class Door;
+
+private:
 
     Endpoint(_ENetHost* host, int mostPeers, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known);
 
@@ -96,7 +100,7 @@ private:
     std::optional<Event> EndSilence();
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
-    std::unique_ptr<Door> Admission;  ///< Only on a listening endpoint.
+    std::unique_ptr<Door> Admission;
     std::shared_ptr<const ServerKeys> Keys;  ///< The relay's; none on a game's end.
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.

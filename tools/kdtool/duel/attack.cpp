@@ -5,8 +5,12 @@
 #include <map>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <openssl/rand.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include "kdtool/duel/connect_flood.h"
 #include "kdtool/subcommand.h"
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
@@ -271,6 +275,70 @@ void Guess(const Target& target, const std::string& from) {
         guesses, Connections, std::chrono::duration<double>(Clock::now() - start).count(), chosen.size());
 }
 
+// ---- The amplifier
+
+/// Sends the relay connection requests as one who forges them from a victim's address would, but from that address
+/// itself, so as to see all that the relay sends the victim for them: never more datagrams, nor more bytes, than it
+/// was sent. The relay keeps nothing for them either, so the victim then gets in at once.
+void Amplify(const Target& target, const std::string& victim) {
+    constexpr int Sockets = 16, Requests = 4000, PerMillisecond = 8;
+    std::vector<int> sockets;
+    sockaddr_in local{AF_INET, 0, {}, {}};
+    inet_pton(AF_INET, victim.c_str(), &local.sin_addr);
+    for (int index = 0; index < Sockets; ++index) {
+        const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int buffer = 8 << 20;
+        setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        if (handle < 0 || bind(handle, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
+            Fail("cannot open a UDP socket on {}", victim);
+        sockets.push_back(handle);
+    }
+    sockaddr_in relay{AF_INET, htons(static_cast<uint16_t>(target.Port)), {}, {}};
+    inet_pton(AF_INET, target.Host.c_str(), &relay.sin_addr);
+
+    size_t sentBytes = 0, answers = 0, answerBytes = 0;
+    const auto drain = [&] {
+        char answer[2048];
+        for (const int handle : sockets) {
+            for (ssize_t got; (got = recv(handle, answer, sizeof answer, 0)) >= 0;) {
+                ++answers;
+                answerBytes += static_cast<size_t>(got);
+            }
+        }
+    };
+    for (int index = 0; index < Requests; ++index) {
+        // Half of them bring a cookie, made up as a forger must.
+        const std::string request = ConnectFlood::Request(index, index % 2 ? static_cast<uint32_t>(index) * 2654435761u : 0);
+        if (sendto(sockets[index % Sockets], request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
+                   sizeof relay) == static_cast<ssize_t>(request.size())) {
+            sentBytes += request.size();
+        }
+        if (index % PerMillisecond == 0) {
+            drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // What the library sends again, it sends within a few seconds.
+    for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;) {
+        drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (const int handle : sockets) close(handle);
+    if (answers == 0) Fail("the relay answered no request: a caller would never learn its cookie");
+    if (answers > Requests || answerBytes > sentBytes)
+        Fail("for {} forged requests of {} bytes, the relay sent the address {} datagrams of {} bytes", Requests,
+             sentBytes, answers, answerBytes);
+
+    const auto start = Clock::now();
+    Hostile player = Connect(target, victim);
+    MakeRoom(player);
+    fmt::print(
+        "amplifier: {} forged requests, {} bytes, brought the forged address {} datagrams, {} bytes ({:.2f} times); "
+        "a player there was then in a room in {:.0f} ms\n",
+        Requests, sentBytes, answers, answerBytes, static_cast<double>(answerBytes) / static_cast<double>(sentBytes),
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
 void RunAttack(const Invocation& invocation) {
     const auto& values = invocation.Values;
     const std::string& server = invocation.Session.Server;
@@ -280,16 +348,17 @@ void RunAttack(const Invocation& invocation) {
     const std::string& attack = values.at("ATTACK");
     if (attack == "filler") return Fill(target, std::stoi(values.at("--rooms")), std::stoi(values.at("--pid")));
     if (attack == "guesser") return Guess(target, values.at("--from"));
-    Fail("no attack called '{}': filler or guesser", attack);
+    if (attack == "amplifier") return Amplify(target, values.at("--from"));
+    Fail("no attack called '{}': filler, guesser or amplifier", attack);
 }
 
 const Register<Subcommand> subcommand{
     {"attack",
      "Runs a hostile client against a server, and fails if it is not refused",
-     {{"ATTACK", "filler or guesser", ""},
+     {{"ATTACK", "filler, guesser or amplifier", ""},
       {"--rooms", "For the filler: how many rooms it fills", "20"},
       {"--pid", "For the filler: the server's process, to report its memory", "0"},
-      {"--from", "For the guesser: the local address that it sends from", "127.0.0.2"}},
+      {"--from", "For the guesser and the amplifier: the local address that it sends from", "127.0.0.2"}},
      RunAttack}};
 
 }  // namespace

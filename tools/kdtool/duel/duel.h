@@ -31,6 +31,7 @@ struct DuelBoard {
     /// Back to None once the referee has done it.
     std::atomic<ServerOrder> ServerAsked;
     std::atomic<int> FloodBytesPerSecond;  ///< Of forged connection requests at the server; 0 for none.
+    std::atomic<bool> FloodFromPlayers;    ///< They bear the games' own address.
 };
 
 /// Runs the script as one of the two games. `side` is 0 or 1.

@@ -128,8 +128,14 @@ const Register<Command> commands{
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Kill); }},
     {"start_server", "", "In a duel: starts the server again, on its port, with no rooms",
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Start); }},
-    {"flood_connects", "BYTES_PER_SECOND", "In a duel: forged connection requests at the server from then on; 0 stops them",
-     [](Session&, const Words& words) { InDuel().Board->FloodBytesPerSecond = words.As<int>(0); }},
+    {"flood_connects", "BYTES_PER_SECOND [players]",
+     "In a duel: forged connection requests at the server from then on, from a million addresses or from the games' "
+     "own; 0 stops them",
+     [](Session&, const Words& words) {
+         DuelBoard& board = *InDuel().Board;
+         board.FloodFromPlayers = words.Or(1, std::string()) == "players";
+         board.FloodBytesPerSecond = words.As<int>(0);
+     }},
 };
 
 const Register<Value> values{
