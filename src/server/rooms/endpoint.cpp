@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace rooms {
@@ -25,6 +26,7 @@ constexpr enet_uint32 PruneEveryMs = 100;
 constexpr enet_uint32 LeastJitterMs = 12;
 constexpr int SocketBufferBytes = 4 << 20;
 constexpr size_t WaitingMessages = 64;
+constexpr std::chrono::microseconds GatherUnderFlood{500};
 
 ENetAddress Resolve(const std::string& host, int port) {
     [[maybe_unused]] static const int started = enet_initialize();
@@ -161,6 +163,8 @@ public:
     /// True when the datagram that has just come is taken.
     virtual bool Takes(ENetHost& host) = 0;
     virtual void Prune() {}
+    /// Whether callers who have shown no address send so much that they are better read many at a time.
+    virtual bool Flooded() const { return false; }
     /// Of a game's end: the relay has just refused its call, which is over.
     virtual bool TakeRefusal() { return false; }
     virtual bool Refused() const { return false; }
@@ -181,7 +185,9 @@ public:
         if (!request) return false;
         const ENetAddress& caller = host.receivedAddress;
         if (!Proofs.Proves(caller, request->Proof)) {
-            Tell(host, caller, Answer{.Kind = Answer::Cookie, .Request = request->Id, .Value = Proofs.For(caller)});
+            if (MayAnswer())
+                Tell(host, caller, Answer{.Kind = Answer::Cookie, .Request = request->Id, .Value = Proofs.For(caller)});
+            ++Unproven;
             return true;
         }
         if (Admit(caller, request->Id)) return false;
@@ -211,11 +217,26 @@ public:
         return true;
     }
 
+    bool Flooded() const override { return Flood; }
+
+    /// Cookies cost a datagram each, and sending one costs more than reading a request. Under a flood of requests the
+    /// relay answers only so many, as they come, and an honest caller, who asks again and again, soon has one: at
+    /// 100,000 forged requests a second, one in six of his is answered.
+    bool MayAnswer() {
+        const enet_uint32 now = enet_time_get();
+        Answers = std::min(AnswerBurst, Answers + ENET_TIME_DIFFERENCE(now, LastAnswer) * AnswersPerSecond / 1000.0);
+        LastAnswer = now;
+        if (Answers < 1) return false;
+        Answers -= 1;
+        return true;
+    }
+
     /// Gives up the connections that have been set up for too long.
     void Prune() override {
         const enet_uint32 now = enet_time_get();
         if (now - LastPruned < PruneEveryMs) return;
         LastPruned = now;
+        Flood = std::exchange(Unproven, 0) > FloodPerPrune;
         for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
             if (IsOpening(*peer) && Age(*peer, now) > static_cast<enet_uint32>(limits::HandshakeMs))
                 enet_peer_reset(peer);
@@ -236,42 +257,84 @@ private:
         return now - opening.Since;
     }
 
+    /// Honest callers send a few requests a second; a hundred times as many are a flood.
+    static constexpr int FloodPerPrune = 100;
+    static constexpr double AnswersPerSecond = 2000, AnswerBurst = 200;  ///< On each endpoint.
+
     ENetHost& Host;
     Cookies Proofs;
+    int Unproven = 0;  ///< Requests without a cookie since the last pruning.
+    double Answers = AnswerBurst;
+    enet_uint32 LastAnswer = 0;
+    bool Flood = false;
     size_t MostEstablished;
     std::vector<Opening> Openings;  ///< By peer.
     enet_uint32 LastPruned = 0;
 };
 
-/// A game's end of a call: it takes the relay's cookie and calls again with it, or hears that it is refused.
+/// A game's end of a call: it takes the relay's cookie and calls again with it, or hears that it is refused. Under a
+/// flood the relay answers only some requests, so until a cookie has come this end asks again, often.
 class Caller : public Endpoint::Door {
 public:
+    explicit Caller(ENetHost& host) : Host(host), FirstCall(enet_time_get()), LastCall(FirstCall) {
+        Remember(host.peers[0].connectID);
+    }
+
     bool Takes(ENetHost& host) override {
         const std::optional<Answer> answer = AnswerIn(host);
         if (!answer) return false;
         ENetPeer& relay = host.peers[0];
-        if (relay.state != ENET_PEER_STATE_CONNECTING || host.receivedAddress.host != relay.address.host ||
-            host.receivedAddress.port != relay.address.port || answer->Request != relay.connectID) {
-            return true;  // Not this call's, or late.
+        if (relay.state != ENET_PEER_STATE_CONNECTING || Proof != 0 || host.receivedAddress.host != relay.address.host ||
+            host.receivedAddress.port != relay.address.port || std::ranges::find(Calls, answer->Request) == Calls.end()) {
+            return true;  // Not one of this call's, or late.
         }
-        const ENetAddress address = relay.address;
-        enet_peer_reset(&relay);
-        if (answer->Kind == Answer::Full || ++Calls > MostCalls) {
+        if (answer->Kind == Answer::Full) {
+            enet_peer_reset(&relay);
             Refusal = Told = true;
-            return true;
+        } else {
+            Proof = answer->Value;
+            CallAgain();
         }
-        if (ENetPeer* again = enet_host_connect(&host, &address, ChannelCount, answer->Value)) LimitConnecting(again);
         return true;
+    }
+
+    void Prune() override {
+        const enet_uint32 now = enet_time_get();
+        if (Proof != 0 || Host.peers[0].state != ENET_PEER_STATE_CONNECTING ||
+            ENET_TIME_DIFFERENCE(now, LastCall) < AskAgainMs || ENET_TIME_DIFFERENCE(now, FirstCall) > AskForMs) {
+            return;
+        }
+        CallAgain();
     }
 
     bool TakeRefusal() override { return std::exchange(Told, false); }
     bool Refused() const override { return Refusal; }
 
 private:
-    /// A relay that keeps sending cookies, as one whose key for them changes at just the wrong time might, is called
-    /// afresh only this often.
-    static constexpr int MostCalls = 3;
-    int Calls = 0;
+    /// Asked so often, for so long, a caller gets through a relay that answers one request in six with all but
+    /// certainty. Each costs the caller a datagram.
+    static constexpr enet_uint32 AskAgainMs = 100;
+    static constexpr enet_uint32 AskForMs = 3000;
+
+    void CallAgain() {
+        ENetPeer& relay = Host.peers[0];
+        const ENetAddress address = relay.address;
+        enet_peer_reset(&relay);
+        ENetPeer* again = enet_host_connect(&Host, &address, ChannelCount, Proof);
+        if (!again) return;
+        LimitConnecting(again);
+        Remember(again->connectID);
+        LastCall = enet_time_get();
+    }
+
+    /// The answer to a request may come after the next one has gone, over a slow line.
+    void Remember(enet_uint32 request) { Calls[NextCall++ % Calls.size()] = request; }
+
+    ENetHost& Host;
+    enet_uint32 FirstCall, LastCall;
+    std::array<enet_uint32, 32> Calls{};  ///< Of the latest requests, by their numbers.
+    size_t NextCall = 0;
+    enet_uint32 Proof = 0;  ///< The relay's cookie, once it has come.
     bool Refusal = false, Told = false;
 };
 
@@ -318,8 +381,6 @@ Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKe
     host->checksum = Checksum;
     if (mostPeers > 0) {
         Admission = std::make_unique<Gate>(*host, mostPeers);
-    } else {
-        Admission = std::make_unique<Caller>();
     }
     host->intercept = Screen;
 }
@@ -414,12 +475,19 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
     ENetPeer* relay = enet_host_connect(socket, &address, ChannelCount, 0);
     if (!relay) throw std::runtime_error("cannot open a connection");
     LimitConnecting(relay);
+    endpoint.Admission = std::make_unique<Caller>(*socket);
     endpoint.Channels[relay - socket->peers].emplace(known);  // Holds what is sent before the connection is up.
     return endpoint;
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     Admission->Prune();
+    if (milliseconds > 0 && Admission->Flooded()) {
+        // Woken for every datagram, a thread would spend more on waking than on answering. A player's message waits
+        // for this at most.
+        std::this_thread::sleep_for(GatherUnderFlood);
+        milliseconds = 0;
+    }
     ENetEvent event;
     Serving = Admission.get();
     const int happened = enet_host_service(Host.get(), &event, milliseconds);

@@ -33,6 +33,10 @@ constexpr int FewRelayedMatches = 250, ManyRelayedMatches = 1000;
 constexpr int Flood = 20'000, HeavyFlood = 200'000;
 constexpr auto FloodBefore = std::chrono::seconds(6);  ///< Long enough for the requests that the server holds to be new.
 constexpr int FloodedJoins = 20;
+/// Forged requests that the server must withstand without holding anyone out, from a victim's own address or from a
+/// million others: 100,000 a second.
+constexpr int ForgedFlood = 5'600'000;
+constexpr auto ForgedMeasured = std::chrono::seconds(5);
 constexpr auto JoinLimit = std::chrono::seconds(2);
 constexpr int DrawnFrames = 120;
 constexpr int FirstTrip = 5, LastTrip = 50;
@@ -208,6 +212,19 @@ void MeasureRelay(const SessionOptions&) {
     }
 }
 
+void MeasureAdmission(const SessionOptions&) {
+    for (const auto& [name, from] : {std::pair{"relay_forged_from_others", ConnectFlood::Forged::Others},
+                                     {"relay_forged_from_players", ConnectFlood::Forged::Players}}) {
+        ServerProcess server;
+        const ConnectFlood flood(server.Port(), ForgedFlood, from);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const double before = server.ProcessorSeconds();
+        std::this_thread::sleep_for(ForgedMeasured);
+        Report(fmt::format("{}_cores", name), (server.ProcessorSeconds() - before) / ForgedMeasured.count());
+        Report(fmt::format("{}_joins_of_20", name), JoinsWithin(server.Port(), FloodedJoins, JoinLimit, from));
+    }
+}
+
 void MeasureBoard(const SessionOptions&) {
     MeasureLeaderboard(BoardPlayers, Report);
 }
@@ -219,6 +236,7 @@ void RunBench(const Invocation& invocation) {
                                                                                      {"drawing", MeasureDrawing},
                                                                                      {"memory", MeasureRoundTrips},
                                                                                      {"relay", MeasureRelay},
+                                                                                     {"admission", MeasureAdmission},
                                                                                      {"leaderboard", MeasureBoard}};
     for (const auto& [name, measure] : measures) {
         if (engine::MatchesPattern(name, invocation.Values.at("--only"))) measure(invocation.Session);
@@ -227,7 +245,7 @@ void RunBench(const Invocation& invocation) {
 
 const Register<Subcommand> subcommand{{"bench",
                                        "Measures speed and memory, and prints a \"name: value\" line for each figure",
-                                       {{"--only", "loading, simulation, drawing, memory, relay or leaderboard", "*"}},
+                                       {{"--only", "loading, simulation, drawing, memory, relay, admission or leaderboard", "*"}},
                                        RunBench}};
 
 }  // namespace

@@ -104,8 +104,8 @@ void Flood(int port, int bytesPerSecond, ConnectFlood::Forged from, const std::s
 }
 
 /// Calls, says hello and makes a room; true once it is in.
-bool Join(int port, int number, Clock::time_point limit) {
-    rooms::Endpoint socket = rooms::Endpoint::Connect("127.0.0.1", port, {}, LoopbackAddress(number));
+bool Join(int port, int number, const std::string& from, Clock::time_point limit) {
+    rooms::Endpoint socket = rooms::Endpoint::Connect("127.0.0.1", port, {}, from);
     while (Clock::now() < limit) {
         const auto event = socket.Poll(1);
         if (!event) continue;
@@ -134,9 +134,12 @@ std::string ConnectFlood::Request(uint32_t seed, uint32_t cookie) {
     return {reinterpret_cast<const char*>(&request), sizeof request};
 }
 
-int JoinsWithin(int port, int tries, std::chrono::milliseconds limit) {
+int JoinsWithin(int port, int tries, std::chrono::milliseconds limit, ConnectFlood::Forged from) {
     int joined = 0;
-    for (int attempt = 0; attempt < tries; ++attempt) joined += Join(port, attempt, Clock::now() + limit);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const std::string address = from == ConnectFlood::Forged::Players ? "127.0.0.1" : LoopbackAddress(attempt);
+        joined += Join(port, attempt, address, Clock::now() + limit);
+    }
     return joined;
 }
 

@@ -25,6 +25,8 @@ private:
 };
 
 /// How many of `tries` clients, each calling the server at `port` afresh, are in a room of their own within `limit`.
-int JoinsWithin(int port, int tries, std::chrono::milliseconds limit);
+/// With `Players`, they call from the address that such a flood bears.
+int JoinsWithin(int port, int tries, std::chrono::milliseconds limit,
+                ConnectFlood::Forged from = ConnectFlood::Forged::Others);
 
 }  // namespace kdtool
