@@ -29,7 +29,7 @@ RoomClient::~RoomClient() = default;
 
 void RoomClient::Connect() {
     Reset();
-    KeyRefused = false;
+    KeyRefused = Full = false;
     Link = Dial();
     Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret()}));
 }
@@ -99,6 +99,7 @@ void RoomClient::Step(engine::Phase phase) {
     if (Link && Link->IsLost()) {
         KeyRefused = Link->RefusedServerKey();
         if (KeyRefused) engine::LogWarning("the room server's key has changed; nothing was sent to it");
+        Full = Link->ServerFull();
         Disconnect();
     }
 }

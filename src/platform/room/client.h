@@ -41,6 +41,8 @@ public:
     bool IsReady() const { return Welcomed; }
     /// The last connection ended because the relay showed a key other than the one that it is known by.
     bool RefusedServerKey() const { return KeyRefused; }
+    /// The last connection could not be made because the relay had no place for it.
+    bool ServerFull() const { return Full; }
     /// Which run of the relay has answered: it changes when the server is started again, and all rooms with it.
     const std::string& Server() const { return ServerName; }
 
@@ -117,6 +119,7 @@ private:
     std::string ServerName;
     bool AwaitsScene = false;
     bool KeyRefused = false;
+    bool Full = false;
     int LeavesAwaited = 0;  ///< Until the relay has confirmed them, what arrives is of a room that was left.
 };
 

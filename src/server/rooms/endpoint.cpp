@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -50,6 +51,12 @@ enet_uint32 Checksum(const ENetBuffer* buffers, size_t count) {
 
 bool IsOpening(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
+/// Being set up, or set up and not yet told of: neither has a place of its own yet, but each will.
+bool IsComing(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
 }
 
 template <class Number>
@@ -156,6 +163,21 @@ std::optional<Answer> AnswerIn(const ENetHost& host) {
 
 }  // namespace
 
+struct Endpoint::Places {
+    explicit Places(int most, int endpoints) : Most(most), Opening(endpoints) {}
+
+    /// Counts a connection from when it is taken up, so that callers who come at once cannot all have the last place.
+    int Used() const {
+        int used = Taken;
+        for (const std::atomic<int>& opening : Opening) used += opening;
+        return used;
+    }
+
+    int Most;
+    std::atomic<int> Taken = 0;             ///< Established.
+    std::vector<std::atomic<int>> Opening;  ///< By endpoint, as it last counted them.
+};
+
 /// Looks at each datagram before the library does, and takes those that are meant for it alone.
 class Endpoint::Door {
 public:
@@ -177,8 +199,8 @@ namespace {
 /// caller must first show that it receives at its address, and only then is it counted.
 class Gate : public Endpoint::Door {
 public:
-    Gate(ENetHost& host, size_t mostEstablished)
-        : Host(host), MostEstablished(mostEstablished), Openings(host.peerCount) {}
+    Gate(ENetHost& host, size_t mostEstablished, Endpoint::Places& places, int index)
+        : Host(host), MostEstablished(mostEstablished), Shared(places), Index(index), Openings(host.peerCount) {}
 
     bool Takes(ENetHost& host) override {
         const std::optional<ConnectRequest> request = ConnectionRequest(host);
@@ -198,9 +220,11 @@ public:
     bool Admit(const ENetAddress& caller, enet_uint32 request) {
         const enet_uint32 now = enet_time_get();
         size_t established = 0, opening = 0, fromCaller = 0;
+        int coming = 0;
         ENetPeer* oldest = nullptr;
         for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
             if (peer->state == ENET_PEER_STATE_DISCONNECTED) continue;
+            coming += IsComing(*peer);
             if (peer->address.host == caller.host) {
                 // A request sent again: the library knows it, and answers it again.
                 if (peer->address.port == caller.port && peer->connectID == request) return true;
@@ -212,8 +236,14 @@ public:
                 oldest = peer;
             }
         }
-        if (fromCaller >= limits::PerAddress || established >= MostEstablished) return false;
-        if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) enet_peer_reset(oldest);
+        Shared.Opening[Index] = coming;
+        if (fromCaller >= limits::PerAddress || established >= MostEstablished || Shared.Used() >= Shared.Most)
+            return false;
+        if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) {
+            enet_peer_reset(oldest);
+            --coming;
+        }
+        Shared.Opening[Index] = coming + 1;
         return true;
     }
 
@@ -237,10 +267,15 @@ public:
         if (now - LastPruned < PruneEveryMs) return;
         LastPruned = now;
         Flood = std::exchange(Unproven, 0) > FloodPerPrune;
+        int coming = 0;
         for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
-            if (IsOpening(*peer) && Age(*peer, now) > static_cast<enet_uint32>(limits::HandshakeMs))
+            if (IsOpening(*peer) && Age(*peer, now) > static_cast<enet_uint32>(limits::HandshakeMs)) {
                 enet_peer_reset(peer);
+            } else {
+                coming += IsComing(*peer);
+            }
         }
+        Shared.Opening[Index] = coming;
     }
 
 private:
@@ -268,6 +303,8 @@ private:
     enet_uint32 LastAnswer = 0;
     bool Flood = false;
     size_t MostEstablished;
+    Endpoint::Places& Shared;
+    int Index;  ///< Of this endpoint among those that share the places.
     std::vector<Opening> Openings;  ///< By peer.
     enet_uint32 LastPruned = 0;
 };
@@ -284,8 +321,9 @@ public:
         const std::optional<Answer> answer = AnswerIn(host);
         if (!answer) return false;
         ENetPeer& relay = host.peers[0];
-        if (relay.state != ENET_PEER_STATE_CONNECTING || Proof != 0 || host.receivedAddress.host != relay.address.host ||
-            host.receivedAddress.port != relay.address.port || std::ranges::find(Calls, answer->Request) == Calls.end()) {
+        if (relay.state != ENET_PEER_STATE_CONNECTING || (answer->Kind == Answer::Cookie && Proof != 0) ||
+            host.receivedAddress.host != relay.address.host || host.receivedAddress.port != relay.address.port ||
+            std::ranges::find(Calls, answer->Request) == Calls.end()) {
             return true;  // Not one of this call's, or late.
         }
         if (answer->Kind == Answer::Full) {
@@ -370,8 +408,12 @@ std::optional<Endpoint::Event> Endpoint::EndSilence() {
     return {};
 }
 
-Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known)
+Endpoint::Endpoint(ENetHost* host, std::shared_ptr<Places> places, int index, std::shared_ptr<const ServerKeys> keys,
+                   std::optional<PublicKey> known)
     : Host(host, enet_host_destroy),
+      Shared(std::move(places)),
+      Index(index),
+      Holds(host->peerCount),
       Keys(std::move(keys)),
       Known(known),
       Channels(host->peerCount),
@@ -379,9 +421,7 @@ Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKe
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
-    if (mostPeers > 0) {
-        Admission = std::make_unique<Gate>(*host, mostPeers);
-    }
+    if (Shared) Admission = std::make_unique<Gate>(*host, host->peerCount - limits::Opening, *Shared, index);
     host->intercept = Screen;
 }
 
@@ -394,6 +434,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
     const int peer = static_cast<int>(event.peer - Host->peers);
     std::optional<Channel>& channel = Channels[peer];
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        Release(peer);
         if (Keys) channel.reset();  // The next client to get this place begins afresh; a game's end keeps its verdict.
         return Event{Kinds::Disconnected, peer};
     }
@@ -401,6 +442,12 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         enet_peer_timeout(event.peer, 0, limits::AcknowledgeMs, limits::AcknowledgeMs);
         enet_peer_ping_interval(event.peer, limits::PingMs);
         ConnectedAt[peer] = enet_time_get();
+        if (Shared && !Holds[peer]) {
+            Holds[peer] = true;
+            ++Shared->Taken;
+            // No longer being set up: the gate counts it again when it next looks.
+            if (std::atomic<int>& opening = Shared->Opening[Index]; opening > 0) --opening;
+        }
         if (Keys) channel.emplace(*Keys);
         if (!channel) channel.emplace(Known);
         std::vector<std::string> greeting;
@@ -423,6 +470,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
 
 Endpoint::Event Endpoint::Cut(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
+    Release(peer);
     if (Keys) Channels[peer].reset();
     return {Event::Kinds::Disconnected, peer};
 }
@@ -443,15 +491,17 @@ void Endpoint::Put(int peer, ENetPacket* packet) {
     Host->maximumPacketSize = limit;
 }
 
-std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int mostPeers,
+std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int places,
                                        size_t largestMessage, std::shared_ptr<const ServerKeys> keys) {
     if (!keys) throw std::invalid_argument("a relay needs its keys");
     ENetAddress address = Resolve(host, port);
+    const auto shared = std::make_shared<Places>(places, count);
+    const int each = std::min(places, (places * 2 + count - 1) / count);
     std::vector<Endpoint> endpoints;
     for (int index = 0; index < count; ++index) {
-        ENetHost* socket = enet_host_create(nullptr, mostPeers + limits::Opening, ChannelCount, 0, 0);
+        ENetHost* socket = enet_host_create(nullptr, each + limits::Opening, ChannelCount, 0, 0);
         if (!socket) throw std::runtime_error("cannot open a UDP socket");
-        endpoints.push_back(Endpoint(socket, mostPeers, keys, {}));
+        endpoints.push_back(Endpoint(socket, shared, index, keys, {}));
         socket->maximumPacketSize = largestMessage + Channel::Overhead;
         socket->maximumWaitingData = largestMessage * WaitingMessages;
 
@@ -471,7 +521,7 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
     const ENetAddress local = from.empty() ? ENetAddress{} : Resolve(from, 0);
     ENetHost* socket = enet_host_create(from.empty() ? nullptr : &local, 1, ChannelCount, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
-    Endpoint endpoint(socket, 0, nullptr, known);
+    Endpoint endpoint(socket, nullptr, 0, nullptr, known);
     ENetPeer* relay = enet_host_connect(socket, &address, ChannelCount, 0);
     if (!relay) throw std::runtime_error("cannot open a connection");
     LimitConnecting(relay);
@@ -524,6 +574,18 @@ void Endpoint::Send(int peer, std::string_view bytes) {
 
 void Endpoint::Drop(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
+    Release(peer);
+}
+
+void Endpoint::Release(int peer) {
+    if (Shared && Holds[peer]) {
+        Holds[peer] = false;
+        --Shared->Taken;
+    }
+}
+
+bool Endpoint::IsFull() const {
+    return Shared && Shared->Used() >= Shared->Most;
 }
 
 void Endpoint::Close(int peer) {

@@ -126,6 +126,7 @@ void Relay::Handle(Client& client, const Hello& request) {
     if (request.UserId.empty() || request.Secret.empty()) throw Violation("no user id or secret");
     if (request.UserId.size() > LongestKey / 2) throw Violation("an overlong user id");
     client.Identity = request;
+    client.RoomlessSince = Now;
     Tell(client.Peer, Welcome{Server});
 }
 
@@ -209,10 +210,21 @@ void Relay::Enter(Client& client, Room& room, int seat, bool created) {
 void Relay::Leave(Client& client) {
     Room* room = std::exchange(client.Inside, nullptr);
     if (!room) return;
+    client.RoomlessSince = Now;
     room->Leave(client.Seat, Now);
     if (room->IsEmpty()) {
         Rooms.remove_if([room](const Room& other) { return &other == room; });
     }
+}
+
+std::vector<PeerId> Relay::Roomless(PeerId first, PeerId last, double before) const {
+    std::vector<PeerId> roomless;
+    for (const auto& [peer, client] : Clients) {
+        if (peer >= first && peer < last && client.Identity && !client.Inside && client.RoomlessSince < before)
+            roomless.push_back(peer);
+    }
+    std::ranges::sort(roomless);
+    return roomless;
 }
 
 Room* Relay::Find(const std::string& name) {

@@ -42,6 +42,9 @@ public:
     void Expel(PeerId peer, const std::string& why);
 
     size_t RoomCount() const { return Rooms.size(); }
+    /// The clients numbered from `first` to below `last` that have said hello and have been in no room since
+    /// `before`, in order. Safe beside `ReceivedInRoom`.
+    std::vector<PeerId> Roomless(PeerId first, PeerId last, double before) const;
 
 private:
     struct Client {
@@ -52,6 +55,7 @@ private:
         std::optional<Hello> Identity;
         Room* Inside = nullptr;
         int Seat = 0;
+        double RoomlessSince = 0;  ///< Of a client in no room: when it said hello or left its last.
     };
 
     /// Wrong names to join by, that an address may still try. Reconnecting does not earn more.

@@ -2,6 +2,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "kdtool/subcommand.h"
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
+#include "server/rooms/relay_server.h"
 #include "server/rooms/rules.h"
 
 // Hostile clients, each on the relay's own message code, run against a server on loopback. Each fails when the relay
@@ -339,6 +341,143 @@ void Amplify(const Target& target, const std::string& victim) {
         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
 
+// ---- The crowd
+
+/// Many callers from a hundred addresses, each of which takes a place and, unless it idles, a room of its own.
+class Crowd {
+public:
+    static constexpr int Addresses = 100;
+
+    explicit Crowd(const Target& target) : Relay(target) {}
+
+    /// Calls with that many more, a batch at a time, and serves them all until each is in, refused or lost. True
+    /// when the last was refused.
+    bool Call(int count, bool idle) {
+        constexpr int Batch = 200;
+        for (int called = 0; called < count;) {
+            for (int index = 0; index < Batch && called < count; ++index, ++called) {
+                const int number = static_cast<int>(Members.size());
+                const std::string from = fmt::format("127.40.0.{}", number % Addresses + 1);
+                Members.push_back({rooms::Endpoint::Connect(Relay.Host, Relay.Port, {}, from), idle});
+            }
+            ServeUntil([this] { return std::ranges::none_of(Members, &Member::IsCalling); });
+        }
+        return !Members.empty() && Members.back().Refused;
+    }
+
+    /// Keeps every line alive until the condition holds, for a minute at most.
+    template <class Condition>
+    bool ServeUntil(Condition done) {
+        for (const auto until = Clock::now() + std::chrono::minutes(1); Clock::now() < until;) {
+            Serve();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    void Serve() {
+        for (Member& member : Members) {
+            while (member.State != Member::Gone) {
+                const auto event = member.Socket.Poll(0);
+                if (!event) break;
+                member.Take(*event);
+            }
+        }
+    }
+
+    int Counted(int state) const {
+        return static_cast<int>(std::ranges::count(Members, state, &Member::State));
+    }
+    bool AnyRefused() const { return std::ranges::any_of(Members, &Member::Refused); }
+
+    /// Leaves, as players who quit do, and frees that many places.
+    void Leave(int count) {
+        for (Member& member : Members) {
+            if (count == 0) break;
+            if (member.State != Member::InRoom) continue;
+            member.Socket.Drop(0);
+            member.State = Member::Gone;
+            --count;
+        }
+    }
+
+    struct Member {
+        enum States { Calling, Greeting, InRoom, Idle, Gone };
+
+        rooms::Endpoint Socket;
+        bool Idles = false;
+        States State = Calling;
+        bool Refused = false;  ///< Turned away at once, rather than lost.
+
+        bool IsCalling() const { return State == Calling || State == Greeting; }
+
+        void Take(const rooms::Endpoint::Event& event) {
+            if (event.Kind == Kinds::Disconnected) {
+                Refused = State == Calling && Socket.Refused();
+                State = Gone;
+            } else if (event.Kind == Kinds::Connected) {
+                const std::string id = RandomText(8);
+                Socket.Send(0, rooms::EncodeRequest(rooms::Hello{Version, id, id, RandomText(8)}));
+                if (!Idles) Socket.Send(0, rooms::EncodeRequest(rooms::CreateRoom{.Visible = false}));
+                State = Greeting;
+            } else if (const auto notice = rooms::DecodeNotice(event.Bytes)) {
+                if (std::holds_alternative<rooms::Welcome>(*notice) && Idles) State = Idle;
+                if (std::holds_alternative<rooms::Joined>(*notice)) State = InRoom;
+            }
+        }
+    };
+
+private:
+    Target Relay;
+    std::deque<Member> Members;  ///< A deque, since an endpoint's library state must stay where it is.
+};
+
+/// Fills the server from a hundred addresses: a few callers first who only say hello, then more who take rooms than
+/// there are places. Those past the last place must be turned away at once, and the idlers must give their places up.
+/// Then it holds the places, and frees some whenever a line comes on its input, until the input ends.
+void Throng(const Target& target) {
+    constexpr int Idlers = 20, Beyond = 60;
+    Crowd crowd(target);
+    crowd.Call(Idlers, true);
+    if (crowd.Counted(Crowd::Member::Idle) != Idlers) Fail("the idlers did not all get in");
+    crowd.Call(rooms::RelayServer::Places + Beyond, false);
+    if (!crowd.AnyRefused())
+        Fail("more callers than places, and none refused: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
+    // Those who came at once may have been counted against each other's places for a moment; one at a time, the
+    // next is refused only when all are taken.
+    const auto fill = [&] {
+        int more = 0;
+        while (more < Beyond && !crowd.Call(1, false)) ++more;
+        return more;
+    };
+    fill();
+    // Each time that the server is full, idlers give their places up, and others take them, until none is left.
+    int taken = 0;
+    while (const int idle = crowd.Counted(Crowd::Member::Idle)) {
+        if (!crowd.ServeUntil([&] { return crowd.Counted(Crowd::Member::Idle) < idle; }))
+            Fail("callers who joined no room kept their places on a full server: {} in rooms, {} idle",
+                 crowd.Counted(Crowd::Member::InRoom), idle);
+        taken += fill();
+    }
+    if (taken == 0) Fail("the places that the idlers gave up went to nobody");
+    fmt::print("crowd: {} in rooms from {} addresses; callers past the last place refused at once; the {} idlers "
+               "gave their places up, and {} callers had them\n",
+               crowd.Counted(Crowd::Member::InRoom), Crowd::Addresses, Idlers, taken);
+    fmt::print("crowd: full\n");
+    std::fflush(stdout);
+
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    for (;;) {
+        crowd.Serve();
+        if (poll(&input, 1, 1) <= 0) continue;
+        std::string line;
+        if (!std::getline(std::cin, line)) break;
+        crowd.Leave(std::stoi(line));
+        fmt::print("crowd: {} left\n", line);
+        std::fflush(stdout);
+    }
+}
+
 void RunAttack(const Invocation& invocation) {
     const auto& values = invocation.Values;
     const std::string& server = invocation.Session.Server;
@@ -349,13 +488,14 @@ void RunAttack(const Invocation& invocation) {
     if (attack == "filler") return Fill(target, std::stoi(values.at("--rooms")), std::stoi(values.at("--pid")));
     if (attack == "guesser") return Guess(target, values.at("--from"));
     if (attack == "amplifier") return Amplify(target, values.at("--from"));
-    Fail("no attack called '{}': filler, guesser or amplifier", attack);
+    if (attack == "crowd") return Throng(target);
+    Fail("no attack called '{}': filler, guesser, amplifier or crowd", attack);
 }
 
 const Register<Subcommand> subcommand{
     {"attack",
      "Runs a hostile client against a server, and fails if it is not refused",
-     {{"ATTACK", "filler, guesser or amplifier", ""},
+     {{"ATTACK", "filler, guesser, amplifier or crowd (which frees N places for each line N on its input)", ""},
       {"--rooms", "For the filler: how many rooms it fills", "20"},
       {"--pid", "For the filler: the server's process, to report its memory", "0"},
       {"--from", "For the guesser and the amplifier: the local address that it sends from", "127.0.0.2"}},
