@@ -21,10 +21,17 @@ constexpr size_t LeastCharge = 256;  ///< So that a flood of tiny messages count
 constexpr char ChosenNameMark = '#';
 constexpr int ChosenNameBytes = 16;
 
-/// A friend who mistypes a code a few times is not held up; one address cannot try more than this.
-constexpr double MostWrongGuesses = 10;
-constexpr double GuessesPerSecond = 1.0 / 6;
-constexpr size_t AddressesRemembered = 4096;
+/// A friend who mistypes a code a few times is not held up; one player cannot try more than this, however he
+/// reconnects. Many players may share an address, as a carrier's phones do, so one player who has used his guesses up
+/// costs the others nothing; but all of them together, as one who makes up a new user id for each try, have only so
+/// many more.
+constexpr Relay::Allowance PlayerGuesses{10, 1.0 / 6};
+constexpr Relay::Allowance AddressGuesses{100, 1};
+constexpr size_t GuessersRemembered = 4096;
+
+std::string PlayerAt(const std::string& address, const std::string& user) {
+    return address + '\n' + user;
+}
 
 std::string ChosenName() {
     unsigned char bytes[ChosenNameBytes];
@@ -177,23 +184,31 @@ void Relay::Handle(Client& client, const JoinByName& request) {
     Enter(client, *room, *seat, false);
 }
 
-bool Relay::MayGuess(const Client& client) {
-    const auto guesses = GuessesOf.find(client.Address);
-    if (guesses == GuessesOf.end()) return true;
-    Guesses& left = guesses->second;
-    left.Left = std::min(left.Left + (Now - std::exchange(left.LastCounted, Now)) * GuessesPerSecond, MostWrongGuesses);
-    return left.Left >= 1;
+double Relay::Guesses::LeftAt(double now, const Allowance& allowance) const {
+    return std::min(Left + (now - LastCounted) * allowance.PerSecond, allowance.Most);
+}
+
+bool Relay::MayGuess(const Client& client) const {
+    const auto left = [this](const auto& guesses, const std::string& key, const Allowance& allowance) {
+        const auto found = guesses.find(key);
+        return found == guesses.end() || found->second.LeftAt(Now, allowance) >= 1;
+    };
+    return left(GuessesOf, client.Address, AddressGuesses) &&
+           left(GuessesBy, PlayerAt(client.Address, client.Identity->UserId), PlayerGuesses);
 }
 
 void Relay::CountWrongGuess(const Client& client) {
-    if (GuessesOf.size() >= AddressesRemembered && !GuessesOf.contains(client.Address)) {
-        // Those that have earned all their guesses back are as good as new.
-        std::erase_if(GuessesOf, [this](const auto& entry) {
-            return entry.second.Left + (Now - entry.second.LastCounted) * GuessesPerSecond >= MostWrongGuesses;
-        });
-    }
-    const auto [guesses, _] = GuessesOf.try_emplace(client.Address, Guesses{MostWrongGuesses, Now});
-    guesses->second.Left -= 1;
+    const auto count = [this](auto& guesses, const std::string& key, const Allowance& allowance) {
+        if (guesses.size() >= GuessersRemembered && !guesses.contains(key)) {
+            // Those that have earned all their guesses back are as good as new.
+            std::erase_if(guesses,
+                          [&](const auto& entry) { return entry.second.LeftAt(Now, allowance) >= allowance.Most; });
+        }
+        Guesses& left = guesses.try_emplace(key, Guesses{allowance.Most, Now}).first->second;
+        left = {left.LeftAt(Now, allowance) - 1, Now};
+    };
+    count(GuessesOf, client.Address, AddressGuesses);
+    count(GuessesBy, PlayerAt(client.Address, client.Identity->UserId), PlayerGuesses);
 }
 
 void Relay::Handle(Client& client, const LeaveRoom&) {

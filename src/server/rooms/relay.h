@@ -21,6 +21,12 @@ public:
 
     explicit Relay(Network& network);
 
+    /// Of wrong names to join by: how many may be tried at once, and how fast more are earned.
+    struct Allowance {
+        double Most;
+        double PerSecond;
+    };
+
     /// `now` is in seconds, from any start. `address` is where the client's datagrams come from, without the port.
     void Connected(PeerId peer, double now, std::string address = {});
     void Received(PeerId peer, std::string_view bytes, double now);
@@ -58,10 +64,12 @@ private:
         double RoomlessSince = 0;  ///< Of a client in no room: when it said hello or left its last.
     };
 
-    /// Wrong names to join by, that an address may still try. Reconnecting does not earn more.
+    /// Wrong names to join by, that an address or a player may still try. Reconnecting does not earn more.
     struct Guesses {
         double Left;
         double LastCounted;
+
+        double LeftAt(double now, const Allowance& allowance) const;
     };
 
     static void Meter(Client& client, size_t bytes, double now);
@@ -70,7 +78,7 @@ private:
     void Handle(Client& client, const CreateRoom& request);
     void Handle(Client& client, const JoinRandom& request);
     void Handle(Client& client, const JoinByName& request);
-    bool MayGuess(const Client& client);
+    bool MayGuess(const Client& client) const;
     void CountWrongGuess(const Client& client);
     void Handle(Client& client, const LeaveRoom& request);
     void Enter(Client& client, Room& room, int seat, bool created);
@@ -82,7 +90,8 @@ private:
     const std::string Server;  ///< Tells this run of the relay from the ones before it.
     std::unordered_map<PeerId, Client> Clients;
     std::list<Room> Rooms;  ///< Oldest first, so that whoever has waited longest is matched first.
-    std::unordered_map<std::string, Guesses> GuessesOf;
+    std::unordered_map<std::string, Guesses> GuessesOf;  ///< By address.
+    std::unordered_map<std::string, Guesses> GuessesBy;  ///< By address and user id.
     double Now = 0;            ///< The latest time that the relay has been told.
 };
 

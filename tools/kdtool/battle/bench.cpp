@@ -1,5 +1,8 @@
 #include <malloc.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <chrono>
 #include <fstream>
 
@@ -33,6 +36,7 @@ constexpr int FewRelayedMatches = 250, ManyRelayedMatches = 1000;
 constexpr int Flood = 20'000, HeavyFlood = 200'000;
 constexpr auto FloodBefore = std::chrono::seconds(6);  ///< Long enough for the requests that the server holds to be new.
 constexpr int FloodedJoins = 20;
+constexpr int OtherWorkCores = 4;
 /// Forged requests that the server must withstand without holding anyone out, from a victim's own address or from a
 /// million others: 100,000 a second.
 constexpr int ForgedFlood = 5'600'000;
@@ -197,10 +201,37 @@ void MeasureRoundTrips(const SessionOptions& options) {
     Report("rss_growth_percent", (MemoryMegabytes("VmRSS:") / early - 1) * 100);
 }
 
+/// Processes that keep that many of the machine's cores busy with other work, for as long as this lives.
+class BusyCores {
+public:
+    explicit BusyCores(int cores) {
+        for (int core = 0; core < cores; ++core) {
+            const pid_t child = fork();
+            if (child < 0) Fail("cannot start a busy process");
+            if (child == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                volatile unsigned long spin = 0;
+                for (;;) spin = spin + 1;
+            }
+            Children.push_back(child);
+        }
+    }
+    ~BusyCores() {
+        for (pid_t& child : Children) KillProcess(child);
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::vector<pid_t> Children;
+};
+
 void MeasureRelay(const SessionOptions&) {
     Report("relay_p99_ms", MeasureRelayLoad(FewRelayedMatches).P99Ms);
     const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
     Report("relay_p99_ms_1000", many.P99Ms);
+    Report("relay_dropped_1000", many.Dropped);
+    Report("relay_refused_1000", many.Refused);
     Report("relay_rss_mb_1000", many.ResidentMb);
     Report("relay_rss_mb_after_close", many.AfterCloseMb);
     for (const auto& [name, rate] :
@@ -209,6 +240,12 @@ void MeasureRelay(const SessionOptions&) {
         const ConnectFlood flood(server.Port(), rate);
         std::this_thread::sleep_for(FloodBefore);
         Report(name, JoinsWithin(server.Port(), FloodedJoins, JoinLimit));
+    }
+    {
+        const BusyCores busy(OtherWorkCores);
+        const RelayLoad crowded = MeasureRelayLoad(ManyRelayedMatches);
+        Report("relay_p99_ms_1000_busy_4", crowded.P99Ms);
+        Report("relay_dropped_1000_busy_4", crowded.Dropped);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "kdtool/duel/connect_flood.h"
+#include "kdtool/duel/relay_load.h"
 #include "kdtool/subcommand.h"
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
@@ -341,6 +343,32 @@ void Amplify(const Target& target, const std::string& victim) {
         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
 
+// ---- Neighbours
+
+/// A hundred games behind one address, as a carrier's phones are, play fifty friend matches at once, each joined by
+/// its code, just after another game there has used up its wrong codes: none of them is refused or dropped.
+void Neighbours(const Target& target, const std::string& from) {
+    constexpr int Matches = 50, WrongCodes = 10;
+    Hostile host = Connect(target, "127.0.0.3");
+    const std::string code = "N" + RandomText(3).substr(0, 5);
+    MakeRoom(host, code);
+    Hostile guesser = Connect(target, from);
+    for (int wrong = 0; wrong < WrongCodes; ++wrong) {
+        guesser.Send(rooms::JoinByName{fmt::format("W{:05}", wrong)});
+        if (guesser.IsLetIn()) Fail("a wrong code let the guesser in");
+    }
+    guesser.Send(rooms::JoinByName{code});
+    if (guesser.IsLetIn()) Fail("a game that had used up its wrong codes still joined by code");
+
+    const RelayLoad load = DriveMatches(target.Port, Matches, from);
+    if (load.Refused > 0 || load.Dropped > 0)
+        Fail("of {} games behind {}, {} were refused and {} dropped", Matches * 2, from, load.Refused, load.Dropped);
+    if (!std::isfinite(load.P99Ms)) Fail("calls between games behind {} were lost", from);
+    fmt::print("neighbours: {} games behind {} played {} friend matches at once, after another there had used up its {} "
+               "wrong codes; a call's p99 {:.0f} ms\n",
+               Matches * 2, from, Matches, WrongCodes, load.P99Ms);
+}
+
 // ---- The crowd
 
 /// Many callers from a hundred addresses, each of which takes a place and, unless it idles, a room of its own.
@@ -489,16 +517,19 @@ void RunAttack(const Invocation& invocation) {
     if (attack == "guesser") return Guess(target, values.at("--from"));
     if (attack == "amplifier") return Amplify(target, values.at("--from"));
     if (attack == "crowd") return Throng(target);
-    Fail("no attack called '{}': filler, guesser, amplifier or crowd", attack);
+    if (attack == "neighbours") return Neighbours(target, values.at("--from"));
+    Fail("no attack called '{}': filler, guesser, amplifier, crowd or neighbours", attack);
 }
 
 const Register<Subcommand> subcommand{
     {"attack",
      "Runs a hostile client against a server, and fails if it is not refused",
-     {{"ATTACK", "filler, guesser, amplifier or crowd (which frees N places for each line N on its input)", ""},
+     {{"ATTACK",
+       "filler, guesser, amplifier, neighbours, or crowd (which frees N places for each line N on its input)", ""},
       {"--rooms", "For the filler: how many rooms it fills", "20"},
       {"--pid", "For the filler: the server's process, to report its memory", "0"},
-      {"--from", "For the guesser and the amplifier: the local address that it sends from", "127.0.0.2"}},
+      {"--from", "For the guesser, the amplifier and the neighbours: the local address that they send from",
+       "127.0.0.2"}},
      RunAttack}};
 
 }  // namespace
