@@ -185,6 +185,7 @@ public:
     /// True when the datagram that has just come is taken.
     virtual bool Takes(ENetHost& host) = 0;
     virtual void Prune() {}
+    virtual void Served() {}
     /// Whether callers who have shown no address send so much that they are better read many at a time.
     virtual bool Flooded() const { return false; }
     /// Of a game's end: the relay has just refused its call, which is over.
@@ -237,8 +238,10 @@ public:
             }
         }
         Shared.Opening[Index] = coming;
-        if (fromCaller >= limits::PerAddress || established >= MostEstablished || Shared.Used() >= Shared.Most)
+        if (fromCaller >= limits::PerAddress || established >= MostEstablished || Shared.Used() >= Shared.Most ||
+            IsBehind(now)) {
             return false;
+        }
         if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) {
             enet_peer_reset(oldest);
             --coming;
@@ -248,6 +251,16 @@ public:
     }
 
     bool Flooded() const override { return Flood; }
+
+    /// Told each time that the endpoint is served. A turn that took far longer than its owner's usual wait means
+    /// that the endpoint is behind, and a newcomer would only make it later for the players who are already there.
+    void Served() override {
+        const enet_uint32 now = enet_time_get();
+        if (LastServed != 0 && ENET_TIME_DIFFERENCE(now, LastServed) > LateTurnMs) BehindUntil = now + BehindMs;
+        LastServed = now;
+    }
+
+    bool IsBehind(enet_uint32 now) const { return BehindUntil != 0 && ENET_TIME_LESS(now, BehindUntil); }
 
     /// Cookies cost a datagram each, and sending one costs more than reading a request. Under a flood of requests the
     /// relay answers only so many, as they come, and an honest caller, who asks again and again, soon has one: at
@@ -294,11 +307,14 @@ private:
 
     /// Honest callers send a few requests a second; a hundred times as many are a flood.
     static constexpr int FloodPerPrune = 100;
+    /// Served every 20 ms at the least; a turn ten times as long is late, and newcomers wait a second after it.
+    static constexpr enet_uint32 LateTurnMs = 200, BehindMs = 1000;
     static constexpr double AnswersPerSecond = 2000, AnswerBurst = 200;  ///< On each endpoint.
 
     ENetHost& Host;
     Cookies Proofs;
     int Unproven = 0;  ///< Requests without a cookie since the last pruning.
+    enet_uint32 LastServed = 0, BehindUntil = 0;
     double Answers = AnswerBurst;
     enet_uint32 LastAnswer = 0;
     bool Flood = false;
@@ -531,6 +547,7 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
+    Admission->Served();
     Admission->Prune();
     if (milliseconds > 0 && Admission->Flooded()) {
         // Woken for every datagram, a thread would spend more on waking than on answering. A player's message waits
