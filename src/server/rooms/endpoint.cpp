@@ -27,7 +27,7 @@ constexpr enet_uint32 PruneEveryMs = 100;
 constexpr enet_uint32 LeastJitterMs = 12;
 constexpr int SocketBufferBytes = 4 << 20;
 constexpr size_t WaitingMessages = 64;
-constexpr std::chrono::microseconds GatherUnderFlood{500};
+constexpr std::chrono::microseconds GatherUnderFlood{2000};
 
 ENetAddress Resolve(const std::string& host, int port) {
     [[maybe_unused]] static const int started = enet_initialize();
@@ -264,7 +264,7 @@ public:
 
     /// Cookies cost a datagram each, and sending one costs more than reading a request. Under a flood of requests the
     /// relay answers only so many, as they come, and an honest caller, who asks again and again, soon has one: at
-    /// 100,000 forged requests a second, one in six of his is answered.
+    /// 100,000 forged requests a second, one in eight of his is answered.
     bool MayAnswer() {
         const enet_uint32 now = enet_time_get();
         Answers = std::min(AnswerBurst, Answers + ENET_TIME_DIFFERENCE(now, LastAnswer) * AnswersPerSecond / 1000.0);
@@ -309,7 +309,7 @@ private:
     static constexpr int FloodPerPrune = 100;
     /// Served every 20 ms at the least; a turn ten times as long is late, and newcomers wait a second after it.
     static constexpr enet_uint32 LateTurnMs = 200, BehindMs = 1000;
-    static constexpr double AnswersPerSecond = 2000, AnswerBurst = 200;  ///< On each endpoint.
+    static constexpr double AnswersPerSecond = 1500, AnswerBurst = 150;  ///< On each endpoint.
 
     ENetHost& Host;
     Cookies Proofs;
@@ -365,9 +365,9 @@ public:
     bool Refused() const override { return Refusal; }
 
 private:
-    /// Asked so often, for so long, a caller gets through a relay that answers one request in six with all but
+    /// Asked so often, for so long, a caller gets through a relay that answers one request in eight with all but
     /// certainty. Each costs the caller a datagram.
-    static constexpr enet_uint32 AskAgainMs = 100;
+    static constexpr enet_uint32 AskAgainMs = 50;
     static constexpr enet_uint32 AskForMs = 3000;
 
     void CallAgain() {
