@@ -32,8 +32,9 @@ bool IsConnected() {
 }
 
 int PlayerCount() {
-    const auto& room = RoomClient::Get().Room();
-    return room ? static_cast<int>(room->Members.size()) : 0;
+    const RoomClient& client = RoomClient::Get();
+    const auto& room = client.Room();
+    return room ? static_cast<int>(room->Members.size()) - (client.IsOtherAway() ? 1 : 0) : 0;
 }
 
 std::string Name() {

@@ -76,7 +76,7 @@ int CountMirrored() {
 namespace CurrentRoom {
 
 bool IsConnected();
-/// 0 outside a room.
+/// 0 outside a room. An opponent whom the server has not heard from for a while does not count until he is heard again.
 int PlayerCount();
 /// Empty outside a room.
 std::string Name();

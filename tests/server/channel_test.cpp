@@ -1,6 +1,7 @@
 #include "server/rooms/channel.h"
 
 #include <gmock/gmock.h>
+#include <sodium.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -129,25 +130,56 @@ TEST(ChannelTest, AnythingChangedMadeUpOrOutOfPlaceBreaksItForGood) {
 
 TEST(ChannelTest, BothEndsSealTheSameWayWhateverTheGameOffers) {
     const ServerKeys keys = ServerKeys::Make();
-    for (const uint8_t ways : {0, 1, 2, 3, 255}) {
+    const bool aes = crypto_aead_aes256gcm_is_available();
+    for (const uint8_t ways : {1, 2, 3}) {
+        if ((ways & 2) && !aes) continue;
         SCOPED_TRACE(ways);
         Pair pair(keys);
-        pair.OpenOffering(ways);
+        pair.Game = Channel(std::nullopt, ways);
+        pair.Open();
         pair.Send(pair.Game, "hello");
         pair.Send(pair.Relay, "welcome");
         EXPECT_THAT(pair.Arrived[&pair.Relay], testing::ElementsAre("hello"));
         EXPECT_THAT(pair.Arrived[&pair.Game], testing::ElementsAre("welcome"));
-        if (!(ways & 2)) {
-            EXPECT_EQ(pair.ToGame.front().back(), 0) << "the way that any processor can do";
-        }
+        EXPECT_EQ(pair.ToGame.front().back(), ways & 2 ? 1 : 0) << "the faster way whenever both can";
     }
-    // An answer that names a way that the game does not know.
-    Channel game(std::nullopt), relay(keys);
-    Packets answer, ignored;
-    relay.Take(*game.Greeting(), answer);
-    answer[0].back() = 7;
-    game.Take(answer[0], ignored);
-    EXPECT_TRUE(game.IsBroken());
+}
+
+TEST(ChannelTest, AnOpeningChangedOnTheWayBreaksTheConnection) {
+    const ServerKeys keys = ServerKeys::Make();
+    struct Case {
+        const char* Name;
+        std::function<void(std::string&)> Greeting, Answer;
+    };
+    const auto keep = [](std::string&) {};
+    // The greeting: mark, the game's fresh key, the ways it offers. The answer: mark, lasting key, fresh key, choice.
+    const Case cases[] = {
+        {"the offer cut down to the slower way", [](std::string& bytes) { bytes.back() = 1; }, keep},
+        {"the offer widened", [](std::string& bytes) { bytes.back() = static_cast<char>(255); }, keep},
+        {"the game's fresh key", [](std::string& bytes) { bytes[10] ^= 1; }, keep},
+        {"another mark", [](std::string& bytes) { bytes[3] = '1'; }, keep},
+        {"the choice changed", keep, [](std::string& bytes) { bytes.back() ^= 1; }},
+        {"the relay's fresh key", keep, [](std::string& bytes) { bytes[50] ^= 1; }},
+        {"the relay's lasting key", keep, [](std::string& bytes) { bytes[10] ^= 1; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Channel game(std::nullopt, 3), relay(keys);  // Offers both ways, as a game on any processor may.
+        std::string greeting = *game.Greeting();
+        test.Greeting(greeting);
+        Packets answers, ignored;
+        relay.Take(greeting, answers);
+        if (!answers.empty()) {
+            test.Answer(answers.front());
+            game.Take(answers.front(), ignored);
+        }
+        Packets toRelay, toGame;
+        game.Seal("hello", toRelay);
+        relay.Seal("welcome", toGame);
+        for (const std::string& bytes : toRelay) EXPECT_FALSE(relay.Take(bytes, ignored));
+        for (const std::string& bytes : toGame) EXPECT_FALSE(game.Take(bytes, ignored));
+        EXPECT_TRUE(relay.IsBroken() || game.IsBroken());
+    }
 }
 
 TEST(ChannelTest, ARecordedConnectionPlayedAgainToTheRelayGetsNothingThrough) {

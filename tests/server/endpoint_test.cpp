@@ -30,25 +30,114 @@ void ServeBoth(Endpoint& one, Endpoint& other, Kinds unwanted, std::chrono::mill
     }
 }
 
-TEST(EndpointTest, APeerThatFallsSilentIsDroppedSoonAndHearsItWhenItWakes) {
+/// A relay's endpoint and a game connected to it.
+struct Line {
+    Line() {
+        bool ends[2] = {};
+        const auto limit = Clock::now() + std::chrono::seconds(10);
+        while (Clock::now() < limit && !(ends[0] && ends[1])) {
+            if (client.Poll(1)) ends[0] = true;
+            if (server.Poll(1)) ends[1] = true;
+        }
+    }
     Endpoint server = std::move(
         Endpoint::Listen("127.0.0.1", 0, 1, 4, 1024, std::make_shared<const ServerKeys>(ServerKeys::Make())).front());
     Endpoint client = Endpoint::Connect("127.0.0.1", server.Port());
-    for (const auto limit = Clock::now() + std::chrono::seconds(3); Clock::now() < limit;) {
-        if (client.Poll(1) || server.Poll(1)) break;
-    }
+};
 
+/// Serves the endpoint alone until it tells of an event other than a message, for at most that long.
+std::optional<Kinds> NextNews(Endpoint& endpoint, std::chrono::milliseconds limit) {
+    for (const auto end = Clock::now() + limit; Clock::now() < end;) {
+        const std::optional<Endpoint::Event> event = endpoint.Poll(5);
+        if (event && event->Kind != Kinds::Received) return event->Kind;
+    }
+    return {};
+}
+
+TEST(EndpointTest, APeerThatFallsSilentIsToldOfAsAwayThenDroppedAndHearsItWhenItWakes) {
+    Line line;
     // A quiet line that works is not silent: both ends keep answering the other's pings.
-    ServeBoth(server, client, Kinds::Disconnected, std::chrono::milliseconds(3000));
+    ServeBoth(line.server, line.client, Kinds::Disconnected, std::chrono::milliseconds(3000));
 
     // The client stops, as a frozen or killed game does, without a word.
-    const auto noticed = AwaitEvent(server, Kinds::Disconnected, std::chrono::milliseconds(5000));
-    ASSERT_TRUE(noticed.has_value());
-    EXPECT_GT(*noticed, std::chrono::milliseconds(1500));
-    EXPECT_LT(*noticed, std::chrono::milliseconds(3500));
+    EXPECT_EQ(NextNews(line.server, std::chrono::milliseconds(limits::SilenceMs * 2)), Kinds::Away);
+    EXPECT_EQ(NextNews(line.server, std::chrono::milliseconds(limits::SilenceMs * 2)), Kinds::Disconnected);
 
     // Going on, it learns at once that it has been dropped.
-    EXPECT_TRUE(AwaitEvent(client, Kinds::Disconnected, std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(AwaitEvent(line.client, Kinds::Disconnected, std::chrono::milliseconds(1000)));
+}
+
+TEST(EndpointTest, APeerSilentForAFewSecondsGoesOnWhereItWas) {
+    Line line;
+    EXPECT_EQ(NextNews(line.server, std::chrono::milliseconds(limits::SilenceMs * 2)), Kinds::Away);
+    // Woken between the two limits, it was held for what it sent before, and hears what was sent meanwhile.
+    line.server.Send(0, "sent while it was away");
+    std::optional<std::string> message;
+    std::optional<Kinds> news;
+    for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end && !(message && news);) {
+        if (auto event = line.client.Poll(1)) {
+            ASSERT_NE(event->Kind, Kinds::Disconnected);
+            if (event->Kind == Kinds::Received) message = event->Bytes;
+        }
+        if (auto event = line.server.Poll(1); event && !news) news = event->Kind;
+    }
+    EXPECT_EQ(message, "sent while it was away");
+    EXPECT_EQ(news, Kinds::Back);
+    ServeBoth(line.server, line.client, Kinds::Disconnected, std::chrono::milliseconds(limits::SilenceMs + 1000));
+}
+
+TEST(EndpointTest, AnEndpointThatIsLateItselfTellsOfNobodyForIt) {
+    Line line;
+    ServeBoth(line.server, line.client, Kinds::Disconnected, std::chrono::milliseconds(500));
+    // The relay is held up while the game goes on talking, as on a machine whose cores are all taken. What the game
+    // said meanwhile waits in the socket, and is read before anyone is judged.
+    for (const auto end = Clock::now() + std::chrono::milliseconds(limits::AwayMs + 1500); Clock::now() < end;) {
+        line.client.Send(0, "still here");
+        line.client.Poll(50);
+    }
+    for (const auto end = Clock::now() + std::chrono::milliseconds(limits::SilenceMs); Clock::now() < end;) {
+        for (Endpoint* endpoint : {&line.server, &line.client}) {
+            const std::optional<Endpoint::Event> event = endpoint->Poll(1);
+            ASSERT_FALSE(event && event->Kind != Kinds::Received);
+        }
+    }
+}
+
+TEST(EndpointTest, EverythingArrivesInOrderWhetherAcknowledgedWithAnAnswerOrAlone) {
+    Line line;
+    Endpoint other = Endpoint::Connect("127.0.0.1", line.server.Port());
+    constexpr int Messages = 300;
+    std::vector<std::string> atServer[2], echoed;
+    int sent = 0;
+    for (const auto limit = Clock::now() + std::chrono::seconds(30);
+         Clock::now() < limit && (echoed.size() < Messages || atServer[1].size() < Messages);) {
+        if (sent < Messages) {
+            // The server answers the first game's messages, and never says a word to the second.
+            line.client.Send(0, std::to_string(sent));
+            other.Send(0, std::to_string(sent));
+            ++sent;
+        }
+        if (auto event = line.client.Poll(0); event && event->Kind == Kinds::Received) echoed.push_back(event->Bytes);
+        other.Poll(0);
+        for (auto event = line.server.Poll(1); event; event = line.server.TakePending()) {
+            ASSERT_NE(event->Kind, Kinds::Disconnected);
+            if (event->Kind != Kinds::Received) continue;
+            atServer[event->Peer].push_back(event->Bytes);
+            if (event->Peer == 0) line.server.Send(0, event->Bytes);
+        }
+    }
+    std::vector<std::string> expected;
+    for (int message = 0; message < Messages; ++message) expected.push_back(std::to_string(message));
+    EXPECT_EQ(atServer[0], expected);
+    EXPECT_EQ(atServer[1], expected);
+    EXPECT_EQ(echoed, expected);
+    // Had any acknowledgement been lost, its message would be sent again until the connection gave up.
+    for (const auto end = Clock::now() + std::chrono::milliseconds(limits::AcknowledgeMs + 1000); Clock::now() < end;) {
+        for (Endpoint* endpoint : {&line.server, &line.client, &other}) {
+            const std::optional<Endpoint::Event> event = endpoint->Poll(1);
+            ASSERT_FALSE(event && event->Kind == Kinds::Disconnected);
+        }
+    }
 }
 
 /// Serves the listening end and the callers until each caller has been told how its call went, or for that long.

@@ -305,6 +305,50 @@ TEST_F(RelayTest, APlayerNamesHimselfTheWinnerOnlyWhenTheOtherStaysOutOfTheMatch
     EXPECT_EQ(Next<RoomChanged>(Ann).Changes.at("Game_Win_ID"), Value("ann"));
 }
 
+TEST_F(RelayTest, APlayerNotHeardFromIsAwayToTheOtherAndToTheRulesUntilHeIsHeardAgain) {
+    StartMatch();
+    Clock = 1;
+    Hub.SetAway(Bob, true, Clock);
+    const MemberAway away = Next<MemberAway>(Ann);
+    EXPECT_EQ(away.Seat, 1);
+    EXPECT_TRUE(away.Away);
+    EXPECT_TRUE(Inbox[Bob].empty());
+    Clock = 3;
+    Hub.SetAway(Bob, false, Clock);
+    EXPECT_FALSE(Next<MemberAway>(Ann).Away);
+    Write(Ann, "Game_Win_ID", "ann");
+    EXPECT_TRUE(Inbox[Ann].empty()) << "he is back";
+
+    // Silent, then dropped for it, he has gone once, since he fell silent: twice in all.
+    Hub.SetAway(Bob, true, Clock);
+    Clock += RejoinWait - 1;
+    Hub.Disconnected(Bob);
+    Next<MemberAway>(Ann);
+    EXPECT_EQ(Next<MemberLeft>(Ann).Seat, 1);
+    Write(Ann, "Game_Win_ID", "ann");
+    EXPECT_TRUE(Inbox[Ann].empty()) << "not away for long enough, and only his second departure";
+    Clock += 1.1;
+    Write(Ann, "Game_Win_ID", "ann");
+    EXPECT_EQ(Next<RoomChanged>(Ann).Changes.at("Game_Win_ID"), Value("ann")) << "away for long enough since he fell silent";
+    EndMatch();
+
+    // The third time that he falls silent wins at once; Ann, coming back meanwhile, is told that he is away.
+    StartMatch();
+    for (int departure = 0; departure < MostDepartures; ++departure) {
+        Hub.SetAway(Bob, true, Clock);
+        Write(Ann, "Game_Win_ID", "ann");
+        if (departure + 1 < MostDepartures) Hub.SetAway(Bob, false, Clock);
+    }
+    const auto isWin = [](const Notice& notice) { return std::holds_alternative<RoomChanged>(notice); };
+    EXPECT_EQ(std::ranges::count_if(Inbox[Ann], isWin), 1) << "only the third time";
+    Hub.Disconnected(Ann);
+    Greet(Ann, "ann");
+    Say(Ann, JoinByName{"M"});
+    ASSERT_FALSE(Inbox[Ann].empty());
+    EXPECT_TRUE(std::get<MemberAway>(Inbox[Ann].back()).Away);
+    EXPECT_THAT(Dropped, testing::IsEmpty());
+}
+
 TEST_F(RelayTest, OnlyTheMakerRemovesAnObjectAndCallsNeedALiveOne) {
     StartMatch();
     Say(Bob, RemoteCall{0, 9, "to nothing"});

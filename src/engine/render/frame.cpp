@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/finishing.h"
 #include "engine/render/gpu/painter.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scenery.h"
@@ -16,6 +17,7 @@ namespace render {
 using engine::Mat4;
 using engine::Object;
 using engine::Vec3;
+using engine::Vec4;
 using Kind = gl::Target::Kind;
 
 namespace {
@@ -24,7 +26,12 @@ namespace {
 /// setting.
 constexpr int SoftenEdgesFromHeight = 1080;
 
+constexpr float Vignette = 0.07f;  ///< How much darker the corners are than the middle.
+
 FrameStatistics lastFrame;
+
+/// Grey share, vignette strength, and 2 / the size in pixels of the target that the finishing applies to.
+Vec4 finishing{0, 0, 1, 1};
 
 struct Targets {
     std::unique_ptr<gl::Target> Picture, Multisampled, Captured;
@@ -66,9 +73,9 @@ DrawList Gather(const Camera& camera, float aspect) {
     return list;
 }
 
-void DrawPass(const Camera& camera, DrawList& list, const gl::Target& target) {
-    for (Scenery* place : list.Places) place->Baked();
-    target.Activate();
+void DrawPass(const Camera& camera, DrawList& list, const std::function<void()>& activateTarget) {
+    for (Scenery* place : list.Places) place->Baked();  // A first bake changes the target.
+    activateTarget();
     gl::ClearDepth();
     Painter& painter = Painter::Get();
     painter.DrawSolids(list);
@@ -78,21 +85,11 @@ void DrawPass(const Camera& camera, DrawList& list, const gl::Target& target) {
     painter.DrawTranslucent(list);
 }
 
-/// Returns how grey the picture is to be shown.
-float DrawCameras(const std::vector<Camera*>& cameras, const gl::Target& picture) {
-    const bool multisample = !gl::IsSoftware();
-    const gl::Target& target =
-        multisample ? Sized(Targets::Get().Multisampled, picture.Width, picture.Height, Kind::Multisampled) : picture;
-    target.Activate();
+void DrawCameras(const std::vector<Camera*>& cameras, std::vector<DrawList>& lists,
+                 const std::function<void()>& activateTarget) {
+    activateTarget();
     gl::ClearColor({0, 0, 0, 1});
-    float grey = 0;
-    for (const Camera* camera : cameras) {
-        DrawList list = Gather(*camera, float(picture.Width) / float(picture.Height));
-        DrawPass(*camera, list, target);
-        grey = std::max(grey, list.Grey);
-    }
-    if (multisample) target.ResolveTo(picture);
-    return grey;
+    for (size_t i = 0; i < cameras.size(); ++i) DrawPass(*cameras[i], lists[i], activateTarget);
 }
 
 void Draw(int width, int height, const std::function<void()>& activateOutput) {
@@ -103,11 +100,30 @@ void Draw(int width, int height, const std::function<void()>& activateOutput) {
         gl::ClearColor({0, 0, 0, 1});
     } else {
         const int mostRows = engine::Device::Get().MaxRenderHeight, rows = std::min(height, mostRows);
-        const gl::Target& picture =
-            Sized(Targets::Get().Picture, std::max(width * rows / height, 1), rows, Kind::Color);
-        const float grey = DrawCameras(cameras, picture);
-        activateOutput();
-        Painter::Get().Finish(picture, grey, gl::IsSoftware() && mostRows >= SoftenEdgesFromHeight);
+        const int columns = std::max(width * rows / height, 1);
+        std::vector<DrawList> lists;
+        float grey = 0;
+        for (const Camera* camera : cameras) {
+            lists.push_back(Gather(*camera, float(columns) / float(rows)));
+            grey = std::max(grey, lists.back().Grey);
+        }
+        const bool software = gl::IsSoftware(), soften = software && mostRows >= SoftenEdgesFromHeight;
+        const Vec4 finished(grey, Vignette, 2.f / float(width), 2.f / float(height));
+        if (software && !soften && rows == height) {
+            // Drawn straight into the output, and finished fragment by fragment.
+            finishing = finished;
+            DrawCameras(cameras, lists, activateOutput);
+        } else {
+            const gl::Target& picture = Sized(Targets::Get().Picture, columns, rows, Kind::Color);
+            const gl::Target& target =
+                software ? picture : Sized(Targets::Get().Multisampled, columns, rows, Kind::Multisampled);
+            DrawCameras(cameras, lists, [&] { target.Activate(); });
+            if (&target != &picture) target.ResolveTo(picture);
+            activateOutput();
+            finishing = finished;
+            Painter::Get().Finish(picture, soften);
+        }
+        finishing = {0, 0, 1, 1};
     }
     const gl::DrawCounts counts = gl::TakeDrawCounts();
     lastFrame = {counts.Triangles, counts.DrawCalls};
@@ -152,6 +168,30 @@ Image CaptureFrame(int width, int height) {
     Image image = output.Read();
     for (Image::Pixel& pixel : image.Pixels) pixel.A = 255;
     return image;
+}
+
+const std::string& FinishingShader() {
+    static const std::string source = R"(
+uniform vec4 uFinishing;  // Grey share, vignette strength, and 2 / the target's size in pixels.
+vec3 Finished(vec3 color) {
+    vec2 fromMiddle = gl_FragCoord.xy * uFinishing.zw - 1.0;
+    float reach = dot(fromMiddle, fromMiddle);
+    color = min(color, 1.0);  // As the target would hold it.
+    return mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), uFinishing.x) * (1.0 - uFinishing.y * reach * reach);
+}
+)";
+    return source;
+}
+
+void SetFinishing(gl::Program& program) {
+    program.Set("uFinishing", finishing);
+}
+
+void DrawOffscreen(int width, int height) {
+    OpenDevice();
+    const gl::Target& output = Sized(Targets::Get().Captured, width, height, Kind::Color);
+    Draw(width, height, [&] { output.Activate(); });
+    gl::Finish();
 }
 
 FrameStatistics LastFrame() {

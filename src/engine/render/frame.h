@@ -11,8 +11,9 @@ namespace engine {
 class Object;
 }
 
-// A frame is the cameras in order of depth, at most Device::MaxRenderHeight rows high, then the grey effect, then the
-// overlay at full size.
+// A frame is the cameras in order of depth, at most Device::MaxRenderHeight rows high, then the grey effect and the
+// vignette, then the overlay at full size. When the 3D picture needs neither stretching nor softening, the cameras draw
+// straight into the output and their shaders finish each pixel themselves.
 namespace render {
 
 struct View;
@@ -32,6 +33,9 @@ void OpenDevice();
 void DrawFrame(int width, int height);
 /// Draws the current world into a picture.
 Image CaptureFrame(int width, int height);
+/// Draws the current world off screen and waits until the device has finished, as a frame for the window would be,
+/// but reads nothing back.
+void DrawOffscreen(int width, int height);
 
 struct FrameStatistics {
     int Triangles = 0;

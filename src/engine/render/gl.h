@@ -133,6 +133,8 @@ void SetScissor(int x, int y, int width, int height);
 void ClearScissor();
 void ClearColor(engine::Vec4 color);
 void ClearDepth();
+/// Waits until everything sent to the device is drawn.
+void Finish();
 void ActivateWindow(int width, int height);
 
 /// Draws three vertices without attributes, for a program that places them by `gl_VertexID`.

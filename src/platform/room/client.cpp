@@ -43,7 +43,7 @@ void RoomClient::Disconnect() {
 void RoomClient::Reset() {
     Link.reset();
     Inside.reset();
-    Welcomed = AwaitsScene = false;
+    Welcomed = AwaitsScene = OtherAway = false;
     ServerName.clear();
     LeavesAwaited = 0;
 }
@@ -125,6 +125,7 @@ void RoomClient::Handle(const rooms::Welcome& welcome) {
 
 void RoomClient::Handle(const rooms::Joined& joined) {
     Inside = joined;
+    OtherAway = false;
     if (joined.Created) Created();
     Joined();
 }
@@ -132,6 +133,7 @@ void RoomClient::Handle(const rooms::Joined& joined) {
 void RoomClient::HandleInRoom(const rooms::MemberEntered& entry) {
     if (OtherPlayer()) return;
     Inside->Members.push_back(entry.Newcomer);
+    OtherAway = false;
     PlayerEntered(entry.Newcomer);
 }
 
@@ -140,8 +142,14 @@ void RoomClient::HandleInRoom(const rooms::MemberLeft& exit) {
     if (!other || other->Seat != exit.Seat) return;
     const rooms::Member leaver = *other;
     std::erase_if(Inside->Members, [&](const rooms::Member& member) { return member.Seat == exit.Seat; });
+    OtherAway = false;
     Inside->MasterSeat = Inside->Seat;
     PlayerLeft(leaver);
+}
+
+void RoomClient::HandleInRoom(const rooms::MemberAway& news) {
+    const rooms::Member* other = OtherPlayer();
+    if (other && other->Seat == news.Seat) OtherAway = news.Away;
 }
 
 void RoomClient::HandleInRoom(const rooms::RoomChanged& change) {

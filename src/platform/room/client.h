@@ -62,6 +62,9 @@ public:
     bool IsMaster() const { return Inside && Inside->Seat == Inside->MasterSeat; }
     /// Null while this device is alone or in no room.
     const rooms::Member* OtherPlayer() const;
+    /// The relay has not heard from the other player for a while, as when his game has stalled; he is still in the
+    /// room and may go on where he was.
+    bool IsOtherAway() const { return OtherAway && OtherPlayer(); }
 
     engine::Event<> Created;  ///< Before Joined.
     engine::Event<> Joined;
@@ -111,11 +114,13 @@ private:
     void HandleInRoom(const rooms::CreateObject& creation) { ObjectCreated(creation); }
     void HandleInRoom(const rooms::DestroyObject& removal) { ObjectDestroyed(removal.Object); }
     void HandleInRoom(const rooms::RemoteCall& call) { Called(call); }
+    void HandleInRoom(const rooms::MemberAway& news);
 
     std::unique_ptr<LocalRelay> OwnRelay;
     std::unique_ptr<RoomLink> Link;
     std::optional<rooms::Joined> Inside;
     bool Welcomed = false;
+    bool OtherAway = false;
     std::string ServerName;
     bool AwaitsScene = false;
     bool KeyRefused = false;

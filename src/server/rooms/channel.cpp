@@ -16,10 +16,10 @@ namespace {
 
 static_assert(crypto_kx_PUBLICKEYBYTES == 32 && crypto_kx_SECRETKEYBYTES == 32 && crypto_kx_SESSIONKEYBYTES == 32);
 static_assert(crypto_aead_chacha20poly1305_ietf_ABYTES == Channel::Overhead);
-static_assert(crypto_kx_SEEDBYTES == 32);
+static_assert(crypto_kx_SEEDBYTES == 32 && crypto_generichash_KEYBYTES == 32);
 
 /// Marks the two opening messages, and what this code speaks, so that another version is refused at once.
-constexpr std::string_view Mark = "KDR1";
+constexpr std::string_view Mark = "KDR2";
 /// Then come the keys, and a byte: in the opening the ways of sealing that the game can use, one bit each; in the
 /// answer the one that the relay has chosen.
 constexpr size_t OpeningSize = Mark.size() + 32 + 1;
@@ -59,13 +59,27 @@ PublicKey KeyAt(std::string_view bytes, size_t offset) {
 }
 
 /// Each way's key comes from both exchanges: the one with the lasting key proves who answers, the one with the
-/// fresh key makes this connection unlike any other.
-void Mix(const std::array<uint8_t, 32>& lasting, const std::array<uint8_t, 32>& fresh, std::array<uint8_t, 32>& into) {
+/// fresh key makes this connection unlike any other. The opening and the answer, as each end saw them, go in too: an
+/// end that saw either changed on the way, such as an offer of ways to seal cut down to the slower one, gets other keys
+/// than the other end, and the first message breaks the channel.
+void Mix(const std::array<uint8_t, 32>& lasting, const std::array<uint8_t, 32>& fresh,
+         const std::array<uint8_t, crypto_generichash_KEYBYTES>& opening, std::array<uint8_t, 32>& into) {
     uint8_t both[64];
     std::memcpy(both, lasting.data(), 32);
     std::memcpy(both + 32, fresh.data(), 32);
-    crypto_generichash(into.data(), into.size(), both, sizeof both, nullptr, 0);
+    crypto_generichash(into.data(), into.size(), both, sizeof both, opening.data(), opening.size());
     sodium_memzero(both, sizeof both);
+}
+
+/// Sums up both opening messages, whole.
+std::array<uint8_t, crypto_generichash_KEYBYTES> Transcript(std::string_view opening, std::string_view answer) {
+    std::array<uint8_t, crypto_generichash_KEYBYTES> sum{};
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, sum.size());
+    crypto_generichash_update(&state, Bytes(opening), opening.size());
+    crypto_generichash_update(&state, Bytes(answer), answer.size());
+    crypto_generichash_final(&state, sum.data(), sum.size());
+    return sum;
 }
 
 /// The message's place in its direction; each direction has a key of its own.
@@ -148,7 +162,9 @@ ServerKeys ServerKeys::Kept(const std::string& path) {
 
 Channel::Channel(const ServerKeys& keys) : IsServer(true), Identity(&keys) {}
 
-Channel::Channel(std::optional<PublicKey> known) : IsServer(false), Known(known) {
+Channel::Channel(std::optional<PublicKey> known) : Channel(known, SealersHere()) {}
+
+Channel::Channel(std::optional<PublicKey> known, uint8_t ways) : IsServer(false), Known(known), Offered(ways) {
     Ready();
     crypto_kx_keypair(OwnFresh.data(), OwnFreshSecret.data());
 }
@@ -163,9 +179,11 @@ Channel& Channel::operator=(Channel&& other) noexcept = default;
 
 std::optional<std::string> Channel::Greeting() const {
     if (IsServer) return {};
-    std::string opening(Mark);
+    std::string opening;
+    opening.reserve(OpeningSize);
+    opening.append(Mark);
     opening.append(reinterpret_cast<const char*>(OwnFresh.data()), OwnFresh.size());
-    opening.push_back(static_cast<char>(SealersHere()));
+    opening.push_back(static_cast<char>(Offered));
     return opening;
 }
 
@@ -199,8 +217,9 @@ std::optional<std::string> Channel::Answer(std::string_view opening, std::vector
     answer.append(reinterpret_cast<const char*>(Identity->Shown.data()), 32);
     answer.append(reinterpret_cast<const char*>(OwnFresh.data()), 32);
     answer.push_back(static_cast<char>(Cipher));
+    const auto transcript = Transcript(opening, answer);
     outgoing.push_back(std::move(answer));
-    Agree(lasting, fresh, outgoing);
+    Agree(lasting, fresh, transcript, outgoing);
     return {};
 }
 
@@ -209,7 +228,7 @@ void Channel::Accept(std::string_view answer, std::vector<std::string>& outgoing
     const PublicKey lastingKey = KeyAt(answer, Mark.size()), freshKey = KeyAt(answer, Mark.size() + 32);
     Shown = lastingKey;
     Cipher = static_cast<uint8_t>(answer.back());
-    if (Cipher > Aes || !(SealersHere() & 1 << Cipher)) return Break();
+    if (Cipher > Aes || !(Offered & SealersHere() & 1 << Cipher)) return Break();
     if (Known && sodium_memcmp(Known->data(), lastingKey.data(), lastingKey.size()) != 0) {
         Refused = true;
         return Break();
@@ -221,12 +240,13 @@ void Channel::Accept(std::string_view answer, std::vector<std::string>& outgoing
                                       OwnFreshSecret.data(), freshKey.data()) != 0) {
         return Break();
     }
-    Agree(lasting, fresh, outgoing);
+    Agree(lasting, fresh, Transcript(*Greeting(), answer), outgoing);
 }
 
-void Channel::Agree(Keys& lasting, Keys& fresh, std::vector<std::string>& outgoing) {
-    Mix(lasting.Receiving, fresh.Receiving, Session.Receiving);
-    Mix(lasting.Sending, fresh.Sending, Session.Sending);
+void Channel::Agree(Keys& lasting, Keys& fresh, const std::array<uint8_t, 32>& transcript,
+                    std::vector<std::string>& outgoing) {
+    Mix(lasting.Receiving, fresh.Receiving, transcript, Session.Receiving);
+    Mix(lasting.Sending, fresh.Sending, transcript, Session.Sending);
     sodium_memzero(&lasting, sizeof lasting);
     sodium_memzero(&fresh, sizeof fresh);
     sodium_memzero(OwnFreshSecret.data(), OwnFreshSecret.size());

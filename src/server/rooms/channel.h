@@ -51,6 +51,8 @@ public:
     explicit Channel(const ServerKeys& keys);
     /// A game's end. With `known` set, any other key that the relay shows is refused.
     explicit Channel(std::optional<PublicKey> known);
+    /// A game's end that offers only some of the ways of sealing that this processor has, one bit each.
+    Channel(std::optional<PublicKey> known, uint8_t ways);
     ~Channel();
     Channel(Channel&& other) noexcept;
     Channel& operator=(Channel&& other) noexcept;
@@ -82,8 +84,9 @@ private:
 
     std::optional<std::string> Answer(std::string_view opening, std::vector<std::string>& outgoing);
     void Accept(std::string_view answer, std::vector<std::string>& outgoing);
-    /// Takes the keys of both exchanges, then forgets them, and opens.
-    void Agree(Keys& lasting, Keys& fresh, std::vector<std::string>& outgoing);
+    /// Takes the keys of both exchanges and the sum of the opening messages, then forgets the keys, and opens.
+    void Agree(Keys& lasting, Keys& fresh, const std::array<uint8_t, 32>& transcript,
+               std::vector<std::string>& outgoing);
     std::optional<std::string> Unseal(std::string_view bytes);
     void SealNow(std::string_view message, std::vector<std::string>& outgoing);
     void Break();
@@ -97,6 +100,7 @@ private:
     Keys Session;
     uint64_t Received = 0, Sent = 0;  ///< Messages each way, which number the next one.
     uint8_t Cipher = 0;               ///< The way of sealing that both ends have agreed on.
+    uint8_t Offered = 0;              ///< The ways that a game's end offers.
     std::vector<std::string> Held;
     bool Open = false, Broken = false, Refused = false;
 };

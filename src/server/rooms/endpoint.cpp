@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <enet/time.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <sodium.h>
 #include <sys/socket.h>
 #include <zlib.h>
@@ -395,8 +396,12 @@ private:
 /// What screens the datagrams of the endpoint that this thread is serving. The library's hook carries no context.
 thread_local Endpoint::Door* Serving = nullptr;
 
-int Screen(ENetHost* host, ENetEvent*) {
-    return Serving && Serving->Takes(*host) ? 1 : 0;  // 1 swallows the datagram.
+/// The peer that the datagram that has just come is for, if it names one.
+std::optional<int> Addressee(const ENetHost& host) {
+    if (host.receivedDataLength < sizeof(enet_uint16)) return {};
+    const enet_uint16 word = ENET_NET_TO_HOST_16(ReadAt<enet_uint16>(host, 0));
+    const int peer = word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    return peer < static_cast<int>(host.peerCount) ? std::optional(peer) : std::nullopt;
 }
 
 void SharePort(ENetSocket socket) {
@@ -404,22 +409,70 @@ void SharePort(ENetSocket socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
 }
 
+/// The endpoint whose socket this thread is reading.
+thread_local Endpoint* Reading = nullptr;
+
 }  // namespace
 
+int Endpoint::Intercept(ENetHost* host, ENetEvent*) {
+    // The library acknowledges what it has read as soon as the socket is empty, before it hands over a single message:
+    // each datagram's acknowledgement is kept back as the next comes, so that only the last can leave alone.
+    if (Reading) {
+        if (Reading->LastCame >= 0) Reading->Stash(Reading->LastCame);
+        Reading->LastCame = Addressee(*host).value_or(-1);
+    }
+    return Serving && Serving->Takes(*host) ? 1 : 0;  // 1 swallows the datagram.
+}
+
+/// Acknowledgements kept back, by peer, with the connection that they are for and since when.
+struct Endpoint::Stashes {
+    explicit Stashes(size_t peers) : Lists(new ENetList[peers]), Connections(peers), Since(peers), Listed(peers) {
+        for (size_t peer = 0; peer < peers; ++peer) enet_list_clear(&Lists[peer]);
+    }
+    ~Stashes() {
+        for (size_t peer = 0; peer < Connections.size(); ++peer) Free(peer);
+    }
+    Stashes(const Stashes&) = delete;
+    Stashes& operator=(const Stashes&) = delete;
+
+    void Free(size_t peer) {
+        while (!enet_list_empty(&Lists[peer])) enet_free(enet_list_remove(enet_list_begin(&Lists[peer])));
+    }
+
+    /// Moves all of one list's entries to the end of the other.
+    static void Move(ENetList& from, ENetList& to) {
+        if (!enet_list_empty(&from)) enet_list_move(enet_list_end(&to), enet_list_front(&from), enet_list_back(&from));
+    }
+
+    std::unique_ptr<ENetList[]> Lists;  ///< Each list's first and last entries point at it: it never moves.
+    std::vector<enet_uint32> Connections;
+    std::vector<enet_uint32> Since;
+    std::vector<int> Used;  ///< The peers that may have something kept back.
+    std::vector<bool> Listed;  ///< In Used.
+    enet_uint32 LastLooked = 0;
+};
+
 /// Ends the first connection that has been silent too long, which a freeze or a crash at the other end leaves behind.
-/// A peer that is back from a freeze hears that it was dropped, and so knows it at once too.
+/// A peer that is back from a freeze hears that it was dropped, and so knows it at once too. Only what has been read
+/// counts: while datagrams still wait in the socket, as they do when this end is late itself, nobody is judged.
 std::optional<Endpoint::Event> Endpoint::EndSilence() {
     const enet_uint32 now = enet_time_get();
     if (ENET_TIME_DIFFERENCE(now, LastSilenceCheck) < static_cast<enet_uint32>(limits::SilenceCheckMs)) return {};
+    pollfd socket{.fd = Host->socket, .events = POLLIN};
+    if (poll(&socket, 1, 0) > 0) return {};
     LastSilenceCheck = now;
     for (size_t index = 0; index < Host->peerCount; ++index) {
         const ENetPeer& peer = Host->peers[index];
         if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
         const enet_uint32 heard =
             ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
-        if (ENET_TIME_DIFFERENCE(now, heard) < static_cast<enet_uint32>(limits::SilenceMs)) continue;
+        const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, heard);
+        const bool away = Shared && silence >= static_cast<enet_uint32>(limits::AwayMs);
+        if (silence < static_cast<enet_uint32>(limits::SilenceMs) && away == Away[index]) continue;
         LastSilenceCheck = 0;  // Others may be due as well.
-        return Cut(static_cast<int>(index));
+        if (silence >= static_cast<enet_uint32>(limits::SilenceMs)) return Cut(static_cast<int>(index));
+        Away[index] = away;
+        return Event{away ? Event::Kinds::Away : Event::Kinds::Back, static_cast<int>(index)};
     }
     return {};
 }
@@ -433,22 +486,64 @@ Endpoint::Endpoint(ENetHost* host, std::shared_ptr<Places> places, int index, st
       Keys(std::move(keys)),
       Known(known),
       Channels(host->peerCount),
-      ConnectedAt(host->peerCount) {
+      ConnectedAt(host->peerCount),
+      Away(host->peerCount),
+      Held(std::make_unique<Stashes>(host->peerCount)) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
+    host->intercept = Intercept;
     if (Shared) Admission = std::make_unique<Gate>(*host, host->peerCount - limits::Opening, *Shared, index);
-    host->intercept = Screen;
 }
 
 Endpoint::Endpoint(Endpoint&&) noexcept = default;
 Endpoint& Endpoint::operator=(Endpoint&&) noexcept = default;
 Endpoint::~Endpoint() = default;
 
+void Endpoint::Stash(int index) {
+    ENetPeer& peer = Host->peers[index];
+    if (enet_list_empty(&peer.acknowledgements)) return;
+    ENetList& stash = Held->Lists[index];
+    if (enet_list_empty(&stash)) {
+        if (!Held->Listed[index]) Held->Used.push_back(index);
+        Held->Listed[index] = true;
+        Held->Connections[index] = peer.connectID;
+        Held->Since[index] = enet_time_get();
+    } else if (Held->Connections[index] != peer.connectID) {
+        Held->Free(index);
+        Held->Connections[index] = peer.connectID;
+    }
+    Stashes::Move(peer.acknowledgements, stash);
+}
+
+void Endpoint::Unstash(int index) {
+    ENetPeer& peer = Host->peers[index];
+    const bool same = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE &&
+                      peer.connectID == Held->Connections[index];
+    // What was for a connection that has ended since must not reach the next one in its place.
+    same ? Stashes::Move(Held->Lists[index], peer.acknowledgements) : Held->Free(index);
+}
+
+void Endpoint::UnstashOld() {
+    const enet_uint32 now = enet_time_get();
+    if (Held->Used.empty() || now == Held->LastLooked) return;
+    Held->LastLooked = now;
+    std::erase_if(Held->Used, [&](int index) {
+        if (!enet_list_empty(&Held->Lists[index])) {
+            if (ENET_TIME_DIFFERENCE(now, Held->Since[index]) < static_cast<enet_uint32>(limits::AcknowledgeDelayMs))
+                return false;
+            Unstash(index);
+        }
+        Held->Listed[index] = false;
+        return true;
+    });
+}
+
 std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
     using Kinds = Event::Kinds;
     const int peer = static_cast<int>(event.peer - Host->peers);
     std::optional<Channel>& channel = Channels[peer];
+    if (event.type != ENET_EVENT_TYPE_RECEIVE) Away[peer] = false;
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         Release(peer);
         if (Keys) channel.reset();  // The next client to get this place begins afresh; a game's end keeps its verdict.
@@ -474,6 +569,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         return Event{Kinds::Connected, peer, address};
     }
 
+    Stash(peer);
     const std::string_view bytes{reinterpret_cast<char*>(event.packet->data), event.packet->dataLength};
     std::vector<std::string> replies;
     std::optional<std::string> message = channel ? channel->Take(bytes, replies) : std::nullopt;
@@ -487,6 +583,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
 Endpoint::Event Endpoint::Cut(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
     Release(peer);
+    Away[peer] = false;
     if (Keys) Channels[peer].reset();
     return {Event::Kinds::Disconnected, peer};
 }
@@ -498,6 +595,7 @@ void Endpoint::Put(int peer, const std::vector<std::string>& packets) {
 }
 
 void Endpoint::Put(int peer, ENetPacket* packet) {
+    if (!enet_list_empty(&Held->Lists[peer])) Unstash(peer);  // It leaves with this message.
     enet_uint32& jitter = Host->peers[peer].roundTripTimeVariance;
     jitter = std::max(jitter, LeastJitterMs);
 
@@ -555,10 +653,14 @@ std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
         std::this_thread::sleep_for(GatherUnderFlood);
         milliseconds = 0;
     }
+    UnstashOld();
     ENetEvent event;
     Serving = Admission.get();
+    Reading = this;
     const int happened = enet_host_service(Host.get(), &event, milliseconds);
     Serving = nullptr;
+    Reading = nullptr;
+    if (LastCame >= 0) Stash(std::exchange(LastCame, -1));  // Not yet sent when the service ended early.
     if (Admission->TakeRefusal()) return Event{Event::Kinds::Disconnected, 0};
     if (happened <= 0) return EndSilence();
     if (std::optional<Event> translated = Translate(event)) return translated;
@@ -570,7 +672,7 @@ std::optional<Endpoint::Event> Endpoint::TakePending() {
     while (enet_host_check_events(Host.get(), &event) > 0) {
         if (std::optional<Event> translated = Translate(event)) return translated;
     }
-    return EndSilence();
+    return {};
 }
 
 void Endpoint::Send(int peer, std::string_view bytes) {
@@ -592,6 +694,7 @@ void Endpoint::Send(int peer, std::string_view bytes) {
 void Endpoint::Drop(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
     Release(peer);
+    Away[peer] = false;
 }
 
 void Endpoint::Release(int peer) {
@@ -627,6 +730,14 @@ int Endpoint::Port() const {
 
 int Endpoint::PeerCount() const {
     return static_cast<int>(Host->peerCount);
+}
+
+uint32_t Endpoint::DatagramsSent() const {
+    return Host->totalSentPackets;
+}
+
+uint32_t Endpoint::DatagramsReceived() const {
+    return Host->totalReceivedPackets;
 }
 
 int Endpoint::Descriptor() const {

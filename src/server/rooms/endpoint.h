@@ -17,15 +17,23 @@ namespace rooms {
 /// How long a connection may take over each step, and how many one endpoint holds. They are tuned together.
 namespace limits {
 // A crashed or stalled peer says nothing, like a cut line: silence is all there is to go by. Both ends ping while they
-// have nothing else to say, so a working line, even a poor one, is never silent for long; and a short limit leaves most
-// of the ten seconds that an opponent is waited for to his coming back.
+// have nothing else to say, so a working line, even a poor one, is never silent for long.
 inline constexpr int PingMs = 250;
-/// A connection that has heard nothing from the other end for this long is over.
-inline constexpr int SilenceMs = 2000;
+/// A connection that has heard nothing from the other end for this long is told of as away, so that the other player
+/// knows soon; it goes on as before once the other end is heard again.
+inline constexpr int AwayMs = 2000;
+/// A connection that has heard nothing from the other end for this long is over. A game that stalls for a few seconds,
+/// or a relay that is late on a busy machine, keeps its connection; the rest of the ten seconds that an opponent is
+/// waited for is left to his coming back.
+inline constexpr int SilenceMs = 6000;
 inline constexpr int SilenceCheckMs = 50;
 /// The library's own limit on a message that is never acknowledged. Beyond the silence, it only ends a connection
-/// whose peer answers but never takes a message, and it must outlast the resends on a lossy line.
-inline constexpr int AcknowledgeMs = 5000;
+/// whose peer answers but never takes a message, and it must outlast both the silence and the resends on a lossy line.
+inline constexpr int AcknowledgeMs = 10000;
+/// What acknowledges the messages that have come stays back for up to this long, or until a message to their sender is
+/// queued, so that it mostly leaves with one rather than in a datagram of its own: alone, the acknowledgements were
+/// nearly half of what the relay sent. It is well within the time after which the other end sends a message again.
+inline constexpr int AcknowledgeDelayMs = 10;
 /// A caller that has not confirmed its connection within this time is given up. A real one takes a round trip.
 inline constexpr int HandshakeMs = 2000;
 /// A client that has been connected this long without a word from it is dropped; its first word is its hello.
@@ -42,8 +50,9 @@ inline constexpr int PerAddress = 32;
 class Endpoint {
 public:
     struct Event {
-        /// Disconnected also ends a connection that has been silent too long.
-        enum class Kinds { Connected, Received, Disconnected } Kind;
+        /// Disconnected also ends a connection that has been silent too long. On a listening endpoint, Away tells of
+        /// a connection that has been silent for a while, and Back of one heard again after it.
+        enum class Kinds { Connected, Received, Disconnected, Away, Back } Kind;
         int Peer = 0;
         std::string Bytes;  ///< What was received, or for a connection the address that it comes from.
     };
@@ -86,6 +95,9 @@ public:
 
     int Port() const;
     int PeerCount() const;
+    /// Datagrams that have left and come through the socket, for measuring.
+    uint32_t DatagramsSent() const;
+    uint32_t DatagramsReceived() const;
     /// For watching many endpoints at once: it is readable when a datagram has come.
     int Descriptor() const;
 
@@ -96,6 +108,8 @@ public:
     struct Places;
 
 private:
+    struct Stashes;
+
     Endpoint(_ENetHost* host, std::shared_ptr<Places> places, int index, std::shared_ptr<const ServerKeys> keys,
              std::optional<PublicKey> known);
 
@@ -107,6 +121,14 @@ private:
     Event Cut(int peer);
     void Put(int peer, const std::vector<std::string>& packets);
     void Put(int peer, _ENetPacket* packet);
+    /// Sees each datagram as it comes, before the library takes it.
+    static int Intercept(_ENetHost* host, _ENetEvent* event);
+    /// Keeps back what acknowledges that peer's messages, while acknowledgements are delayed.
+    void Stash(int peer);
+    /// Puts back what was kept back for that peer, for the next poll to send.
+    void Unstash(int peer);
+    void UnstashOld();
+    /// Looks for silent connections, once all that has come has been read.
     std::optional<Event> EndSilence();
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
@@ -118,7 +140,10 @@ private:
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.
     std::vector<uint32_t> ConnectedAt;             ///< Milliseconds of the library's clock, by peer.
+    std::vector<bool> Away;                        ///< Told of as away, by peer.
+    std::unique_ptr<Stashes> Held;
     uint32_t LastSilenceCheck = 0;
+    int LastCame = -1;  ///< The peer whose datagram came last while the socket is being read.
 };
 
 }  // namespace rooms

@@ -135,6 +135,13 @@ struct MemberLeft {
     FIELDS(Seat)
 };
 
+/// The relay has not heard from that seat's player for a while, or hears him again. He is still in the room.
+struct MemberAway {
+    int Seat = 0;
+    bool Away = false;
+    FIELDS(Seat, Away)
+};
+
 struct RoomChanged {
     Properties Changes;
     FIELDS(Changes)
@@ -146,7 +153,7 @@ struct Left {};
 using Request = std::variant<Hello, CreateRoom, JoinRandom, JoinByName, LeaveRoom, SetVisible, SetRoomProperties,
                              SetProfile, RemoteCall, CreateObject, DestroyObject, LoadScene>;
 using Notice = std::variant<Welcome, Joined, Refused, Left, MemberEntered, MemberLeft, RoomChanged, SetProfile,
-                            RemoteCall, CreateObject, DestroyObject, LoadScene>;
+                            RemoteCall, CreateObject, DestroyObject, LoadScene, MemberAway>;
 
 std::string EncodeRequest(const Request& request);
 std::string EncodeNotice(const Notice& notice);

@@ -103,6 +103,13 @@ void Relay::Expel(PeerId peer, const std::string& why) {
     Wire.Drop(peer);
 }
 
+void Relay::SetAway(PeerId peer, bool away, double now) {
+    const auto client = Clients.find(peer);
+    if (client == Clients.end() || !client->second.Inside) return;
+    Now = std::max(Now, now);
+    client->second.Inside->SetAway(client->second.Seat, away, Now);
+}
+
 void Relay::Disconnected(PeerId peer) {
     if (auto client = Clients.extract(peer)) Leave(client.mapped());
 }

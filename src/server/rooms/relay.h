@@ -34,6 +34,8 @@ public:
     /// its lock. `size` is its length in bytes.
     void Received(PeerId peer, size_t size, const std::optional<Request>& request, double now);
     void Disconnected(PeerId peer);
+    /// The client has not been heard from for a while, or is heard again; its connection still stands.
+    void SetAway(PeerId peer, bool away, double now);
 
     /// What became of a message offered to `ReceivedInRoom`.
     enum class InRoom { Handled, NeedsRelay, Broke };

@@ -51,7 +51,11 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
         };
         for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = next()) {
             connected[event->Peer] = event->Kind != Kinds::Disconnected;
-            silentSince[event->Peer] = event->Kind == Kinds::Connected ? Seconds() : 0;
+            if (event->Kind == Kinds::Connected) {
+                silentSince[event->Peer] = Seconds();
+            } else if (event->Kind == Kinds::Received || event->Kind == Kinds::Disconnected) {
+                silentSince[event->Peer] = 0;
+            }
             std::optional<Request> message;
             if (event->Kind == Kinds::Received) message = DecodeRequest(event->Bytes);
             arrivals.push_back({std::move(*event), std::move(message)});
@@ -119,6 +123,8 @@ std::vector<RelayServer::Order> RelayServer::Exchange(int lane, std::vector<Arri
         takeWhole();
         if (event.Kind == Kinds::Connected) {
             Rooms.Connected(peer, now, event.Bytes);
+        } else if (event.Kind == Kinds::Away || event.Kind == Kinds::Back) {
+            Rooms.SetAway(peer, event.Kind == Kinds::Away, now);
         } else {
             Rooms.Disconnected(peer);
             // The next client to get this number must not get these.

@@ -114,6 +114,7 @@ void Room::Enter(int seat, PeerId peer, const Hello& player, bool created, doubl
     if (!place.Taken) place = {.Taken = true, .Who = {seat, player.UserId, player.Nickname}, .Secret = player.Secret};
     if (IsEmpty()) MasterSeat = seat;
     place.Peer = peer;
+    place.Silent = false;
     if (!Scene.empty()) place.Outside = now;
 
     Joined joined{created, Name, seat, MasterSeat, place.LastObject, Shared};
@@ -123,6 +124,9 @@ void Room::Enter(int seat, PeerId peer, const Hello& player, bool created, doubl
     Tell(peer, joined);
     if (!Scene.empty()) Tell(peer, LoadScene{Scene});
     for (const CreateObject& object : Objects) Tell(peer, object);
+    for (int other = 0; other < SeatCount; ++other) {
+        if (Seats[other].Peer && Seats[other].Silent && other != seat) Tell(peer, MemberAway{other, true});
+    }
 
     // A newcomer is announced with his profile, so that the other player never meets him without one.
     if (created || !place.Who.Profile.empty()) Announce(seat);
@@ -136,11 +140,25 @@ void Room::Announce(int seat) {
 void Room::Leave(int seat, double now) {
     Place& place = Seats[seat];
     place.Peer.reset();
-    place.LeftAt = now;
-    if (!Scene.empty()) ++place.Departures;
+    // One who falls silent and then is dropped for it has gone once, since he fell silent.
+    if (!std::exchange(place.Silent, false)) {
+        place.LeftAt = now;
+        if (!Scene.empty()) ++place.Departures;
+    }
     if (std::exchange(place.Announced, false)) TellAll(MemberLeft{seat});
     if (Scene.empty()) place = {};
     if (MasterSeat == seat) MasterSeat = (seat + 1) % SeatCount;
+}
+
+void Room::SetAway(int seat, bool away, double now) {
+    Place& place = Seats[seat];
+    if (!place.Peer || place.Silent == away) return;
+    place.Silent = away;
+    if (away) {
+        place.LeftAt = now;
+        if (!Scene.empty()) ++place.Departures;
+    }
+    if (place.Announced) TellOthers(seat, MemberAway{seat, away});
 }
 
 void Room::Handle(int, const SetVisible& request, double) {
@@ -152,8 +170,8 @@ void Room::Handle(int seat, SetRoomProperties request, double now) {
     const Place& other = Seats[(seat + 1) % SeatCount];
     const Standing standing{.Writer = Seats[seat].Who.UserId,
                             .Opponent = other.Taken ? &other.Who.UserId : nullptr,
-                            .OpponentPresent = other.Peer.has_value(),
-                            .OpponentAway = other.Taken && !other.Peer ? now - other.LeftAt : 0,
+                            .OpponentPresent = other.Peer && !other.Silent,
+                            .OpponentAway = other.Taken && (!other.Peer || other.Silent) ? now - other.LeftAt : 0,
                             .OpponentDepartures = other.Departures,
                             .OpponentOutside = other.Peer && other.Outside ? now - *other.Outside : 0,
                             .Running = !Scene.empty(),

@@ -38,6 +38,8 @@ public:
     /// `now` in seconds, as the relay counts them.
     void Enter(int seat, PeerId peer, const Hello& player, bool created, double now);
     void Leave(int seat, double now);
+    /// His connection stands, but nothing has been heard from him for a while; to the rules he has left meanwhile.
+    void SetAway(int seat, bool away, double now);
 
     // Each checks the request against the room's rules, and throws a Violation for what no honest client sends.
     void Handle(int seat, const SetVisible& request, double now);
@@ -63,6 +65,7 @@ private:
         Member Who;
         std::string Secret;
         int LastObject = 0;
+        bool Silent = false;            ///< Connected, but not heard from for a while.
         double LeftAt = 0;              ///< While he is away.
         std::optional<double> Outside;  ///< Since when he has been in the running match's room but not in the match.
         int Departures = 0;             ///< Since the match began.

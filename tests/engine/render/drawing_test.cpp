@@ -84,6 +84,28 @@ TEST_F(Drawing, TheGreyEffectLastsWhileItIsShown) {
     EXPECT_TRUE(IsRed({0, 0, 0}));
 }
 
+// The grey effect and the vignette are a pass over a 3D picture that is copied anyway (here to soften its edges), and
+// part of each shader when the picture is drawn straight into the output.
+TEST_F(Drawing, TheFinishingIsTheSameWhetherThePictureIsCopiedOrNot) {
+    const int rowsBefore = engine::Device::Get().MaxRenderHeight;
+    Make("{Mesh: cube, scale: [30, 30, 1]}");
+    const auto effect = Make("{GreyEffect: {}}");
+    for (const int rows : {1080, int(Screen.y)}) {
+        SCOPED_TRACE(rows);
+        engine::Device::Get().MaxRenderHeight = rows;
+        effect->SetActive(false);
+        render::Image picture = render::CaptureFrame(int(Screen.x), int(Screen.y));
+        EXPECT_GT(picture.At(80, 45).R, 250);
+        EXPECT_NEAR(picture.At(0, 0).R, 186, 3);  // 0.73 of the middle's
+        EXPECT_NEAR(picture.At(159, 89).R, 186, 3);
+        effect->SetActive(true);
+        picture = render::CaptureFrame(int(Screen.x), int(Screen.y));
+        EXPECT_EQ(picture.At(80, 45).R, picture.At(80, 45).G);
+        EXPECT_NEAR(picture.At(80, 45).R, 77, 3);  // The brightness of red
+    }
+    engine::Device::Get().MaxRenderHeight = rowsBefore;
+}
+
 TEST_F(Drawing, ASkinnedMeshFollowsItsBonesFromTheTemplatesPose) {
     const auto rig = Make(R"(
         position: [0, -1, 0]

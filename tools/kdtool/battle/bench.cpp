@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "battle/director/director.h"
@@ -17,6 +19,7 @@
 #include "kdtool/battle/battle.h"
 #include "kdtool/duel/connect_flood.h"
 #include "kdtool/duel/relay_load.h"
+#include "kdtool/duel/server_process.h"
 #include "kdtool/leaderboard_load.h"
 #include "kdtool/script.h"
 #include "kdtool/subcommand.h"
@@ -43,6 +46,7 @@ constexpr int ForgedFlood = 5'600'000;
 constexpr auto ForgedMeasured = std::chrono::seconds(5);
 constexpr auto JoinLimit = std::chrono::seconds(2);
 constexpr int DrawnFrames = 120;
+constexpr int FramesInTurn = 10;  ///< The game and the floor take turns, so that both meet the same load.
 constexpr int FirstTrip = 5, LastTrip = 50;
 constexpr int BoardPlayers = 1'000'000;
 
@@ -66,8 +70,68 @@ void Report(std::string_view name, double value) {
     std::fflush(stdout);
 }
 
-void Draw(const Session& session) {
-    render::CaptureFrame(static_cast<int>(session.ScreenSize.x), static_cast<int>(session.ScreenSize.y));
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Wall and process CPU time of frames, in milliseconds.
+struct FrameTimes {
+    std::vector<double> Wall, Cpu;
+};
+
+/// kdfloor, in a process of its own: the same number of triangles, drawn as cheaply as the device allows.
+class Floor {
+public:
+    Floor(int triangles, engine::Vec2 size) {
+        int toFloor[2], fromFloor[2];
+        if (pipe2(toFloor, O_CLOEXEC) != 0 || pipe2(fromFloor, O_CLOEXEC) != 0) Fail("cannot start the floor");
+        const std::string program = std::filesystem::canonical("/proc/self/exe").parent_path() / "kdfloor";
+        Process = StartChild(program,
+                             {"kdfloor", "--triangles", std::to_string(triangles), "--width",
+                              std::to_string(int(size.x)), "--height", std::to_string(int(size.y))},
+                             fromFloor[1], toFloor[0]);
+        close(toFloor[0]);
+        close(fromFloor[1]);
+        Requests = fdopen(toFloor[1], "w");
+        Answers = fdopen(fromFloor[0], "r");
+        if (int drawn = 0; std::fscanf(Answers, "triangles %d", &drawn) != 1) Fail("the floor does not start");
+    }
+    ~Floor() {
+        std::fclose(Requests);
+        std::fclose(Answers);
+        KillProcess(Process);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    void Draw(int frames, FrameTimes& times) {
+        fmt::print(Requests, "{}\n", frames);
+        std::fflush(Requests);
+        for (int frame = 0; frame < frames; ++frame) {
+            double wall = 0, cpu = 0;
+            if (std::fscanf(Answers, "%lf %lf", &wall, &cpu) != 2) Fail("the floor has stopped");
+            times.Wall.push_back(wall);
+            times.Cpu.push_back(cpu);
+        }
+    }
+
+private:
+    pid_t Process = 0;
+    FILE* Requests = nullptr;
+    FILE* Answers = nullptr;
+};
+
+std::string framePicture;  ///< Where the drawing measure leaves its last frame, if anywhere.
+
+render::Image Draw(const Session& session) {
+    return render::CaptureFrame(static_cast<int>(session.ScreenSize.x), static_cast<int>(session.ScreenSize.y));
 }
 
 void PrepareAccount(Session& session) {
@@ -158,19 +222,29 @@ void MeasureDrawing(const SessionOptions& options) {
     Session session(options);
     PrepareAccount(session);
     EndlessFight fight(session, 20, false);
-    std::vector<double> times;
+    Draw(session);
+    Floor floor(render::LastFrame().Triangles, session.ScreenSize);
+    FrameTimes frames, floorFrames;
     render::FrameStatistics most;
     for (int frame = 0; frame < DrawnFrames; ++frame) {
+        if (frame % FramesInTurn == 0) floor.Draw(FramesInTurn, floorFrames);
         fight.Player.Act();
-        times.push_back(Milliseconds([&] {
+        const double cpu = CpuMilliseconds();
+        frames.Wall.push_back(Milliseconds([&] {
             fight.Step();
-            Draw(session);
+            render::DrawOffscreen(int(session.ScreenSize.x), int(session.ScreenSize.y));
         }));
+        frames.Cpu.push_back(CpuMilliseconds() - cpu);
         most.DrawCalls = std::max(most.DrawCalls, render::LastFrame().DrawCalls);
         most.Triangles = std::max(most.Triangles, render::LastFrame().Triangles);
     }
-    std::ranges::sort(times);
-    Report("frame_ms", times[times.size() / 2]);
+    for (const auto& [name, times] : {std::pair{"frame", &frames}, {"floor", &floorFrames}}) {
+        Report(fmt::format("{}_ms", name), Median(times->Wall));
+        Report(fmt::format("{}_cpu_ms", name), Median(times->Cpu));
+    }
+    fmt::print("frame_to_floor: {:.2f}\nframe_to_floor_cpu: {:.2f}\n", Median(frames.Wall) / Median(floorFrames.Wall),
+               Median(frames.Cpu) / Median(floorFrames.Cpu));
+    if (!framePicture.empty() && !render::SavePng(Draw(session), framePicture)) Fail("cannot write {}", framePicture);
     Report("draw_calls", most.DrawCalls);
     Report("triangles", most.Triangles);
 }
@@ -227,11 +301,16 @@ private:
 };
 
 void MeasureRelay(const SessionOptions&) {
-    Report("relay_p99_ms", MeasureRelayLoad(FewRelayedMatches).P99Ms);
+    const RelayLoad few = MeasureRelayLoad(FewRelayedMatches);
+    Report("relay_p99_ms", few.P99Ms);
+    Report("relay_server_datagrams_per_message", few.ServerDatagramsPerMessage);
+    Report("relay_client_datagrams_per_message", few.ClientDatagramsPerMessage);
     const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
     Report("relay_p99_ms_1000", many.P99Ms);
     Report("relay_dropped_1000", many.Dropped);
     Report("relay_refused_1000", many.Refused);
+    Report("relay_server_datagrams_per_message_1000", many.ServerDatagramsPerMessage);
+    Report("relay_client_datagrams_per_message_1000", many.ClientDatagramsPerMessage);
     Report("relay_rss_mb_1000", many.ResidentMb);
     Report("relay_rss_mb_after_close", many.AfterCloseMb);
     for (const auto& [name, rate] :
@@ -267,6 +346,7 @@ void MeasureBoard(const SessionOptions&) {
 }
 
 void RunBench(const Invocation& invocation) {
+    framePicture = invocation.Values.at("--picture");
     // Loading comes first, while nothing is cached.
     const std::pair<std::string_view, void (*)(const SessionOptions&)> measures[] = {{"loading", MeasureLoading},
                                                                                      {"simulation", MeasureSimulation},
@@ -282,7 +362,8 @@ void RunBench(const Invocation& invocation) {
 
 const Register<Subcommand> subcommand{{"bench",
                                        "Measures speed and memory, and prints a \"name: value\" line for each figure",
-                                       {{"--only", "loading, simulation, drawing, memory, relay, admission or leaderboard", "*"}},
+                                       {{"--only", "loading, simulation, drawing, memory, relay, admission or leaderboard", "*"},
+                                        {"--picture", "a PNG of the last frame that the drawing measure draws", ""}},
                                        RunBench}};
 
 }  // namespace

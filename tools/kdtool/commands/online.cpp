@@ -63,6 +63,8 @@ const Register<Value> values{
          const auto director = engine::FindComponent<GAMEPLAY_Script>();
          return std::string(director ? engine::EnumName(director->PVP_GamePlay_State) : "none");
      }},
+    {"drop_outs", "", "How often this device has dropped out of the running match",
+     [](Session&, const Words&) { return std::to_string(MATCHLINK_Script::i().DisConnect_Player_Count); }},
 };
 
 }  // namespace

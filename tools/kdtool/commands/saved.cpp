@@ -49,6 +49,8 @@ void SetSetting(Session& session, const Words& words) {
     GameManager& hub = Hub(session);
     hub.GameSettingData = Edited(hub.GameSettingData, words);
     hub.SaveGameSetting();
+    // As the settings popup does, so that a frame drawn next is drawn as the player would see it.
+    hub.SetGraphicQuility();
     Localize::SetLanguage(hub.GameSettingData.Language);
 }
 

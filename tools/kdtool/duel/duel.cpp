@@ -45,7 +45,7 @@ public:
     }
 
     void Run() {
-        if (!Server && ScriptSays("stop_server")) Fail("{}: a server of its own is needed to stop one", Script);
+        if (!Server && (ScriptSays("stop_server") || ScriptSays("freeze_server"))) Fail("{}: a server of its own is needed to stop one", Script);
         Launch(0);
         Launch(1);
         while (Games[0] != 0 || Games[1] != 0 || Restarts[0] || Restarts[1]) {
@@ -77,10 +77,18 @@ private:
     }
 
     void ObeyServerOrder() {
+        if (ServerThaw && Clock::now() >= *ServerThaw) {
+            OwnServer().Signal(SIGCONT);
+            ServerThaw.reset();
+        }
         switch (Board.ServerAsked.load()) {
             case DuelBoard::ServerOrder::None: return;
             case DuelBoard::ServerOrder::Kill: OwnServer().Kill(); break;
             case DuelBoard::ServerOrder::Start: OwnServer().Start(); break;
+            case DuelBoard::ServerOrder::Freeze:
+                OwnServer().Signal(SIGSTOP);
+                ServerThaw = Clock::now() + std::chrono::milliseconds(Board.ServerMilliseconds.load());
+                break;
         }
         Board.ServerAsked = DuelBoard::ServerOrder::None;
     }
@@ -159,7 +167,7 @@ private:
     int FloodRate = 0;
     ConnectFlood::Forged FloodFrom = ConnectFlood::Forged::Others;
     pid_t Games[2] = {};
-    std::optional<Clock::time_point> Restarts[2], Thaws[2];
+    std::optional<Clock::time_point> Restarts[2], Thaws[2], ServerThaw;
 };
 
 std::set<std::string> ChosenScripts(const std::string& chosen) {

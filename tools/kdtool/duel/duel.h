@@ -13,7 +13,7 @@ struct DuelBoard {
     enum class Status { Running, Crashed, Frozen, Finished };
     /// What a game asks the referee to do to its process, from outside, as a player or the system would.
     enum class Order { None, Kill, Freeze };
-    enum class ServerOrder { None, Kill, Start };
+    enum class ServerOrder { None, Kill, Start, Freeze };
 
     struct Side {
         std::atomic<Status> State;
@@ -30,6 +30,7 @@ struct DuelBoard {
     std::atomic<bool> NetworkSpoiled;
     /// Back to None once the referee has done it.
     std::atomic<ServerOrder> ServerAsked;
+    std::atomic<int> ServerMilliseconds;  ///< How long the server's freeze lasts.
     std::atomic<int> FloodBytesPerSecond;  ///< Of forged connection requests at the server; 0 for none.
     std::atomic<bool> FloodFromPlayers;    ///< They bear the games' own address.
 };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <limits>
@@ -84,6 +85,7 @@ public:
                 return;
             }
             const rooms::Notice notice = rooms::DecodeNotice(event->Bytes).value();
+            ++Messages;
             if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
                 delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
                 ++Received;
@@ -96,6 +98,11 @@ public:
     int ReceivedCalls() const { return Received; }
 
     void KeepAlive() { Socket.Poll(0); }
+    /// Messages that have come, and the datagrams that have come and gone.
+    std::array<double, 3> Traffic() const {
+        return {static_cast<double>(Messages), static_cast<double>(Socket.DatagramsReceived()),
+                static_cast<double>(Socket.DatagramsSent())};
+    }
     /// Ends the connection at once, as a game that quits does.
     void Quit() { Socket.Drop(0); }
     int Descriptor() const { return Socket.Descriptor(); }
@@ -133,8 +140,19 @@ private:
     /// together would save in the same few milliseconds, 2,000 at once, a burst that no real set of matches makes.
     int SaveShift;
     int Sent = 0, Received = 0;
+    int Messages = 0;
     bool Dropped = false;
 };
+
+/// Of all clients: messages that came, datagrams that came and datagrams that went.
+std::array<double, 3> Traffic(const std::deque<LoadClient>& clients) {
+    std::array<double, 3> sum{};
+    for (const LoadClient& client : clients) {
+        const std::array<double, 3> own = client.Traffic();
+        for (size_t index = 0; index < sum.size(); ++index) sum[index] += own[index];
+    }
+    return sum;
+}
 
 /// The delay of every call sent, in milliseconds; one that never came counts as later than any that did.
 double Measure(std::deque<LoadClient>& clients) {
@@ -201,7 +219,12 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
         }
         for (LoadClient& client : clients) client.KeepAlive();
     }
+    const std::array<double, 3> before = Traffic(clients);
     load.P99Ms = Measure(clients);
+    const std::array<double, 3> after = Traffic(clients);
+    const double messages = std::max(after[0] - before[0], 1.0);
+    load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
+    load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
     load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
     if (whileIn) whileIn(load);
     for (LoadClient& client : clients) client.Quit();

@@ -17,6 +17,9 @@ struct RelayLoad {
     double AfterCloseMb;   ///< And once they have all left.
     int Dropped;           ///< Clients that the relay lost, or never put in their rooms.
     int Refused;           ///< Clients that it turned away.
+    /// Datagrams that came to the clients, and that they sent, for each message that the relay handed on to them.
+    double ServerDatagramsPerMessage;
+    double ClientDatagramsPerMessage;
 };
 
 /// Has a server on loopback carry that many matches, each at a real match's message rate.

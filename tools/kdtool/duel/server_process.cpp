@@ -25,7 +25,7 @@ constexpr std::string_view PortLine = "rooms on UDP port ";
 
 }  // namespace
 
-pid_t StartChild(const std::string& program, std::vector<std::string> words, int output) {
+pid_t StartChild(const std::string& program, std::vector<std::string> words, int output, int input) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -36,6 +36,7 @@ pid_t StartChild(const std::string& program, std::vector<std::string> words, int
     // Only calls that are safe between fork and exec.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(EXIT_FAILURE);
     if (output >= 0 && dup2(output, STDOUT_FILENO) < 0) _exit(EXIT_FAILURE);
+    if (input >= 0 && dup2(input, STDIN_FILENO) < 0) _exit(EXIT_FAILURE);
     execv(program.c_str(), arguments.data());
     _exit(EXIT_FAILURE);
 }
@@ -69,6 +70,10 @@ void ServerProcess::Start() {
     close(output[1]);
     OwnPort = ReadPort(output[0]);
     close(output[0]);
+}
+
+void ServerProcess::Signal(int signal) const {
+    if (Process != 0) kill(Process, signal);
 }
 
 bool ServerProcess::IsRunning() {

@@ -8,8 +8,8 @@
 namespace kdtool {
 
 /// Starts a program that dies with this process, however this one ends, so that nothing of a test outlives it.
-/// `output`, when not -1, becomes its standard output.
-pid_t StartChild(const std::string& program, std::vector<std::string> words, int output = -1);
+/// `output` and `input`, when not -1, become its standard output and input.
+pid_t StartChild(const std::string& program, std::vector<std::string> words, int output = -1, int input = -1);
 
 /// Ends a child process that may be stopped, and waits for it. `process` is 0 afterwards.
 void KillProcess(pid_t& process);
@@ -27,6 +27,8 @@ public:
     void Start();
     /// As a crash would: no chance to say goodbye to anyone.
     void Kill() { KillProcess(Process); }
+    /// Sends it a signal, such as SIGSTOP, while it runs.
+    void Signal(int signal) const;
 
     int Port() const { return OwnPort; }
     /// False once it has ended, for whatever reason.

@@ -106,7 +106,8 @@ void Freeze(Session&, const Words& words) {
     duelist.LastFrame = Clock::now();
 }
 
-void OrderServer(DuelBoard::ServerOrder order) {
+void OrderServer(DuelBoard::ServerOrder order, float seconds = 0) {
+    InDuel().Board->ServerMilliseconds = static_cast<int>(seconds * 1000);
     std::atomic<DuelBoard::ServerOrder>& asked = InDuel().Board->ServerAsked;
     asked = order;
     AwaitReferee([&asked] { return asked == DuelBoard::ServerOrder::None; }, 20, "obey");
@@ -128,6 +129,10 @@ const Register<Command> commands{
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Kill); }},
     {"start_server", "", "In a duel: starts the server again, on its port, with no rooms",
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Start); }},
+    {"freeze_server", "SECONDS",
+     "In a duel: stops the server (SIGSTOP) for that many real seconds, as a machine too busy to run it would; the "
+     "script goes on meanwhile",
+     [](Session&, const Words& words) { OrderServer(DuelBoard::ServerOrder::Freeze, words.As<float>(0)); }},
     {"flood_connects", "BYTES_PER_SECOND [players]",
      "In a duel: forged connection requests at the server from then on, from a million addresses or from the games' "
      "own; 0 stops them",

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <tuple>
 
 #include "engine/render/bake/lightmap.h"
 #include "engine/render/gpu/shaders.h"
@@ -43,11 +44,20 @@ void AppendIndices(const Model& model, const Facet& facet, std::vector<uint32_t>
     indices.insert(indices.end(), first, first + facet.IndexCount);
 }
 
+/// A place, and whether it mirrors and faces the sun: what the shader has to work out for it differs.
+using ChunkKey = std::tuple<int, int, bool, bool>;
+
 /// Facets that are large or far off would stretch a chunk until it is always in sight, so they keep to themselves.
-std::pair<int, int> ChunkOf(const Bounds& facet, const Bounds& viewRegion) {
-    if (facet.Radius() > ChunkSize || viewRegion.DistanceTo(facet.Centre()) > ChunkSize) return {LargeFacetGroup, 0};
-    const glm::ivec3 cell(glm::floor(facet.Centre() / ChunkSize));
-    return {cell.x, cell.z};
+ChunkKey ChunkOf(const Model& model, const Facet& facet, const Bounds& extent, const Bounds& viewRegion, Vec3 toSun) {
+    bool isGlossy = false, isSunlit = !facet.IsFlat;
+    for (uint32_t i = facet.FirstVertex; i < facet.FirstVertex + facet.VertexCount; ++i) {
+        isGlossy |= model.Vertices[i].Gloss > 0;
+        isSunlit |= glm::dot(model.Vertices[i].Normal, toSun) > 0;
+    }
+    if (extent.Radius() > ChunkSize || viewRegion.DistanceTo(extent.Centre()) > ChunkSize)
+        return {LargeFacetGroup, 0, isGlossy, isSunlit};
+    const glm::ivec3 cell(glm::floor(extent.Centre() / ChunkSize));
+    return {cell.x, cell.z, isGlossy, isSunlit};
 }
 
 }  // namespace
@@ -59,7 +69,7 @@ BakedScenery::BakedScenery(const Model& model, const Bounds& viewRegion, const L
     const BakedLight light =
         BakeLight(model, {viewRegion, lighting.SkyLight.Rgb(), lighting.GroundLight.Rgb(), lighting.LampPower});
     Lightmap.emplace(light.Lightmap);
-    Upload(model, light, viewRegion);
+    Upload(model, light, viewRegion, lighting.ToSun());
 }
 
 void BakedScenery::DrawShadowMap(const Model& model) {
@@ -87,19 +97,19 @@ void BakedScenery::DrawShadowMap(const Model& model) {
     gl::TakeDrawCounts();
 }
 
-void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion) {
-    std::map<std::pair<int, int>, std::pair<Bounds, std::vector<uint32_t>>> groups;
+void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion, Vec3 toSun) {
+    std::map<ChunkKey, std::pair<Bounds, std::vector<uint32_t>>> groups;
     for (const Facet& facet : model.Facets) {
         if (!CanBeSeen(model, facet, viewRegion)) continue;
         const Bounds extent = ExtentOf(model, facet);
-        auto& [bounds, indices] = groups[ChunkOf(extent, viewRegion)];
+        auto& [bounds, indices] = groups[ChunkOf(model, facet, extent, viewRegion, toSun)];
         bounds.Add(extent.Min);
         bounds.Add(extent.Max);
         AppendIndices(model, facet, indices);
     }
     std::vector<uint32_t> all;
-    for (const auto& [cell, group] : groups) {
-        Chunks.push_back({group.first, all.size(), group.second.size()});
+    for (const auto& [key, group] : groups) {
+        Chunks.push_back({group.first, all.size(), group.second.size(), std::get<2>(key), std::get<3>(key)});
         all.insert(all.end(), group.second.begin(), group.second.end());
     }
     std::vector<SceneryVertex> vertices;

@@ -18,6 +18,8 @@ public:
     struct Chunk {
         Bounds Extent;
         size_t FirstIndex = 0, IndexCount = 0;
+        bool IsGlossy = false;  ///< Some of it mirrors the sky.
+        bool IsSunlit = false;  ///< Some of it faces the sun.
     };
 
     /// Changes the present target.
@@ -32,7 +34,7 @@ public:
 
 private:
     void DrawShadowMap(const Model& model);
-    void Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion);
+    void Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion, engine::Vec3 toSun);
 };
 
 }  // namespace render

@@ -304,6 +304,10 @@ void ClearColor(engine::Vec4 color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Finish() {
+    glFinish();
+}
+
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

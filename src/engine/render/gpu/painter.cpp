@@ -4,6 +4,7 @@
 
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
+#include "engine/render/finishing.h"
 #include "engine/render/frame.h"
 #include "engine/render/gpu/baked_scenery.h"
 #include "engine/render/scenery.h"
@@ -41,10 +42,12 @@ void Begin(gl::Program& shader, const DrawList& list) {
     shader.Set("uHorizon", list.Light.Horizon.Rgb());
     shader.Set("uSunGlow", list.Light.SunGlow.Rgb());
     shader.Set("uFogDensity", 1 / list.Light.FogDistance);
+    SetFinishing(shader);
 }
 
-/// Hands the shader the lights that shine most strongly on a box.
-void SetLights(gl::Program& shader, const Bounds& lit, std::initializer_list<const std::vector<PointLight>*> sources) {
+/// The lights that shine most strongly on a box, strongest first, as many as a shader takes.
+std::vector<std::pair<float, const PointLight*>> LightsOn(const Bounds& lit,
+                                                          std::initializer_list<const std::vector<PointLight>*> sources) {
     std::vector<std::pair<float, const PointLight*>> reaching;
     for (const auto* lights : sources) {
         for (const PointLight& light : *lights) {
@@ -53,7 +56,12 @@ void SetLights(gl::Program& shader, const Bounds& lit, std::initializer_list<con
         }
     }
     std::ranges::sort(reaching, std::greater{});
-    const int count = std::min(int(reaching.size()), shaders::MaxLights);
+    if (reaching.size() > shaders::MaxLights) reaching.resize(shaders::MaxLights);
+    return reaching;
+}
+
+void SetLights(gl::Program& shader, const std::vector<std::pair<float, const PointLight*>>& reaching) {
+    const int count = int(reaching.size());
     std::array<Vec4, shaders::MaxLights> places, colors;
     for (int i = 0; i < count; ++i) {
         places[i] = Vec4(reaching[i].second->Position, reaching[i].second->Range);
@@ -81,15 +89,18 @@ Painter& Painter::Get() {
 }
 
 Painter::Painter()
-    : SceneryShader(shaders::Scenery()),
-      MeshShader(shaders::Mesh()),
+    : MeshShader(shaders::Mesh()),
       SkyShader(shaders::Sky()),
       SpriteShader(shaders::Sprite()),
       FinishShader(shaders::Finish(false)),
       SofteningShader(shaders::Finish(true)),
       SurfaceTextures(Surface::Pixels, int(Surfaces().size()), gl::Wrap::Repeat),
       Pictures(PictureSize, MaxPictures, gl::Wrap::Clamp),
-      IsSurfacePainted(Surfaces().size()) {}
+      IsSurfacePainted(Surfaces().size()) {
+    for (int features = 0; features < shaders::SceneryVariants; ++features) {
+        SceneryShaders.push_back(std::make_unique<Shader>(shaders::Scenery(features)));
+    }
+}
 
 void Painter::DrawSolids(const DrawList& list) {
     DrawMeshes(list, false);
@@ -104,11 +115,6 @@ void Painter::DrawTranslucent(DrawList& list) {
 void Painter::DrawScenery(Scenery& place, const DrawList& list) {
     const BakedScenery& baked = place.Baked();
     for (const int surface : baked.UsedSurfaces) NeedSurface(surface);
-    Begin(SceneryShader, list);
-    SceneryShader.Set("uWorldToShadow", baked.WorldToShadow);
-    SceneryShader.Set("uWindows", list.Light.Windows.Rgb());
-    SceneryShader.Set("uLightmap", LightmapUnit);
-    SceneryShader.Set("uShadowMap", ShadowUnit);
     baked.Lightmap->Bind(LightmapUnit);
     baked.ShadowMap.BindTexture(ShadowUnit);
     SurfaceTextures.Bind(PatternUnit);
@@ -120,8 +126,22 @@ void Painter::DrawScenery(Scenery& place, const DrawList& list) {
     std::ranges::sort(chunks, {}, [&](const BakedScenery::Chunk& chunk) {
         return chunk.Extent.DistanceTo(list.From.Eye) + chunk.Extent.Radius();
     });
+    std::array<bool, shaders::SceneryVariants> isBegun{};
     for (const BakedScenery::Chunk& chunk : chunks) {
-        SetLights(SceneryShader, chunk.Extent, {&list.Lights});
+        const auto lights = LightsOn(chunk.Extent, {&list.Lights});
+        const int features = (lights.empty() ? 0 : shaders::LitByLights) | (chunk.IsGlossy ? shaders::Mirrors : 0) |
+                             (chunk.IsSunlit ? shaders::FacesSun : 0);
+        Shader& shader = *SceneryShaders[features];
+        if (!std::exchange(isBegun[features], true)) {
+            Begin(shader, list);
+            shader.Set("uWorldToShadow", baked.WorldToShadow);
+            shader.Set("uWindows", list.Light.Windows.Rgb());
+            shader.Set("uLightmap", LightmapUnit);
+            shader.Set("uShadowMap", ShadowUnit);
+        } else {
+            shader.Use();
+        }
+        SetLights(shader, lights);
         baked.Triangles.Draw(chunk.FirstIndex, chunk.IndexCount);
     }
 }
@@ -139,8 +159,8 @@ void Painter::DrawMeshes(const DrawList& list, bool translucent) {
                      translucent ? gl::Depth::Test : gl::Depth::TestAndWrite,
                      isMirrored ? gl::Cull::Front : gl::Cull::Back);
         SurfaceTextures.Bind(PatternUnit);
-        SetLights(MeshShader, {mesh.Centre - mesh.Radius / 2, mesh.Centre + mesh.Radius / 2},
-                  {&list.Lights, &list.BakedLights});
+        SetLights(MeshShader, LightsOn({mesh.Centre - mesh.Radius / 2, mesh.Centre + mesh.Radius / 2},
+                                       {&list.Lights, &list.BakedLights}));
         MeshShader.Set("uBones", mesh.Bones);
         MeshShader.Set("uTint", mesh.Tint);
         MeshShader.Set("uRim", list.Light.Rim.Rgb() * mesh.Rim);
@@ -184,10 +204,10 @@ void Painter::DrawSprites(DrawList& list) {
     Sprites.Draw();
 }
 
-void Painter::Finish(const gl::Target& picture, float grey, bool softenEdges) {
+void Painter::Finish(const gl::Target& picture, bool softenEdges) {
     Shader& shader = softenEdges ? SofteningShader : FinishShader;
     shader.Use();
-    shader.Set("uGrey", grey);
+    SetFinishing(shader);
     shader.Set("uTexel", 1.f / Vec2(picture.Width, picture.Height));
     picture.BindTexture(PatternUnit);
     gl::SetState(gl::Blend::Off, gl::Depth::Off, gl::Cull::Off);

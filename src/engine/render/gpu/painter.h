@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ public:
     /// Fills what the solids have left empty.
     void DrawSky(const DrawList& list);
     void DrawTranslucent(DrawList& list);
-    /// Stretches the 3D picture over the present target.
-    void Finish(const gl::Target& picture, float grey, bool softenEdges);
+    /// Stretches the 3D picture over the present target, and finishes it.
+    void Finish(const gl::Target& picture, bool softenEdges);
 
 private:
     Painter();
@@ -37,7 +38,8 @@ private:
         explicit Shader(const shaders::Sources& sources) : Program(sources.Vertex, sources.Fragment) {}
     };
 
-    Shader SceneryShader, MeshShader, SkyShader, SpriteShader, FinishShader, SofteningShader;
+    std::vector<std::unique_ptr<Shader>> SceneryShaders;  ///< By their features.
+    Shader MeshShader, SkyShader, SpriteShader, FinishShader, SofteningShader;
     gl::TextureArray SurfaceTextures, Pictures;
     std::vector<bool> IsSurfacePainted;
     std::map<std::string, int> PictureLayers;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/bake/lightmap.h"
+#include "engine/render/finishing.h"
 #include "engine/render/model.h"
 
 namespace render::shaders {
@@ -66,7 +67,7 @@ void main() {
 
 }  // namespace
 
-Sources Scenery() {
+Sources Scenery(int features) {
     return {Common + ModelAttributes + R"(
 layout(location = 4) in vec2 aLightmapUv;
 layout(location = 5) in vec3 aLight;
@@ -86,7 +87,9 @@ void main() {
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 }
 )",
-            Common + R"(
+            fmt::format("const bool LitByLights = {}, Mirrors = {}, FacesSun = {};\n", (features & LitByLights) != 0,
+                        (features & Mirrors) != 0, (features & FacesSun) != 0) +
+                Common + FinishingShader() + R"(
 uniform sampler2DArray uSurfaces;
 uniform sampler2D uLightmap;
 uniform sampler2DShadow uShadowMap;
@@ -99,20 +102,24 @@ void main() {
     const float Sharpening = -1.0;  // Floors are seen at a slant, and would blur.
     vec4 detail = texture(uSurfaces, vSurface.xyz, Sharpening);
     vec3 paint = vColor.rgb * detail.rgb * 2.0;
-    float sunShare = texture(uShadowMap, vShadow) * sqrt(max(dot(vNormal, uToSun), 0.0));
-    vec3 light = texture(uLightmap, vLightmapUv).rgb * vLight + uSun * sunShare + PointLights(vPosition, vNormal);
+    vec3 light = texture(uLightmap, vLightmapUv).rgb * vLight;
+    if (FacesSun) light += uSun * texture(uShadowMap, vShadow) * sqrt(max(dot(vNormal, uToSun), 0.0));
+    if (LitByLights) light += PointLights(vPosition, vNormal);
     light *= 1.3 / (1.0 + 0.3 * light);  // Strong light levels off, so that pale walls keep their detail.
 
     vec3 sight = vPosition - uEye;
     float range = length(sight);
     sight /= range;
-    float glancing = 1.0 - abs(dot(sight, vNormal));
-    float mirrored = vSurface.w * (0.2 + 0.8 * glancing * glancing) * detail.g * 1.6;
-    vec3 color = mix(paint * light, SkyColor(reflect(sight, vNormal)), mirrored);
+    vec3 color = paint * light;
+    if (Mirrors) {
+        float glancing = 1.0 - abs(dot(sight, vNormal));
+        float mirrored = vSurface.w * (0.2 + 0.8 * glancing * glancing) * detail.g * 1.6;
+        color = mix(color, SkyColor(reflect(sight, vNormal)), mirrored);
+    }
 
     float clearness = Clearness(range);
     color = mix(mix(Haze(sight), color, clearness), paint, vColor.a * sqrt(clearness));
-    oColor = vec4(color + uWindows * detail.a * sqrt(clearness), 1.0);
+    oColor = vec4(Finished(color + uWindows * detail.a * sqrt(clearness)), 1.0);
 }
 )"};
 }
@@ -158,17 +165,17 @@ void main() {
     gl_Position = uWorldToClip * vec4(position, 1.0);
 }
 )",
-            R"(
+            FinishingShader() + R"(
 uniform sampler2DArray uSurfaces;
 uniform vec4 uTint;
 in vec3 vSurface, vLit, vAdded;
 out vec4 oColor;
-void main() { oColor = vec4(texture(uSurfaces, vSurface).rgb * vLit + vAdded, uTint.a); }
+void main() { oColor = vec4(Finished(texture(uSurfaces, vSurface).rgb * vLit + vAdded), uTint.a); }
 )"};
 }
 
 Sources Sky() {
-    return {ScreenTriangle, Common + R"(
+    return {ScreenTriangle, Common + FinishingShader() + R"(
 uniform mat4 uClipToWorld;
 uniform sampler2DArray uSurfaces;
 uniform float uCloudLayer, uStars;
@@ -195,7 +202,7 @@ void main() {
     float cloud = texture(uSurfaces, vec3(overhead, uCloudLayer)).r * 2.0 - 1.0;
     vec3 lining = uSunGlow * (0.25 + nearSun * nearSun * 1.3) * (1.0 - cloud);
     float cover = smoothstep(0.0, 0.55, cloud) * uClouds.a * min(direction.y * 7.0, 1.0);
-    oColor = vec4(mix(color, uClouds.rgb + lining, cover), 1.0);
+    oColor = vec4(Finished(mix(color, uClouds.rgb + lining, cover)), 1.0);
 }
 )"};
 }
@@ -213,22 +220,21 @@ void main() {
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 }
 )",
-            R"(
+            FinishingShader() + R"(
 uniform sampler2DArray uPictures;
 in vec4 vPicture, vColor;
 out vec4 oColor;
 void main() {
     vec4 picture = texture(uPictures, vPicture.xyz);
-    oColor = vec4(picture.rgb * vColor.rgb, picture.a * (1.0 - vPicture.w)) * vColor.a;
+    oColor = vec4(Finished(picture.rgb * vColor.rgb), picture.a * (1.0 - vPicture.w)) * vColor.a;
 }
 )"};
 }
 
 Sources Finish(bool softenEdges) {
-    return {ScreenTriangle, fmt::format("const bool SoftenEdges = {};", softenEdges) + R"(
+    return {ScreenTriangle, fmt::format("const bool SoftenEdges = {};", softenEdges) + FinishingShader() + R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
-uniform float uGrey;
 in vec2 vScreen;
 out vec4 oColor;
 
@@ -247,12 +253,7 @@ vec3 Softened() {
     return (At(along) + At(-along)) * 0.5;
 }
 
-void main() {
-    const float Vignette = 0.07;
-    vec3 color = SoftenEdges ? Softened() : At(vec2(0.0));
-    float fromMiddle = dot(vScreen, vScreen);
-    oColor = vec4(mix(color, vec3(Brightness(color)), uGrey) * (1.0 - Vignette * fromMiddle * fromMiddle), 1.0);
-}
+void main() { oColor = vec4(Finished(SoftenEdges ? Softened() : At(vec2(0.0))), 1.0); }
 )"};
 }
 

@@ -11,7 +11,16 @@ struct Sources {
     std::string Vertex, Fragment;
 };
 
-Sources Scenery();
+/// What scenery may need worked out at each of its pixels beyond its paint, its baked light and the fog. Each
+/// combination is a program of its own, so that a pixel pays only for what it shows.
+enum SceneryFeature {
+    LitByLights = 1,  ///< Lights that come and go, such as flashes; the lamps of a place are baked.
+    Mirrors = 2,      ///< The sky, in glossy surfaces.
+    FacesSun = 4,     ///< The sun and its shadow.
+};
+constexpr int SceneryVariants = 8;  ///< Every combination of the features, numbered by their sum.
+
+Sources Scenery(int features);
 Sources ShadowCaster();
 Sources Mesh();
 Sources Sky();

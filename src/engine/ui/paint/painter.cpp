@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/finishing.h"
 #include "engine/render/frame.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -41,7 +42,7 @@ in vec4 tint;
 out vec4 result;
 void main() {
     result = texture(picture, uvAndGrey.xy) * tint;
-    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1))), uvAndGrey.z);
+    result.rgb = Finished(mix(result.rgb, vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1))), uvAndGrey.z));
 })";
 
 /// Rendering a sprite from a model changes the target; this puts it back.
@@ -178,7 +179,8 @@ void Painter::Models(engine::Object& root) {
 void Painter::Submit(const engine::Mat4& worldToClip) const {
     if (Batches.empty()) return;
     // These last as long as the graphics device.
-    static gl::Program& program = *new gl::Program(VertexShader, FragmentShader);
+    // In the world, the 3D picture's finishing applies.
+    static gl::Program& program = *new gl::Program(VertexShader, render::FinishingShader() + std::string(FragmentShader));
     static gl::Geometry& geometry = *new gl::Geometry({3, 2, 4, 1});
     geometry.Upload(Vertices, Indices);
 
@@ -192,6 +194,7 @@ void Painter::Submit(const engine::Mat4& worldToClip) const {
         gl::SetState(gl::Blend::Premultiplied, Screen ? gl::Depth::Off : gl::Depth::Test, gl::Cull::Off);
         program.Use();
         program.Set("worldToClip", worldToClip);
+        render::SetFinishing(program);
         batch.Texture->Bind();
         geometry.Draw(batch.FirstIndex, batch.IndexCount);
     }
