@@ -36,7 +36,7 @@ constexpr int MostMoves = 3;
 
 void RoomClient::Connect() {
     Reset();
-    KeyRefused = false;
+    KeyRefused = Full = false;
     Link = Dial();
     SayHello();
 }
@@ -111,6 +111,7 @@ void RoomClient::Step(engine::Phase phase) {
     if (Link && Link->IsLost()) {
         KeyRefused = Link->RefusedServerKey();
         if (KeyRefused) engine::LogWarning("the room server's key has changed; nothing was sent to it");
+        Full = Link->ServerFull();
         Disconnect();
     }
 }

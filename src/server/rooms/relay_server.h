@@ -15,6 +15,9 @@ class RelayServer : private Relay::Network {
 public:
     /// Sockets on the one port, each served by a thread of its own.
     static constexpr int Lanes = 8;
+    /// Connections in all: a thousand matches and more, however unevenly the system deals the callers out among the
+    /// lanes.
+    static constexpr int Places = 2560;
 
     /// Port 0 takes a free one. Throws when it cannot listen. The games know the relay by its keys, which a server
     /// keeps from run to run; by default they last for this one only. With no directory, the server is alone.
