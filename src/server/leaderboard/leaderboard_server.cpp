@@ -36,7 +36,7 @@ enum Status {
     Forbidden = 403,
     LengthRequired = 411,
     UnsupportedMedia = 415,
-    TooMany = 429,
+    TooManyRequests = 429,
     Broken = 500
 };
 
@@ -46,7 +46,14 @@ enum PathPart { AppKeyPart = 1, BoardPart, UserPart };
 struct Refusal {
     Status Code;
     std::string Reason;
+    std::chrono::seconds RetryAfter{0};  ///< For a refusal that a later try may not get.
 };
+
+/// Refused for now: told when the allowance of `key` has one more.
+Refusal TooMany(Allowance& allowance, const std::string& key, std::string reason) {
+    const auto wait = std::chrono::ceil<std::chrono::seconds>(allowance.Wait(key));
+    return {TooManyRequests, std::move(reason), std::max(wait, std::chrono::seconds(1))};
+}
 
 int ParseNumber(const std::string& text, const std::string& name, int lowest, int highest) {
     int value = 0;
@@ -148,7 +155,7 @@ class LeaderboardServer::Service {
 public:
     explicit Service(const Options& options)
         : Settings(options),
-          Scores(OpenScoreStore(options.Storage)),
+          Scores(OpenLasting(options)),
           ByAddress({options.PostsPerAddress.Burst, options.PostsPerAddress.Refill}),
           ByUser({options.PostsPerUser.Burst, options.PostsPerUser.Refill}) {
         Http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
@@ -182,7 +189,20 @@ public:
 
     Options Settings;
 
+    void Claim(const std::string& roomUserId, const std::string& playerKey) {
+        const std::optional<std::string> userId = BoardIdOf(roomUserId);
+        if (userId && IsPlayerKey(playerKey)) Scores->Claim(*userId, playerKey);
+    }
+
 private:
+    static std::unique_ptr<ScoreStore> OpenLasting(const Options& options) {
+        std::unique_ptr<ScoreStore> store = OpenScoreStore(options.Storage);
+        if (const std::string frailty = store->Frailty(); !frailty.empty() && !options.MayLoseBoard) {
+            throw std::runtime_error(frailty);
+        }
+        return store;
+    }
+
     void Stop() {
         Http.stop();
         Listener.join();
@@ -203,7 +223,9 @@ private:
                 const int board = ParseNumber(request.matches[BoardPart], "factor", 1, MaxBoard);
                 Reply(response, Ok, "SUCCESS", (this->*operation)(board, request));
             } catch (const Refusal& refusal) {
-                if (refusal.Code == TooMany) response.set_header("Retry-After", "10");
+                if (refusal.RetryAfter.count() > 0) {
+                    response.set_header("Retry-After", std::to_string(refusal.RetryAfter.count()));
+                }
                 Reply(response, refusal.Code, refusal.Reason);
             } catch (const std::runtime_error&) {
                 Reply(response, Broken, "the database failed");
@@ -217,10 +239,12 @@ private:
         }
     }
 
-    /// Refused posts count against the address too, so that trying signatures is as slow as posting.
+    /// Refused posts count against the address too, so that trying signatures is as slow as posting. A post refused
+    /// for the player's limit spends nothing, so that the game can send it again as it stands.
     Json PostScore(int board, const Request& request) {
         const std::string userId = CheckedUserId(request.matches[UserPart]);
-        if (!ByAddress.Take(ClientOf(request))) throw Refusal{TooMany, "too many posts from this address"};
+        const std::string client = ClientOf(request);
+        if (!ByAddress.Take(client)) throw TooMany(ByAddress, client, "too many posts from this address");
         Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object() || !body["score"].is_number() || !body["extra"].is_string()) {
             throw Refusal{BadRequest, "the body needs a score and an extra text"};
@@ -229,12 +253,11 @@ private:
         const std::string extra = body["extra"];
         if (extra.size() > MaxExtraBytes) throw Refusal{BadRequest, "extra is too long"};
         const PostSignature signature = CheckedSignature(request);
-        if (!Scores->TakeSignedCount(userId, signature.PlayerKey, static_cast<int64_t>(signature.Count))) {
-            throw Refusal{Forbidden, "the signature is not this player's, or the post was made before"};
-        }
-        if (!ByUser.Take(userId)) throw Refusal{TooMany, "too many posts for this player"};
-
-        Scores->Post(board, userId, score, extra);
+        const auto count = static_cast<int64_t>(signature.Count);
+        const Refusal notHis{Forbidden, "the signature is not this player's, or the post was made before"};
+        if (!Scores->WouldTake(userId, signature.PlayerKey, count)) throw notHis;
+        if (!ByUser.Take(userId)) throw TooMany(ByUser, userId, "too many posts for this player");
+        if (!Scores->PostSigned(board, userId, signature.PlayerKey, count, score, extra)) throw notHis;
         return {{"transactionId", body["transactionId"].is_number_integer() ? body["transactionId"] : Json(0)}};
     }
 
@@ -268,6 +291,10 @@ LeaderboardServer::~LeaderboardServer() = default;
 
 int LeaderboardServer::Port() const {
     return Running->Settings.Port;
+}
+
+void LeaderboardServer::ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey) {
+    Running->Claim(roomUserId, playerKey);
 }
 
 std::string LeaderboardServer::Address() const {
