@@ -77,7 +77,7 @@ TEST_F(SavedGame, IsWrittenInItsLastingForm) {
               "InGameTutorialState TutorialState isPVPUnlock isDEFUnlock PVPMatchData KD_frist_Main_Menu "
               "KD_frist_PVE_Mode KD_frist_PVP_Mode KD_frist_Draw_Menu KD_frist_Defense_Mode Today_Draw_Confirm "
               "See_Review_Popup DrawGuideSetup isRemoveAds RestoreIdx isFriendMatch CrossBannerCheck "
-              "DefenseOpenReward NewContentReward UpdateCheck PVEChar PVPChar DEFChar ");
+              "DefenseOpenReward NewContentReward UpdateCheck RankingPosts PVEChar PVPChar DEFChar ");
     EXPECT_THAT(game["PlayerData"].dump(), MatchesRegex(R"(\{"Name":"Vorrin[0-9]{4}","Level":1,"Exp":0\})"));
     EXPECT_THAT(game["CreatedTime"], MatchesRegex("2026-01-05T12:00:00[+-][0-9]{2}:[0-9]{2}"));
     EXPECT_EQ(game["BackupTime"], "2021-01-01T00:00:00");

@@ -76,6 +76,8 @@ expect_whole_posts_after_a_kill() {
     echo "posts taken before the kill: $taken of $((16 * 8))"
 }
 
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+
 request() { curl --silent --show-error --noproxy '*' --max-time 5 "$@"; }
 
 body_of() { echo "{\"transactionId\":1234,\"score\":$2,\"extra\":\"US0001$1\"}"; }
@@ -186,11 +188,22 @@ exercise() {
     player=$(request --fail "$board/users?start=1&size=10" | grep -oE '"userId":"[0-9a-f-]{36}"' | cut -d'"' -f4)
     [ -n "$player" ] || { echo "the game's post is not on the board"; exit 1; }
     expect_post 403 "$eve" "$player" 9999.0
+
+    # A game that posts while the server is down keeps its post, and sends it when the server is back.
+    stop_server
+    $empty_the_store
+    "$build/kdtool" play --server "127.0.0.1:$(free_port)" --profile "$scratch/away" \
+        "$here/post_while_down.play" > "$scratch/game.log" || { cat "$scratch/game.log"; exit 1; }
+    start_server "$@"
+    ! request --fail "$board/users?start=1&size=10" | grep -q userId || { echo "a post came while it was down"; exit 1; }
+    "$build/kdtool" play --server "127.0.0.1:$port" --profile "$scratch/away" "$here/post_when_back.play" \
+        > "$scratch/game.log" || { cat "$scratch/game.log"; exit 1; }
+    request --fail "$board/users?start=1&size=10" | grep -qE '"userId":"[0-9a-f-]{36}"' ||
+        { echo "the post that waited is not on the board"; exit 1; }
     expect_whole_posts_after_a_kill "$@"
     stop_server
 }
 
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 exercise SQLite "rm -f $scratch/scores.db $scratch/scores.db-wal $scratch/scores.db-shm" --database "$scratch/scores.db"
 start_server --database "$scratch/scores.db"
