@@ -126,6 +126,7 @@ void Relay::Handle(Client& client, const Hello& request) {
     if (request.UserId.empty() || request.Secret.empty()) throw Violation("no user id or secret");
     if (request.UserId.size() > LongestKey / 2) throw Violation("an overlong user id");
     client.Identity = request;
+    Wire.Greeted(request);
     Tell(client.Peer, Welcome{Server});
 }
 

@@ -17,6 +17,8 @@ public:
         virtual void Send(PeerId peer, std::string bytes) = 0;
         /// The relay has forgotten this client: end its connection.
         virtual void Drop(PeerId peer) = 0;
+        /// A client has said who it is, before it is welcomed, so before anyone can see its user id in a room.
+        virtual void Greeted(const Hello& /*hello*/) {}
     };
 
     explicit Relay(Network& network);

@@ -23,8 +23,10 @@ double Seconds() {
 
 }  // namespace
 
-RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys)
-    : Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest, std::move(keys))),
+RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys,
+                         std::function<void(const Hello&)> greeted)
+    : OnGreeted(std::move(greeted)),
+      Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
       PeersPerLane(Sockets.front().PeerCount()),
       Outboxes(Lanes) {
@@ -147,6 +149,10 @@ void RelayServer::Drop(PeerId peer) {
     Outbox& outbox = Outboxes[peer / PeersPerLane];
     const std::lock_guard lock(outbox.Guard);
     outbox.Orders.push_back({peer % PeersPerLane, std::nullopt});
+}
+
+void RelayServer::Greeted(const Hello& hello) {
+    if (OnGreeted) OnGreeted(hello);
 }
 
 }  // namespace rooms
