@@ -79,7 +79,14 @@ int Serve(int argc, char** argv) {
         leaderboard.reset();
         leaderboard.emplace(options);
         try {
-            relay.emplace(options.Host, leaderboard->Port(), keys);
+            relay.emplace(options.Host, leaderboard->Port(), keys, [&leaderboard](const rooms::Hello& hello) {
+                // A player's id is seen by others only in a room, so his key is on the board before it is.
+                try {
+                    leaderboard->ClaimForPlayer(hello.UserId, hello.PostKey);
+                } catch (const std::runtime_error& failure) {
+                    engine::LogWarning("the leaderboard did not keep a player's key: {}", failure.what());
+                }
+            });
         } catch (const std::runtime_error&) {
             if (options.Port != 0 || attempt == FreePortAttempts) throw;
         }

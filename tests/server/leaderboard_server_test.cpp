@@ -216,6 +216,22 @@ TEST_P(Leaderboard, TakesPostsForAPlayerOnlyWithTheSignatureOfHisFirstKey) {
     EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 310.0);
 }
 
+/// The rooms tell the board of each player's key when he says hello, before any other player can see his id.
+TEST_P(Leaderboard, AnIdThatTheRoomsHaveSeenIsItsPlayersBeforeHisFirstPost) {
+    const std::string amy = "AAECAwQFBgcICQoLDA0ODw==", eve = "EBESExQVFhcYGRobHB0eHw==";
+    const std::string amyOnBoard = "03020100-0504-0706-0809-0a0b0c0d0e0f";
+    Server->ClaimForPlayer(amy, *server::PublicKeyOf(AmyKey));
+    Server->ClaimForPlayer(amy, *server::PublicKeyOf(EveKey));  // Someone who says hello with amy's id later.
+    Server->ClaimForPlayer(eve, "not a key");
+    EXPECT_EQ(Get("userId=" + amyOnBoard)["userInfo"]["rank"], 0) << "a claim is no post";
+    EXPECT_EQ(PostAs(EveKey, amyOnBoard, 900), 403);
+    EXPECT_EQ(PostAs(AmyKey, amyOnBoard, 12), 200);
+    EXPECT_EQ(PostAs(EveKey, *server::BoardIdOf(eve), 5), 200) << "a claim with no key keeps nothing";
+    Restart();
+    EXPECT_EQ(PostAs(EveKey, amyOnBoard, 900), 403);
+    EXPECT_EQ(Get("userId=" + amyOnBoard)["userInfo"]["score"], 12.0);
+}
+
 /// Players who posted before posts were signed: the first key to come is kept, as for a new player.
 TEST_P(Leaderboard, APlayerOnTheBoardWithoutAKeyGetsOneAtHisNextPost) {
     Server.reset();

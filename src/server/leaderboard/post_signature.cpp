@@ -93,6 +93,18 @@ std::string NewSigningKey() {
     return text;
 }
 
+std::optional<std::string> PublicKeyOf(std::string_view signingKey) {
+    Ready();
+    std::optional<Seed> seed = FromHex<crypto_sign_SEEDBYTES>(signingKey);
+    if (!seed) return std::nullopt;
+    PublicKey shown;
+    std::array<uint8_t, crypto_sign_SECRETKEYBYTES> secret;
+    crypto_sign_seed_keypair(shown.data(), secret.data(), seed->data());
+    sodium_memzero(secret.data(), secret.size());
+    sodium_memzero(seed->data(), seed->size());
+    return Hex(shown);
+}
+
 std::optional<PostSignature> SignPost(std::string_view signingKey, uint64_t count, std::string_view method,
                                       std::string_view path, std::string_view body) {
     Ready();

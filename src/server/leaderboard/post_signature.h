@@ -31,6 +31,8 @@ struct PostSignature {
 
 /// A new signing key, as the 64 hexadecimal digits of its seed.
 std::string NewSigningKey();
+/// The public key of a signing key, as posts carry it; empty when the key is not 64 hexadecimal digits.
+std::optional<std::string> PublicKeyOf(std::string_view signingKey);
 /// Empty when the key is not 64 hexadecimal digits.
 std::optional<PostSignature> SignPost(std::string_view signingKey, uint64_t count, std::string_view method,
                                       std::string_view path, std::string_view body);
