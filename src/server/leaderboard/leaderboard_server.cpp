@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "server/leaderboard/allowance.h"
 #include "server/leaderboard/post_signature.h"
@@ -19,8 +18,6 @@ using Json = nlohmann::ordered_json;
 using httplib::Request;
 using httplib::Response;
 
-constexpr int WorkerThreads = 4;
-constexpr int ReadTimeoutSeconds = 1;  ///< Requests come whole, through the gate.
 constexpr size_t MaxBodyBytes = 1024;
 constexpr size_t MaxUserIdBytes = 64;
 constexpr size_t MaxExtraBytes = 64;
@@ -143,11 +140,52 @@ httplib::Server::HandlerResponse RefuseUnboundedBody(const Request& request, Res
     return httplib::Server::HandlerResponse::Handled;
 }
 
-/// The library's default would also let a second server share the port without a word.
-void AllowQuickRestart(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
+/// A request and its answer in memory, as the gate hands them over.
+class HeldStream final : public httplib::Stream {
+public:
+    HeldStream(const std::string& request, const std::string& client) : Request(request), Client(client) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* into, size_t size) override {
+        const size_t taken = std::min(size, Request.size() - Read);
+        std::copy_n(Request.data() + Read, taken, into);
+        Read += taken;
+        return static_cast<ssize_t>(taken);
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        Written.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = Client;
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 0;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string Written;
+
+private:
+    const std::string& Request;
+    const std::string& Client;
+    size_t Read = 0;
+};
+
+/// The library's server without a socket: it answers each request that the gate hands it, so that no request reaches
+/// it any other way.
+class HeldServer : public httplib::Server {
+public:
+    std::string Answer(const std::string& request, const std::string& client) {
+        HeldStream stream(request, client);
+        bool closed = false;
+        process_request(stream, true, closed, [](httplib::Request&) {});
+        return std::move(stream.Written);
+    }
+};
 
 }  // namespace
 
@@ -158,34 +196,21 @@ public:
           Scores(OpenLasting(options)),
           ByAddress({options.PostsPerAddress.Burst, options.PostsPerAddress.Refill}),
           ByUser({options.PostsPerUser.Burst, options.PostsPerUser.Refill}) {
-        Http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-        Http.set_socket_options(AllowQuickRestart);
         Http.set_payload_max_length(MaxBodyBytes);
-        Http.set_read_timeout(ReadTimeoutSeconds);
-        Http.set_keep_alive_max_count(1);
         Http.set_pre_routing_handler(RefuseUnboundedBody);
         Http.Post(BoardPath + "/([^/]{1,128})/score-with-extra", Route(&Service::PostScore));
         Http.Get(BoardPath, Route(&Service::Query));
-        const int innerPort = Http.bind_to_any_port("127.0.0.1");
-        if (innerPort <= 0) throw std::runtime_error("the leaderboard has no port on loopback");
-        Listener = std::thread([this] { Http.listen_after_bind(); });
-        while (!Http.is_running()) std::this_thread::yield();  // An earlier stop() would be missed.
-        try {
-            Gate.emplace(RequestGate::Options{.Host = Settings.Host,
-                                              .Port = Settings.Port,
-                                              .InnerPort = innerPort,
-                                              .Deadline = Settings.RequestDeadline});
-        } catch (...) {
-            Stop();
-            throw;
-        }
+        Gate.emplace(RequestGate::Options{
+            .Host = Settings.Host,
+            .Port = Settings.Port,
+            .Answer = [this](const std::string& request, const std::string& client) {
+                return Http.Answer(request, client);
+            },
+            .Deadline = Settings.RequestDeadline});
         Settings.Port = Gate->Port();
     }
 
-    ~Service() {
-        Gate.reset();
-        Stop();
-    }
+    ~Service() { Gate.reset(); }
 
     Options Settings;
 
@@ -203,22 +228,9 @@ private:
         return store;
     }
 
-    void Stop() {
-        Http.stop();
-        Listener.join();
-    }
-
-    /// Where the request came from; only requests that came through the gate are served.
-    std::string ClientOf(const Request& request) const {
-        const std::optional<std::string> client = Gate ? Gate->ClientBehind(request.remote_port) : std::nullopt;
-        if (!client) throw Refusal{Forbidden, "requests come through the leaderboard's own port"};
-        return *client;
-    }
-
     httplib::Server::Handler Route(Json (Service::*operation)(int board, const Request&)) {
         return [this, operation](const Request& request, Response& response) {
             try {
-                ClientOf(request);
                 CheckAppKey(request.matches[AppKeyPart]);
                 const int board = ParseNumber(request.matches[BoardPart], "factor", 1, MaxBoard);
                 Reply(response, Ok, "SUCCESS", (this->*operation)(board, request));
@@ -243,7 +255,7 @@ private:
     /// for the player's limit spends nothing, so that the game can send it again as it stands.
     Json PostScore(int board, const Request& request) {
         const std::string userId = CheckedUserId(request.matches[UserPart]);
-        const std::string client = ClientOf(request);
+        const std::string& client = request.remote_addr;  // As the gate saw it: nothing else reaches the server.
         if (!ByAddress.Take(client)) throw TooMany(ByAddress, client, "too many posts from this address");
         Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object() || !body["score"].is_number() || !body["extra"].is_string()) {
@@ -280,8 +292,7 @@ private:
     std::unique_ptr<ScoreStore> Scores;
     Allowance ByAddress;
     Allowance ByUser;
-    httplib::Server Http;
-    std::thread Listener;
+    HeldServer Http;
     std::optional<RequestGate> Gate;
 };
 

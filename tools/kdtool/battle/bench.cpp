@@ -210,6 +210,7 @@ void MeasureRelay(const SessionOptions&) {
 
 void MeasureBoard(const SessionOptions&) {
     MeasureLeaderboard(BoardPlayers, Report);
+    MeasureSiegedLeaderboard(Report);
 }
 
 void RunBench(const Invocation& invocation) {
