@@ -142,7 +142,10 @@ TEST_F(Gated, RefusesMoreWaitingConnectionsFromOneAddressThanItsShare) {
     Connect();
     Connect();
     EXPECT_TRUE(Answer(Connect()).starts_with("HTTP/1.1 503"));
-    EXPECT_EQ(Post(5s)->status, 503) << "that address is still full";
+    EXPECT_TRUE(Answer(Connect()).starts_with("HTTP/1.1 503")) << "that address is still full";
+    const int other = Connect("127.0.0.2");
+    Send(other, "GET / HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(Answer(other).starts_with("HTTP/1.1 200")) << "another address has its own share";
 }
 
 /// When every place is taken, a newcomer takes that of the oldest idler from the address that holds the most.
