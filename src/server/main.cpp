@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int FreePortAttempts = 5;
+constexpr std::chrono::milliseconds ClaimPause(10'000);
 
 /// Must come before any thread starts, since threads inherit it.
 sigset_t HoldStopSignals() {
@@ -39,6 +42,22 @@ std::string InStateFolder(const std::string& file, const std::string& given, con
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     return folder / file;
+}
+
+/// A player's id is seen by others only in a room, so his key goes on the board before he is welcomed. The relay waits
+/// for it, so a board whose storage has failed is left alone for a while rather than asked at every hello; the posts
+/// that could take an id fail with it meanwhile.
+void ClaimForPlayer(server::LeaderboardServer& leaderboard, const rooms::Hello& hello) {
+    static std::atomic<int64_t> pausedUntil = 0;  // Steady milliseconds.
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    if (now.count() < pausedUntil) return;
+    try {
+        leaderboard.ClaimForPlayer(hello.UserId, hello.PostKey);
+    } catch (const std::runtime_error& failure) {
+        pausedUntil = (now + ClaimPause).count();
+        engine::LogWarning("the leaderboard did not keep a player's key: {}", failure.what());
+    }
 }
 
 int Serve(int argc, char** argv) {
@@ -80,12 +99,7 @@ int Serve(int argc, char** argv) {
         leaderboard.emplace(options);
         try {
             relay.emplace(options.Host, leaderboard->Port(), keys, [&leaderboard](const rooms::Hello& hello) {
-                // A player's id is seen by others only in a room, so his key is on the board before it is.
-                try {
-                    leaderboard->ClaimForPlayer(hello.UserId, hello.PostKey);
-                } catch (const std::runtime_error& failure) {
-                    engine::LogWarning("the leaderboard did not keep a player's key: {}", failure.what());
-                }
+                ClaimForPlayer(*leaderboard, hello);
             });
         } catch (const std::runtime_error&) {
             if (options.Port != 0 || attempt == FreePortAttempts) throw;
