@@ -73,7 +73,7 @@ protected:
 TEST_F(Gated, HandsOnARequestOnlyOnceItIsWholeAndTellsWhoSentIt) {
     Open({});
     const int socket = Connect("127.0.0.7");
-    Send(socket, "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Le");
+    Send(socket, "POST /echo HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Le");
     std::this_thread::sleep_for(100ms);
     Send(socket, "ngth: 11\r\n\r\nhello");
     std::this_thread::sleep_for(100ms);
@@ -85,16 +85,26 @@ TEST_F(Gated, HandsOnARequestOnlyOnceItIsWholeAndTellsWhoSentIt) {
     EXPECT_EQ(Post(5s)->body, "127.0.0.1 hello");
 }
 
-TEST_F(Gated, AnswersPipelinedRequestsInOrder) {
+TEST_F(Gated, AnswersPipelinedRequestsInOrderAndTheNextOnesAsTheyCome) {
     Open({});
     const int socket = Connect();
     Send(socket,
          "POST /echo HTTP/1.1\r\nContent-Length: 3\r\n\r\none"
          "GET /echo HTTP/1.1\r\n\r\n"
-         "POST /echo HTTP/1.1\r\ncontent-length:5\r\n\r\nthree");
-    EXPECT_EQ(Answer(socket), "HTTP/1.1 200 OK\r\nContent-Length: 13\r\nConnection: keep-alive\r\n\r\n127.0.0.1 one"
-                              "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: keep-alive\r\n\r\n127.0.0.1 "
-                              "HTTP/1.1 200 OK\r\nContent-Length: 15\r\nConnection: close\r\n\r\n127.0.0.1 three");
+         "POST /echo HTTP/1.1\r\ncontent-length:3\r\n\r\ntwoPOST /echo HTTP/1.1\r\n");
+    std::string answers;
+    const std::string third = "HTTP/1.1 200 OK\r\nContent-Length: 13\r\nConnection: keep-alive\r\n\r\n127.0.0.1 two";
+    char buffer[1024];
+    for (ssize_t got; !answers.ends_with(third) && (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+        answers.append(buffer, got);
+    }
+    EXPECT_EQ(answers, "HTTP/1.1 200 OK\r\nContent-Length: 13\r\nConnection: keep-alive\r\n\r\n127.0.0.1 one"
+                       "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: keep-alive\r\n\r\n127.0.0.1 " +
+                           third);
+    // The rest of the fourth, which was cut, and then a last one that closes.
+    Send(socket, "Content-Length: 4\r\n\r\nfourGET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Answer(socket), "HTTP/1.1 200 OK\r\nContent-Length: 14\r\nConnection: keep-alive\r\n\r\n127.0.0.1 four"
+                              "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n127.0.0.1 ");
 }
 
 TEST_F(Gated, AnswersWhatIsNoRequestWith400AndTooMuchWith413) {
@@ -118,7 +128,7 @@ TEST_F(Gated, AnswersWhatIsNoRequestWith400AndTooMuchWith413) {
         const std::string answer = Answer(socket);
         EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 " + std::string(status)) << bytes.substr(0, 40);
     }
-    // After whole requests, what is no request is answered in its turn.
+    // After whole requests, what is no request is answered in its turn, and the connection closes.
     const int socket = Connect();
     Send(socket, "GET / HTTP/1.1\r\n\r\nnonsense\r\n\r\n");
     const std::string answer = Answer(socket);
@@ -144,7 +154,7 @@ TEST_F(Gated, RefusesMoreWaitingConnectionsFromOneAddressThanItsShare) {
     EXPECT_TRUE(Answer(Connect()).starts_with("HTTP/1.1 503"));
     EXPECT_TRUE(Answer(Connect()).starts_with("HTTP/1.1 503")) << "that address is still full";
     const int other = Connect("127.0.0.2");
-    Send(other, "GET / HTTP/1.1\r\n\r\n");
+    Send(other, "GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(Answer(other).starts_with("HTTP/1.1 200")) << "another address has its own share";
 }
 
@@ -159,8 +169,8 @@ TEST_F(Gated, ANewcomerTakesThePlaceOfAnIdlerWhenFull) {
     EXPECT_EQ(answer->body, "127.0.0.1 hello");
     EXPECT_TRUE(Answer(oldest).starts_with("HTTP/1.1 503"));
     // The two others still have their places.
-    Send(younger, "GET / HTTP/1.1\r\n\r\n");
-    Send(alone, "GET / HTTP/1.1\r\n\r\n");
+    Send(younger, "GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+    Send(alone, "GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(Answer(younger).starts_with("HTTP/1.1 200"));
     EXPECT_TRUE(Answer(alone).starts_with("HTTP/1.1 200"));
 }

@@ -98,6 +98,8 @@ std::optional<std::string_view> FieldOf(std::string_view header, std::string_vie
 struct Reading {
     std::vector<std::string> Requests;
     std::string_view Refusal;
+    size_t Used = 0;  ///< The bytes of the whole requests; what follows begins the next one.
+    bool GoesOn = false;  ///< The last one lets the connection go on to another request.
 };
 
 Reading ReadRequests(const std::string& bytes, size_t maxBytes) {
@@ -135,8 +137,12 @@ Reading ReadRequests(const std::string& bytes, size_t maxBytes) {
         if (end > rest.size()) break;
         reading.Requests.emplace_back(rest.substr(0, end));
         start += end;
+        reading.Used = start;
+        const std::string_view line = std::string_view(header).substr(0, header.find("\r\n"));
+        reading.GoesOn = !lastOne && line.ends_with("http/1.1") && FieldOf(header, "connection") != "close";
         if (lastOne) break;
     }
+    if (!reading.Refusal.empty() || reading.Requests.size() == MostPipelined) reading.GoesOn = false;
     return reading;
 }
 
@@ -187,6 +193,7 @@ struct RequestGate::Loop {
         std::string Address;
         Clock::time_point Deadline;
         std::string Bytes;
+        bool Answered = false;  ///< Waiting for another request, after answers.
     };
 
     struct Sending {
@@ -194,6 +201,16 @@ struct RequestGate::Loop {
         std::string Bytes;
         Clock::time_point Deadline;
         size_t Sent = 0;
+        std::string Address;
+        std::string Next;  ///< What came of the next request, which is awaited once these are sent.
+        bool GoesOn = false;
+    };
+
+    struct Task {
+        int Socket;
+        std::string Address;
+        Reading Requests;
+        std::string Next;
     };
 
     explicit Loop(Options options)
@@ -327,6 +344,7 @@ struct RequestGate::Loop {
         if (reading.Requests.empty() && reading.Refusal.empty()) return;
         const int socket = waiting.Socket;
         const std::string address = waiting.Address;
+        std::string next = waiting.Bytes.substr(reading.Used);
         Remove(index);
         if (reading.Requests.empty()) {
             Outgoing.push_back({socket, std::string(reading.Refusal), Clock::now() + AnswerDeadline});
@@ -335,7 +353,7 @@ struct RequestGate::Loop {
         ++InFlight;
         {
             const std::lock_guard lock(TaskMutex);
-            Tasks[address].push_back({socket, address, std::move(reading)});
+            Tasks[address].push_back({socket, address, std::move(reading), std::move(next)});
         }
         TaskAdded.notify_one();
     }
@@ -354,23 +372,25 @@ struct RequestGate::Loop {
             next->second.pop_front();
             if (next->second.empty()) Tasks.erase(next);
             lock.unlock();
-            Answer(task.Socket, task.Address, task.Requests);
+            Answer(task);
             lock.lock();
         }
     }
 
     /// On a worker: the answers to all the requests, in order, handed back to the loop to send.
-    void Answer(int socket, const std::string& address, const Reading& reading) {
+    void Answer(Task& task) {
+        const Reading& reading = task.Requests;
         std::string answers;
         for (size_t i = 0; i < reading.Requests.size(); ++i) {
-            std::string answer = Settings.Answer(reading.Requests[i], address);
-            if (i + 1 < reading.Requests.size() || !reading.Refusal.empty()) KeepOpen(answer);
+            std::string answer = Settings.Answer(reading.Requests[i], task.Address);
+            if (i + 1 < reading.Requests.size() || !reading.Refusal.empty() || reading.GoesOn) KeepOpen(answer);
             answers += answer;
         }
         answers += reading.Refusal;
         {
             const std::lock_guard lock(Mutex);
-            Answered.push_back({socket, std::move(answers), Clock::now() + AnswerDeadline});
+            Answered.push_back({task.Socket, std::move(answers), Clock::now() + AnswerDeadline, 0, task.Address,
+                                std::move(task.Next), reading.GoesOn});
         }
         Signal();
     }
@@ -395,7 +415,15 @@ struct RequestGate::Loop {
         if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
         if (sent > 0) sending.Sent += static_cast<size_t>(sent);
         if (sent > 0 && sending.Sent < sending.Bytes.size()) return;
-        Close(sending.Socket);
+        const bool awaitsMore = sent > 0 && sending.GoesOn && PerAddress[sending.Address] < Settings.MaxWaitingPerAddress;
+        if (awaitsMore) {
+            ++PerAddress[sending.Address];
+            Queue.push_back({sending.Socket, sending.Address, Clock::now() + Settings.Deadline, std::move(sending.Next),
+                             true});
+        } else {
+            if (PerAddress[sending.Address] == 0) PerAddress.erase(sending.Address);
+            Close(sending.Socket);
+        }
         Outgoing.erase(Outgoing.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
@@ -404,8 +432,13 @@ struct RequestGate::Loop {
         for (size_t i = Queue.size(); i-- > 0;) {
             if (Queue[i].Deadline > now) continue;
             const int socket = Queue[i].Socket;
+            const bool quiet = Queue[i].Answered && Queue[i].Bytes.empty();  // Only idle after its answers.
             Remove(i);
-            Refuse(socket, TooSlow);
+            if (quiet) {
+                Close(socket);
+            } else {
+                Refuse(socket, TooSlow);
+            }
         }
         for (size_t i = Outgoing.size(); i-- > 0;) {
             if (Outgoing[i].Deadline > now) continue;
@@ -430,11 +463,6 @@ struct RequestGate::Loop {
     std::atomic<bool> Stopping = false;  ///< Told by Wake too, which makes it quick.
     std::thread Thread;
 
-    struct Task {
-        int Socket;
-        std::string Address;
-        Reading Requests;
-    };
     std::mutex TaskMutex;  ///< Guards Tasks and LastServed.
     std::condition_variable TaskAdded;
     std::map<std::string, std::deque<Task>> Tasks;  ///< By the address that sent them, each in its order.
