@@ -21,7 +21,7 @@ public:
         int Port = 0;  ///< 0 takes a free one.
         Answerer Answer;  ///< Called on the gate's workers, several at once.
         std::chrono::milliseconds Deadline{2000};  ///< From the connection to the last byte of the request.
-        size_t MaxRequestBytes = 16 * 1024;  ///< For all that one connection sends; more is answered 413 unread.
+        size_t MaxRequestBytes = 16 * 1024;  ///< For the requests that come at once on a connection; more gets 413.
         /// Connections whose request is coming in, being answered or being sent. When they are all taken, a newcomer
         /// takes the place of the oldest connection still sending its request from the address that holds most.
         int MaxWaiting = 512;
