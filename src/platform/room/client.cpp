@@ -4,6 +4,7 @@
 #include "platform/kept_secret.h"
 #include "platform/room/link.h"
 #include "platform/services.h"
+#include "platform/signed_post.h"
 
 namespace platform {
 namespace {
@@ -42,7 +43,7 @@ void RoomClient::Connect() {
 }
 
 void RoomClient::SayHello() {
-    Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret()}));
+    Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret(), LeaderboardPublicKey()}));
 }
 
 void RoomClient::Disconnect() {

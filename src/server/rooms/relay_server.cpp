@@ -25,8 +25,9 @@ double Seconds() {
 }  // namespace
 
 RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys,
-                         std::shared_ptr<Directory> world)
-    : Sockets(Endpoint::Listen(host, port, Lanes, Places, LargestRequest, std::move(keys))),
+                         std::shared_ptr<Directory> world, std::function<void(const Hello&)> greeted)
+    : OnGreeted(std::move(greeted)),
+      Sockets(Endpoint::Listen(host, port, Lanes, Places, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
       PeersPerLane(Sockets.front().PeerCount()),
       Outboxes(Lanes),
@@ -162,6 +163,10 @@ void RelayServer::Drop(PeerId peer) {
     Outbox& outbox = Outboxes[peer / PeersPerLane];
     const std::lock_guard lock(outbox.Guard);
     outbox.Orders.push_back({peer % PeersPerLane, std::nullopt});
+}
+
+void RelayServer::Greeted(const Hello& hello) {
+    if (OnGreeted) OnGreeted(hello);
 }
 
 }  // namespace rooms

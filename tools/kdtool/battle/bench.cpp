@@ -355,6 +355,7 @@ void MeasureWorld(const SessionOptions&) {
 
 void MeasureBoard(const SessionOptions&) {
     MeasureLeaderboard(BoardPlayers, Report);
+    MeasureSiegedLeaderboard(Report);
 }
 
 void RunBench(const Invocation& invocation) {
