@@ -195,6 +195,22 @@ double Measure(std::deque<LoadClient>& clients) {
     return delays.at(delays.size() * 99 / 100);
 }
 
+/// Lets the client numbered `number` in with `connect`, counting it when the relay refuses or drops it. Its partner
+/// then has no match to play: the partner made the room, and goes too, or is still to come, and makes the next room
+/// instead, so that the numbers stay paired. The number to go on from.
+int Admit(std::deque<LoadClient>& clients, RelayLoad& load, int number, const std::function<void()>& connect) {
+    try {
+        connect();
+    } catch (const NotIn& refusal) {
+        ++(refusal.Refused ? load.Refused : load.Dropped);
+        if (number % 2 == 0) return number + 1;
+        clients.back().Quit();
+        clients.pop_back();
+        ++load.Dropped;
+    }
+    return number;
+}
+
 /// The port of the server that holds the room of that name, as another server of the world says it.
 int PortOfRoom(int askedPort, const std::string& room, int number) {
     rooms::Endpoint socket = rooms::Endpoint::Connect("127.0.0.1", askedPort, {}, LoopbackAddress(number));
@@ -223,19 +239,7 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
     RelayLoad load{};
     std::deque<LoadClient> clients;  // A deque: a connection's library state must stay where it is.
     for (int number = 0; number < matches * 2; ++number) {
-        try {
-            clients.emplace_back(port, number, from);
-        } catch (const NotIn& refusal) {
-            ++(refusal.Refused ? load.Refused : load.Dropped);
-            // Its partner has no match to play; it makes the next room, and the numbers stay paired.
-            if (number % 2 == 1) {
-                clients.back().Quit();
-                clients.pop_back();
-                ++load.Dropped;
-            } else {
-                ++number;
-            }
-        }
+        number = Admit(clients, load, number, [&] { clients.emplace_back(port, number, from); });
         for (LoadClient& client : clients) client.KeepAlive();
     }
     const std::array<double, 3> before = Traffic(clients);
@@ -271,19 +275,10 @@ RelayLoad MeasureWorldLoad(int servers, int matchesEach) {
         const int match = number / 2;
         const int home = world[match % servers]->Port();
         const int asked = world[(match + 1) % servers]->Port();
-        try {
+        number = Admit(clients, load, number, [&] {
             clients.emplace_back(number % 2 == 0 ? home : PortOfRoom(asked, fmt::format("R{:05}", match), number),
                                  number, "");
-        } catch (const NotIn& refusal) {
-            ++(refusal.Refused ? load.Refused : load.Dropped);
-            if (number % 2 == 1) {  // Its partner has no match to play.
-                clients.back().Quit();
-                clients.pop_back();
-                ++load.Dropped;
-            } else {
-                ++number;
-            }
-        }
+        });
         for (LoadClient& client : clients) client.KeepAlive();
     }
     load.P99Ms = Measure(clients);
