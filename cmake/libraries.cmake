@@ -13,7 +13,7 @@ endfunction()
 kd_libraries(lib_common fmt)
 target_link_libraries(lib_common INTERFACE Threads::Threads)
 
-kd_libraries(lib_core yaml-cpp)
+kd_libraries(lib_core yaml-cpp libcrypto)
 target_link_libraries(lib_core INTERFACE backtrace)
 
 kd_libraries(lib_engine sdl2 SDL2_image glesv2 egl freetype2 bullet openal)

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "engine/core/bake_cache.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
 
     try {
         Application game(options);
+        // In the profile, so that a player's bakes are his own, and a removed profile takes them along.
+        engine::bakes::SetFolder(std::filesystem::path(options.Profile) / "bakes");
         game.ShowTitle();
         engine::RunInWindow(game.World, window);
     } catch (const std::exception& failure) {

@@ -30,6 +30,10 @@ namespace ui {
 class Group;
 }
 
+namespace platform {
+struct HttpResponse;
+}
+
 class ItemInfoDisplay;
 class Localizer;
 class MainUIManager;
@@ -446,6 +450,9 @@ private:
     void RecordMatch(cPVPRecord record);
     void GetTopRank(RankingCallback callback);
     void GetMyRangeRank(RankingCallback callback);
+    /// Sends the oldest of the posts that the board has not taken, unless one is under way or it is too soon.
+    void SendRankingPosts();
+    void AnswerRankingPost(const platform::HttpResponse& response);
 
     // Counters, and the reports that only the hub makes
     bool IsCounting() const;
@@ -487,6 +494,9 @@ private:
     bool isSaveFailureUntold = false;
     engine::RoutineHandle Timer;
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
+    bool isSendingRanking = false;
+    DateTime RankingRetryTime = NeverSet;  ///< No post is sent again before this.
+    std::chrono::seconds RankingBackoff{0};  ///< Since the last failed post, doubling with each failure.
     RewardCallback BuyGoodsCallback;
     bool isGameSceneChange = false;  ///< A change that began here waits for its scene.
     bool isSetOnSceneLoaded = false;

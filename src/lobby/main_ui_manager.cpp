@@ -2,6 +2,7 @@
 
 #include "data/game_const.h"
 #include "engine/core/strings.h"
+#include "engine/render/frame.h"
 #include "engine/scene/device.h"
 #include "engine/scene/input.h"
 #include "engine/ui/text.h"
@@ -61,6 +62,8 @@ void MainUIManager::Start() {
 }
 
 void MainUIManager::Update() {
+    // While the lobby is in view, the drawing of the battle that follows it gets ready, a part a frame.
+    if (!GM().isSceneBlinded) render::WarmUp();
     if (!engine::Input::Get().BackPressed() || isLockScreen || isPlayingTuto || isDisableBackBtn) return;
     if (ClosePopup() || CloseUI()) return;
     OpenPopup<OKPopup>(eUIType::OK)

@@ -22,6 +22,7 @@ namespace {
 constexpr float CoverFadeTime = 0.3f;
 constexpr int NoSuchRoomText = 577;
 constexpr int ChangedKeyTitle = 9, ChangedKeyText = 10;  ///< In "Error".
+constexpr int FullServerTitle = 11, FullServerText = 12;
 
 GameManager& GM() {
     return GameManager::instance();
@@ -162,15 +163,25 @@ void MatchManager::OnDisconnected() {
     Answer(OnConnectCB, false);
     Answer(OnJoinedCB, false);
     if (RoomClient::Get().RefusedServerKey()) TellOfChangedKey();
+    if (RoomClient::Get().ServerFull()) TellOfFullServer();
 }
 
-/// As loud as it must be: someone may be posing as the server, and the player alone can tell a server set up anew. The
-/// title has nowhere to say it; the lobby says it at the next try.
+/// As loud as it must be: someone may be posing as the server, and the player alone can tell a server set up anew.
 void MatchManager::TellOfChangedKey() {
+    TellInLobby(ChangedKeyTitle, ChangedKeyText);
+}
+
+/// The server turned the call away at once, so the player knows to try again later rather than wait.
+void MatchManager::TellOfFullServer() {
+    TellInLobby(FullServerTitle, FullServerText);
+}
+
+/// The title has nowhere to say it; the lobby says it at the next try.
+void MatchManager::TellInLobby(int title, int text) {
     GameManager& hub = GM();
     if (!IsInLobby() || !hub.UIManager) return;
     hub.UIManager->OpenPopup<OKPopup>(eUIType::OK)
-        ->SetData(Localize::Format("Error", ChangedKeyTitle), Localize::Format("Error", ChangedKeyText), [] {});
+        ->SetData(Localize::Format("Error", title), Localize::Format("Error", text), [] {});
 }
 
 /// The game waits behind the cover for an arena that will now never be named.

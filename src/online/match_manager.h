@@ -45,6 +45,8 @@ private:
     void OnPlayerEnteredRoom();
     void OnDisconnected();
     static void TellOfChangedKey();
+    static void TellOfFullServer();
+    static void TellInLobby(int title, int text);
     void ReturnToLobbyIfStranded();
     void ForgetRequests();
 

@@ -20,6 +20,7 @@ struct HttpRequest {
 struct HttpResponse {
     int Status = 0;  ///< 0 when no answer came in time.
     std::string Body;
+    int RetryAfterSeconds = 0;  ///< The answer's Retry-After, when it gives a number of seconds.
 
     bool Succeeded() const { return Status >= 200 && Status < 300; }
 };

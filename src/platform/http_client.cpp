@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <condition_variable>
 #include <csignal>
 #include <deque>
@@ -54,6 +55,12 @@ HttpResponse Transfer(httplib::Client& client, const std::string& path, const Ex
     const httplib::Result result = client.send(request);
     if (!result) return {};
     response.Status = result->status;
+    const std::string wait = result->get_header_value("Retry-After");
+    int seconds = 0;
+    const auto parsed = std::from_chars(wait.data(), wait.data() + wait.size(), seconds);
+    if (parsed.ec == std::errc() && parsed.ptr == wait.data() + wait.size() && seconds > 0) {
+        response.RetryAfterSeconds = seconds;
+    }
     return response;
 }
 

@@ -1,3 +1,6 @@
+#include <deque>
+
+#include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "platform/services.h"
 #include "support/game_test.h"
@@ -198,6 +201,93 @@ TEST_F(OnlineResults, AHostileBoardGivesNoMoreRowsThanAskedAndNoNumbersThatCanno
         http.Own = own;
         EXPECT_EQ(Answer(), std::nullopt) << own;
     }
+}
+
+TEST_F(OnlineResults, APostThatDidNotGoThroughIsKeptThroughARestartAndReachesTheBoardOnce) {
+    Outside().Faults.insert(platform::Fault::Leaderboard);
+    Game().SetRecordData(RDT_Battle_WinCount, 10);
+    Game().PVPTrophy = 20;
+    Hub().PVPWin("US", "Rival", 0);
+    World().StepFor(0.1f);
+    const int trophies = Game().PVPTrophy;
+    EXPECT_EQ(Game().RankingPosts.size(), 1u);
+    Quit();
+    Open();
+    Outside().Faults.insert(platform::Fault::Leaderboard);
+    Start();
+    EXPECT_EQ(Game().RankingPosts.size(), 1u) << "kept in the saved game";
+    Outside().Faults.clear();
+    PassTimeTo(LocalNow() + std::chrono::minutes(11));
+    EXPECT_TRUE(Game().RankingPosts.empty());
+    const Entries ranking = Ranking();
+    ASSERT_EQ(ranking.size(), 1u);
+    EXPECT_EQ(ranking[0].score, trophies);
+}
+
+/// A board whose answers the test gives, at once.
+class ScriptedBoard : public platform::Http {
+public:
+    void Send(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> answer) override {
+        Asked.push_back(std::move(request));
+        platform::HttpResponse response;
+        if (!Answers.empty()) {
+            response = Answers.front();
+            Answers.pop_front();
+        }
+        if (answer) answer(response);
+    }
+
+    std::vector<platform::HttpRequest> Asked;
+    std::deque<platform::HttpResponse> Answers;  ///< No answer at all once they are used up.
+};
+
+TEST_F(OnlineResults, APostRefusedForNowGoesAgainAsItWasNotBeforeItsWaitAndOneRefusedForGoodIsDropped) {
+    auto scripted = std::make_unique<ScriptedBoard>();
+    ScriptedBoard& board = *scripted;
+    std::unique_ptr<platform::Http> real = std::exchange(platform::Services::Get().Http, std::move(scripted));
+    const auto now = [] { return LocalNow(); };
+
+    board.Answers = {{429, "", 100}};
+    Game().SetRecordData(RDT_Battle_WinCount, 10);
+    Game().PVPTrophy = 10;
+    Hub().PostRanking();
+    ASSERT_EQ(board.Asked.size(), 1u);
+    PassTimeTo(now() + std::chrono::seconds(98));
+    EXPECT_EQ(board.Asked.size(), 1u) << "sent again before the board's Retry-After";
+    board.Answers = {{200, "{}"}};
+    PassTimeTo(now() + std::chrono::seconds(3));
+    ASSERT_EQ(board.Asked.size(), 2u);
+    EXPECT_EQ(board.Asked[1].Body, board.Asked[0].Body);
+    EXPECT_EQ(board.Asked[1].Headers, board.Asked[0].Headers) << "the same post, with its own number";
+    EXPECT_TRUE(Game().RankingPosts.empty());
+
+    // Two posts that found no board go in order once it answers; each result is tried at once.
+    Game().PVPTrophy = 11;
+    Hub().PostRanking();
+    Game().PVPTrophy = 12;
+    Hub().PostRanking();
+    ASSERT_EQ(board.Asked.size(), 4u);
+    EXPECT_EQ(board.Asked[3].Body, board.Asked[2].Body) << "the oldest goes first";
+    EXPECT_EQ(Game().RankingPosts.size(), 2u);
+    board.Answers = {{200, "{}"}, {200, "{}"}};
+    PassTimeTo(now() + std::chrono::minutes(11));
+    ASSERT_EQ(board.Asked.size(), 6u);
+    EXPECT_EQ(board.Asked[4].Body, board.Asked[2].Body);
+    EXPECT_NE(board.Asked[5].Body, board.Asked[4].Body);
+    EXPECT_NE(board.Asked[5].Body.find("12.0"), std::string::npos);
+    EXPECT_TRUE(Game().RankingPosts.empty());
+
+    {
+        engine::LogCapture log;
+        board.Answers = {{403, R"({"header":{"resultMessage":"the signature is not this player's"}})"}};
+        Hub().PostRanking();
+        EXPECT_TRUE(Game().RankingPosts.empty());
+        ASSERT_EQ(log.Others.size(), 1u);
+        EXPECT_NE(log.Others[0].find("403: the signature is not this player's"), std::string::npos) << log.Others[0];
+    }
+    PassTimeTo(now() + std::chrono::minutes(11));
+    EXPECT_EQ(board.Asked.size(), 7u) << "a post refused for good is not sent again";
+    platform::Services::Get().Http = std::move(real);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/save/save_json.h"
 #include "game/save/save_script.h"
 #include "game/save/user_id.h"
+#include "server/leaderboard/post_signature.h"
 #include "support/game_test.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(SavedGame, IsWrittenInItsLastingForm) {
               "InGameTutorialState TutorialState isPVPUnlock isDEFUnlock PVPMatchData KD_frist_Main_Menu "
               "KD_frist_PVE_Mode KD_frist_PVP_Mode KD_frist_Draw_Menu KD_frist_Defense_Mode Today_Draw_Confirm "
               "See_Review_Popup DrawGuideSetup isRemoveAds RestoreIdx isFriendMatch CrossBannerCheck "
-              "DefenseOpenReward NewContentReward UpdateCheck PVEChar PVPChar DEFChar ");
+              "DefenseOpenReward NewContentReward UpdateCheck RankingPosts PVEChar PVPChar DEFChar ");
     EXPECT_THAT(game["PlayerData"].dump(), MatchesRegex(R"(\{"Name":"Vorrin[0-9]{4}","Level":1,"Exp":0\})"));
     EXPECT_THAT(game["CreatedTime"], MatchesRegex("2026-01-05T12:00:00[+-][0-9]{2}:[0-9]{2}"));
     EXPECT_EQ(game["BackupTime"], "2021-01-01T00:00:00");
@@ -461,6 +462,20 @@ TEST_F(SavedGame, AmountsNeitherWrapNorGoBelowZero) {
 TEST(UserId, ReadsAsAGuidWithItsFirstThreeFieldsReversed) {
     const std::string bytes = EncryptionTools::HexStringToByte("000102030405060708090A0B0c0d0e0f7");
     EXPECT_EQ(GuidText(EncryptionTools::ToBase64(bytes)), "03020100-0504-0706-0809-0a0b0c0d0e0f");
+}
+
+/// The room server tells the board whose id it is by the id that the rooms know, so both must read it alike.
+using NewUserIds = WorldTest;  // They draw on the world's randomness.
+
+TEST_F(NewUserIds, AreTheSameIdOnTheBoardForTheRoomServer) {
+    for (int made = 0; made < 20; ++made) {
+        const std::string id = NewUserId();
+        EXPECT_EQ(server::BoardIdOf(id), GuidText(id)) << id;
+    }
+    for (const char* other : {"", "someone else", "AAAA", "AAAAAAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAAAAAA=="
+                                                                                 "AAAA"}) {
+        EXPECT_EQ(server::BoardIdOf(other), std::nullopt) << other;
+    }
 }
 
 using EncryptionCheck = WorldTest;  // The check takes the time of the world.

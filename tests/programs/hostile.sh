@@ -4,7 +4,7 @@
 set -euo pipefail
 build=$1
 here=$(dirname "$(realpath "$0")")/../hostile
-attacks=("filler --rooms 20" "guesser")
+attacks=("filler --rooms 20" "guesser" "amplifier --from 127.0.0.5" "neighbours --from 127.0.0.9")
 duels=(liar honest)
 
 scratch=$(mktemp -d)

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The real server, with each of its stores: scores posted with curl come back in the three queries, also after a
 # restart; posts without the player's signature, with a wrong one, with another player's, or played again, are refused;
-# clients that drip their requests leave normal requests answered within a second; and a real game's post and ranking
-# go through.
+# clients that drip their requests leave normal requests answered within a second; a server killed in the middle of
+# posts has taken each number with its score or not at all; a second server on the same file of SQLite, and one on a
+# Redis that keeps nothing, are refused at start; and a real game's post and ranking go through.
 # Redis is the one in KALDORANT_REDIS (redis://HOST:PORT), which this empties, or else one started here.
 set -euo pipefail
 build=$1
@@ -29,6 +30,53 @@ start_server() {
 }
 
 stop_server() { kill "$server"; wait "$server" || true; server=''; }
+
+# expect_refused_start WORDS SERVER_OPTIONS...: the server ends at once, saying WORDS
+expect_refused_start() {
+    local words=$1
+    shift
+    if "$build/kaldorant-server" --port 0 --key "$scratch/rooms.key" "$@" > "$scratch/refused.log" 2>&1; then
+        echo "a server with $* started"; exit 1
+    fi
+    grep -q -- "$words" "$scratch/refused.log" || { echo "the refusal did not say '$words':"; cat "$scratch/refused.log"; exit 1; }
+}
+
+# Posts from 16 players at once, each numbered 1, 2, 3... with its number as its score, and the server killed (SIGKILL)
+# among them. Then each player's next number goes through: none was taken without its score.
+expect_whole_posts_after_a_kill() {
+    local players=(p01 p02 p03 p04 p05 p06 p07 p08 p09 p10 p11 p12 p13 p14 p15 p16) posters=() player
+    for player in "${players[@]}"; do
+        (
+            for count in 1 2 3 4 5 6 7 8; do
+                body=$(body_of "$player" "$count.0")
+                "$build/kdtool" sign-post "$amy" --count "$count" --path "$path/users/$player/score-with-extra" \
+                    --body "$body" > "$scratch/headers-$player"
+                send "$scratch/headers-$player" "$player" "$body" > /dev/null 2>&1 || true
+            done
+        ) &
+        posters+=($!)
+    done
+    sleep 0.3
+    kill -KILL "$server"
+    wait "$server" 2>/dev/null || true
+    server=''
+    for poster in "${posters[@]}"; do wait "$poster" || true; done
+    start_server "$@"
+    local taken=0
+    for player in "${players[@]}"; do
+        score=$(request --fail "$board/users?userId=$player" | grep -oE '"score":[0-9.]+' | cut -d: -f2)
+        last=${score%.*}
+        last=${last:-0}
+        taken=$((taken + last))
+        body=$(body_of "$player" 99.0)
+        headers=$("$build/kdtool" sign-post "$amy" --count "$((last + 1))" \
+            --path "$path/users/$player/score-with-extra" --body "$body" > "$scratch/headers" && echo "$scratch/headers")
+        expect 200 "the post after the last score $last of $player" "$(send "$headers" "$player" "$body")"
+    done
+    echo "posts taken before the kill: $taken of $((16 * 8))"
+}
+
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 request() { curl --silent --show-error --noproxy '*' --max-time 5 "$@"; }
 
@@ -140,12 +188,27 @@ exercise() {
     player=$(request --fail "$board/users?start=1&size=10" | grep -oE '"userId":"[0-9a-f-]{36}"' | cut -d'"' -f4)
     [ -n "$player" ] || { echo "the game's post is not on the board"; exit 1; }
     expect_post 403 "$eve" "$player" 9999.0
+
+    # A game that posts while the server is down keeps its post, and sends it when the server is back.
+    stop_server
+    $empty_the_store
+    "$build/kdtool" play --server "127.0.0.1:$(free_port)" --profile "$scratch/away" \
+        "$here/post_while_down.play" > "$scratch/game.log" || { cat "$scratch/game.log"; exit 1; }
+    start_server "$@"
+    ! request --fail "$board/users?start=1&size=10" | grep -q userId || { echo "a post came while it was down"; exit 1; }
+    "$build/kdtool" play --server "127.0.0.1:$port" --profile "$scratch/away" "$here/post_when_back.play" \
+        > "$scratch/game.log" || { cat "$scratch/game.log"; exit 1; }
+    request --fail "$board/users?start=1&size=10" | grep -qE '"userId":"[0-9a-f-]{36}"' ||
+        { echo "the post that waited is not on the board"; exit 1; }
+    expect_whole_posts_after_a_kill "$@"
     stop_server
 }
 
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 exercise SQLite "rm -f $scratch/scores.db $scratch/scores.db-wal $scratch/scores.db-shm" --database "$scratch/scores.db"
+start_server --database "$scratch/scores.db"
+expect_refused_start "is in use by another server" --database "$scratch/scores.db"
+stop_server
 
 if [ -n "${KALDORANT_REDIS:-}" ]; then
     redis_address=$KALDORANT_REDIS
@@ -160,4 +223,5 @@ fi
 hostport=${redis_address#redis://}
 empty_redis() { redis-cli -h "${hostport%:*}" -p "${hostport##*:}" flushall > /dev/null; }
 empty_redis
-exercise Redis empty_redis --leaderboard "$redis_address"
+expect_refused_start "appendonly yes" --leaderboard "$redis_address"
+exercise Redis empty_redis --leaderboard "$redis_address" --board-may-be-lost

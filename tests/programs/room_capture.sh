@@ -59,7 +59,8 @@ while read -r secret; do
     if grep -qaF -- "$secret" "$scratch/udp" "$scratch/tcp"; then fail "'$secret' crossed the network readably"; fi
 done <<< "$secrets"
 
-"$build/kdtool" play "$here/../play/online_bot_match.play" --server "127.0.0.1:$tapped" --profile "$scratch/poster" \
+# A seed of its own gives it a user id of its own: the board keeps each id for the first key that the rooms saw with it.
+"$build/kdtool" play "$here/../play/online_bot_match.play" --server "127.0.0.1:$tapped" --profile "$scratch/poster" --seed 4 \
     > "$scratch/poster.out" || { cat "$scratch/poster.out"; fail "the game that posts failed"; }
 kept() { sed -n "s/^ *\"$1\": \"\([^\"]*\)\".*/\1/p" "$scratch/poster/preferences.json"; }
 signing_key=$(kept LeaderboardKey)

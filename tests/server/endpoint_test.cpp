@@ -1,6 +1,6 @@
 #include "server/rooms/endpoint.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 
@@ -138,6 +138,50 @@ TEST(EndpointTest, EverythingArrivesInOrderWhetherAcknowledgedWithAnAnswerOrAlon
             ASSERT_FALSE(event && event->Kind == Kinds::Disconnected);
         }
     }
+}
+
+/// Serves the listening end and the callers until each caller has been told how its call went, or for that long.
+std::vector<Kinds> Calls(Endpoint& server, std::vector<Endpoint>& callers, std::chrono::milliseconds limit) {
+    std::vector<std::optional<Kinds>> outcomes(callers.size());
+    for (const auto end = Clock::now() + limit; Clock::now() < end && std::ranges::count(outcomes, std::optional<Kinds>{}) > 0;) {
+        server.Poll(1);
+        for (size_t index = 0; index < callers.size(); ++index) {
+            if (const auto event = callers[index].Poll(0); event && !outcomes[index]) outcomes[index] = event->Kind;
+        }
+    }
+    std::vector<Kinds> kinds;
+    for (const auto& outcome : outcomes) kinds.push_back(outcome.value_or(Kinds::Received));  // Received: no answer.
+    return kinds;
+}
+
+TEST(EndpointTest, AFullEndpointRefusesAtOnceAndTakesTheNextCallerOnceAPlaceIsFree) {
+    constexpr int Places = 3;
+    Endpoint server = std::move(
+        Endpoint::Listen("127.0.0.1", 0, 1, Places, 1024, std::make_shared<const ServerKeys>(ServerKeys::Make())).front());
+    std::vector<Endpoint> callers;
+    for (int index = 0; index < Places; ++index) callers.push_back(Endpoint::Connect("127.0.0.1", server.Port()));
+    EXPECT_THAT(Calls(server, callers, std::chrono::seconds(5)), testing::Each(Kinds::Connected));
+    // The callers know before the server does, which hears that they have its answer a moment later.
+    int taken = 0;
+    for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end && taken < Places;) {
+        const auto event = server.Poll(1);
+        taken += event && event->Kind == Kinds::Connected;
+        for (Endpoint& caller : callers) caller.Poll(0);
+    }
+    ASSERT_EQ(taken, Places);
+    ASSERT_TRUE(server.IsFull());
+
+    std::vector<Endpoint> late;
+    late.push_back(Endpoint::Connect("127.0.0.1", server.Port()));
+    EXPECT_THAT(Calls(server, late, std::chrono::seconds(5)), testing::ElementsAre(Kinds::Disconnected));
+    EXPECT_TRUE(late.front().Refused());
+
+    // A place that is given up, here by the server itself, is the next caller's.
+    server.Drop(0);
+    EXPECT_FALSE(server.IsFull());
+    late.front() = Endpoint::Connect("127.0.0.1", server.Port());
+    EXPECT_THAT(Calls(server, late, std::chrono::seconds(5)), testing::ElementsAre(Kinds::Connected));
+    EXPECT_FALSE(late.front().Refused());
 }
 
 }  // namespace

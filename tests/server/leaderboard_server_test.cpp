@@ -62,7 +62,7 @@ protected:
 
     server::LeaderboardServer::Options Settings() const {
         return {.AppKey = "TestKey012345678", .Storage = Where(), .PostsPerAddress = {1000, 1ms},
-                .PostsPerUser = {1000, 1ms}};
+                .PostsPerUser = {1000, 1ms}, .MayLoseBoard = true};
     }
 
     httplib::Client Client() {
@@ -216,6 +216,22 @@ TEST_P(Leaderboard, TakesPostsForAPlayerOnlyWithTheSignatureOfHisFirstKey) {
     EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 310.0);
 }
 
+/// The rooms tell the board of each player's key when he says hello, before any other player can see his id.
+TEST_P(Leaderboard, AnIdThatTheRoomsHaveSeenIsItsPlayersBeforeHisFirstPost) {
+    const std::string amy = "AAECAwQFBgcICQoLDA0ODw==", eve = "EBESExQVFhcYGRobHB0eHw==";
+    const std::string amyOnBoard = "03020100-0504-0706-0809-0a0b0c0d0e0f";
+    Server->ClaimForPlayer(amy, *server::PublicKeyOf(AmyKey));
+    Server->ClaimForPlayer(amy, *server::PublicKeyOf(EveKey));  // Someone who says hello with amy's id later.
+    Server->ClaimForPlayer(eve, "not a key");
+    EXPECT_EQ(Get("userId=" + amyOnBoard)["userInfo"]["rank"], 0) << "a claim is no post";
+    EXPECT_EQ(PostAs(EveKey, amyOnBoard, 900), 403);
+    EXPECT_EQ(PostAs(AmyKey, amyOnBoard, 12), 200);
+    EXPECT_EQ(PostAs(EveKey, *server::BoardIdOf(eve), 5), 200) << "a claim with no key keeps nothing";
+    Restart();
+    EXPECT_EQ(PostAs(EveKey, amyOnBoard, 900), 403);
+    EXPECT_EQ(Get("userId=" + amyOnBoard)["userInfo"]["score"], 12.0);
+}
+
 /// Players who posted before posts were signed: the first key to come is kept, as for a new player.
 TEST_P(Leaderboard, APlayerOnTheBoardWithoutAKeyGetsOneAtHisNextPost) {
     Server.reset();
@@ -230,28 +246,38 @@ TEST_P(Leaderboard, APlayerOnTheBoardWithoutAKeyGetsOneAtHisNextPost) {
 
 TEST_P(Leaderboard, LimitsPostsPerAddressAndPerPlayer) {
     auto settings = Settings();
-    settings.PostsPerAddress = {6, 1h};
+    settings.PostsPerAddress = {6, 30min};
     settings.PostsPerUser = {2, 1h};
     Server.reset();
     Server.emplace(settings);
 
     EXPECT_EQ(PostAs(AmyKey, "amy", 1), 200);
     EXPECT_EQ(PostAs(AmyKey, "amy", 2), 200);
-    EXPECT_EQ(PostAs(AmyKey, "amy", 3), 429);
+    const std::string amy = PostPath("amy"), third = R"({"transactionId":1234,"score":3.0,"extra":"US0001"})";
+    const httplib::Headers thirdSigned = Signed(AmyKey, ++Counts[AmyKey], amy, third);
+    const auto overPlayer = Send(amy, third, thirdSigned);
+    EXPECT_EQ(overPlayer->status, 429);
+    EXPECT_EQ(overPlayer->get_header_value("Retry-After"), "3600") << "a post for the player an hour from now";
     EXPECT_EQ(PostAs(EveKey, "amy", 4), 403) << "a wrong signature does not use up the player's posts";
     EXPECT_EQ(PostAs(EveKey, "eve", 5), 200);
     EXPECT_EQ(PostAs(EveKey, "eve", 6), 200);
     const auto refused = Send("zoe", R"({"score":7,"extra":""})", EveKey);
     EXPECT_EQ(refused->status, 429) << "the address has used its six";
-    EXPECT_TRUE(refused->has_header("Retry-After"));
+    EXPECT_EQ(refused->get_header_value("Retry-After"), "1800") << "one more for the address each half hour";
     EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 2.0);
     EXPECT_EQ(List("start=1&size=10"), (Names{"eve", "amy"})) << "queries are not limited";
+
+    // The limits start afresh with the server; the refused post had spent nothing, so it goes through as it was.
+    Restart();
+    EXPECT_EQ(Send(amy, third, thirdSigned)->status, 200);
+    EXPECT_EQ(Get("userId=amy")["userInfo"]["score"], 3.0);
 }
 
 TEST(SharedLeaderboard, AnswersAFailureWhileRedisIsDownAndFindsItAgain) {
     std::optional<PrivateRedis> redis(std::in_place);
     const int port = redis->Port();
-    const server::LeaderboardServer board({.AppKey = "TestKey012345678", .Storage = redis->Address()});
+    const server::LeaderboardServer board(
+        {.AppKey = "TestKey012345678", .Storage = redis->Address(), .MayLoseBoard = true});
     httplib::Client client(board.Address());
     const std::string query = Board + "users?userId=amy";
     EXPECT_EQ(client.Get(query)->status, 200);
@@ -259,6 +285,32 @@ TEST(SharedLeaderboard, AnswersAFailureWhileRedisIsDownAndFindsItAgain) {
     EXPECT_EQ(client.Get(query)->status, 500);
     redis.emplace(port);
     EXPECT_EQ(client.Get(query)->status, 200);
+}
+
+TEST(SharedLeaderboard, RefusesARedisThatKeepsNothingUnlessTheBoardMayBeLost) {
+    const PrivateRedis redis;  // Neither snapshots nor an append-only file.
+    const server::LeaderboardServer::Options options{.AppKey = "TestKey012345678", .Storage = redis.Address()};
+    try {
+        server::LeaderboardServer refused(options);
+        ADD_FAILURE() << "started on a Redis that keeps nothing";
+    } catch (const std::runtime_error& refusal) {
+        const std::string message = refusal.what();
+        EXPECT_NE(message.find("appendonly yes"), std::string::npos) << message;
+        EXPECT_NE(message.find("--board-may-be-lost"), std::string::npos) << message;
+    }
+    auto mayLose = options;
+    mayLose.MayLoseBoard = true;
+    EXPECT_NO_THROW(server::LeaderboardServer{mayLose});
+    // Either an append-only file or snapshots will do.
+    const auto configure = [&](const std::string& setting) {
+        const std::string command = "redis-cli -p " + std::to_string(redis.Port()) + " config set " + setting;
+        ASSERT_EQ(std::system((command + " > /dev/null").c_str()), 0) << command;
+    };
+    configure("appendonly yes");
+    EXPECT_NO_THROW(server::LeaderboardServer{options});
+    configure("appendonly no");
+    configure("save '3600 1'");
+    EXPECT_NO_THROW(server::LeaderboardServer{options});
 }
 
 /// A raw connection that sends a request a few bytes at a time.

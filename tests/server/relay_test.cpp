@@ -424,27 +424,33 @@ TEST_F(RelayTest, ChosenNamesCannotBeGuessedAndTakeNoNewcomers) {
     EXPECT_EQ(Next<Joined>(BobAgain).Seat, 1) << "his kept seat";
 }
 
-TEST_F(RelayTest, WrongCodesAreLimitedPerAddressAcrossConnections) {
+TEST_F(RelayTest, WrongCodesAreLimitedPerPlayerAndPerAddressAcrossConnections) {
     Greet(Ann, "ann");
     Say(Ann, CreateRoom{"K7QRS2", false});
-    for (int guess = 0; guess < 10; ++guess) {
-        Greet(Cy, fmt::format("guesser{}", guess), "s", "1", "10.0.0.9");
-        Say(Cy, JoinByName{fmt::format("AAAA{:02}", guess)});
-        EXPECT_EQ(Next<Refused>(Cy).Reason, Refusal::CannotJoin);
+    const auto guess = [&](const std::string& user, const std::string& code) {
+        Greet(Cy, user, "s", "1", "10.0.0.9");
+        Say(Cy, JoinByName{code});
+        const bool joined = std::holds_alternative<Joined>(Inbox[Cy].at(0));
         Hub.Disconnected(Cy);
-    }
-    Greet(Cy, "cy", "s", "1", "10.0.0.9");
-    Say(Cy, JoinByName{"K7QRS2"});
-    EXPECT_EQ(Next<Refused>(Cy).Reason, Refusal::CannotJoin) << "out of guesses";
+        return joined;
+    };
+    // One player behind a shared address uses his guesses up, over many connections.
+    for (int wrong = 0; wrong < 10; ++wrong) EXPECT_FALSE(guess("guesser", fmt::format("AAAA{:02}", wrong)));
+    EXPECT_FALSE(guess("guesser", "K7QRS2")) << "out of guesses";
+    EXPECT_TRUE(guess("cy", "K7QRS2")) << "his neighbour is not";
+    Say(Ann, LeaveRoom{});
+    Say(Ann, CreateRoom{"K7QRS2", false});
 
+    // One who makes up a new user id for each try has the address's guesses, and then none are left for anyone there.
+    for (int wrong = 10; wrong < 100; ++wrong) EXPECT_FALSE(guess(fmt::format("guesser{}", wrong), "AAAA00"));
+    EXPECT_FALSE(guess("dee", "K7QRS2")) << "the address is out of guesses";
     Greet(Bob, "bob", "s", "1", "10.0.0.2");
     Say(Bob, JoinByName{"K7QRS2"});
     EXPECT_EQ(Next<Joined>(Bob).Name, "K7QRS2") << "another address";
 
     Hub.Disconnected(Bob);
     Clock += 7;
-    Say(Cy, JoinByName{"K7QRS2"});
-    EXPECT_EQ(Next<Joined>(Cy).Name, "K7QRS2") << "a guess earned back";
+    EXPECT_TRUE(guess("dee", "K7QRS2")) << "guesses earned back";
 }
 
 TEST_F(RelayTest, AClientThatBreaksTheRulesIsDroppedAndOthersPlayOn) {

@@ -32,6 +32,11 @@ struct RedisKind {
     std::unique_ptr<ScoreStore> Open() { return server::OpenScoreStore(Redis.Address()); }
 };
 
+/// A signed post whose score is its number, so that the board shows which post it took.
+bool Signed(ScoreStore& store, const std::string& player, const std::string& key, int64_t count) {
+    return store.PostSigned(1, player, key, count, static_cast<double>(count), "");
+}
+
 template <class Kind>
 class Scores : public testing::Test {
 protected:
@@ -130,27 +135,29 @@ TYPED_TEST(Scores, AgreesWithASortOfTheSamePosts) {
 
 TYPED_TEST(Scores, KeepsTheFirstKeyOfEachPlayerAndTakesEachNumberOnce) {
     ScoreStore& store = *this->Store;
-    EXPECT_TRUE(store.TakeSignedCount("amy", "key-of-amy", 1000));
-    EXPECT_TRUE(store.TakeSignedCount("amy", "key-of-amy", 1001));
-    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-amy", 1001)) << "played again";
-    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-amy", 5)) << "an older post";
-    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-eve", 2000));
-    EXPECT_FALSE(store.TakeSignedCount("amy", "key-of-am", 2000));
-    EXPECT_TRUE(store.TakeSignedCount("bob", "key-of-bob", 1));
+    EXPECT_TRUE(Signed(store, "amy", "key-of-amy", 1000));
+    EXPECT_TRUE(Signed(store, "amy", "key-of-amy", 1001));
+    EXPECT_FALSE(Signed(store, "amy", "key-of-amy", 1001)) << "played again";
+    EXPECT_FALSE(Signed(store, "amy", "key-of-amy", 5)) << "an older post";
+    EXPECT_FALSE(Signed(store, "amy", "key-of-eve", 2000));
+    EXPECT_FALSE(Signed(store, "amy", "key-of-am", 2000));
+    EXPECT_TRUE(Signed(store, "bob", "key-of-bob", 1));
     this->Reopen();
-    EXPECT_FALSE(this->Store->TakeSignedCount("amy", "key-of-amy", 1001)) << "the last number is kept";
-    EXPECT_TRUE(this->Store->TakeSignedCount("amy", "key-of-amy", (int64_t{1} << 53) - 1));
-    EXPECT_FALSE(this->Store->TakeSignedCount("bob", "key-of-amy", 2));
+    EXPECT_FALSE(Signed(*this->Store, "amy", "key-of-amy", 1001)) << "the last number is kept";
+    EXPECT_TRUE(Signed(*this->Store, "amy", "key-of-amy", (int64_t{1} << 53) - 1));
+    EXPECT_FALSE(Signed(*this->Store, "bob", "key-of-amy", 2));
 
     // Two stores at once stand for two servers sharing a board, or two threads of one: of two first claims, and of
     // one post sent twice, one goes through.
     for (int round = 0; round < 20; ++round) {
         const std::string player = "racer" + std::to_string(round);
-        std::unique_ptr<ScoreStore> other = this->Where.Open();
+        // One file of SQLite has one server, so its race is between two threads.
+        std::unique_ptr<ScoreStore> another = std::is_same_v<TypeParam, SqliteKind> ? nullptr : this->Where.Open();
+        ScoreStore* other = another ? another.get() : this->Store.get();
         const auto race = [&](const char* firstKey, const char* secondKey, int64_t count) {
             bool firstWon = false, secondWon = false;
-            std::thread one([&] { firstWon = this->Store->TakeSignedCount(player, firstKey, count); });
-            std::thread two([&] { secondWon = other->TakeSignedCount(player, secondKey, count); });
+            std::thread one([&] { firstWon = Signed(*this->Store, player, firstKey, count); });
+            std::thread two([&] { secondWon = Signed(*other, player, secondKey, count); });
             one.join();
             two.join();
             EXPECT_NE(firstWon, secondWon) << player << " " << count;
@@ -159,6 +166,28 @@ TYPED_TEST(Scores, KeepsTheFirstKeyOfEachPlayerAndTakesEachNumberOnce) {
         const char* kept = race("one", "two", 1);
         race(kept, kept, 2);
     }
+}
+
+TYPED_TEST(Scores, APostIsTakenWithItsScoreOrNotAtAll) {
+    ScoreStore& store = *this->Store;
+    store.Claim("amy", "key-of-amy");
+    store.Claim("amy", "key-of-eve");  // Too late: amy's is kept.
+    EXPECT_FALSE(store.Find(1, "amy")) << "a claim posts nothing";
+    EXPECT_FALSE(store.WouldTake("amy", "key-of-eve", 10));
+    EXPECT_FALSE(Signed(store, "amy", "key-of-eve", 10));
+    EXPECT_FALSE(store.Find(1, "amy")) << "a refused post leaves no score";
+    EXPECT_TRUE(store.WouldTake("amy", "key-of-amy", 10));
+    EXPECT_TRUE(store.WouldTake("amy", "key-of-amy", 10)) << "asking spends nothing";
+    EXPECT_TRUE(Signed(store, "amy", "key-of-amy", 10));
+    EXPECT_EQ(store.Find(1, "amy")->Score, 10);
+    EXPECT_FALSE(store.WouldTake("amy", "key-of-amy", 10));
+    EXPECT_FALSE(Signed(store, "amy", "key-of-amy", 9));
+    EXPECT_EQ(store.Find(1, "amy")->Score, 10) << "an older post changes nothing";
+    EXPECT_TRUE(store.WouldTake("newcomer", "any-key", 1));
+    store.Claim("amy", "key-of-eve");
+    EXPECT_TRUE(Signed(store, "amy", "key-of-amy", 11)) << "a claim after a post changes nothing";
+    this->Reopen();
+    EXPECT_FALSE(this->Store->WouldTake("amy", "key-of-eve", 100)) << "the claim is kept";
 }
 
 /// Anyone may ask for any board; one that nobody posted to must cost the server nothing to be asked about.
@@ -176,6 +205,20 @@ TEST(SqliteScores, AskingAboutBoardsThatNobodyPostedToKeepsNothing) {
     EXPECT_EQ(found, 0u);
     EXPECT_LT(grown, Boards * 8) << "bytes kept for boards that hold nothing";
     EXPECT_EQ(store->Range(1, 1, 10).size(), 1u);
+}
+
+TEST(SqliteScores, ASecondStoreOnTheFileIsRefusedUntilTheFirstCloses) {
+    SqliteKind where;
+    std::unique_ptr<ScoreStore> first = where.Open();
+    try {
+        where.Open();
+        ADD_FAILURE() << "a second store on the file opened";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("in use by another server"), std::string::npos) << refusal.what();
+    }
+    first->Post(1, "amy", 5, "");
+    first.reset();
+    EXPECT_EQ(where.Open()->Find(1, "amy")->Score, 5);
 }
 
 TEST(ScoreStoreAddress, RefusesWhatIsNotRedisHostAndPort) {

@@ -1,9 +1,15 @@
 #include "kdtool/leaderboard_load.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "platform/http_client.h"
 #include "server/leaderboard/leaderboard_server.h"
@@ -71,7 +77,7 @@ void Measure(std::string_view name, const std::string& storage, int players,
     const auto start = Clock::now();
     const server::LeaderboardServer leaderboard({.AppKey = AppKey, .Storage = storage,
                                                  .PostsPerAddress = {Requests * 2, 1ms},
-                                                 .PostsPerUser = {Requests * 2, 1ms}});
+                                                 .PostsPerUser = {Requests * 2, 1ms}, .MayLoseBoard = true});
     report(fmt::format("leaderboard_{}_start_ms", name),
            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     Timer timer(leaderboard.Address());
@@ -96,7 +102,136 @@ void Measure(std::string_view name, const std::string& storage, int players,
     report(fmt::format("leaderboard_{}_post_ms", name), Median(posts));
 }
 
+void Fill(const std::string& storage, int players) {
+    std::mt19937 random(2);
+    const std::unique_ptr<server::ScoreStore> store = server::OpenScoreStore(storage);
+    std::vector<server::PostedScore> batch;
+    for (int player = 0; player < players; ++player) batch.push_back({PlayerId(player), double(random() % MaxTrophies), "US0001Bench"});
+    store->PostMany(1, batch);
+}
+
+constexpr int SiegeAddresses = 20;
+constexpr int SiegePerAddress = 30;  ///< 600 in all.
+constexpr int NonReaders = 16;
+constexpr int HonestRequests = 100;
+constexpr auto DripEvery = 300ms;
+
+/// Connections that hold the board's gate: 600 from 20 addresses, half of them idle and half sending a byte of a
+/// request every 0.3 s, each made again as soon as it is cut; and 16 from another address that ask for the largest
+/// answer and never read it. All on threads of their own until the object goes.
+class Siege {
+public:
+    explicit Siege(int port) : Port(port) {
+        Thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+private:
+    struct Held {
+        int Socket = -1;
+        std::string From;
+        bool Reads = true;  ///< False for one that asks for the largest answer and never reads it.
+        size_t Sent = 0;
+        Clock::time_point Next;
+    };
+
+    static const std::string& LargestAsk() {
+        static const std::string ask = "GET " + BoardPath + "users?userId=" + PlayerId(1000) +
+                                       "&prevSize=1000&nextSize=1000 HTTP/1.1\r\nHost: x\r\n\r\n";
+        return ask;
+    }
+
+    void Open(Held& held) {
+        held.Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        inet_pton(AF_INET, held.From.c_str(), &address.sin_addr);
+        bind(held.Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (!held.Reads) {
+            const int small = 4096;
+            setsockopt(held.Socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        }
+        address.sin_port = htons(static_cast<uint16_t>(Port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(held.Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        held.Sent = 0;
+        held.Next = Clock::now() + DripEvery;
+    }
+
+    void Run(const std::stop_token& stop) {
+        std::vector<Held> all;
+        for (int from = 0; from < SiegeAddresses; ++from) {
+            for (int i = 0; i < SiegePerAddress; ++i) {
+                all.push_back({-1, fmt::format("127.0.1.{}", from + 1), true, 0, {}});
+                all.back().Reads = i % 2 == 0;  // The idle ones: they never send, so never read either.
+            }
+        }
+        for (int i = 0; i < NonReaders; ++i) all.push_back({-1, "127.0.2.1", false, 0, {}});
+        for (Held& held : all) Open(held);
+        std::vector<pollfd> watched(all.size());
+        while (!stop.stop_requested()) {
+            for (size_t i = 0; i < all.size(); ++i) watched[i] = {all[i].Socket, POLLRDHUP, 0};
+            poll(watched.data(), watched.size(), 50);
+            const auto now = Clock::now();
+            for (size_t i = 0; i < all.size(); ++i) {
+                Held& held = all[i];
+                if (watched[i].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+                    close(held.Socket);
+                    Open(held);
+                    continue;
+                }
+                const bool drips = held.Reads && i % 2 == 1;
+                if (!held.Reads && held.Sent == 0) {
+                    const ssize_t sent = send(held.Socket, LargestAsk().data(), LargestAsk().size(), MSG_NOSIGNAL);
+                    if (sent > 0) held.Sent = static_cast<size_t>(sent);
+                } else if (drips && now >= held.Next) {
+                    if (send(held.Socket, &"POST /leaderboard"[held.Sent % 17], 1, MSG_NOSIGNAL) == 1) ++held.Sent;
+                    held.Next = now + DripEvery;
+                }
+            }
+        }
+        for (const Held& held : all) close(held.Socket);
+    }
+
+    int Port;
+    std::jthread Thread;
+};
+
 }  // namespace
+
+void MeasureSiegedLeaderboard(const std::function<void(std::string_view, double)>& report) {
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("kaldorant-siege-" + std::to_string(getpid()) + ".db")).string();
+    const auto forget = [&] {
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(file + end);
+    };
+    forget();
+    Fill(file, 3000);
+    {
+        const server::LeaderboardServer leaderboard({.AppKey = AppKey, .Storage = file});
+        const Siege siege(leaderboard.Port());
+        std::this_thread::sleep_for(3s);  // Every place that the siege can take is taken.
+        platform::HttpClient http(10s);
+        std::vector<double> spent;
+        int failed = 0;
+        for (int i = 0; i < HonestRequests; ++i) {
+            int status = 0;
+            const auto start = Clock::now();
+            http.Send({platform::HttpRequest::Verb::Get,
+                       leaderboard.Address() + BoardPath + "users?userId=" + PlayerId(i), "application/json"},
+                      [&](const platform::HttpResponse& response) { status = response.Status; });
+            http.WaitForAnswers();
+            http.Deliver();
+            spent.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (status != 200) ++failed;
+        }
+        std::ranges::sort(spent);
+        report("leaderboard_siege_p50_ms", spent[spent.size() / 2]);
+        report("leaderboard_siege_p99_ms", spent[spent.size() * 99 / 100]);
+        report("leaderboard_siege_max_ms", spent.back());
+        report("leaderboard_siege_failed", failed);
+    }
+    forget();
+}
 
 void MeasureLeaderboard(int players, const std::function<void(std::string_view, double)>& report) {
     const std::string file = (std::filesystem::temp_directory_path() /

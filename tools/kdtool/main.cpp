@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
+#include "engine/core/bake_cache.h"
 #include "engine/core/log.h"
 #include "foundation/debug.h"
 #include "kdtool/subcommand.h"
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
     }
     CLI11_PARSE(app, argc, argv);
 
+    // Beside the build, whichever profile is used: kdtool's runs share their bakes, and never a player's.
+    engine::bakes::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bake-cache");
     const std::string chosen = app.get_subcommands().front()->get_name();
     try {
         kdtool::Register<kdtool::Subcommand>::Find(chosen)->Run(invocations.at(chosen));

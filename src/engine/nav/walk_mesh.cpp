@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include "engine/core/bake_cache.h"
 
 namespace nav {
 namespace {
@@ -45,7 +48,11 @@ public:
           Height(Cells(settings.AgentHeight, CellHeight)),
           Climb(Cells(settings.StepHeight, CellHeight)) {}
 
-    bool Run(dtNavMesh& mesh) { return FitBounds() && Voxelize() && Polygonize() && Export(mesh); }
+    /// The data of Detour's mesh, which owns it once given to it; empty when there is no walkable ground.
+    std::vector<std::byte> Run() {
+        if (!FitBounds() || !Voxelize() || !Polygonize()) return {};
+        return Export();
+    }
 
 private:
     bool FitBounds() {
@@ -97,7 +104,7 @@ private:
                rcBuildPolyMeshDetail(&Context, *Polygons, *Open, DetailSampleDistance, DetailHeightError, *Detail);
     }
 
-    bool Export(dtNavMesh& mesh) {
+    std::vector<std::byte> Export() {
         std::fill_n(Polygons->flags, Polygons->npolys, WalkableFlag);
         dtNavMeshCreateParams params{};
         params.verts = Polygons->verts;
@@ -122,7 +129,11 @@ private:
         params.buildBvTree = true;
         unsigned char* data = nullptr;
         int size = 0;
-        return dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA));
+        if (!dtCreateNavMeshData(&params, &data, &size)) return {};
+        const auto* bytes = reinterpret_cast<const std::byte*>(data);
+        std::vector<std::byte> result(bytes, bytes + size);
+        dtFree(data);
+        return result;
     }
 
     std::span<const Vec3> Corners;
@@ -135,11 +146,31 @@ private:
     Owned<rcPolyMeshDetail> Detail{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
 };
 
+/// Baked data whose header Detour takes for its own.
+bool IsMeshData(std::span<const std::byte> data) {
+    dtMeshHeader header;
+    if (data.size() < sizeof header) return false;
+    std::memcpy(&header, data.data(), sizeof header);
+    return header.magic == DT_NAVMESH_MAGIC && header.version == DT_NAVMESH_VERSION;
+}
+
 }  // namespace
 
 std::unique_ptr<WalkMesh> WalkMesh::Bake(std::span<const Vec3> corners, const BakeSettings& settings) {
+    if (corners.empty()) return nullptr;
+    engine::bakes::Key inputs;
+    inputs.Add(corners).Add(settings);
+    const std::vector<std::byte> data = engine::bakes::Cached(
+        "walk", inputs, [&] { return Baker(corners, settings).Run(); },
+        IsMeshData);
+    if (data.empty()) return nullptr;
     auto result = std::make_unique<WalkMesh>();
-    if (corners.empty() || !Baker(corners, settings).Run(result->Mesh)) return nullptr;
+    auto* owned = static_cast<unsigned char*>(dtAlloc(int(data.size()), DT_ALLOC_PERM));
+    std::memcpy(owned, data.data(), data.size());
+    if (!dtStatusSucceed(result->Mesh.init(owned, int(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(owned);  // Refused before it was taken.
+        return nullptr;
+    }
     result->Query.init(&result->Mesh, QueryNodes);
     result->FindIslands();
     return result;

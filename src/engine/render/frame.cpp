@@ -194,6 +194,10 @@ void DrawOffscreen(int width, int height) {
     gl::Finish();
 }
 
+bool WarmUp() {
+    return IsDeviceOpen() && Painter::Get().WarmUp();
+}
+
 FrameStatistics LastFrame() {
     return lastFrame;
 }

@@ -26,6 +26,7 @@ void RequestWindowFormat();
 void OpenDevice(SDL_Window* window);
 /// Opens a device that needs no display, unless one is open already. Whatever draws calls this itself.
 void OpenDevice();
+bool IsDeviceOpen();
 
 // Frames
 
@@ -41,6 +42,9 @@ struct FrameStatistics {
     int Triangles = 0;
     int DrawCalls = 0;
 };
+/// Prepares a part of what the first frame of a 3D scene needs, when a device is open. False once all is done.
+bool WarmUp();
+
 /// Of the last frame's cameras; the overlay is not counted.
 FrameStatistics LastFrame();
 

@@ -21,6 +21,20 @@ void Image::Set(int x, int y, engine::Vec4 color) {
     At(x, y) = {uint8_t(scaled.r), uint8_t(scaled.g), uint8_t(scaled.b), uint8_t(scaled.a)};
 }
 
+void Write(const Image& image, engine::bakes::Bytes& bytes) {
+    bytes.Add(image.Width).Add(image.Height).Add(image.Pixels);
+}
+
+std::optional<Image> ReadImage(engine::bakes::Reader& reader) {
+    Image image;
+    image.Width = reader.Take<int>(), image.Height = reader.Take<int>();
+    image.Pixels = reader.TakeVector<Image::Pixel>();
+    if (reader.Failed() || image.Width < 0 || image.Height < 0 ||
+        image.Pixels.size() != size_t(image.Width) * size_t(image.Height))
+        return {};
+    return image;
+}
+
 bool SavePng(const Image& image, const std::string& file) {
     std::error_code ignored;  // Saving fails too, and says why.
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);

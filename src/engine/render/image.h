@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/math.h"
 
 namespace render {
@@ -25,6 +27,10 @@ struct Image {
     int Width = 0, Height = 0;
     std::vector<Pixel> Pixels;
 };
+
+/// For keeping an image in the bake cache.
+void Write(const Image& image, engine::bakes::Bytes& bytes);
+std::optional<Image> ReadImage(engine::bakes::Reader& reader);
 
 /// Makes the file's folder if need be. A failure is reported.
 bool SavePng(const Image& image, const std::string& file);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 
@@ -94,6 +95,9 @@ struct Model {
 };
 
 constexpr int MaxBones = 48;
+
+/// Adds the vertices, triangles and facets of a model to the inputs of a bake.
+void AddShape(const Model& model, engine::bakes::Key& inputs);
 
 /// Builds content/models/`path`.yaml once and keeps it. Each `variant` makes the recipe's choices differently.
 /// A broken recipe is reported and gives an empty model.

@@ -115,6 +115,13 @@ Image Surface::Paint() const {
     return image;
 }
 
+Image Surface::KeptPaint() const {
+    engine::bakes::Key inputs;
+    inputs.Add(Name).Add(Size).Add(Layers).Add(Pixels);
+    return engine::bakes::Baked<Image>(
+        "surface", inputs, [&] { return Paint(); }, Write, ReadImage);
+}
+
 const std::vector<Surface>& Surfaces() {
     static const std::vector<Surface> surfaces = [] {
         std::vector<Surface> all{{"plain"}};

@@ -18,6 +18,8 @@ struct Surface {
 
     /// Mid-grey changes nothing. Alpha marks what is lit from within, such as far windows.
     Image Paint() const;
+    /// The same, from the bake cache when it holds this tile.
+    Image KeptPaint() const;
 };
 
 /// The first is plain.

@@ -18,6 +18,7 @@ void GameManager::Tick() {
     const DateTime now = LocalNow();
     UpdateEnergy(now);
     if (IsResetBetween(std::exchange(BeforeGameTime, now), now)) ResetProcTimer(now);
+    SendRankingPosts();
 }
 
 /// The stroke of the hour itself still belongs to the old day, as it does for the quests and the attendance, which go

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/game_const.h"
+#include "engine/core/log.h"
 #include "game/game_manager.h"
 #include "game/save/user_id.h"
+#include "platform/http.h"
 #include "platform/services.h"
 #include "platform/signed_post.h"
 
@@ -20,6 +23,24 @@ constexpr size_t PostedNameLength = 10;
 constexpr int TopListSize = 10;
 constexpr int NeighboursAbove = 4;
 constexpr int NeighboursBelow = 5;
+constexpr size_t PostsKept = 10;  ///< Beyond these the oldest goes: the newer ones carry later trophies anyway.
+constexpr std::chrono::seconds FirstRetry{15};
+constexpr std::chrono::seconds LongestRetry{600};
+
+/// Whether the board may take the post later as it stands: it was not answered, or refused for now.
+bool MayTakeLater(int status) {
+    return status == 0 || status == 408 || status == 429 || status >= 500;
+}
+
+/// Why the board refused, in its own words when it gave them.
+std::string ReasonOf(const platform::HttpResponse& response) {
+    const Json answer = Json::parse(response.Body, nullptr, false);
+    const Json* message = answer.is_object() && answer.contains("header") && answer["header"].is_object() &&
+                                  answer["header"].contains("resultMessage")
+                              ? &answer["header"]["resultMessage"]
+                              : nullptr;
+    return message && message->is_string() ? message->get<std::string>() : "no reason given";
+}
 
 std::string UrlOf(const std::string& path) {
     const auto& board = AppSettings::Get().Leaderboard;
@@ -106,11 +127,52 @@ void GameManager::PostRanking() {
                                              FirstCharacters(GameData.PlayerData.Name, PostedNameLength));
     const Json body = {{"transactionId", TransactionId}, {"score", score}, {"extra", extra}};
     // The board takes posts for this player only when they are signed with his own key, which it keeps from the
-    // first post on. Nothing secret goes with the post.
+    // first post on. Nothing secret goes with the post. One that is not taken is kept in the saved game, signed as it
+    // was, and sent again until the board has it or refuses it for good.
     const std::string url = UrlOf(engine::Format("users/{0}/score-with-extra", GetBoardId()));
     std::string text = body.dump(-1, ' ', false, Json::error_handler_t::replace);
-    auto headers = platform::SignedPostHeaders(url, text);
-    platform::Services::Get().Http->Send({Verb::Post, url, "application/json", std::move(text), std::move(headers)}, {});
+    cRankingPost post{platform::SplitUrl(url).second, std::move(text), {}};
+    for (auto& [name, value] : platform::SignedPostHeaders(url, post.Body)) post.Headers.push_back({name, value});
+    auto& posts = GameData.RankingPosts;
+    posts.push_back(std::move(post));
+    if (posts.size() > PostsKept) posts.erase(posts.begin(), posts.end() - PostsKept);
+    SaveGameData();
+    RankingRetryTime = NeverSet;  // A new result is worth a try at once.
+    SendRankingPosts();
+}
+
+void GameManager::SendRankingPosts() {
+    if (isSendingRanking || GameData.RankingPosts.empty() || LocalNow() < RankingRetryTime) return;
+    const cRankingPost& post = GameData.RankingPosts.front();
+    // The address as it is now, such as after a change of server; the signature covers only the path.
+    const std::string url = platform::SplitUrl(UrlOf("")).first + post.Path;
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (const auto& header : post.Headers) headers.emplace_back(header.Name, header.Value);
+    isSendingRanking = true;
+    platform::Services::Get().Http->Send({Verb::Post, url, "application/json", post.Body, std::move(headers)},
+        [this](const platform::HttpResponse& response) { AnswerRankingPost(response); });
+}
+
+void GameManager::AnswerRankingPost(const platform::HttpResponse& response) {
+    isSendingRanking = false;
+    if (GameData.RankingPosts.empty()) return;  // A restored game has come meanwhile.
+    if (MayTakeLater(response.Status)) {
+        RankingBackoff = std::clamp(RankingBackoff * 2, FirstRetry, LongestRetry);
+        const auto wait = std::max(RankingBackoff, std::chrono::seconds(response.RetryAfterSeconds));
+        RankingRetryTime = LocalNow() + wait;
+        engine::Log(engine::Severity::Info,
+                    engine::Format("the leaderboard did not take the post ({0}); it goes again in {1} s",
+                                   response.Status == 0 ? "no answer" : std::to_string(response.Status), wait.count()));
+        return;
+    }
+    if (!response.Succeeded()) {
+        engine::LogWarning("the leaderboard refused the post for good ({}: {}); it is dropped", response.Status,
+                           ReasonOf(response));
+    }
+    GameData.RankingPosts.erase(GameData.RankingPosts.begin());
+    SaveGameData();
+    RankingBackoff = std::chrono::seconds(0);
+    SendRankingPosts();
 }
 
 void GameManager::GetMyRank(RankingCallback callback) {

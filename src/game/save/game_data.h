@@ -126,6 +126,7 @@ public:
     std::vector<cPVPRecord> PVPRecord;  ///< Oldest first.
     cPVPMatch PVPMatchData;
     bool isFriendMatch = false;  ///< While set, nothing costs and nothing counts.
+    std::vector<cRankingPost> RankingPosts;  ///< Not yet taken by the board, oldest first.
 
     // ---- What the player has seen and unlocked
 
@@ -163,5 +164,5 @@ private:
            InGameTutorialState, TutorialState, isPVPUnlock, isDEFUnlock, PVPMatchData, KD_frist_Main_Menu,
            KD_frist_PVE_Mode, KD_frist_PVP_Mode, KD_frist_Draw_Menu, KD_frist_Defense_Mode, Today_Draw_Confirm,
            See_Review_Popup, DrawGuideSetup, isRemoveAds, RestoreIdx, isFriendMatch, CrossBannerCheck,
-           DefenseOpenReward, NewContentReward, UpdateCheck)
+           DefenseOpenReward, NewContentReward, UpdateCheck, RankingPosts)
 };

@@ -193,6 +193,19 @@ struct cPVPMatch {
     FIELDS(RoomName, EnermyNation, EnermyNickName, EnermyTrophy)
 };
 
+/// A signed post of the player's trophies to the leaderboard that has not been taken yet, kept to be sent again.
+struct cRankingPost {
+    struct Header {
+        std::string Name;
+        std::string Value;
+        FIELDS(Name, Value)
+    };
+    std::string Path;  ///< Of the address, from the leaderboard's root on, which the signature covers.
+    std::string Body;
+    std::vector<Header> Headers;  ///< The signature's.
+    FIELDS(Path, Body, Headers)
+};
+
 struct cPVPRecord {
     std::string Nation;
     std::string NickName;

@@ -4,6 +4,7 @@
 #include "platform/kept_secret.h"
 #include "platform/room/link.h"
 #include "platform/services.h"
+#include "platform/signed_post.h"
 
 namespace platform {
 namespace {
@@ -36,13 +37,13 @@ constexpr int MostMoves = 3;
 
 void RoomClient::Connect() {
     Reset();
-    KeyRefused = false;
+    KeyRefused = Full = false;
     Link = Dial();
     SayHello();
 }
 
 void RoomClient::SayHello() {
-    Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret()}));
+    Link->Send(rooms::EncodeRequest(rooms::Hello{GameVersion, UserId, NickName, SeatSecret(), LeaderboardPublicKey()}));
 }
 
 void RoomClient::Disconnect() {
@@ -111,6 +112,7 @@ void RoomClient::Step(engine::Phase phase) {
     if (Link && Link->IsLost()) {
         KeyRefused = Link->RefusedServerKey();
         if (KeyRefused) engine::LogWarning("the room server's key has changed; nothing was sent to it");
+        Full = Link->ServerFull();
         Disconnect();
     }
 }

@@ -44,6 +44,8 @@ public:
     bool IsReady() const { return Welcomed; }
     /// The last connection ended because the relay showed a key other than the one that it is known by.
     bool RefusedServerKey() const { return KeyRefused; }
+    /// The last connection could not be made because the relay had no place for it.
+    bool ServerFull() const { return Full; }
     /// Which run of the relay has answered: it changes when the server is started again, and all rooms with it.
     const std::string& Server() const { return ServerName; }
 
@@ -134,6 +136,7 @@ private:
     bool Moving = false;  ///< Sent on to another server, whose welcome has not come yet.
     int Moves = 0;  ///< Since the last answer to a request for a room: a relay may not send this device round and round.
     bool Searching = false;  ///< The last request for a room was a random join.
+    bool Full = false;
     int LeavesAwaited = 0;  ///< Until the relay has confirmed them, what arrives is of a room that was left.
 };
 

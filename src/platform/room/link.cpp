@@ -62,6 +62,11 @@ public:
         return Impostor;
     }
 
+    bool ServerFull() override {
+        const std::lock_guard lock(Guard);
+        return Full;
+    }
+
 private:
     void Run(const std::string& host, int port, const std::stop_token& stop) {
         try {
@@ -71,6 +76,7 @@ private:
             if (open && Connected) SayFarewell(socket);
             const std::lock_guard lock(Guard);
             Impostor = socket.RefusedKey();
+            Full = socket.Refused();
         } catch (const std::exception& failure) {
             engine::LogWarning("{}", failure.what());
         }
@@ -117,7 +123,7 @@ private:
     std::mutex Guard;
     Queue Outgoing, Incoming;
     std::optional<rooms::PublicKey> Proven;
-    bool Broken = false, Impostor = false;
+    bool Broken = false, Impostor = false, Full = false;
     std::jthread Worker;
 };
 

@@ -21,6 +21,8 @@ public:
     virtual bool IsLost() = 0;
     /// It was lost because the relay showed another key than the one that this profile knows it by.
     virtual bool RefusedServerKey() { return false; }
+    /// It could not be made because the relay had no place for it.
+    virtual bool ServerFull() { return false; }
 };
 
 /// A link over the network. A thread of its own keeps it alive through a long frame. The first relay to answer at an

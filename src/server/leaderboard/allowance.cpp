@@ -30,4 +30,12 @@ bool Allowance::Take(const std::string& key, Clock::time_point now) {
     return true;
 }
 
+Allowance::Clock::duration Allowance::Wait(const std::string& key, Clock::time_point now) {
+    const std::lock_guard lock(Mutex);
+    const auto found = Buckets.find(key);
+    const double left = found == Buckets.end() ? Limit.Burst : LeftAt(found->second, now);
+    if (left >= 1) return Clock::duration::zero();
+    return std::chrono::duration_cast<Clock::duration>((1 - left) * std::chrono::duration<double>(Limit.Refill));
+}
+
 }  // namespace server

@@ -21,6 +21,8 @@ public:
 
     /// True, and one action less for the key, while it has any left.
     bool Take(const std::string& key, Clock::time_point now = Clock::now());
+    /// How long until the key has one action again; zero while it has one.
+    Clock::duration Wait(const std::string& key, Clock::time_point now = Clock::now());
 
 private:
     struct Bucket {

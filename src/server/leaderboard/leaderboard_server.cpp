@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "server/leaderboard/allowance.h"
 #include "server/leaderboard/post_signature.h"
@@ -19,8 +18,6 @@ using Json = nlohmann::ordered_json;
 using httplib::Request;
 using httplib::Response;
 
-constexpr int WorkerThreads = 4;
-constexpr int ReadTimeoutSeconds = 1;  ///< Requests come whole, through the gate.
 constexpr size_t MaxBodyBytes = 1024;
 constexpr size_t MaxUserIdBytes = 64;
 constexpr size_t MaxExtraBytes = 64;
@@ -36,7 +33,7 @@ enum Status {
     Forbidden = 403,
     LengthRequired = 411,
     UnsupportedMedia = 415,
-    TooMany = 429,
+    TooManyRequests = 429,
     Broken = 500
 };
 
@@ -46,7 +43,14 @@ enum PathPart { AppKeyPart = 1, BoardPart, UserPart };
 struct Refusal {
     Status Code;
     std::string Reason;
+    std::chrono::seconds RetryAfter{0};  ///< For a refusal that a later try may not get.
 };
+
+/// Refused for now: told when the allowance of `key` has one more.
+Refusal TooMany(Allowance& allowance, const std::string& key, std::string reason) {
+    const auto wait = std::chrono::ceil<std::chrono::seconds>(allowance.Wait(key));
+    return {TooManyRequests, std::move(reason), std::max(wait, std::chrono::seconds(1))};
+}
 
 int ParseNumber(const std::string& text, const std::string& name, int lowest, int highest) {
     int value = 0;
@@ -136,11 +140,52 @@ httplib::Server::HandlerResponse RefuseUnboundedBody(const Request& request, Res
     return httplib::Server::HandlerResponse::Handled;
 }
 
-/// The library's default would also let a second server share the port without a word.
-void AllowQuickRestart(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
+/// A request and its answer in memory, as the gate hands them over.
+class HeldStream final : public httplib::Stream {
+public:
+    HeldStream(const std::string& request, const std::string& client) : Request(request), Client(client) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* into, size_t size) override {
+        const size_t taken = std::min(size, Request.size() - Read);
+        std::copy_n(Request.data() + Read, taken, into);
+        Read += taken;
+        return static_cast<ssize_t>(taken);
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        Written.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = Client;
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 0;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string Written;
+
+private:
+    const std::string& Request;
+    const std::string& Client;
+    size_t Read = 0;
+};
+
+/// The library's server without a socket: it answers each request that the gate hands it, so that no request reaches
+/// it any other way.
+class HeldServer : public httplib::Server {
+public:
+    std::string Answer(const std::string& request, const std::string& client) {
+        HeldStream stream(request, client);
+        bool closed = false;
+        process_request(stream, true, closed, [](httplib::Request&) {});
+        return std::move(stream.Written);
+    }
+};
 
 }  // namespace
 
@@ -148,62 +193,51 @@ class LeaderboardServer::Service {
 public:
     explicit Service(const Options& options)
         : Settings(options),
-          Scores(OpenScoreStore(options.Storage)),
+          Scores(OpenLasting(options)),
           ByAddress({options.PostsPerAddress.Burst, options.PostsPerAddress.Refill}),
           ByUser({options.PostsPerUser.Burst, options.PostsPerUser.Refill}) {
-        Http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-        Http.set_socket_options(AllowQuickRestart);
         Http.set_payload_max_length(MaxBodyBytes);
-        Http.set_read_timeout(ReadTimeoutSeconds);
-        Http.set_keep_alive_max_count(1);
         Http.set_pre_routing_handler(RefuseUnboundedBody);
         Http.Post(BoardPath + "/([^/]{1,128})/score-with-extra", Route(&Service::PostScore));
         Http.Get(BoardPath, Route(&Service::Query));
-        const int innerPort = Http.bind_to_any_port("127.0.0.1");
-        if (innerPort <= 0) throw std::runtime_error("the leaderboard has no port on loopback");
-        Listener = std::thread([this] { Http.listen_after_bind(); });
-        while (!Http.is_running()) std::this_thread::yield();  // An earlier stop() would be missed.
-        try {
-            Gate.emplace(RequestGate::Options{.Host = Settings.Host,
-                                              .Port = Settings.Port,
-                                              .InnerPort = innerPort,
-                                              .Deadline = Settings.RequestDeadline});
-        } catch (...) {
-            Stop();
-            throw;
-        }
+        Gate.emplace(RequestGate::Options{
+            .Host = Settings.Host,
+            .Port = Settings.Port,
+            .Answer = [this](const std::string& request, const std::string& client) {
+                return Http.Answer(request, client);
+            },
+            .Deadline = Settings.RequestDeadline});
         Settings.Port = Gate->Port();
     }
 
-    ~Service() {
-        Gate.reset();
-        Stop();
-    }
+    ~Service() { Gate.reset(); }
 
     Options Settings;
 
-private:
-    void Stop() {
-        Http.stop();
-        Listener.join();
+    void Claim(const std::string& roomUserId, const std::string& playerKey) {
+        const std::optional<std::string> userId = BoardIdOf(roomUserId);
+        if (userId && IsPlayerKey(playerKey)) Scores->Claim(*userId, playerKey);
     }
 
-    /// Where the request came from; only requests that came through the gate are served.
-    std::string ClientOf(const Request& request) const {
-        const std::optional<std::string> client = Gate ? Gate->ClientBehind(request.remote_port) : std::nullopt;
-        if (!client) throw Refusal{Forbidden, "requests come through the leaderboard's own port"};
-        return *client;
+private:
+    static std::unique_ptr<ScoreStore> OpenLasting(const Options& options) {
+        std::unique_ptr<ScoreStore> store = OpenScoreStore(options.Storage);
+        if (const std::string frailty = store->Frailty(); !frailty.empty() && !options.MayLoseBoard) {
+            throw std::runtime_error(frailty);
+        }
+        return store;
     }
 
     httplib::Server::Handler Route(Json (Service::*operation)(int board, const Request&)) {
         return [this, operation](const Request& request, Response& response) {
             try {
-                ClientOf(request);
                 CheckAppKey(request.matches[AppKeyPart]);
                 const int board = ParseNumber(request.matches[BoardPart], "factor", 1, MaxBoard);
                 Reply(response, Ok, "SUCCESS", (this->*operation)(board, request));
             } catch (const Refusal& refusal) {
-                if (refusal.Code == TooMany) response.set_header("Retry-After", "10");
+                if (refusal.RetryAfter.count() > 0) {
+                    response.set_header("Retry-After", std::to_string(refusal.RetryAfter.count()));
+                }
                 Reply(response, refusal.Code, refusal.Reason);
             } catch (const std::runtime_error&) {
                 Reply(response, Broken, "the database failed");
@@ -217,10 +251,12 @@ private:
         }
     }
 
-    /// Refused posts count against the address too, so that trying signatures is as slow as posting.
+    /// Refused posts count against the address too, so that trying signatures is as slow as posting. A post refused
+    /// for the player's limit spends nothing, so that the game can send it again as it stands.
     Json PostScore(int board, const Request& request) {
         const std::string userId = CheckedUserId(request.matches[UserPart]);
-        if (!ByAddress.Take(ClientOf(request))) throw Refusal{TooMany, "too many posts from this address"};
+        const std::string& client = request.remote_addr;  // As the gate saw it: nothing else reaches the server.
+        if (!ByAddress.Take(client)) throw TooMany(ByAddress, client, "too many posts from this address");
         Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object() || !body["score"].is_number() || !body["extra"].is_string()) {
             throw Refusal{BadRequest, "the body needs a score and an extra text"};
@@ -229,12 +265,11 @@ private:
         const std::string extra = body["extra"];
         if (extra.size() > MaxExtraBytes) throw Refusal{BadRequest, "extra is too long"};
         const PostSignature signature = CheckedSignature(request);
-        if (!Scores->TakeSignedCount(userId, signature.PlayerKey, static_cast<int64_t>(signature.Count))) {
-            throw Refusal{Forbidden, "the signature is not this player's, or the post was made before"};
-        }
-        if (!ByUser.Take(userId)) throw Refusal{TooMany, "too many posts for this player"};
-
-        Scores->Post(board, userId, score, extra);
+        const auto count = static_cast<int64_t>(signature.Count);
+        const Refusal notHis{Forbidden, "the signature is not this player's, or the post was made before"};
+        if (!Scores->WouldTake(userId, signature.PlayerKey, count)) throw notHis;
+        if (!ByUser.Take(userId)) throw TooMany(ByUser, userId, "too many posts for this player");
+        if (!Scores->PostSigned(board, userId, signature.PlayerKey, count, score, extra)) throw notHis;
         return {{"transactionId", body["transactionId"].is_number_integer() ? body["transactionId"] : Json(0)}};
     }
 
@@ -257,8 +292,7 @@ private:
     std::unique_ptr<ScoreStore> Scores;
     Allowance ByAddress;
     Allowance ByUser;
-    httplib::Server Http;
-    std::thread Listener;
+    HeldServer Http;
     std::optional<RequestGate> Gate;
 };
 
@@ -268,6 +302,10 @@ LeaderboardServer::~LeaderboardServer() = default;
 
 int LeaderboardServer::Port() const {
     return Running->Settings.Port;
+}
+
+void LeaderboardServer::ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey) {
+    Running->Claim(roomUserId, playerKey);
 }
 
 std::string LeaderboardServer::Address() const {

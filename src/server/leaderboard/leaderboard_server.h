@@ -31,6 +31,7 @@ public:
         Rate PostsPerAddress{30, std::chrono::seconds(2)};
         Rate PostsPerUser{5, std::chrono::seconds(10)};  ///< A game posts once a match.
         std::chrono::milliseconds RequestDeadline{2000};  ///< For the whole request to come in.
+        bool MayLoseBoard = false;  ///< Else a storage that keeps nothing across a restart is refused.
     };
 
     /// Answers requests once this returns. Throws std::runtime_error when the port or the storage is not to be had.
@@ -40,6 +41,11 @@ public:
     int Port() const;
     /// Such as "http://127.0.0.1:47311".
     std::string Address() const;
+
+    /// Keeps `playerKey`, a public key of post_signature.h, as that of the player with this id in the rooms, unless he
+    /// has one already: so his place is his before anyone has seen his id. Throws std::runtime_error when the storage
+    /// fails.
+    void ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey);
 
 private:
     class Service;

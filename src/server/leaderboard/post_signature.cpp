@@ -50,7 +50,35 @@ const unsigned char* Bytes(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+constexpr size_t GuidBytes = 16;
+
 }  // namespace
+
+bool IsPlayerKey(std::string_view text) {
+    return FromHex<crypto_sign_PUBLICKEYBYTES>(text).has_value();
+}
+
+std::optional<std::string> BoardIdOf(std::string_view roomUserId) {
+    Ready();
+    std::array<uint8_t, GuidBytes + 1> bytes;  // One more, so that a longer id does not read as a GUID.
+    size_t length = 0;
+    const char* end = nullptr;
+    if (sodium_base642bin(bytes.data(), bytes.size(), roomUserId.data(), roomUserId.size(), nullptr, &length, &end,
+                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
+        length != GuidBytes || end != roomUserId.data() + roomUserId.size()) {
+        return std::nullopt;
+    }
+    // Groups of 4, 2 and 2 bytes low byte first, then 2 and 6 in order.
+    constexpr int Order[GuidBytes] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    std::string text;
+    for (size_t i = 0; i < GuidBytes; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        constexpr const char* Digits = "0123456789abcdef";
+        text += Digits[bytes[Order[i]] >> 4];
+        text += Digits[bytes[Order[i]] & 15];
+    }
+    return text;
+}
 
 std::vector<std::pair<std::string, std::string>> PostSignature::Headers() const {
     return {{PlayerKeyHeader, PlayerKey}, {PostCountHeader, std::to_string(Count)}, {PostSignatureHeader, Signature}};
@@ -63,6 +91,18 @@ std::string NewSigningKey() {
     const std::string text = Hex(seed);
     sodium_memzero(seed.data(), seed.size());
     return text;
+}
+
+std::optional<std::string> PublicKeyOf(std::string_view signingKey) {
+    Ready();
+    std::optional<Seed> seed = FromHex<crypto_sign_SEEDBYTES>(signingKey);
+    if (!seed) return std::nullopt;
+    PublicKey shown;
+    std::array<uint8_t, crypto_sign_SECRETKEYBYTES> secret;
+    crypto_sign_seed_keypair(shown.data(), secret.data(), seed->data());
+    sodium_memzero(secret.data(), secret.size());
+    sodium_memzero(seed->data(), seed->size());
+    return Hex(shown);
 }
 
 std::optional<PostSignature> SignPost(std::string_view signingKey, uint64_t count, std::string_view method,

@@ -31,9 +31,18 @@ struct PostSignature {
 
 /// A new signing key, as the 64 hexadecimal digits of its seed.
 std::string NewSigningKey();
+/// The public key of a signing key, as posts carry it; empty when the key is not 64 hexadecimal digits.
+std::optional<std::string> PublicKeyOf(std::string_view signingKey);
 /// Empty when the key is not 64 hexadecimal digits.
 std::optional<PostSignature> SignPost(std::string_view signingKey, uint64_t count, std::string_view method,
                                       std::string_view path, std::string_view body);
+/// A public key as a post carries it: 64 lower-case hexadecimal digits.
+bool IsPlayerKey(std::string_view text);
+
+/// The player's id on the board for his id in the rooms, the Base64 text of 16 bytes: the GUID text of those bytes,
+/// 8-4-4-4-12 lower-case hexadecimal digits, the first three groups read low byte first. None for an id of another form.
+std::optional<std::string> BoardIdOf(std::string_view roomUserId);
+
 /// The signature is well formed, by that key, and over this very post.
 bool VerifyPost(const PostSignature& signature, std::string_view method, std::string_view path,
                 std::string_view body);

@@ -24,38 +24,46 @@ std::string OrderKey(int board) { return fmt::format("kaldorant:board:{}:order",
 std::string EntryKey(int board) { return fmt::format("kaldorant:board:{}:entries", board); }
 constexpr size_t ArrivalDigits = 16;
 
-/// One post, whole inside Redis, so that servers sharing the board never see half of it.
-/// KEYS: order, entries, arrival counter. ARGV: user id, score, extra, date. Returns the previous rank.
-constexpr const char* PostScript = R"(
-    local old = redis.call('HGET', KEYS[2], ARGV[1])
-    local previous = 0
-    local arrival
-    if old then
-        local score, kept = string.match(old, '^([^\t]*)\t([^\t]*)\t')
-        local member = kept .. ARGV[1]
-        previous = (redis.call('ZRANK', KEYS[1], member) or -1) + 1
-        if tonumber(score) == tonumber(ARGV[2]) then
-            arrival = kept
-        else
-            redis.call('ZREM', KEYS[1], member)
+// A post, as a function of the scripts below. Returns the previous rank.
+constexpr const char* PostFunction = R"(
+    local function post(order, entries, arrivals, user, score, extra, date)
+        local old = redis.call('HGET', entries, user)
+        local previous = 0
+        local arrival
+        if old then
+            local kept, keptArrival = string.match(old, '^([^\t]*)\t([^\t]*)\t')
+            local member = keptArrival .. user
+            previous = (redis.call('ZRANK', order, member) or -1) + 1
+            if tonumber(kept) == tonumber(score) then
+                arrival = keptArrival
+            else
+                redis.call('ZREM', order, member)
+            end
         end
+        if not arrival then arrival = string.format('%016x', redis.call('INCR', arrivals)) end
+        redis.call('ZADD', order, -tonumber(score), arrival .. user)
+        redis.call('HSET', entries, user, score .. '\t' .. arrival .. '\t' .. previous .. '\t' .. date .. '\t' .. extra)
+        return previous
     end
-    if not arrival then arrival = string.format('%016x', redis.call('INCR', KEYS[3])) end
-    redis.call('ZADD', KEYS[1], -tonumber(ARGV[2]), arrival .. ARGV[1])
-    redis.call('HSET', KEYS[2], ARGV[1],
-               ARGV[2] .. '\t' .. arrival .. '\t' .. previous .. '\t' .. ARGV[4] .. '\t' .. ARGV[3])
-    return previous
 )";
 
-/// One signed post's key and number, taken whole inside Redis. KEYS: signers. ARGV: user id, key, number. The field
-/// holds the key, a space and the last number taken.
-constexpr const char* TakeCountScript = R"(
+/// One post, whole inside Redis, so that servers sharing the board never see half of it.
+/// KEYS: order, entries, arrival counter. ARGV: user id, score, extra, date.
+const std::string PostScript = std::string(PostFunction) + R"(
+    return post(KEYS[1], KEYS[2], KEYS[3], ARGV[1], ARGV[2], ARGV[3], ARGV[4])
+)";
+
+/// One signed post, its key and number and its score together, or nothing when the key or number is not taken.
+/// KEYS: signers, order, entries, arrival counter. ARGV: user id, key, number, score, extra, date. The signer's field
+/// holds the key, a space and the last number taken. Returns 1 when taken.
+const std::string SignedPostScript = std::string(PostFunction) + R"(
     local kept = redis.call('HGET', KEYS[1], ARGV[1])
     if kept then
         local key, last = string.match(kept, '^(%S+) (%d+)$')
         if key ~= ARGV[2] or tonumber(ARGV[3]) <= tonumber(last) then return 0 end
     end
     redis.call('HSET', KEYS[1], ARGV[1], ARGV[2] .. ' ' .. ARGV[3])
+    post(KEYS[2], KEYS[3], KEYS[4], ARGV[1], ARGV[4], ARGV[5], ARGV[6])
     return 1
 )";
 
@@ -150,10 +158,51 @@ public:
         return ReadRange(board, first, rank + below - first + 1);
     }
 
-    bool TakeSignedCount(const std::string& userId, const std::string& playerKey, int64_t count) override {
+    bool PostSigned(int board, const std::string& userId, const std::string& playerKey, int64_t count, double score,
+                    const std::string& extra) override {
         const std::lock_guard lock(Mutex);
-        const Reply taken = Command({"EVAL", TakeCountScript, "1", SignerKey, userId, playerKey, std::to_string(count)});
+        const Reply taken = Command({"EVAL", SignedPostScript, "4", SignerKey, OrderKey(board), EntryKey(board),
+                                     ArrivalKey, userId, playerKey, std::to_string(count), Number(score), extra, Now()});
         return taken->type == REDIS_REPLY_INTEGER && taken->integer == 1;
+    }
+
+    bool WouldTake(const std::string& userId, const std::string& playerKey, int64_t count) override {
+        const std::lock_guard lock(Mutex);
+        const Reply kept = Command({"HGET", SignerKey, userId});
+        if (kept->type != REDIS_REPLY_STRING) return true;
+        const std::string text = Text(*kept);
+        const size_t space = text.find(' ');
+        return space != std::string::npos && text.substr(0, space) == playerKey &&
+               std::stoll(text.substr(space + 1)) < count;
+    }
+
+    void Claim(const std::string& userId, const std::string& playerKey) override {
+        const std::lock_guard lock(Mutex);
+        Command({"HSETNX", SignerKey, userId, playerKey + " 0"});
+    }
+
+    /// A Redis that keeps neither an append-only file nor snapshots starts empty after a restart: every number taken
+    /// would be taken again, and every key kept for a player could be claimed anew.
+    std::string Frailty() override {
+        const std::lock_guard lock(Mutex);
+        const Reply persistence = Command({"INFO", "persistence"});
+        const std::string info = persistence->type == REDIS_REPLY_STRING ? Text(*persistence) : "";
+        const auto field = [&](const std::string& name) {
+            const size_t at = info.find("\r\n" + name + ":");
+            if (at == std::string::npos) return std::string();
+            const size_t start = at + name.size() + 3;
+            return info.substr(start, info.find("\r\n", start) - start);
+        };
+        if (field("aof_enabled") == "1") return {};
+        const Reply save = Command({"CONFIG", "GET", "save"});
+        const bool snapshots = save->type == REDIS_REPLY_ARRAY && save->elements == 2 &&
+                               save->element[1]->type == REDIS_REPLY_STRING && save->element[1]->len > 0;
+        if (snapshots) return {};
+        return fmt::format(
+            "the Redis at {}:{} keeps nothing across a restart (appendonly no, and save \"\"), so the leaderboard "
+            "would forget every post and every player's key. Start it with --appendonly yes (or set appendonly yes "
+            "in its redis.conf), or start this server with --board-may-be-lost",
+            Host, Port);
     }
 
 private:

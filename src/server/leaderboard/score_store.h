@@ -41,10 +41,20 @@ public:
     /// The player with up to `above` better and `below` worse entries; empty for an unknown player.
     virtual std::vector<RankedScore> Around(int board, const std::string& userId, int above, int below) = 0;
 
-    /// Takes a signed post's key and number. True when `playerKey` is the key kept for the player, or none is kept
-    /// (it is kept from now on), and `count` is above the last one taken for him; `count` is then the last. Of two
-    /// first claims at once one is kept and the other refused, and a number is taken once only.
-    virtual bool TakeSignedCount(const std::string& userId, const std::string& playerKey, int64_t count) = 0;
+    /// A signed post, whole or not at all: the key and number, then the score. Taken when `playerKey` is the key kept
+    /// for the player, or none is kept (it is kept from now on), and `count` is above the last one taken for him;
+    /// `count` is then the last, and the score is on the board. Of two first claims at once one is kept and the other
+    /// refused, and a number is taken once only. A failure leaves neither the number spent nor the score posted.
+    virtual bool PostSigned(int board, const std::string& userId, const std::string& playerKey, int64_t count,
+                            double score, const std::string& extra) = 0;
+    /// Whether PostSigned would take that key and number now. Changes nothing.
+    virtual bool WouldTake(const std::string& userId, const std::string& playerKey, int64_t count) = 0;
+    /// Keeps `playerKey` for the player, unless one is kept already, with no post taken yet: from now on only posts
+    /// signed with that key are his.
+    virtual void Claim(const std::string& userId, const std::string& playerKey) = 0;
+    /// What is wrong with the storage for a board that must last, such as a Redis that keeps nothing across a
+    /// restart; empty when nothing is.
+    virtual std::string Frailty() { return {}; }
 };
 
 /// A file of SQLite, created when missing; ":memory:" keeps nothing. One process at a time may serve it.

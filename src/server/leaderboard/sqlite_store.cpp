@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
 #include <mutex>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -41,6 +45,8 @@ constexpr const char* TakeCount = R"(
     ON CONFLICT (user_id) DO UPDATE SET last_count = excluded.last_count
     WHERE player_key = excluded.player_key AND last_count < excluded.last_count
 )";
+constexpr const char* SelectSigner = "SELECT player_key, last_count FROM signers WHERE user_id = ?";
+constexpr const char* ClaimPlayer = "INSERT INTO signers VALUES (?, ?, 0) ON CONFLICT (user_id) DO NOTHING";
 
 /// A prepared statement with its parameters bound in order.
 class Statement {
@@ -108,18 +114,22 @@ using Standings = __gnu_pbds::tree<Place, __gnu_pbds::null_type, std::less<Place
 /// The rows stay in the file; the order of each board is kept in memory, built when the file is opened.
 class SqliteStore final : public ScoreStore {
 public:
-    explicit SqliteStore(const std::string& path) {
+    explicit SqliteStore(const std::string& path) : Lock(LockAlone(path)) {
         if (sqlite3_open(path.c_str(), &Database) != SQLITE_OK ||
             sqlite3_busy_timeout(Database, BusyTimeoutMs) != SQLITE_OK ||
             sqlite3_exec(Database, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
             const std::string reason = sqlite3_errmsg(Database);
             sqlite3_close(Database);
+            if (Lock >= 0) close(Lock);
             throw std::runtime_error("cannot open the leaderboard " + path + ": " + reason);
         }
         ReadOrder();
     }
 
-    ~SqliteStore() override { sqlite3_close(Database); }
+    ~SqliteStore() override {
+        sqlite3_close(Database);
+        if (Lock >= 0) close(Lock);  // After SQLite's own descriptor, whose locks a close of this one would drop.
+    }
 
     void Post(int board, const std::string& userId, double score, const std::string& extra) override {
         PostMany(board, {{userId, score, extra}});
@@ -150,13 +160,49 @@ public:
         return ReadRange(board, first, rank + below - first + 1);
     }
 
-    bool TakeSignedCount(const std::string& userId, const std::string& playerKey, int64_t count) override {
+    bool PostSigned(int board, const std::string& userId, const std::string& playerKey, int64_t count, double score,
+                    const std::string& extra) override {
         const std::lock_guard lock(Mutex);
-        Statement(Database, TakeCount, userId, playerKey, count).Step();
-        return sqlite3_changes(Database) == 1;
+        try {
+            Transaction transaction(Database);
+            Statement(Database, TakeCount, userId, playerKey, count).Step();
+            if (sqlite3_changes(Database) != 1) return false;  // Rolled back, with nothing written.
+            Write(board, userId, score, extra);
+            transaction.Commit();
+            return true;
+        } catch (const std::runtime_error&) {
+            ReadOrder();
+            throw;
+        }
+    }
+
+    bool WouldTake(const std::string& userId, const std::string& playerKey, int64_t count) override {
+        const std::lock_guard lock(Mutex);
+        Statement signer(Database, SelectSigner, userId);
+        return !signer.Step() || (signer.Text(0) == playerKey && signer.Int64(1) < count);
+    }
+
+    void Claim(const std::string& userId, const std::string& playerKey) override {
+        const std::lock_guard lock(Mutex);
+        Statement(Database, ClaimPlayer, userId, playerKey).Step();
     }
 
 private:
+    /// A second server on the file would keep an order in memory that the first one's posts never reach, so the file
+    /// is held, for as long as the store lives, by one process at a time. The descriptor, or -1 for a store in memory.
+    static int LockAlone(const std::string& path) {
+        if (path.empty() || path == ":memory:" || path.starts_with("file:")) return -1;
+        const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0) throw std::runtime_error("cannot open the leaderboard " + path + ": " + std::strerror(errno));
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            close(file);
+            throw std::runtime_error("the leaderboard " + path +
+                                     " is in use by another server: one server at a time may use a file of SQLite "
+                                     "(servers that share one board keep it in Redis, with --leaderboard)");
+        }
+        return file;
+    }
+
     /// Rolls back unless committed, so that the file and the order in memory never part.
     class Transaction {
     public:
@@ -229,6 +275,7 @@ private:
         return scores;
     }
 
+    int Lock;
     sqlite3* Database = nullptr;
     std::mutex Mutex;
     std::unordered_map<int, Standings> Boards;

@@ -4,12 +4,17 @@
 #include <enet/time.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sodium.h>
 #include <sys/socket.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace rooms {
@@ -23,6 +28,7 @@ constexpr enet_uint32 PruneEveryMs = 100;
 constexpr enet_uint32 LeastJitterMs = 12;
 constexpr int SocketBufferBytes = 4 << 20;
 constexpr size_t WaitingMessages = 64;
+constexpr std::chrono::microseconds GatherUnderFlood{2000};
 
 ENetAddress Resolve(const std::string& host, int port) {
     [[maybe_unused]] static const int started = enet_initialize();
@@ -48,6 +54,12 @@ bool IsOpening(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
 }
 
+/// Being set up, or set up and not yet told of: neither has a place of its own yet, but each will.
+bool IsComing(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
 template <class Number>
 Number ReadAt(const ENetHost& host, size_t offset) {
     Number value;
@@ -55,9 +67,16 @@ Number ReadAt(const ENetHost& host, size_t offset) {
     return value;
 }
 
-/// The number by which a caller tells its connection requests apart, when the datagram that has just come is a request
-/// to connect: it comes from no peer yet, and its first command is a connect.
-std::optional<enet_uint32> ConnectionRequest(const ENetHost& host) {
+/// What a caller's connection request says of itself: the number by which it tells its requests apart, and the word
+/// that the library lets it send along, which carries its proof of address.
+struct ConnectRequest {
+    enet_uint32 Id = 0;  ///< As the peer keeps it.
+    enet_uint32 Proof = 0;
+};
+
+/// The request, when the datagram that has just come is one to connect: it comes from no peer yet, and its first
+/// command is a connect.
+std::optional<ConnectRequest> ConnectionRequest(const ENetHost& host) {
     if (host.receivedDataLength < sizeof(enet_uint16)) return {};
     const enet_uint16 word = ENET_NET_TO_HOST_16(ReadAt<enet_uint16>(host, 0));
     const enet_uint16 flags = word & ENET_PROTOCOL_HEADER_FLAG_MASK;
@@ -71,22 +90,143 @@ std::optional<enet_uint32> ConnectionRequest(const ENetHost& host) {
     if (host.receivedDataLength < start + sizeof(ENetProtocolConnect)) return {};
     const auto command = ReadAt<enet_uint8>(host, start + offsetof(ENetProtocolCommandHeader, command));
     if ((command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return {};
-    return ENET_NET_TO_HOST_32(ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, connectID)));
+    // The library sends the number as it is in memory, and the word in network order.
+    return ConnectRequest{ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, connectID)),
+                          ENET_NET_TO_HOST_32(ReadAt<enet_uint32>(host, start + offsetof(ENetProtocolConnect, data)))};
 }
 
-/// Decides which connection requests a listening endpoint takes up, before the library gives one a place. Anyone can
-/// send a request from any address for the price of a datagram, and each would hold a place until it timed out.
-class Gate {
+// ---- Proof of address
+//
+// A request to connect costs its sender one datagram, from any address he likes to write on it. So the relay first
+// answers a request with a cookie, a keyed sum of the address and port that it came from and the time, and keeps
+// nothing; only a request that brings that cookie back, which takes receiving at that address, is looked at further.
+// The answer is smaller than the request, so that nobody can use the relay to send another more than he sends himself.
+
+/// What the relay answers a connection request with, outside the library's own protocol.
+struct Answer {
+    enum Kinds : uint16_t { Cookie = 0x636b, Full = 0x6675 };
+    /// No datagram of the library's begins so: it would be a compressed one for the peer that none can be.
+    static constexpr uint16_t Mark = 0xffff;
+
+    uint16_t Begins = Mark;
+    uint16_t Kind = Cookie;
+    enet_uint32 Request = 0;  ///< The request's number, as it came, so that the caller knows its own answer.
+    enet_uint32 Value = 0;
+} __attribute__((packed));
+
+/// A cookie is good for a span of this many seconds and the one after it, which is far longer than a round trip.
+constexpr int CookieSpanSeconds = 16;
+
+class Cookies {
 public:
-    Gate(ENetHost& host, size_t mostEstablished)
-        : Host(host), MostEstablished(mostEstablished), Openings(host.peerCount) {}
+    Cookies() {
+        [[maybe_unused]] static const int started = sodium_init();
+        crypto_shorthash_keygen(Key.data());
+    }
+
+    /// For callers at that address and port now, or in the span before.
+    enet_uint32 For(const ENetAddress& caller, int spansAgo = 0) const {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        const auto span = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count() /
+                                                CookieSpanSeconds) - spansAgo;
+        std::array<uint8_t, sizeof caller.host + sizeof caller.port + sizeof span> input{};
+        std::memcpy(input.data(), &caller.host, sizeof caller.host);
+        std::memcpy(input.data() + sizeof caller.host, &caller.port, sizeof caller.port);
+        std::memcpy(input.data() + sizeof caller.host + sizeof caller.port, &span, sizeof span);
+        std::array<uint8_t, crypto_shorthash_BYTES> sum{};
+        crypto_shorthash(sum.data(), input.data(), input.size(), Key.data());
+        enet_uint32 cookie;
+        std::memcpy(&cookie, sum.data(), sizeof cookie);
+        return cookie | 1;  // Never 0, which is what a caller without one sends.
+    }
+
+    bool Proves(const ENetAddress& caller, enet_uint32 proof) const {
+        return proof != 0 && (proof == For(caller) || proof == For(caller, 1));
+    }
+
+private:
+    std::array<uint8_t, crypto_shorthash_KEYBYTES> Key{};
+};
+
+void Tell(ENetHost& host, const ENetAddress& to, const Answer& answer) {
+    ENetBuffer buffer{.data = const_cast<Answer*>(&answer), .dataLength = sizeof answer};
+    enet_socket_send(host.socket, &to, &buffer, 1);
+}
+
+/// The answer, when what has just come is one.
+std::optional<Answer> AnswerIn(const ENetHost& host) {
+    if (host.receivedDataLength != sizeof(Answer)) return {};
+    Answer answer;
+    std::memcpy(&answer, host.receivedData, sizeof answer);
+    if (answer.Begins != Answer::Mark || (answer.Kind != Answer::Cookie && answer.Kind != Answer::Full)) return {};
+    return answer;
+}
+
+}  // namespace
+
+struct Endpoint::Places {
+    explicit Places(int most, int endpoints) : Most(most), Opening(endpoints) {}
+
+    /// Counts a connection from when it is taken up, so that callers who come at once cannot all have the last place.
+    int Used() const {
+        int used = Taken;
+        for (const std::atomic<int>& opening : Opening) used += opening;
+        return used;
+    }
+
+    int Most;
+    std::atomic<int> Taken = 0;             ///< Established.
+    std::vector<std::atomic<int>> Opening;  ///< By endpoint, as it last counted them.
+};
+
+/// Looks at each datagram before the library does, and takes those that are meant for it alone.
+class Endpoint::Door {
+public:
+    virtual ~Door() = default;
+    /// True when the datagram that has just come is taken.
+    virtual bool Takes(ENetHost& host) = 0;
+    virtual void Prune() {}
+    virtual void Served() {}
+    /// Whether callers who have shown no address send so much that they are better read many at a time.
+    virtual bool Flooded() const { return false; }
+    /// Of a game's end: the relay has just refused its call, which is over.
+    virtual bool TakeRefusal() { return false; }
+    virtual bool Refused() const { return false; }
+};
+
+namespace {
+
+/// Decides which connection requests a listening endpoint takes up, before the library gives one a place. Anyone can
+/// send a request from any address for the price of a datagram, and each would hold a place until it timed out; so a
+/// caller must first show that it receives at its address, and only then is it counted.
+class Gate : public Endpoint::Door {
+public:
+    Gate(ENetHost& host, size_t mostEstablished, Endpoint::Places& places, int index)
+        : Host(host), MostEstablished(mostEstablished), Shared(places), Index(index), Openings(host.peerCount) {}
+
+    bool Takes(ENetHost& host) override {
+        const std::optional<ConnectRequest> request = ConnectionRequest(host);
+        if (!request) return false;
+        const ENetAddress& caller = host.receivedAddress;
+        if (!Proofs.Proves(caller, request->Proof)) {
+            if (MayAnswer())
+                Tell(host, caller, Answer{.Kind = Answer::Cookie, .Request = request->Id, .Value = Proofs.For(caller)});
+            ++Unproven;
+            return true;
+        }
+        if (Admit(caller, request->Id)) return false;
+        Tell(host, caller, Answer{.Kind = Answer::Full, .Request = request->Id});
+        return true;
+    }
 
     bool Admit(const ENetAddress& caller, enet_uint32 request) {
         const enet_uint32 now = enet_time_get();
         size_t established = 0, opening = 0, fromCaller = 0;
+        int coming = 0;
         ENetPeer* oldest = nullptr;
         for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
             if (peer->state == ENET_PEER_STATE_DISCONNECTED) continue;
+            coming += IsComing(*peer);
             if (peer->address.host == caller.host) {
                 // A request sent again: the library knows it, and answers it again.
                 if (peer->address.port == caller.port && peer->connectID == request) return true;
@@ -98,20 +238,58 @@ public:
                 oldest = peer;
             }
         }
-        if (fromCaller >= limits::PerAddress || established >= MostEstablished) return false;
-        if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) enet_peer_reset(oldest);
+        Shared.Opening[Index] = coming;
+        if (fromCaller >= limits::PerAddress || established >= MostEstablished || Shared.Used() >= Shared.Most ||
+            IsBehind(now)) {
+            return false;
+        }
+        if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) {
+            enet_peer_reset(oldest);
+            --coming;
+        }
+        Shared.Opening[Index] = coming + 1;
+        return true;
+    }
+
+    bool Flooded() const override { return Flood; }
+
+    /// Told each time that the endpoint is served. A turn that took far longer than its owner's usual wait means
+    /// that the endpoint is behind, and a newcomer would only make it later for the players who are already there.
+    void Served() override {
+        const enet_uint32 now = enet_time_get();
+        if (LastServed != 0 && ENET_TIME_DIFFERENCE(now, LastServed) > LateTurnMs) BehindUntil = now + BehindMs;
+        LastServed = now;
+    }
+
+    bool IsBehind(enet_uint32 now) const { return BehindUntil != 0 && ENET_TIME_LESS(now, BehindUntil); }
+
+    /// Cookies cost a datagram each, and sending one costs more than reading a request. Under a flood of requests the
+    /// relay answers only so many, as they come, and an honest caller, who asks again and again, soon has one: at
+    /// 100,000 forged requests a second, one in eight of his is answered.
+    bool MayAnswer() {
+        const enet_uint32 now = enet_time_get();
+        Answers = std::min(AnswerBurst, Answers + ENET_TIME_DIFFERENCE(now, LastAnswer) * AnswersPerSecond / 1000.0);
+        LastAnswer = now;
+        if (Answers < 1) return false;
+        Answers -= 1;
         return true;
     }
 
     /// Gives up the connections that have been set up for too long.
-    void Prune() {
+    void Prune() override {
         const enet_uint32 now = enet_time_get();
         if (now - LastPruned < PruneEveryMs) return;
         LastPruned = now;
+        Flood = std::exchange(Unproven, 0) > FloodPerPrune;
+        int coming = 0;
         for (ENetPeer* peer = Host.peers; peer < Host.peers + Host.peerCount; ++peer) {
-            if (IsOpening(*peer) && Age(*peer, now) > static_cast<enet_uint32>(limits::HandshakeMs))
+            if (IsOpening(*peer) && Age(*peer, now) > static_cast<enet_uint32>(limits::HandshakeMs)) {
                 enet_peer_reset(peer);
+            } else {
+                coming += IsComing(*peer);
+            }
         }
+        Shared.Opening[Index] = coming;
     }
 
 private:
@@ -128,14 +306,95 @@ private:
         return now - opening.Since;
     }
 
+    /// Honest callers send a few requests a second; a hundred times as many are a flood.
+    static constexpr int FloodPerPrune = 100;
+    /// Served every 20 ms at the least; a turn ten times as long is late, and newcomers wait a second after it.
+    static constexpr enet_uint32 LateTurnMs = 200, BehindMs = 1000;
+    static constexpr double AnswersPerSecond = 1500, AnswerBurst = 150;  ///< On each endpoint.
+
     ENetHost& Host;
+    Cookies Proofs;
+    int Unproven = 0;  ///< Requests without a cookie since the last pruning.
+    enet_uint32 LastServed = 0, BehindUntil = 0;
+    double Answers = AnswerBurst;
+    enet_uint32 LastAnswer = 0;
+    bool Flood = false;
     size_t MostEstablished;
+    Endpoint::Places& Shared;
+    int Index;  ///< Of this endpoint among those that share the places.
     std::vector<Opening> Openings;  ///< By peer.
     enet_uint32 LastPruned = 0;
 };
 
-/// The gate of the endpoint that this thread is serving. The library's hook for datagrams carries no context.
-thread_local Gate* Serving = nullptr;
+/// A game's end of a call: it takes the relay's cookie and calls again with it, or hears that it is refused. Under a
+/// flood the relay answers only some requests, so until a cookie has come this end asks again, often.
+class Caller : public Endpoint::Door {
+public:
+    explicit Caller(ENetHost& host) : Host(host), FirstCall(enet_time_get()), LastCall(FirstCall) {
+        Remember(host.peers[0].connectID);
+    }
+
+    bool Takes(ENetHost& host) override {
+        const std::optional<Answer> answer = AnswerIn(host);
+        if (!answer) return false;
+        ENetPeer& relay = host.peers[0];
+        if (relay.state != ENET_PEER_STATE_CONNECTING || (answer->Kind == Answer::Cookie && Proof != 0) ||
+            host.receivedAddress.host != relay.address.host || host.receivedAddress.port != relay.address.port ||
+            std::ranges::find(Calls, answer->Request) == Calls.end()) {
+            return true;  // Not one of this call's, or late.
+        }
+        if (answer->Kind == Answer::Full) {
+            enet_peer_reset(&relay);
+            Refusal = Told = true;
+        } else {
+            Proof = answer->Value;
+            CallAgain();
+        }
+        return true;
+    }
+
+    void Prune() override {
+        const enet_uint32 now = enet_time_get();
+        if (Proof != 0 || Host.peers[0].state != ENET_PEER_STATE_CONNECTING ||
+            ENET_TIME_DIFFERENCE(now, LastCall) < AskAgainMs || ENET_TIME_DIFFERENCE(now, FirstCall) > AskForMs) {
+            return;
+        }
+        CallAgain();
+    }
+
+    bool TakeRefusal() override { return std::exchange(Told, false); }
+    bool Refused() const override { return Refusal; }
+
+private:
+    /// Asked so often, for so long, a caller gets through a relay that answers one request in eight with all but
+    /// certainty. Each costs the caller a datagram.
+    static constexpr enet_uint32 AskAgainMs = 50;
+    static constexpr enet_uint32 AskForMs = 3000;
+
+    void CallAgain() {
+        ENetPeer& relay = Host.peers[0];
+        const ENetAddress address = relay.address;
+        enet_peer_reset(&relay);
+        ENetPeer* again = enet_host_connect(&Host, &address, ChannelCount, Proof);
+        if (!again) return;
+        LimitConnecting(again);
+        Remember(again->connectID);
+        LastCall = enet_time_get();
+    }
+
+    /// The answer to a request may come after the next one has gone, over a slow line.
+    void Remember(enet_uint32 request) { Calls[NextCall++ % Calls.size()] = request; }
+
+    ENetHost& Host;
+    enet_uint32 FirstCall, LastCall;
+    std::array<enet_uint32, 32> Calls{};  ///< Of the latest requests, by their numbers.
+    size_t NextCall = 0;
+    enet_uint32 Proof = 0;  ///< The relay's cookie, once it has come.
+    bool Refusal = false, Told = false;
+};
+
+/// What screens the datagrams of the endpoint that this thread is serving. The library's hook carries no context.
+thread_local Endpoint::Door* Serving = nullptr;
 
 /// The peer that the datagram that has just come is for, if it names one.
 std::optional<int> Addressee(const ENetHost& host) {
@@ -162,15 +421,8 @@ int Endpoint::Intercept(ENetHost* host, ENetEvent*) {
         if (Reading->LastCame >= 0) Reading->Stash(Reading->LastCame);
         Reading->LastCame = Addressee(*host).value_or(-1);
     }
-    const std::optional<enet_uint32> request = ConnectionRequest(*host);
-    if (!request || !Serving) return 0;
-    return Serving->Admit(host->receivedAddress, *request) ? 0 : 1;  // 1 swallows the datagram.
+    return Serving && Serving->Takes(*host) ? 1 : 0;  // 1 swallows the datagram.
 }
-
-class Endpoint::Door : public Gate {
-public:
-    using Gate::Gate;
-};
 
 /// Acknowledgements kept back, by peer, with the connection that they are for and since when.
 struct Endpoint::Stashes {
@@ -215,7 +467,7 @@ std::optional<Endpoint::Event> Endpoint::EndSilence() {
         const enet_uint32 heard =
             ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
         const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, heard);
-        const bool away = Admission && silence >= static_cast<enet_uint32>(limits::AwayMs);
+        const bool away = Shared && silence >= static_cast<enet_uint32>(limits::AwayMs);
         if (silence < static_cast<enet_uint32>(limits::SilenceMs) && away == Away[index]) continue;
         LastSilenceCheck = 0;  // Others may be due as well.
         if (silence >= static_cast<enet_uint32>(limits::SilenceMs)) return Cut(static_cast<int>(index));
@@ -225,8 +477,12 @@ std::optional<Endpoint::Event> Endpoint::EndSilence() {
     return {};
 }
 
-Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known)
+Endpoint::Endpoint(ENetHost* host, std::shared_ptr<Places> places, int index, std::shared_ptr<const ServerKeys> keys,
+                   std::optional<PublicKey> known)
     : Host(host, enet_host_destroy),
+      Shared(std::move(places)),
+      Index(index),
+      Holds(host->peerCount),
       Keys(std::move(keys)),
       Known(known),
       Channels(host->peerCount),
@@ -237,7 +493,7 @@ Endpoint::Endpoint(ENetHost* host, int mostPeers, std::shared_ptr<const ServerKe
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
     host->intercept = Intercept;
-    if (mostPeers > 0) Admission = std::make_unique<Door>(*host, mostPeers);
+    if (Shared) Admission = std::make_unique<Gate>(*host, host->peerCount - limits::Opening, *Shared, index);
 }
 
 Endpoint::Endpoint(Endpoint&&) noexcept = default;
@@ -289,6 +545,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
     std::optional<Channel>& channel = Channels[peer];
     if (event.type != ENET_EVENT_TYPE_RECEIVE) Away[peer] = false;
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        Release(peer);
         if (Keys) channel.reset();  // The next client to get this place begins afresh; a game's end keeps its verdict.
         return Event{Kinds::Disconnected, peer};
     }
@@ -296,6 +553,12 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         enet_peer_timeout(event.peer, 0, limits::AcknowledgeMs, limits::AcknowledgeMs);
         enet_peer_ping_interval(event.peer, limits::PingMs);
         ConnectedAt[peer] = enet_time_get();
+        if (Shared && !Holds[peer]) {
+            Holds[peer] = true;
+            ++Shared->Taken;
+            // No longer being set up: the gate counts it again when it next looks.
+            if (std::atomic<int>& opening = Shared->Opening[Index]; opening > 0) --opening;
+        }
         if (Keys) channel.emplace(*Keys);
         if (!channel) channel.emplace(Known);
         std::vector<std::string> greeting;
@@ -319,6 +582,7 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
 
 Endpoint::Event Endpoint::Cut(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
+    Release(peer);
     Away[peer] = false;
     if (Keys) Channels[peer].reset();
     return {Event::Kinds::Disconnected, peer};
@@ -341,15 +605,17 @@ void Endpoint::Put(int peer, ENetPacket* packet) {
     Host->maximumPacketSize = limit;
 }
 
-std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int mostPeers,
+std::vector<Endpoint> Endpoint::Listen(const std::string& host, int port, int count, int places,
                                        size_t largestMessage, std::shared_ptr<const ServerKeys> keys) {
     if (!keys) throw std::invalid_argument("a relay needs its keys");
     ENetAddress address = Resolve(host, port);
+    const auto shared = std::make_shared<Places>(places, count);
+    const int each = std::min(places, (places * 2 + count - 1) / count);
     std::vector<Endpoint> endpoints;
     for (int index = 0; index < count; ++index) {
-        ENetHost* socket = enet_host_create(nullptr, mostPeers + limits::Opening, ChannelCount, 0, 0);
+        ENetHost* socket = enet_host_create(nullptr, each + limits::Opening, ChannelCount, 0, 0);
         if (!socket) throw std::runtime_error("cannot open a UDP socket");
-        endpoints.push_back(Endpoint(socket, mostPeers, keys, {}));
+        endpoints.push_back(Endpoint(socket, shared, index, keys, {}));
         socket->maximumPacketSize = largestMessage + Channel::Overhead;
         socket->maximumWaitingData = largestMessage * WaitingMessages;
 
@@ -369,16 +635,24 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
     const ENetAddress local = from.empty() ? ENetAddress{} : Resolve(from, 0);
     ENetHost* socket = enet_host_create(from.empty() ? nullptr : &local, 1, ChannelCount, 0, 0);
     if (!socket) throw std::runtime_error("cannot open a UDP socket");
-    Endpoint endpoint(socket, 0, nullptr, known);
+    Endpoint endpoint(socket, nullptr, 0, nullptr, known);
     ENetPeer* relay = enet_host_connect(socket, &address, ChannelCount, 0);
     if (!relay) throw std::runtime_error("cannot open a connection");
     LimitConnecting(relay);
+    endpoint.Admission = std::make_unique<Caller>(*socket);
     endpoint.Channels[relay - socket->peers].emplace(known);  // Holds what is sent before the connection is up.
     return endpoint;
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
-    if (Admission) Admission->Prune();
+    Admission->Served();
+    Admission->Prune();
+    if (milliseconds > 0 && Admission->Flooded()) {
+        // Woken for every datagram, a thread would spend more on waking than on answering. A player's message waits
+        // for this at most.
+        std::this_thread::sleep_for(GatherUnderFlood);
+        milliseconds = 0;
+    }
     UnstashOld();
     ENetEvent event;
     Serving = Admission.get();
@@ -387,6 +661,7 @@ std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     Serving = nullptr;
     Reading = nullptr;
     if (LastCame >= 0) Stash(std::exchange(LastCame, -1));  // Not yet sent when the service ended early.
+    if (Admission->TakeRefusal()) return Event{Event::Kinds::Disconnected, 0};
     if (happened <= 0) return EndSilence();
     if (std::optional<Event> translated = Translate(event)) return translated;
     return TakePending();
@@ -418,7 +693,19 @@ void Endpoint::Send(int peer, std::string_view bytes) {
 
 void Endpoint::Drop(int peer) {
     enet_peer_disconnect_now(&Host->peers[peer], 0);
+    Release(peer);
     Away[peer] = false;
+}
+
+void Endpoint::Release(int peer) {
+    if (Shared && Holds[peer]) {
+        Holds[peer] = false;
+        --Shared->Taken;
+    }
+}
+
+bool Endpoint::IsFull() const {
+    return Shared && Shared->Used() >= Shared->Most;
 }
 
 void Endpoint::Close(int peer) {
@@ -427,6 +714,10 @@ void Endpoint::Close(int peer) {
 
 std::optional<PublicKey> Endpoint::ServerKey() const {
     return Channels.front() ? Channels.front()->ServerKey() : std::nullopt;
+}
+
+bool Endpoint::Refused() const {
+    return Admission->Refused();
 }
 
 bool Endpoint::RefusedKey() const {

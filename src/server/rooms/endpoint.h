@@ -41,8 +41,9 @@ inline constexpr int HelloMs = 3000;
 /// Connections still being set up, kept apart from the established ones so that callers who never finish (as a
 /// forged connection request never does) cannot take a player's place. When they are all in use the oldest goes.
 inline constexpr int Opening = 128;
-/// Connections, set up or being set up, that one address may hold on one endpoint.
-inline constexpr int PerAddress = 4;
+/// Connections, set up or being set up, that one address may hold on one endpoint. The system deals one address's
+/// callers out among the endpoints by their ports, so a hundred games behind one address, in fifty matches, fit.
+inline constexpr int PerAddress = 32;
 }  // namespace limits
 
 /// A UDP socket with reliable, ordered, enciphered connections on it. One thread at a time may use it.
@@ -57,9 +58,10 @@ public:
     };
 
     /// Both throw when the name cannot be resolved or the socket cannot be opened.
-    /// Listening gives `count` endpoints on one port. The system deals the callers out among them. Each holds up to
-    /// `mostPeers` established connections, numbered below `PeerCount()`.
-    static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int mostPeers,
+    /// Listening gives `count` endpoints on one port. The system deals the callers out among them, not quite evenly,
+    /// so they share `places` established connections between them, each up to twice its even share; a caller who
+    /// comes when all are taken is refused. Connections are numbered below `PeerCount()`.
+    static std::vector<Endpoint> Listen(const std::string& host, int port, int count, int places,
                                         size_t largestMessage, std::shared_ptr<const ServerKeys> keys);
     /// The relay becomes peer 0; a Connected or Disconnected event tells how it went. With `known` set, a relay that
     /// shows another key is cut off before anything is sent to it. `from` is a local address to send from, when the
@@ -85,6 +87,11 @@ public:
     /// Of the relay, on a game's end: the key that it showed, and whether that was refused.
     std::optional<PublicKey> ServerKey() const;
     bool RefusedKey() const;
+    /// Of a game's end: the relay has turned the call away, because it is full.
+    bool Refused() const;
+
+    /// Of a listening endpoint: every place is taken.
+    bool IsFull() const;
 
     int Port() const;
     int PeerCount() const;
@@ -94,11 +101,19 @@ public:
     /// For watching many endpoints at once: it is readable when a datagram has come.
     int Descriptor() const;
 
-private:
+    /// What looks at the datagrams that come, before the library does.
     class Door;
+
+    /// The places that listening endpoints share.
+    struct Places;
+
+private:
     struct Stashes;
 
-    Endpoint(_ENetHost* host, int mostPeers, std::shared_ptr<const ServerKeys> keys, std::optional<PublicKey> known);
+    Endpoint(_ENetHost* host, std::shared_ptr<Places> places, int index, std::shared_ptr<const ServerKeys> keys,
+             std::optional<PublicKey> known);
+
+    void Release(int peer);
 
     /// Nothing when the event belongs to the cipher alone.
     std::optional<Event> Translate(const _ENetEvent& event);
@@ -117,7 +132,10 @@ private:
     std::optional<Event> EndSilence();
 
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> Host;
-    std::unique_ptr<Door> Admission;  ///< Only on a listening endpoint.
+    std::unique_ptr<Door> Admission;
+    std::shared_ptr<Places> Shared;  ///< None on a game's end.
+    int Index = 0;                   ///< Among the endpoints that share them.
+    std::vector<bool> Holds;        ///< By peer: it has one of the places.
     std::shared_ptr<const ServerKeys> Keys;  ///< The relay's; none on a game's end.
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.

@@ -30,7 +30,8 @@ struct Hello {
     std::string UserId;
     std::string Nickname;
     std::string Secret;  ///< Proves the right to a kept seat; the user id is public.
-    FIELDS(Version, UserId, Nickname, Secret)
+    std::string PostKey;  ///< The public key that signs the player's leaderboard posts; empty for none.
+    FIELDS(Version, UserId, Nickname, Secret, PostKey)
 };
 
 struct CreateRoom {

@@ -21,10 +21,17 @@ constexpr size_t LeastCharge = 256;  ///< So that a flood of tiny messages count
 constexpr char ChosenNameMark = '#';
 constexpr int ChosenNameBytes = 16;
 
-/// A friend who mistypes a code a few times is not held up; one address cannot try more than this.
-constexpr double MostWrongGuesses = 10;
-constexpr double GuessesPerSecond = 1.0 / 6;
-constexpr size_t AddressesRemembered = 4096;
+/// A friend who mistypes a code a few times is not held up; one player cannot try more than this, however he
+/// reconnects. Many players may share an address, as a carrier's phones do, so one player who has used his guesses up
+/// costs the others nothing; but all of them together, as one who makes up a new user id for each try, have only so
+/// many more.
+constexpr Relay::Allowance PlayerGuesses{10, 1.0 / 6};
+constexpr Relay::Allowance AddressGuesses{100, 1};
+constexpr size_t GuessersRemembered = 4096;
+
+std::string PlayerAt(const std::string& address, const std::string& user) {
+    return address + '\n' + user;
+}
 
 std::string ChosenName() {
     unsigned char bytes[ChosenNameBytes];
@@ -134,6 +141,8 @@ void Relay::Handle(Client& client, const Hello& request) {
     if (request.UserId.empty() || request.Secret.empty()) throw Violation("no user id or secret");
     if (request.UserId.size() > LongestKey / 2) throw Violation("an overlong user id");
     client.Identity = request;
+    client.RoomlessSince = Now;
+    Wire.Greeted(request);
     Tell(client.Peer, Welcome{Server});
 }
 
@@ -195,23 +204,31 @@ void Relay::Handle(Client& client, const JoinByName& request) {
     Enter(client, *room, *seat, false);
 }
 
-bool Relay::MayGuess(const Client& client) {
-    const auto guesses = GuessesOf.find(client.Address);
-    if (guesses == GuessesOf.end()) return true;
-    Guesses& left = guesses->second;
-    left.Left = std::min(left.Left + (Now - std::exchange(left.LastCounted, Now)) * GuessesPerSecond, MostWrongGuesses);
-    return left.Left >= 1;
+double Relay::Guesses::LeftAt(double now, const Allowance& allowance) const {
+    return std::min(Left + (now - LastCounted) * allowance.PerSecond, allowance.Most);
+}
+
+bool Relay::MayGuess(const Client& client) const {
+    const auto left = [this](const auto& guesses, const std::string& key, const Allowance& allowance) {
+        const auto found = guesses.find(key);
+        return found == guesses.end() || found->second.LeftAt(Now, allowance) >= 1;
+    };
+    return left(GuessesOf, client.Address, AddressGuesses) &&
+           left(GuessesBy, PlayerAt(client.Address, client.Identity->UserId), PlayerGuesses);
 }
 
 void Relay::CountWrongGuess(const Client& client) {
-    if (GuessesOf.size() >= AddressesRemembered && !GuessesOf.contains(client.Address)) {
-        // Those that have earned all their guesses back are as good as new.
-        std::erase_if(GuessesOf, [this](const auto& entry) {
-            return entry.second.Left + (Now - entry.second.LastCounted) * GuessesPerSecond >= MostWrongGuesses;
-        });
-    }
-    const auto [guesses, _] = GuessesOf.try_emplace(client.Address, Guesses{MostWrongGuesses, Now});
-    guesses->second.Left -= 1;
+    const auto count = [this](auto& guesses, const std::string& key, const Allowance& allowance) {
+        if (guesses.size() >= GuessersRemembered && !guesses.contains(key)) {
+            // Those that have earned all their guesses back are as good as new.
+            std::erase_if(guesses,
+                          [&](const auto& entry) { return entry.second.LeftAt(Now, allowance) >= allowance.Most; });
+        }
+        Guesses& left = guesses.try_emplace(key, Guesses{allowance.Most, Now}).first->second;
+        left = {left.LeftAt(Now, allowance) - 1, Now};
+    };
+    count(GuessesOf, client.Address, AddressGuesses);
+    count(GuessesBy, PlayerAt(client.Address, client.Identity->UserId), PlayerGuesses);
 }
 
 void Relay::Handle(Client& client, const LeaveRoom&) {
@@ -228,11 +245,22 @@ void Relay::Enter(Client& client, Room& room, int seat, bool created) {
 void Relay::Leave(Client& client) {
     Room* room = std::exchange(client.Inside, nullptr);
     if (!room) return;
+    client.RoomlessSince = Now;
     room->Leave(client.Seat, Now);
     if (room->IsEmpty()) {
         World->Closed(room->Name);
         Rooms.remove_if([room](const Room& other) { return &other == room; });
     }
+}
+
+std::vector<PeerId> Relay::Roomless(PeerId first, PeerId last, double before) const {
+    std::vector<PeerId> roomless;
+    for (const auto& [peer, client] : Clients) {
+        if (peer >= first && peer < last && client.Identity && !client.Inside && client.RoomlessSince < before)
+            roomless.push_back(peer);
+    }
+    std::ranges::sort(roomless);
+    return roomless;
 }
 
 Room* Relay::Find(const std::string& name) {

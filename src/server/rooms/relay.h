@@ -18,10 +18,18 @@ public:
         virtual void Send(PeerId peer, std::string bytes) = 0;
         /// The relay has forgotten this client: end its connection.
         virtual void Drop(PeerId peer) = 0;
+        /// A client has said who it is, before it is welcomed, so before anyone can see its user id in a room.
+        virtual void Greeted(const Hello& /*hello*/) {}
     };
 
     /// With no directory, the relay is alone in its world.
     explicit Relay(Network& network, std::shared_ptr<Directory> world = nullptr);
+
+    /// Of wrong names to join by: how many may be tried at once, and how fast more are earned.
+    struct Allowance {
+        double Most;
+        double PerSecond;
+    };
 
     /// `now` is in seconds, from any start. `address` is where the client's datagrams come from, without the port.
     void Connected(PeerId peer, double now, std::string address = {});
@@ -46,6 +54,9 @@ public:
     void Expel(PeerId peer, const std::string& why);
 
     size_t RoomCount() const { return Rooms.size(); }
+    /// The clients numbered from `first` to below `last` that have said hello and have been in no room since
+    /// `before`, in order. Safe beside `ReceivedInRoom`.
+    std::vector<PeerId> Roomless(PeerId first, PeerId last, double before) const;
 
 private:
     struct Client {
@@ -56,12 +67,15 @@ private:
         std::optional<Hello> Identity;
         Room* Inside = nullptr;
         int Seat = 0;
+        double RoomlessSince = 0;  ///< Of a client in no room: when it said hello or left its last.
     };
 
-    /// Wrong names to join by, that an address may still try. Reconnecting does not earn more.
+    /// Wrong names to join by, that an address or a player may still try. Reconnecting does not earn more.
     struct Guesses {
         double Left;
         double LastCounted;
+
+        double LeftAt(double now, const Allowance& allowance) const;
     };
 
     static void Meter(Client& client, size_t bytes, double now);
@@ -70,7 +84,7 @@ private:
     void Handle(Client& client, const CreateRoom& request);
     void Handle(Client& client, const JoinRandom& request);
     void Handle(Client& client, const JoinByName& request);
-    bool MayGuess(const Client& client);
+    bool MayGuess(const Client& client) const;
     void CountWrongGuess(const Client& client);
     void Handle(Client& client, const LeaveRoom& request);
     void Enter(Client& client, Room& room, int seat, bool created);
@@ -83,7 +97,8 @@ private:
     const std::string Server;  ///< Tells this run of the relay from the ones before it.
     std::unordered_map<PeerId, Client> Clients;
     std::list<Room> Rooms;  ///< Oldest first, so that whoever has waited longest is matched first.
-    std::unordered_map<std::string, Guesses> GuessesOf;
+    std::unordered_map<std::string, Guesses> GuessesOf;  ///< By address.
+    std::unordered_map<std::string, Guesses> GuessesBy;  ///< By address and user id.
     double Now = 0;            ///< The latest time that the relay has been told.
 };
 

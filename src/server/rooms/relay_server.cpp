@@ -7,8 +7,9 @@
 namespace rooms {
 namespace {
 
-/// Two thousand in all, however unevenly they are dealt: a thousand matches.
-constexpr int ClientsPerLane = 320;
+/// When every place is taken, a client that has been in no room for this long since its hello, or since it left its
+/// last, gives its place up to the next who calls.
+constexpr double RoomlessSeconds = 5;
 constexpr int OrderCheckMs = 1;
 constexpr int StopCheckMs = 20;
 constexpr size_t MostEventsPerTurn = 4096;
@@ -24,8 +25,9 @@ double Seconds() {
 }  // namespace
 
 RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys,
-                         std::shared_ptr<Directory> world)
-    : Sockets(Endpoint::Listen(host, port, Lanes, ClientsPerLane, LargestRequest, std::move(keys))),
+                         std::shared_ptr<Directory> world, std::function<void(const Hello&)> greeted)
+    : OnGreeted(std::move(greeted)),
+      Sockets(Endpoint::Listen(host, port, Lanes, Places, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
       PeersPerLane(Sockets.front().PeerCount()),
       Outboxes(Lanes),
@@ -63,8 +65,14 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
         }
         if (const double now = Seconds(); now - helloChecked >= HelloCheckSeconds) {
             helloChecked = now;
+            std::vector<PeerId> idle;
+            if (socket.IsFull()) {
+                const std::shared_lock lock(Guard);
+                idle = Rooms.Roomless(lane * PeersPerLane, (lane + 1) * PeersPerLane, now - RoomlessSeconds);
+            }
             for (int peer = 0; peer < PeersPerLane; ++peer) {
-                if (silentSince[peer] == 0 || now - silentSince[peer] < limits::HelloMs / 1000.0) continue;
+                const bool silent = silentSince[peer] != 0 && now - silentSince[peer] >= limits::HelloMs / 1000.0;
+                if (!silent && !std::ranges::binary_search(idle, lane * PeersPerLane + peer)) continue;
                 socket.Drop(peer);
                 connected[peer] = false;
                 silentSince[peer] = 0;
@@ -155,6 +163,10 @@ void RelayServer::Drop(PeerId peer) {
     Outbox& outbox = Outboxes[peer / PeersPerLane];
     const std::lock_guard lock(outbox.Guard);
     outbox.Orders.push_back({peer % PeersPerLane, std::nullopt});
+}
+
+void RelayServer::Greeted(const Hello& hello) {
+    if (OnGreeted) OnGreeted(hello);
 }
 
 }  // namespace rooms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
@@ -15,12 +16,16 @@ class RelayServer : private Relay::Network {
 public:
     /// Sockets on the one port, each served by a thread of its own.
     static constexpr int Lanes = 8;
+    /// Connections in all: a thousand matches and more, however unevenly the system deals the callers out among the
+    /// lanes.
+    static constexpr int Places = 2560;
 
     /// Port 0 takes a free one. Throws when it cannot listen. The games know the relay by its keys, which a server
     /// keeps from run to run; by default they last for this one only. With no directory, the server is alone.
+    /// `greeted` hears of each hello before its client is welcomed, on a lane's thread with the relay held.
     RelayServer(const std::string& host, int port,
                 std::shared_ptr<const ServerKeys> keys = std::make_shared<const ServerKeys>(ServerKeys::Make()),
-                std::shared_ptr<Directory> world = nullptr);
+                std::shared_ptr<Directory> world = nullptr, std::function<void(const Hello&)> greeted = {});
 
     int Port() const { return BoundPort; }
 
@@ -48,7 +53,9 @@ private:
     void GiveBackMemory();
     void Send(PeerId peer, std::string bytes) override;
     void Drop(PeerId peer) override;
+    void Greeted(const Hello& hello) override;
 
+    std::function<void(const Hello&)> OnGreeted;
     std::vector<Endpoint> Sockets;
     int BoundPort;
     int PeersPerLane;

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <malloc.h>
+#include <sys/prctl.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -41,9 +43,15 @@ constexpr int WorldServers = 3;
 constexpr int Flood = 20'000, HeavyFlood = 200'000;
 constexpr auto FloodBefore = std::chrono::seconds(6);  ///< Long enough for the requests that the server holds to be new.
 constexpr int FloodedJoins = 20;
+constexpr int OtherWorkCores = 4;
+/// Forged requests that the server must withstand without holding anyone out, from a victim's own address or from a
+/// million others: 100,000 a second.
+constexpr int ForgedFlood = 5'600'000;
+constexpr auto ForgedMeasured = std::chrono::seconds(5);
 constexpr auto JoinLimit = std::chrono::seconds(2);
 constexpr int DrawnFrames = 120;
 constexpr int FramesInTurn = 10;  ///< The game and the floor take turns, so that both meet the same load.
+constexpr float LobbySeconds = 1;  ///< Less than anyone takes to choose a stage.
 constexpr int FirstTrip = 5, LastTrip = 50;
 constexpr int BoardPlayers = 1'000'000;
 
@@ -291,11 +299,13 @@ void MeasureDrawing(const SessionOptions& options) {
 }
 
 /// The work from the request to the first drawn frame. The cover's fades take game time only, which is not counted.
+/// Between the two, the lobby is in view for a moment, as it is while a player chooses a stage.
 void MeasureLoading(const SessionOptions& options) {
     Session session(options);
     PrepareAccount(session);
     Draw(session);
     Report("lobby_load_ms", Milliseconds([&] { EnterLobby(session), Draw(session); }));
+    session.StepFor(LobbySeconds);
     Report("stage_load_ms", Milliseconds([&] { EnterStage(session, Stage), Draw(session); }));
 }
 
@@ -316,6 +326,31 @@ void MeasureRoundTrips(const SessionOptions& options) {
     Report("rss_growth_percent", (MemoryMegabytes("VmRSS:") / early - 1) * 100);
 }
 
+/// Processes that keep that many of the machine's cores busy with other work, for as long as this lives.
+class BusyCores {
+public:
+    explicit BusyCores(int cores) {
+        for (int core = 0; core < cores; ++core) {
+            const pid_t child = fork();
+            if (child < 0) Fail("cannot start a busy process");
+            if (child == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                volatile unsigned long spin = 0;
+                for (;;) spin = spin + 1;
+            }
+            Children.push_back(child);
+        }
+    }
+    ~BusyCores() {
+        for (pid_t& child : Children) KillProcess(child);
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::vector<pid_t> Children;
+};
+
 void MeasureRelay(const SessionOptions&) {
     const RelayLoad few = MeasureRelayLoad(FewRelayedMatches);
     Report("relay_p99_ms", few.P99Ms);
@@ -323,6 +358,8 @@ void MeasureRelay(const SessionOptions&) {
     Report("relay_client_datagrams_per_message", few.ClientDatagramsPerMessage);
     const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
     Report("relay_p99_ms_1000", many.P99Ms);
+    Report("relay_dropped_1000", many.Dropped);
+    Report("relay_refused_1000", many.Refused);
     Report("relay_server_datagrams_per_message_1000", many.ServerDatagramsPerMessage);
     Report("relay_client_datagrams_per_message_1000", many.ClientDatagramsPerMessage);
     Report("relay_rss_mb_1000", many.ResidentMb);
@@ -334,16 +371,38 @@ void MeasureRelay(const SessionOptions&) {
         std::this_thread::sleep_for(FloodBefore);
         Report(name, JoinsWithin(server.Port(), FloodedJoins, JoinLimit));
     }
+    {
+        const BusyCores busy(OtherWorkCores);
+        const RelayLoad crowded = MeasureRelayLoad(ManyRelayedMatches);
+        Report("relay_p99_ms_1000_busy_4", crowded.P99Ms);
+        Report("relay_dropped_1000_busy_4", crowded.Dropped);
+    }
+}
+
+void MeasureAdmission(const SessionOptions&) {
+    for (const auto& [name, from] : {std::pair{"relay_forged_from_others", ConnectFlood::Forged::Others},
+                                     {"relay_forged_from_players", ConnectFlood::Forged::Players}}) {
+        ServerProcess server;
+        const ConnectFlood flood(server.Port(), ForgedFlood, from);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const double before = server.ProcessorSeconds();
+        std::this_thread::sleep_for(ForgedMeasured);
+        Report(fmt::format("{}_cores", name), (server.ProcessorSeconds() - before) / ForgedMeasured.count());
+        Report(fmt::format("{}_joins_of_20", name), JoinsWithin(server.Port(), FloodedJoins, JoinLimit, from));
+    }
 }
 
 void MeasureWorld(const SessionOptions&) {
     const RelayLoad world = MeasureWorldLoad(WorldServers, ManyRelayedMatches);
     Report("world_p99_ms_3x1000", world.P99Ms);
+    Report("world_dropped_3x1000", world.Dropped);
+    Report("world_refused_3x1000", world.Refused);
     Report("world_rss_mb_1000", world.ResidentMb);
 }
 
 void MeasureBoard(const SessionOptions&) {
     MeasureLeaderboard(BoardPlayers, Report);
+    MeasureSiegedLeaderboard(Report);
 }
 
 void RunBench(const Invocation& invocation) {
@@ -356,6 +415,7 @@ void RunBench(const Invocation& invocation) {
                                                                                      {"memory", MeasureRoundTrips},
                                                                                      {"relay", MeasureRelay},
                                                                                      {"world", MeasureWorld},
+                                                                                     {"admission", MeasureAdmission},
                                                                                      {"leaderboard", MeasureBoard}};
     for (const auto& [name, measure] : measures) {
         if (engine::MatchesPattern(name, invocation.Values.at("--only"))) measure(invocation.Session);
@@ -364,7 +424,8 @@ void RunBench(const Invocation& invocation) {
 
 const Register<Subcommand> subcommand{{"bench",
                                        "Measures speed and memory, and prints a \"name: value\" line for each figure",
-                                       {{"--only", "loading, simulation, saving, drawing, memory, relay, world or leaderboard",
+                                       {{"--only",
+                                         "loading, simulation, saving, drawing, memory, relay, admission, world or leaderboard",
                                          "*"},
                                         {"--picture", "a PNG of the last frame that the drawing measure draws", ""}},
                                        RunBench}};

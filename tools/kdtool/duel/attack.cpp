@@ -1,15 +1,23 @@
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <openssl/rand.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include "kdtool/duel/connect_flood.h"
+#include "kdtool/duel/relay_load.h"
 #include "kdtool/subcommand.h"
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
+#include "server/rooms/relay_server.h"
 #include "server/rooms/rules.h"
 
 // Hostile clients, each on the relay's own message code, run against a server on loopback. Each fails when the relay
@@ -271,6 +279,233 @@ void Guess(const Target& target, const std::string& from) {
         guesses, Connections, std::chrono::duration<double>(Clock::now() - start).count(), chosen.size());
 }
 
+// ---- The amplifier
+
+/// Sends the relay connection requests as one who forges them from a victim's address would, but from that address
+/// itself, so as to see all that the relay sends the victim for them: never more datagrams, nor more bytes, than it
+/// was sent. The relay keeps nothing for them either, so the victim then gets in at once.
+void Amplify(const Target& target, const std::string& victim) {
+    constexpr int Sockets = 16, Requests = 4000, PerMillisecond = 8;
+    std::vector<int> sockets;
+    sockaddr_in local{AF_INET, 0, {}, {}};
+    inet_pton(AF_INET, victim.c_str(), &local.sin_addr);
+    for (int index = 0; index < Sockets; ++index) {
+        const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int buffer = 8 << 20;
+        setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        if (handle < 0 || bind(handle, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
+            Fail("cannot open a UDP socket on {}", victim);
+        sockets.push_back(handle);
+    }
+    sockaddr_in relay{AF_INET, htons(static_cast<uint16_t>(target.Port)), {}, {}};
+    inet_pton(AF_INET, target.Host.c_str(), &relay.sin_addr);
+
+    size_t sentBytes = 0, answers = 0, answerBytes = 0;
+    const auto drain = [&] {
+        char answer[2048];
+        for (const int handle : sockets) {
+            for (ssize_t got; (got = recv(handle, answer, sizeof answer, 0)) >= 0;) {
+                ++answers;
+                answerBytes += static_cast<size_t>(got);
+            }
+        }
+    };
+    for (int index = 0; index < Requests; ++index) {
+        // Half of them bring a cookie, made up as a forger must.
+        const std::string request = ConnectFlood::Request(index, index % 2 ? static_cast<uint32_t>(index) * 2654435761u : 0);
+        if (sendto(sockets[index % Sockets], request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
+                   sizeof relay) == static_cast<ssize_t>(request.size())) {
+            sentBytes += request.size();
+        }
+        if (index % PerMillisecond == 0) {
+            drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // What the library sends again, it sends within a few seconds.
+    for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;) {
+        drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (const int handle : sockets) close(handle);
+    if (answers == 0) Fail("the relay answered no request: a caller would never learn its cookie");
+    if (answers > Requests || answerBytes > sentBytes)
+        Fail("for {} forged requests of {} bytes, the relay sent the address {} datagrams of {} bytes", Requests,
+             sentBytes, answers, answerBytes);
+
+    const auto start = Clock::now();
+    Hostile player = Connect(target, victim);
+    MakeRoom(player);
+    fmt::print(
+        "amplifier: {} forged requests, {} bytes, brought the forged address {} datagrams, {} bytes ({:.2f} times); "
+        "a player there was then in a room in {:.0f} ms\n",
+        Requests, sentBytes, answers, answerBytes, static_cast<double>(answerBytes) / static_cast<double>(sentBytes),
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
+// ---- Neighbours
+
+/// A hundred games behind one address, as a carrier's phones are, play fifty friend matches at once, each joined by
+/// its code, just after another game there has used up its wrong codes: none of them is refused or dropped.
+void Neighbours(const Target& target, const std::string& from) {
+    constexpr int Matches = 50, WrongCodes = 10;
+    Hostile host = Connect(target, "127.0.0.3");
+    const std::string code = "N" + RandomText(3).substr(0, 5);
+    MakeRoom(host, code);
+    Hostile guesser = Connect(target, from);
+    for (int wrong = 0; wrong < WrongCodes; ++wrong) {
+        guesser.Send(rooms::JoinByName{fmt::format("W{:05}", wrong)});
+        if (guesser.IsLetIn()) Fail("a wrong code let the guesser in");
+    }
+    guesser.Send(rooms::JoinByName{code});
+    if (guesser.IsLetIn()) Fail("a game that had used up its wrong codes still joined by code");
+
+    const RelayLoad load = DriveMatches(target.Port, Matches, from);
+    if (load.Refused > 0 || load.Dropped > 0)
+        Fail("of {} games behind {}, {} were refused and {} dropped", Matches * 2, from, load.Refused, load.Dropped);
+    if (!std::isfinite(load.P99Ms)) Fail("calls between games behind {} were lost", from);
+    fmt::print("neighbours: {} games behind {} played {} friend matches at once, after another there had used up its {} "
+               "wrong codes; a call's p99 {:.0f} ms\n",
+               Matches * 2, from, Matches, WrongCodes, load.P99Ms);
+}
+
+// ---- The crowd
+
+/// Many callers from a hundred addresses, each of which takes a place and, unless it idles, a room of its own.
+class Crowd {
+public:
+    static constexpr int Addresses = 100;
+
+    explicit Crowd(const Target& target) : Relay(target) {}
+
+    /// Calls with that many more, a batch at a time, and serves them all until each is in, refused or lost. True
+    /// when the last was refused.
+    bool Call(int count, bool idle) {
+        constexpr int Batch = 200;
+        for (int called = 0; called < count;) {
+            for (int index = 0; index < Batch && called < count; ++index, ++called) {
+                const int number = static_cast<int>(Members.size());
+                const std::string from = fmt::format("127.40.0.{}", number % Addresses + 1);
+                Members.push_back({rooms::Endpoint::Connect(Relay.Host, Relay.Port, {}, from), idle});
+            }
+            ServeUntil([this] { return std::ranges::none_of(Members, &Member::IsCalling); });
+        }
+        return !Members.empty() && Members.back().Refused;
+    }
+
+    /// Keeps every line alive until the condition holds, for a minute at most.
+    template <class Condition>
+    bool ServeUntil(Condition done) {
+        for (const auto until = Clock::now() + std::chrono::minutes(1); Clock::now() < until;) {
+            Serve();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    void Serve() {
+        for (Member& member : Members) {
+            while (member.State != Member::Gone) {
+                const auto event = member.Socket.Poll(0);
+                if (!event) break;
+                member.Take(*event);
+            }
+        }
+    }
+
+    int Counted(int state) const {
+        return static_cast<int>(std::ranges::count(Members, state, &Member::State));
+    }
+    bool AnyRefused() const { return std::ranges::any_of(Members, &Member::Refused); }
+
+    /// Leaves, as players who quit do, and frees that many places.
+    void Leave(int count) {
+        for (Member& member : Members) {
+            if (count == 0) break;
+            if (member.State != Member::InRoom) continue;
+            member.Socket.Drop(0);
+            member.State = Member::Gone;
+            --count;
+        }
+    }
+
+    struct Member {
+        enum States { Calling, Greeting, InRoom, Idle, Gone };
+
+        rooms::Endpoint Socket;
+        bool Idles = false;
+        States State = Calling;
+        bool Refused = false;  ///< Turned away at once, rather than lost.
+
+        bool IsCalling() const { return State == Calling || State == Greeting; }
+
+        void Take(const rooms::Endpoint::Event& event) {
+            if (event.Kind == Kinds::Disconnected) {
+                Refused = State == Calling && Socket.Refused();
+                State = Gone;
+            } else if (event.Kind == Kinds::Connected) {
+                const std::string id = RandomText(8);
+                Socket.Send(0, rooms::EncodeRequest(rooms::Hello{Version, id, id, RandomText(8)}));
+                if (!Idles) Socket.Send(0, rooms::EncodeRequest(rooms::CreateRoom{.Visible = false}));
+                State = Greeting;
+            } else if (const auto notice = rooms::DecodeNotice(event.Bytes)) {
+                if (std::holds_alternative<rooms::Welcome>(*notice) && Idles) State = Idle;
+                if (std::holds_alternative<rooms::Joined>(*notice)) State = InRoom;
+            }
+        }
+    };
+
+private:
+    Target Relay;
+    std::deque<Member> Members;  ///< A deque, since an endpoint's library state must stay where it is.
+};
+
+/// Fills the server from a hundred addresses: a few callers first who only say hello, then more who take rooms than
+/// there are places. Those past the last place must be turned away at once, and the idlers must give their places up.
+/// Then it holds the places, and frees some whenever a line comes on its input, until the input ends.
+void Throng(const Target& target) {
+    constexpr int Idlers = 20, Beyond = 60;
+    Crowd crowd(target);
+    crowd.Call(Idlers, true);
+    if (crowd.Counted(Crowd::Member::Idle) != Idlers) Fail("the idlers did not all get in");
+    crowd.Call(rooms::RelayServer::Places + Beyond, false);
+    if (!crowd.AnyRefused())
+        Fail("more callers than places, and none refused: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
+    // Those who came at once may have been counted against each other's places for a moment; one at a time, the
+    // next is refused only when all are taken.
+    const auto fill = [&] {
+        int more = 0;
+        while (more < Beyond && !crowd.Call(1, false)) ++more;
+        return more;
+    };
+    fill();
+    // Each time that the server is full, idlers give their places up, and others take them, until none is left.
+    int taken = 0;
+    while (const int idle = crowd.Counted(Crowd::Member::Idle)) {
+        if (!crowd.ServeUntil([&] { return crowd.Counted(Crowd::Member::Idle) < idle; }))
+            Fail("callers who joined no room kept their places on a full server: {} in rooms, {} idle",
+                 crowd.Counted(Crowd::Member::InRoom), idle);
+        taken += fill();
+    }
+    if (taken == 0) Fail("the places that the idlers gave up went to nobody");
+    fmt::print("crowd: {} in rooms from {} addresses; callers past the last place refused at once; the {} idlers "
+               "gave their places up, and {} callers had them\n",
+               crowd.Counted(Crowd::Member::InRoom), Crowd::Addresses, Idlers, taken);
+    fmt::print("crowd: full\n");
+    std::fflush(stdout);
+
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    for (;;) {
+        crowd.Serve();
+        if (poll(&input, 1, 1) <= 0) continue;
+        std::string line;
+        if (!std::getline(std::cin, line)) break;
+        crowd.Leave(std::stoi(line));
+        fmt::print("crowd: {} left\n", line);
+        std::fflush(stdout);
+    }
+}
+
 void RunAttack(const Invocation& invocation) {
     const auto& values = invocation.Values;
     const std::string& server = invocation.Session.Server;
@@ -280,16 +515,21 @@ void RunAttack(const Invocation& invocation) {
     const std::string& attack = values.at("ATTACK");
     if (attack == "filler") return Fill(target, std::stoi(values.at("--rooms")), std::stoi(values.at("--pid")));
     if (attack == "guesser") return Guess(target, values.at("--from"));
-    Fail("no attack called '{}': filler or guesser", attack);
+    if (attack == "amplifier") return Amplify(target, values.at("--from"));
+    if (attack == "crowd") return Throng(target);
+    if (attack == "neighbours") return Neighbours(target, values.at("--from"));
+    Fail("no attack called '{}': filler, guesser, amplifier, crowd or neighbours", attack);
 }
 
 const Register<Subcommand> subcommand{
     {"attack",
      "Runs a hostile client against a server, and fails if it is not refused",
-     {{"ATTACK", "filler or guesser", ""},
+     {{"ATTACK",
+       "filler, guesser, amplifier, neighbours, or crowd (which frees N places for each line N on its input)", ""},
       {"--rooms", "For the filler: how many rooms it fills", "20"},
       {"--pid", "For the filler: the server's process, to report its memory", "0"},
-      {"--from", "For the guesser: the local address that it sends from", "127.0.0.2"}},
+      {"--from", "For the guesser, the amplifier and the neighbours: the local address that they send from",
+       "127.0.0.2"}},
      RunAttack}};
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int Sources = 256;  ///< Addresses that the requests come from, more than any limit per address allows.
+constexpr int Sockets = 64;  ///< Ports that the requests come from.
+constexpr int OtherAddresses = 1'000'000;
 constexpr auto Tick = std::chrono::milliseconds(1);
 
 /// A connection request as a client's first datagram carries it, with the sum that the relay checks datagrams by. The
@@ -29,7 +30,7 @@ struct Request {
     ENetProtocolConnect Connect;
 } __attribute__((packed));
 
-Request Forge(std::mt19937& random) {
+Request Forge(std::mt19937& random, uint32_t cookie = 0) {
     Request request{};
     request.Header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
     request.Header.sentTime = htons(static_cast<uint16_t>(random()));
@@ -46,46 +47,65 @@ Request Forge(std::mt19937& random) {
     connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
     connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
     connect.connectID = random();
+    connect.data = htonl(cookie);
     // Summed with the field itself at 0, as the library does for a caller that has no connection yet.
     request.Checksum = static_cast<uint32_t>(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(&request),
                                                      sizeof request));
     return request;
 }
 
-std::vector<int> OpenSources() {
+/// Sockets that may send from any local address: loopback holds all of 127.0.0.0/8, and the address that each datagram
+/// says it is from is chosen as it is sent.
+std::vector<int> OpenSockets() {
     std::vector<int> sockets;
-    for (int source = 0; source < Sources; ++source) {
+    for (int index = 0; index < Sockets; ++index) {
         const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_in address{AF_INET, 0, {}, {}};
-        inet_pton(AF_INET, fmt::format("127.66.{}.{}", source / 250, source % 250 + 1).c_str(), &address.sin_addr);
-        if (handle < 0 || bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        const sockaddr_in anywhere{AF_INET, 0, {htonl(INADDR_ANY)}, {}};
+        if (handle < 0 || bind(handle, reinterpret_cast<const sockaddr*>(&anywhere), sizeof anywhere) != 0)
             Fail("cannot open a UDP socket");
         sockets.push_back(handle);
     }
     return sockets;
 }
 
-void Flood(int port, int bytesPerSecond, const std::stop_token& stop) {
-    const std::vector<int> sources = OpenSources();
+in_addr SourceOf(long sent, ConnectFlood::Forged from) {
+    if (from == ConnectFlood::Forged::Players) return {htonl(INADDR_LOOPBACK)};
+    // 127.100.0.0 onwards, far from the addresses that games and tests use.
+    const auto index = static_cast<uint32_t>(sent % OtherAddresses);
+    return {htonl((127u << 24) + (100u << 16) + index)};
+}
+
+void SendFrom(int socket, in_addr source, const sockaddr_in& target, const Request& request) {
+    iovec data{const_cast<Request*>(&request), sizeof request};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr message{const_cast<sockaddr_in*>(&target), sizeof target, &data, 1, control, sizeof control, 0};
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info{};
+    info.ipi_spec_dst = source;
+    std::memcpy(CMSG_DATA(header), &info, sizeof info);
+    // The answers are left unread: the socket's buffer fills, and the system throws the rest away.
+    sendmsg(socket, &message, 0);
+}
+
+void Flood(int port, int bytesPerSecond, ConnectFlood::Forged from, const std::stop_token& stop) {
+    const std::vector<int> sockets = OpenSockets();
     const sockaddr_in target{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
     std::mt19937 random(port);
     const double perSecond = static_cast<double>(bytesPerSecond) / sizeof(Request);
     const auto start = Clock::now();
     for (long sent = 0; !stop.stop_requested(); std::this_thread::sleep_for(Tick)) {
         const double due = std::chrono::duration<double>(Clock::now() - start).count() * perSecond;
-        for (; sent < due; ++sent) {
-            const Request request = Forge(random);
-            // The answers are left unread: the socket's buffer fills, and the system throws the rest away.
-            sendto(sources[sent % Sources], &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target),
-                   sizeof target);
-        }
+        for (; sent < due; ++sent) SendFrom(sockets[sent % Sockets], SourceOf(sent, from), target, Forge(random));
     }
-    for (const int source : sources) close(source);
+    for (const int socket : sockets) close(socket);
 }
 
 /// Calls, says hello and makes a room; true once it is in.
-bool Join(int port, int number, Clock::time_point limit) {
-    rooms::Endpoint socket = rooms::Endpoint::Connect("127.0.0.1", port, {}, LoopbackAddress(number));
+bool Join(int port, int number, const std::string& from, Clock::time_point limit) {
+    rooms::Endpoint socket = rooms::Endpoint::Connect("127.0.0.1", port, {}, from);
     while (Clock::now() < limit) {
         const auto event = socket.Poll(1);
         if (!event) continue;
@@ -105,12 +125,21 @@ bool Join(int port, int number, Clock::time_point limit) {
 
 }  // namespace
 
-ConnectFlood::ConnectFlood(int port, int bytesPerSecond)
-    : Worker([=](const std::stop_token& stop) { Flood(port, bytesPerSecond, stop); }) {}
+ConnectFlood::ConnectFlood(int port, int bytesPerSecond, Forged from)
+    : Worker([=](const std::stop_token& stop) { Flood(port, bytesPerSecond, from, stop); }) {}
 
-int JoinsWithin(int port, int tries, std::chrono::milliseconds limit) {
+std::string ConnectFlood::Request(uint32_t seed, uint32_t cookie) {
+    std::mt19937 random(seed);
+    const auto request = Forge(random, cookie);
+    return {reinterpret_cast<const char*>(&request), sizeof request};
+}
+
+int JoinsWithin(int port, int tries, std::chrono::milliseconds limit, ConnectFlood::Forged from) {
     int joined = 0;
-    for (int attempt = 0; attempt < tries; ++attempt) joined += Join(port, attempt, Clock::now() + limit);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const std::string address = from == ConnectFlood::Forged::Players ? "127.0.0.1" : LoopbackAddress(attempt);
+        joined += Join(port, attempt, address, Clock::now() + limit);
+    }
     return joined;
 }
 

@@ -133,10 +133,12 @@ private:
 
     void Flood() {
         const int rate = Board.FloodBytesPerSecond;
-        if (rate == FloodRate) return;
+        const auto from = Board.FloodFromPlayers ? ConnectFlood::Forged::Players : ConnectFlood::Forged::Others;
+        if (rate == FloodRate && from == FloodFrom) return;
         Flooder.reset();
-        if (rate > 0 && Server) Flooder.emplace(Server->Port(), rate);
+        if (rate > 0 && Server) Flooder.emplace(Server->Port(), rate, from);
         FloodRate = rate;
+        FloodFrom = from;
     }
 
     void Watch(int side) {
@@ -166,6 +168,7 @@ private:
     std::optional<BadNetwork> Network;
     std::optional<ConnectFlood> Flooder;
     int FloodRate = 0;
+    ConnectFlood::Forged FloodFrom = ConnectFlood::Forged::Others;
     pid_t Games[2] = {};
     std::optional<Clock::time_point> Restarts[2], Thaws[2], ServerThaw;
 };

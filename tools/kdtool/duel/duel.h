@@ -32,6 +32,7 @@ struct DuelBoard {
     std::atomic<ServerOrder> ServerAsked;
     std::atomic<int> ServerMilliseconds;  ///< How long the server's freeze lasts.
     std::atomic<int> FloodBytesPerSecond;  ///< Of forged connection requests at the server; 0 for none.
+    std::atomic<bool> FloodFromPlayers;    ///< They bear the games' own address.
 };
 
 /// Runs the script as one of the two games. `side` is 0 or 1.

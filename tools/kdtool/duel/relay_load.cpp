@@ -8,6 +8,8 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
+#include <limits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -29,44 +31,72 @@ using Clock = std::chrono::steady_clock;
 constexpr double CallsPerSecond = 110;
 constexpr int CallsPerSave = 14;
 constexpr double MeasuredSeconds = 5;
+/// After the last call has gone, for the late ones to come.
+constexpr double DrainSeconds = 1;
+/// A game sends once a frame what it has to say.
+constexpr double FrameSeconds = 1.0 / 30;
 constexpr int FirstZombie = 100000;
 constexpr auto LongestWait = std::chrono::seconds(15);
 /// The time that a server has, after its rooms have closed, to hand their memory back.
 constexpr auto SettlingTime = std::chrono::milliseconds(2500);
 
+/// A client that the relay would not take, or dropped before its match began.
+struct NotIn {
+    bool Refused;
+};
+
 class LoadClient {
 public:
-    LoadClient(int port, int number)
-        : Socket(rooms::Endpoint::Connect("127.0.0.1", port, {}, LoopbackAddress(number))),
+    LoadClient(int port, int number, const std::string& from)
+        : Socket(rooms::Endpoint::Connect("127.0.0.1", port, {}, from.empty() ? LoopbackAddress(number) : from)),
           Seat(number % 2),
           Zombie(FirstZombie + Seat),
           SaveShift(number % CallsPerSave) {
-        const std::string id = std::to_string(number), room = std::to_string(number / 2);
+        // The room is a friend room, joined by its code.
+        const std::string id = fmt::format("bench{}", number), room = fmt::format("R{:05}", number / 2);
         Await([](const auto& event) { return event.Kind == Kinds::Connected; });
         Send(rooms::Hello{"bench", id, id, id});
         Send(Seat == 0 ? rooms::Request(rooms::CreateRoom{room}) : rooms::JoinByName{room});
-        Await([](const auto& event) { return std::holds_alternative<rooms::Joined>(Decode(event)); });
+        Await([this](const auto& event) {
+            const rooms::Notice notice = Decode(event);
+            if (std::holds_alternative<rooms::Refused>(notice)) throw NotIn{false};
+            return std::holds_alternative<rooms::Joined>(notice);
+        });
         // Each sends as one of its zombies, whose state the relay takes only once it has been made.
         Send(rooms::CreateObject{.Object = ObjectNumber(), .Path = "4_Zombie_Prefab/Zombie_Bench", .Data = {Zombie}});
     }
 
     /// Sends what is due at `now`, and adds to `delays` the age of each call that has come.
+    /// Sends what is due at `now`, a frame's worth at a time as a game does, and adds to `delays` the age of each
+    /// call that has come. A client that the relay drops stays dropped, and the others go on.
     void Turn(const std::function<double()>& now, double phase, bool hasMail, std::vector<double>& delays) {
+        if (Dropped) return;
         const int sentBefore = Sent;
-        while ((Sent + phase) / CallsPerSecond <= now()) {
-            Send(rooms::RemoteCall{
-                0, ObjectNumber(), "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
-            if ((++Sent + SaveShift) % CallsPerSave == 0) Save();
+        if ((Sent + phase) / CallsPerSecond + FrameSeconds <= now() || now() >= MeasuredSeconds) {
+            while ((Sent + phase) / CallsPerSecond <= now() && now() < MeasuredSeconds) {
+                Send(rooms::RemoteCall{
+                    0, ObjectNumber(), "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
+                if ((++Sent + SaveShift) % CallsPerSave == 0) Save();
+            }
         }
         if (!hasMail && Sent == sentBefore) return;
         for (auto event = Socket.Poll(0); event; event = Socket.TakePending()) {
-            const rooms::Notice notice = Decode(*event);
+            if (event->Kind != Kinds::Received) {
+                Dropped = true;
+                return;
+            }
+            const rooms::Notice notice = rooms::DecodeNotice(event->Bytes).value();
             ++Messages;
             if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
                 delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
+                ++Received;
             }
         }
     }
+
+    bool IsDropped() const { return Dropped; }
+    int SentCalls() const { return Sent; }
+    int ReceivedCalls() const { return Received; }
 
     void KeepAlive() { Socket.Poll(0); }
     /// Messages that have come, and the datagrams that have come and gone.
@@ -81,8 +111,8 @@ public:
 private:
     using Kinds = rooms::Endpoint::Event::Kinds;
 
-    static rooms::Notice Decode(const rooms::Endpoint::Event& event) {
-        if (event.Kind != Kinds::Received) Fail("the relay dropped a client");
+    rooms::Notice Decode(const rooms::Endpoint::Event& event) const {
+        if (event.Kind != Kinds::Received) throw NotIn{Socket.Refused()};
         return rooms::DecodeNotice(event.Bytes).value();
     }
 
@@ -90,7 +120,7 @@ private:
         for (const auto limit = Clock::now() + LongestWait; Clock::now() < limit;) {
             if (const auto event = Socket.Poll(1); event && wanted(*event)) return;
         }
-        Fail("the relay does not answer a client");
+        throw NotIn{false};
     }
 
     void Send(const rooms::Request& request) { Socket.Send(0, rooms::EncodeRequest(request)); }
@@ -110,12 +140,13 @@ private:
     /// Real matches begin at moments of their own, so their saves fall all through the cycle. Clients that all began
     /// together would save in the same few milliseconds, 2,000 at once, a burst that no real set of matches makes.
     int SaveShift;
-    int Sent = 0;
+    int Sent = 0, Received = 0;
     int Messages = 0;
+    bool Dropped = false;
 };
 
 /// Of all clients: messages that came, datagrams that came and datagrams that went.
-std::array<double, 3> Traffic(const std::vector<LoadClient>& clients) {
+std::array<double, 3> Traffic(const std::deque<LoadClient>& clients) {
     std::array<double, 3> sum{};
     for (const LoadClient& client : clients) {
         const std::array<double, 3> own = client.Traffic();
@@ -124,7 +155,8 @@ std::array<double, 3> Traffic(const std::vector<LoadClient>& clients) {
     return sum;
 }
 
-double Measure(std::vector<LoadClient>& clients) {
+/// The delay of every call sent, in milliseconds; one that never came counts as later than any that did.
+double Measure(std::deque<LoadClient>& clients) {
     constexpr int Threads = 8;
     const auto now = [start = Clock::now()] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     std::vector<double> shares[Threads];
@@ -134,7 +166,7 @@ double Measure(std::vector<LoadClient>& clients) {
             std::vector<pollfd> sockets;
             for (size_t n = thread; n < clients.size(); n += Threads)
                 sockets.push_back({clients[n].Descriptor(), POLLIN, 0});
-            while (now() < MeasuredSeconds) {
+            while (now() < MeasuredSeconds + DrainSeconds) {
                 poll(sockets.data(), sockets.size(), 0);
                 for (size_t n = thread; n < clients.size(); n += Threads) {
                     const double phase = static_cast<double>(n) / static_cast<double>(clients.size());
@@ -152,8 +184,31 @@ double Measure(std::vector<LoadClient>& clients) {
     std::vector<double> delays;
     for (const auto& share : shares) delays.insert(delays.end(), share.begin(), share.end());
     if (delays.empty()) Fail("no call came through the relay");
+    // Each client's calls go to the other in its room, the one numbered next to it.
+    for (size_t n = 0; n + 1 < clients.size(); n += 2) {
+        for (const auto& [from, to] : {std::pair{n, n + 1}, {n + 1, n}}) {
+            const int lost = std::max(0, clients[from].SentCalls() - clients[to].ReceivedCalls());
+            delays.insert(delays.end(), lost, std::numeric_limits<double>::infinity());
+        }
+    }
     std::ranges::sort(delays);
     return delays.at(delays.size() * 99 / 100);
+}
+
+/// Lets the client numbered `number` in with `connect`, counting it when the relay refuses or drops it. Its partner
+/// then has no match to play: the partner made the room, and goes too, or is still to come, and makes the next room
+/// instead, so that the numbers stay paired. The number to go on from.
+int Admit(std::deque<LoadClient>& clients, RelayLoad& load, int number, const std::function<void()>& connect) {
+    try {
+        connect();
+    } catch (const NotIn& refusal) {
+        ++(refusal.Refused ? load.Refused : load.Dropped);
+        if (number % 2 == 0) return number + 1;
+        clients.back().Quit();
+        clients.pop_back();
+        ++load.Dropped;
+    }
+    return number;
 }
 
 /// The port of the server that holds the room of that name, as another server of the world says it.
@@ -180,24 +235,29 @@ std::string LoopbackAddress(int number) {
     return fmt::format("127.10.{}.{}", number / 250, number % 250 + 1);
 }
 
+RelayLoad DriveMatches(int port, int matches, const std::string& from, const std::function<void(RelayLoad&)>& whileIn) {
+    RelayLoad load{};
+    std::deque<LoadClient> clients;  // A deque: a connection's library state must stay where it is.
+    for (int number = 0; number < matches * 2; ++number) {
+        number = Admit(clients, load, number, [&] { clients.emplace_back(port, number, from); });
+        for (LoadClient& client : clients) client.KeepAlive();
+    }
+    const std::array<double, 3> before = Traffic(clients);
+    load.P99Ms = Measure(clients);
+    const std::array<double, 3> after = Traffic(clients);
+    const double messages = std::max(after[0] - before[0], 1.0);
+    load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
+    load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
+    load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
+    if (whileIn) whileIn(load);
+    for (LoadClient& client : clients) client.Quit();
+    return load;
+}
+
 RelayLoad MeasureRelayLoad(int matches) {
     const ServerProcess server;
-    RelayLoad load{};
-    {
-        std::vector<LoadClient> clients;
-        for (int number = 0; number < matches * 2; ++number) {
-            clients.emplace_back(server.Port(), number);
-            for (LoadClient& client : clients) client.KeepAlive();
-        }
-        const std::array<double, 3> before = Traffic(clients);
-        load.P99Ms = Measure(clients);
-        const std::array<double, 3> after = Traffic(clients);
-        const double messages = std::max(after[0] - before[0], 1.0);
-        load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
-        load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
-        load.ResidentMb = server.ResidentMegabytes();
-        for (LoadClient& client : clients) client.Quit();
-    }
+    RelayLoad load = DriveMatches(server.Port(), matches, {},
+                                  [&](RelayLoad& load) { load.ResidentMb = server.ResidentMegabytes(); });
     std::this_thread::sleep_for(SettlingTime);
     load.AfterCloseMb = server.ResidentMegabytes();
     return load;
@@ -210,16 +270,21 @@ RelayLoad MeasureWorldLoad(int servers, int matchesEach) {
         world.push_back(std::make_unique<ServerProcess>("", std::vector<std::string>{"--rooms=" + redis.Address()}));
     }
     RelayLoad load{};
-    std::vector<LoadClient> clients;
+    std::deque<LoadClient> clients;  // A deque: a connection's library state must stay where it is.
     for (int number = 0; number < servers * matchesEach * 2; ++number) {
         const int match = number / 2;
         const int home = world[match % servers]->Port();
         const int asked = world[(match + 1) % servers]->Port();
-        clients.emplace_back(number % 2 == 0 ? home : PortOfRoom(asked, std::to_string(match), number), number);
+        number = Admit(clients, load, number, [&] {
+            clients.emplace_back(number % 2 == 0 ? home : PortOfRoom(asked, fmt::format("R{:05}", match), number),
+                                 number, "");
+        });
         for (LoadClient& client : clients) client.KeepAlive();
     }
     load.P99Ms = Measure(clients);
+    load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
     load.ResidentMb = world.front()->ResidentMegabytes();
+    for (LoadClient& client : clients) client.Quit();
     return load;
 }
 

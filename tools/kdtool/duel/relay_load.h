@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "kdtool/duel/server_process.h"
@@ -11,9 +12,11 @@ namespace kdtool {
 std::string LoopbackAddress(int number);
 
 struct RelayLoad {
-    double P99Ms;          ///< Of the time that a call takes from one player to the other.
+    double P99Ms;          ///< Of the time that a call takes from one player to the other, over every call sent.
     double ResidentMb;     ///< The server's memory while it carries the matches.
     double AfterCloseMb;   ///< And once they have all left.
+    int Dropped;           ///< Clients that the relay lost, or never put in their rooms.
+    int Refused;           ///< Clients that it turned away.
     /// Datagrams that came to the clients, and that they sent, for each message that the relay handed on to them.
     double ServerDatagramsPerMessage;
     double ClientDatagramsPerMessage;
@@ -25,5 +28,10 @@ RelayLoad MeasureRelayLoad(int matches);
 /// Has servers of one world, sharing a Redis of their own, carry that many matches each. One player of a match asks
 /// another server for its room, which sends him on; the figures of memory are of the first server.
 RelayLoad MeasureWorldLoad(int servers, int matchesEach);
+
+/// Plays that many matches on the server at `port`, each in a friend room joined by its code, all from the address
+/// `from`, or each client from one of its own when it is empty. `whileIn` runs while they are still in their rooms.
+RelayLoad DriveMatches(int port, int matches, const std::string& from,
+                       const std::function<void(RelayLoad&)>& whileIn = {});
 
 }  // namespace kdtool

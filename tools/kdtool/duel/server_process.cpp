@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "kdtool/session.h"
 
@@ -86,6 +87,20 @@ double ServerProcess::ResidentMegabytes() const {
         if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
     }
     Fail("the system does not report the server's memory");
+}
+
+double ServerProcess::ProcessorSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", Process));
+    std::string line;
+    std::getline(stat, line);
+    // The name, in parentheses, may hold spaces; the fields counted from after it are plain numbers.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 0; index < 13 && fields >> field; ++index) {
+        if (index >= 11) ticks += std::stod(field);  // utime and stime, the 14th and 15th of the whole line.
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int ServerProcess::ReadPort(int output) {

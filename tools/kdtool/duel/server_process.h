@@ -36,6 +36,8 @@ public:
     bool IsRunning();
     /// What the server holds of the machine's memory now.
     double ResidentMegabytes() const;
+    /// Seconds of processor time that it has used so far, in its own code and in the system's for it.
+    double ProcessorSeconds() const;
 
 private:
     int ReadPort(int output);

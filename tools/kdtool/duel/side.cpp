@@ -134,8 +134,14 @@ const Register<Command> commands{
      "In a duel: stops the server (SIGSTOP) for that many real seconds, as a machine too busy to run it would; the "
      "script goes on meanwhile",
      [](Session&, const Words& words) { OrderServer(DuelBoard::ServerOrder::Freeze, words.As<float>(0)); }},
-    {"flood_connects", "BYTES_PER_SECOND", "In a duel: forged connection requests at the server from then on; 0 stops them",
-     [](Session&, const Words& words) { InDuel().Board->FloodBytesPerSecond = words.As<int>(0); }},
+    {"flood_connects", "BYTES_PER_SECOND [players]",
+     "In a duel: forged connection requests at the server from then on, from a million addresses or from the games' "
+     "own; 0 stops them",
+     [](Session&, const Words& words) {
+         DuelBoard& board = *InDuel().Board;
+         board.FloodFromPlayers = words.Or(1, std::string()) == "players";
+         board.FloodBytesPerSecond = words.As<int>(0);
+     }},
 };
 
 const Register<Value> values{

@@ -192,6 +192,22 @@ void Paint(const Chart& chart, const std::vector<Vec3>& light, Image& lightmap) 
     }
 }
 
+void Write(const BakedLight& light, engine::bakes::Bytes& bytes) {
+    Write(light.Lightmap, bytes);
+    bytes.Add(light.LightmapUv).Add(light.VertexLight);
+}
+
+std::optional<BakedLight> Read(engine::bakes::Reader& reader) {
+    BakedLight light;
+    auto lightmap = ReadImage(reader);
+    if (!lightmap) return {};
+    light.Lightmap = std::move(*lightmap);
+    light.LightmapUv = reader.TakeVector<Vec2>();
+    light.VertexLight = reader.TakeVector<Vec3>();
+    if (reader.Failed()) return {};
+    return light;
+}
+
 }  // namespace
 
 Bounds ExtentOf(const Model& model, const Facet& facet) {
@@ -241,6 +257,14 @@ BakedLight BakeLight(const Model& model, const BakeSettings& settings) {
         }
     }
     return baked;
+}
+
+BakedLight KeptLight(const Model& model, const BakeSettings& settings) {
+    engine::bakes::Key inputs;
+    AddShape(model, inputs);
+    inputs.Add(model.Lamps).Add(settings);
+    return engine::bakes::Baked<BakedLight>(
+        "light", inputs, [&] { return BakeLight(model, settings); }, Write, Read);
 }
 
 }  // namespace render

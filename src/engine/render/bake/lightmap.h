@@ -26,6 +26,8 @@ struct BakedLight {
 };
 
 BakedLight BakeLight(const Model& model, const BakeSettings& settings);
+/// The same, from the bake cache when it holds the light of this model in this setting.
+BakedLight KeptLight(const Model& model, const BakeSettings& settings);
 
 /// False for a flat facet that turns its back on the whole region.
 bool CanBeSeen(const Model& model, const Facet& facet, const Bounds& viewRegion);

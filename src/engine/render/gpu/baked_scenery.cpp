@@ -62,12 +62,22 @@ ChunkKey ChunkOf(const Model& model, const Facet& facet, const Bounds& extent, c
 
 }  // namespace
 
+gl::Program& ShadowCasterProgram() {
+    // Never destroyed, as the device may be gone by the time statics are.
+    static gl::Program* const program = [] {
+        const shaders::Sources sources = shaders::ShadowCaster();
+        return new gl::Program(sources.Vertex, sources.Fragment);
+    }();
+    return *program;
+}
+
 BakedScenery::BakedScenery(const Model& model, const Bounds& viewRegion, const Lighting& lighting)
     : ShadowMap(ShadowMapSize, ShadowMapSize, gl::Target::Kind::ShadowMap),
       WorldToShadow(SunProjection(viewRegion, lighting.ToSun())) {
     DrawShadowMap(model);
+
     const BakedLight light =
-        BakeLight(model, {viewRegion, lighting.SkyLight.Rgb(), lighting.GroundLight.Rgb(), lighting.LampPower});
+        KeptLight(model, {viewRegion, lighting.SkyLight.Rgb(), lighting.GroundLight.Rgb(), lighting.LampPower});
     Lightmap.emplace(light.Lightmap);
     Upload(model, light, viewRegion, lighting.ToSun());
 }
@@ -82,8 +92,7 @@ void BakedScenery::DrawShadowMap(const Model& model) {
     gl::Geometry casters{3};
     casters.Upload(positions, indices);
 
-    const shaders::Sources sources = shaders::ShadowCaster();
-    gl::Program program(sources.Vertex, sources.Fragment);
+    gl::Program& program = ShadowCasterProgram();
     program.Use();
     program.Set("uWorldToShadow", WorldToShadow);
     ShadowMap.Activate();

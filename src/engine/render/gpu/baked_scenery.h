@@ -12,6 +12,9 @@ namespace render {
 
 struct BakedLight;
 
+/// Draws the sun's shadow maps. Kept for the whole run, so that its code is made once.
+gl::Program& ShadowCasterProgram();
+
 /// Scenery on the graphics device: cut into chunks that can be culled, with its lightmap and sun shadow.
 class BakedScenery {
 public:

@@ -31,6 +31,10 @@ void OpenDevice(SDL_Window* window) {
     if (!context) FailToOpen();
 }
 
+bool IsDeviceOpen() {
+    return context != nullptr;
+}
+
 void OpenDevice() {
     if (context) return;
     if (SDL_VideoInit("offscreen") != 0) FailToOpen();

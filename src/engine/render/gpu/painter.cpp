@@ -1,6 +1,7 @@
 #include "engine/render/gpu/painter.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
@@ -214,6 +215,91 @@ void Painter::Finish(const gl::Target& picture, bool softenEdges) {
     gl::DrawScreenTriangle();
 }
 
+bool Painter::WarmUp() {
+    if (IsWarm) return false;
+    // The kinds of target and texture, and the states, are those of a frame; the sizes are small but keep the kind
+    // of size, a power of two or not, that the code also depends on. The picture is not a power of two high.
+    constexpr int PictureWidth = 96, PictureHeight = 54;
+    static const gl::Target picture(PictureWidth, PictureHeight), output(PictureWidth, PictureHeight);
+    static const gl::Target shadows(16, 16, gl::Target::Kind::ShadowMap);
+    const auto triangle = [](gl::Geometry& geometry, size_t floats) {
+        geometry.Upload(std::vector<float>(3 * floats), std::vector<uint32_t>{0, 1, 2});
+    };
+    const std::function<void()> parts[] = {
+        [&] {
+            // Every pattern and particle picture, so that their mipmaps are made once, not once for each that a
+            // scene's first frame meets.
+            for (int layer = 0; layer < int(IsSurfacePainted.size()); ++layer) NeedSurface(layer);
+            for (const std::string& name : engine::content::List("particles", ".svg")) {
+                if (PictureLayers.size() < MaxPictures) LayerOfPicture(name);
+            }
+            SurfaceTextures.Bind(PatternUnit);
+            Pictures.Bind(PatternUnit);
+        },
+        [&] {
+            gl::Geometry casters{3};
+            triangle(casters, 3);
+            ShadowCasterProgram().Use();
+            shadows.Activate();
+            gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Off);
+            casters.Draw();
+        },
+        [&] {
+            gl::Geometry scenery{3, 3, 4, 4, 2, 3};
+            triangle(scenery, 19);
+            const gl::Texture lightmap(Image(1024, 3));  // A lightmap is as wide as that, and seldom so high.
+            picture.Activate();
+            lightmap.Bind(LightmapUnit);
+            shadows.BindTexture(ShadowUnit);
+            SurfaceTextures.Bind(PatternUnit);
+            gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Back);
+            for (const std::unique_ptr<Shader>& shader : SceneryShaders) {  // Each set of features a chunk may need.
+                shader->Use();
+                shader->Set("uLightmap", LightmapUnit);
+                shader->Set("uShadowMap", ShadowUnit);
+                scenery.Draw();
+            }
+        },
+        [&] {
+            gl::Geometry mesh{3, 3, 4, 4, 3};
+            triangle(mesh, 17);
+            picture.Activate();
+            MeshShader.Use();
+            SurfaceTextures.Bind(PatternUnit);
+            for (const auto& [blend, depth, cull] :
+                 {std::tuple{gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Back},
+                  {gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Front},
+                  {gl::Blend::Alpha, gl::Depth::Test, gl::Cull::Back}}) {
+                gl::SetState(blend, depth, cull);
+                mesh.Draw();
+            }
+        },
+        [&] {
+            picture.Activate();
+            SkyShader.Use();
+            SurfaceTextures.Bind(PatternUnit);
+            gl::SetState(gl::Blend::Off, gl::Depth::Test, gl::Cull::Off);
+            gl::DrawScreenTriangle();
+        },
+        [&] {
+            triangle(Sprites, 11);
+            picture.Activate();
+            SpriteShader.Use();
+            Pictures.Bind(PatternUnit);
+            gl::SetState(gl::Blend::Premultiplied, gl::Depth::Test, gl::Cull::Off);
+            Sprites.Draw();
+        },
+        [&] {
+            output.Activate();
+            for (const bool soften : {false, true}) Finish(picture, soften);
+        },
+    };
+    parts[WarmedParts++]();
+    gl::TakeDrawCounts();
+    IsWarm = WarmedParts == std::size(parts);
+    return !IsWarm;
+}
+
 const gl::Geometry& Painter::GeometryOf(const Model& model) {
     const auto [entry, isNew] = Geometries.try_emplace(&model, std::initializer_list<int>{3, 3, 4, 4, 3});
     if (!isNew) return entry->second;
@@ -231,7 +317,7 @@ const gl::Geometry& Painter::GeometryOf(const Model& model) {
 void Painter::NeedSurface(int layer) {
     if (IsSurfacePainted[layer]) return;
     IsSurfacePainted[layer] = true;
-    SurfaceTextures.Update(layer, Surfaces()[layer].Paint());
+    SurfaceTextures.Update(layer, Surfaces()[layer].KeptPaint());
 }
 
 int Painter::LayerOfPicture(const std::string& name) {

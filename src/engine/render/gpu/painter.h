@@ -23,6 +23,10 @@ public:
     void DrawTranslucent(DrawList& list);
     /// Stretches the 3D picture over the present target, and finishes it.
     void Finish(const gl::Target& picture, bool softenEdges);
+    /// Draws a little with each program in each state that a 3D scene needs, so that a software rasteriser makes
+    /// its code for them now rather than on the scene's first frame. One part a call; false once all are done.
+    /// Changes the target, program, textures and state.
+    bool WarmUp();
 
 private:
     Painter();
@@ -45,6 +49,8 @@ private:
     std::map<std::string, int> PictureLayers;
     std::map<const Model*, gl::Geometry> Geometries;
     gl::Geometry Sprites{3, 4, 4};
+    size_t WarmedParts = 0;
+    bool IsWarm = false;
 };
 
 }  // namespace render

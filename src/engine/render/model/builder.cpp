@@ -9,6 +9,7 @@
 #include "engine/render/model.h"
 #include "engine/render/model/mesher.h"
 #include "engine/render/model/shapes.h"
+#include "engine/render/surfaces.h"
 
 namespace render {
 
@@ -155,12 +156,63 @@ std::string Spell(const Node& node) {
     return text + ")";
 }
 
+void Write(const Model& model, engine::bakes::Bytes& bytes) {
+    bytes.Add(model.Vertices).Add(model.Indices).Add(model.Facets).Add(model.Extent);
+    bytes.Add(model.Solid.Points).Add(model.Solid.Indices).Add(model.Lamps).Add(uint64_t(model.Bones.size()));
+    for (const std::string& bone : model.Bones) bytes.Add(bone);
+    bytes.Add(uint64_t(model.Attachments.size()));
+    for (const Attachment& attachment : model.Attachments) {
+        bytes.Add(attachment.Template).Add(attachment.Position).Add(attachment.Scale);
+    }
+}
+
+std::optional<Model> Read(engine::bakes::Reader& reader) {
+    Model model;
+    model.Vertices = reader.TakeVector<Vertex>();
+    model.Indices = reader.TakeVector<uint32_t>();
+    model.Facets = reader.TakeVector<Facet>();
+    model.Extent = reader.Take<Bounds>();
+    model.Solid.Points = reader.TakeVector<Vec3>();
+    model.Solid.Indices = reader.TakeVector<int>();
+    model.Lamps = reader.TakeVector<Lamp>();
+    model.Bones.resize(0);
+    for (auto bones = reader.Take<uint64_t>(); bones > 0 && !reader.Failed(); --bones) {
+        model.Bones.push_back(reader.TakeString());
+    }
+    for (auto attachments = reader.Take<uint64_t>(); attachments > 0 && !reader.Failed(); --attachments) {
+        Attachment& attachment = model.Attachments.emplace_back();
+        attachment.Template = reader.TakeString();
+        attachment.Position = reader.Take<Vec3>();
+        attachment.Scale = reader.Take<float>();
+    }
+    if (reader.Failed()) return {};
+    return model;
+}
+
+/// From the bake cache when it holds the model of this recipe. Besides the recipe, a model is made from the
+/// patterns' sizes and places and from the lettering.
+Model KeptModel(const Node& recipe, int variant) {
+    engine::bakes::Key inputs;
+    inputs.Add(recipe).Add(variant).Add(engine::content::Load("render/lettering.yaml"));
+    for (const Surface& surface : Surfaces()) inputs.Add(surface.Name).Add(surface.Size);
+    return engine::bakes::Baked<Model>("model", inputs, [&] { return BuildModel(recipe, variant); }, Write, Read);
+}
+
 }  // namespace
 
 Model BuildModel(const Node& recipe, int variant) {
     Builder builder;
     builder.AddPart(recipe, {}, Dice(variant).NextSeed());
     return std::move(builder.Result);
+}
+
+void AddShape(const Model& model, engine::bakes::Key& inputs) {
+    static_assert(sizeof(Vertex) == 17 * sizeof(float), "a vertex has no padding, whose bytes would differ by chance");
+    inputs.Add(model.Vertices).Add(model.Indices).Add(uint64_t(model.Facets.size()));
+    for (const Facet& facet : model.Facets) {
+        inputs.Add(facet.FirstVertex).Add(facet.FirstIndex).Add(facet.VertexCount).Add(facet.IndexCount);
+        inputs.Add(uint8_t(facet.IsFlat)).Add(uint8_t(facet.CastsShadow));
+    }
 }
 
 const Model& LoadModel(const std::string& path, int variant, const Node& arguments) {
@@ -170,7 +222,7 @@ const Model& LoadModel(const std::string& path, int variant, const Node& argumen
         built.try_emplace(fmt::format("{} {} {} {}", engine::content::Revision(), path, variant, Spell(arguments)));
     if (!isNew) return entry->second;
     try {
-        entry->second = BuildModel(engine::content::LoadRecipe("models", path, arguments), variant);
+        entry->second = KeptModel(engine::content::LoadRecipe("models", path, arguments), variant);
     } catch (const engine::ContentError& error) {
         engine::LogError("{}", error.what());
     }

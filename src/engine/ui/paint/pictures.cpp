@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/recipe.h"
@@ -11,6 +13,7 @@
 #include "engine/render/frame.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/ui/paint/decoding.h"
 
 namespace ui {
 namespace {
@@ -26,17 +29,32 @@ struct Source {
     std::string File;
     engine::Node Recipe;
     std::optional<Vec2> Size;
+    Decoding Pixels;  ///< Of a PNG file, from when its sprite is first named until it is first drawn.
 };
+
+/// Pictures decoded ahead are held at their full size until drawn; beyond this many, the rest decode when drawn.
+constexpr int MostDecodedAhead = 32;
+int decodedAhead = 0;
+
+/// A PNG file begins to decode as soon as it is found, which is mostly while its screen is being made.
+Source FromFile(const std::string& file) {
+    Source source{file};
+    if (file.ends_with(".png") && decodedAhead < MostDecodedAhead) {
+        source.Pixels = DecodeApart(file);
+        ++decodedAhead;
+    }
+    return source;
+}
 
 std::optional<Source> Search(const std::string& name) {
     if (name.starts_with(FlagPrefix)) {
         const std::string file = fmt::format("{}/{}.png", FlagFolder, engine::ToLower(name.substr(FlagPrefix.size())));
-        return name.size() == FlagPrefix.size() + 2 && std::filesystem::exists(file) ? std::optional(Source{file})
+        return name.size() == FlagPrefix.size() + 2 && std::filesystem::exists(file) ? std::optional(FromFile(file))
                                                                                      : std::nullopt;
     }
     for (const std::string folder : {"sprites", "textures"}) {
         for (const char* extension : {".svg", ".png"}) {
-            if (const auto file = content::Locate(folder + "/" + name + extension)) return Source{*file};
+            if (const auto file = content::Locate(folder + "/" + name + extension)) return FromFile(*file);
         }
         if (!content::Exists(folder + "/" + name + ".yaml")) continue;
         const engine::Node recipe = content::LoadRecipe(folder, name, {}, "templates");
@@ -49,7 +67,10 @@ std::optional<Source> Search(const std::string& name) {
 std::optional<Source>& SourceOf(const Sprite& sprite) {
     static std::unordered_map<std::string, std::optional<Source>> sources;
     static int revision = content::Revision();
-    if (std::exchange(revision, content::Revision()) != content::Revision()) sources.clear();
+    if (std::exchange(revision, content::Revision()) != content::Revision()) {
+        sources.clear();
+        decodedAhead = 0;
+    }
     const auto known = sources.find(sprite.Name);
     return known != sources.end() ? known->second : sources[sprite.Name] = Search(sprite.Name);
 }
@@ -63,9 +84,8 @@ Surface LoadSurface(const std::string& file) {
 }
 
 /// Averages the pixels that each new one covers.
-render::Image LoadShrunk(const std::string& file, glm::ivec2 size) {
-    const Surface source(SDL_ConvertSurfaceFormat(LoadSurface(file).get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    const glm::ivec2 whole(source->w, source->h);
+render::Image Shrunk(const render::Image& source, glm::ivec2 size) {
+    const glm::ivec2 whole(source.Width, source.Height);
     size = glm::min(size, whole);
     render::Image image(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
@@ -73,14 +93,34 @@ render::Image LoadShrunk(const std::string& file, glm::ivec2 size) {
             const glm::ivec2 first = glm::ivec2(x, y) * whole / size, end = glm::ivec2(x + 1, y + 1) * whole / size;
             engine::Vec4 sum;
             for (int row = first.y; row < end.y; ++row) {
-                const auto* pixels = reinterpret_cast<const glm::u8vec4*>(static_cast<const char*>(source->pixels) +
-                                                                          row * source->pitch);
-                for (int column = first.x; column < end.x; ++column) sum += engine::Vec4(pixels[column]);
+                for (int column = first.x; column < end.x; ++column) {
+                    const render::Image::Pixel& pixel = source.At(column, row);
+                    sum += engine::Vec4(pixel.R, pixel.G, pixel.B, pixel.A);
+                }
             }
             image.Set(x, y, sum / (255.f * static_cast<float>((end.x - first.x) * (end.y - first.y))));
         }
     }
     return image;
+}
+
+std::string FileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// A picture from a file at one size, from the bake cache when it holds one made from the same bytes. A picture
+/// that could not be made is not kept, so that the fault is met again.
+render::Image KeptPicture(Source& source, glm::ivec2 size) {
+    engine::bakes::Key inputs;
+    inputs.Add(FileBytes(source.File)).Add(size);
+    const auto make = [&] {
+        if (source.File.ends_with(".svg")) return render::LoadSvg(source.File, size.x, size.y);
+        return Shrunk(*(source.Pixels.valid() ? source.Pixels : DecodeApart(source.File)).get(), size);
+    };
+    return engine::bakes::Baked<render::Image>(
+        "picture", inputs, make, render::Write, render::ReadImage,
+        [](const render::Image& image) { return !image.Pixels.empty(); });
 }
 
 render::Image Photograph(const engine::Node& subject, glm::ivec2 size) {
@@ -106,7 +146,10 @@ void Sprite::Read(const engine::Node& node, const engine::ReadContext&) {
 Vec2 NaturalSize(const Sprite& sprite) {
     std::optional<Source>& source = SourceOf(sprite);
     if (!source) throw engine::ContentError(fmt::format("there is no sprite '{}'", sprite.Name));
-    if (!source->Size) {
+    if (!source->Size && source->Pixels.valid()) {
+        const render::Image& pixels = *source->Pixels.get();
+        source->Size = Vec2(pixels.Width, pixels.Height);
+    } else if (!source->Size) {
         const Surface surface = LoadSurface(source->File);
         source->Size = Vec2(surface->w, surface->h);
     }
@@ -122,10 +165,11 @@ const Region& SpritePicture(const Sprite& sprite, float pixelsPerUnit) {
     const glm::ivec2 size = glm::max(glm::round(natural * pixels / longest), 1.f);
 
     return Atlas::Get().Find(fmt::format("{} {}", size.x, sprite.Name), [&]() -> Atlas::Picture {
-        const Source source = *SourceOf(sprite);
+        // The full size is let go once drawn: another size, which is rare, decodes it again.
+        Source source = *SourceOf(sprite);
+        if (std::exchange(SourceOf(sprite)->Pixels, {}).valid()) --decodedAhead;
         if (source.Recipe) return {Photograph(source.Recipe, size)};
-        return {source.File.ends_with(".svg") ? render::LoadSvg(source.File, size.x, size.y)
-                                              : LoadShrunk(source.File, size)};
+        return {KeptPicture(source, size)};
     });
 }
 

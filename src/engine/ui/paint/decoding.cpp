@@ -1,0 +1,97 @@
+#include "engine/ui/paint/decoding.h"
+
+#include <SDL_image.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace ui {
+namespace {
+
+/// Enough to decode a screen's pictures in a fraction of the time, while leaving cores to the game.
+constexpr unsigned MostDecoders = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::shared_ptr<const render::Image> Decode(const std::string& file) {
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!loaded) throw engine::ContentError(fmt::format("{}: {}", file, IMG_GetError()));
+    const Surface source(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!source) throw engine::ContentError(fmt::format("{}: {}", file, SDL_GetError()));
+    auto image = std::make_shared<render::Image>(source->w, source->h);
+    for (int row = 0; row < source->h; ++row) {
+        const auto* from = static_cast<const char*>(source->pixels) + ptrdiff_t(row) * source->pitch;
+        std::memcpy(&image->At(0, row), from, size_t(source->w) * sizeof(render::Image::Pixel));
+    }
+    return image;
+}
+
+class Decoders {
+public:
+    static Decoders& Get() {
+        static Decoders decoders;
+        return decoders;
+    }
+
+    Decoding Add(const std::string& file) {
+        auto job = std::make_shared<std::packaged_task<std::shared_ptr<const render::Image>()>>(
+            [file] { return Decode(file); });
+        Decoding result = job->get_future().share();
+        {
+            const std::scoped_lock lock(Lock);
+            Jobs.emplace_back([job] { (*job)(); });
+        }
+        Waiting.notify_one();
+        return result;
+    }
+
+    ~Decoders() {
+        {
+            const std::scoped_lock lock(Lock);
+            Stopping = true;
+        }
+        Waiting.notify_all();
+        Workers.clear();
+    }
+
+private:
+    Decoders() {
+        IMG_Init(IMG_INIT_PNG);  // Here, on the game thread: the library notes what it has begun without a lock.
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MostDecoders);
+        for (unsigned i = 0; i < count; ++i) Workers.emplace_back([this] { Work(); });
+    }
+
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(Lock);
+                Waiting.wait(lock, [&] { return Stopping || !Jobs.empty(); });
+                if (Stopping) return;
+                job = std::move(Jobs.front());
+                Jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex Lock;
+    std::condition_variable Waiting;
+    std::deque<std::function<void()>> Jobs;
+    bool Stopping = false;
+    std::vector<std::jthread> Workers;  ///< Last, so that they stop before the rest goes.
+};
+
+}  // namespace
+
+Decoding DecodeApart(const std::string& file) {
+    return Decoders::Get().Add(file);
+}
+
+}  // namespace ui
