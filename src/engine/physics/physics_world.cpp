@@ -34,11 +34,13 @@ engine::Event<Collider&>& EventFor(Collider& subject, const Collider& other) {
 
 void PhysicsWorld::Add(Collider& collider) {
     Live.push_back(&collider);
+    Rays.Forget();
     if (collider.Static && !collider.IsTrigger) NewScenery.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(Live, &collider);
+    Rays.Forget();
     if (collider.Static && !collider.IsTrigger && std::erase(NewScenery, &collider) == 0) {
         Simulation.RemoveScenery(collider.Placed());
     }

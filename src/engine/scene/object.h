@@ -111,6 +111,11 @@ public:
     /// A sphere sure to hold Position(), had without placing anything below the root: for passing over what is
     /// plainly out of reach before working out where it is.
     Sphere Whereabouts() const;
+    /// Of a root: changes whenever the radius of the Whereabouts of anything below it may have, on a change of a scale
+    /// or of an offset deeper than the objects just below it. Turning and moving them, or the root, leave it alone.
+    uint32_t ReachesVersion() const { return Reaches; }
+    /// Changes whenever any object is given another parent, or becomes a root.
+    static uint64_t ParentsVersion() { return ParentsChanged; }
 
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
@@ -196,6 +201,8 @@ private:
 
     explicit Object(std::string name);
 
+    static inline uint64_t ParentsChanged = 0;
+
     Component& Attach(std::unique_ptr<Component> component);
     Component& AttachQuietly(std::unique_ptr<Component> component);
     std::vector<Object*>& Siblings() const;
@@ -218,6 +225,7 @@ private:
     std::vector<Object*> Below;     ///< Owned.
     std::vector<Component*> Parts;  ///< Owned.
     uint32_t PartsVersion = 0;
+    uint32_t Reaches = 0;
 
     LocalPose Local;
     mutable WorldPose InWorld;

@@ -54,6 +54,7 @@ public:
         lifecycle.DestroyNow(holder);
         for (Object* root : roots) {
             root->Above = nullptr;
+            ++Object::ParentsChanged;
             lifecycle.Roots.push_back(root);
         }
         lifecycle.Refresh(roots);
