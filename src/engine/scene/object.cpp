@@ -73,8 +73,9 @@ void Object::SetParent(Handle<Object> parent, Keep keep) {
     const WorldPose before = Placed();
     const Vec3 scaleBefore = Scale();
     std::erase(Siblings(), this);
+    ++Root().Reaches;
     Above = parent.Get();
-    ++ParentsChanged;
+    ++Root().Reaches;
     Siblings().push_back(this);
     Moved();
     if (keep == Keep::WorldPose) {

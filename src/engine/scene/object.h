@@ -113,9 +113,8 @@ public:
     Sphere Whereabouts() const;
     /// Of a root: changes whenever the radius of the Whereabouts of anything below it may have, on a change of a scale
     /// or of an offset deeper than the objects just below it. Turning and moving them, or the root, leave it alone.
+    /// Giving an object another parent changes it for the root that it leaves and the one that it joins.
     uint32_t ReachesVersion() const { return Reaches; }
-    /// Changes whenever any object is given another parent, or becomes a root.
-    static uint64_t ParentsVersion() { return ParentsChanged; }
 
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
@@ -200,8 +199,6 @@ private:
     };
 
     explicit Object(std::string name);
-
-    static inline uint64_t ParentsChanged = 0;
 
     Component& Attach(std::unique_ptr<Component> component);
     Component& AttachQuietly(std::unique_ptr<Component> component);

@@ -54,7 +54,6 @@ public:
         lifecycle.DestroyNow(holder);
         for (Object* root : roots) {
             root->Above = nullptr;
-            ++Object::ParentsChanged;
             lifecycle.Roots.push_back(root);
         }
         lifecycle.Refresh(roots);
