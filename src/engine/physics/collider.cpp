@@ -58,6 +58,12 @@ bool Collider::MayMeet(const engine::Ray& ray, float length) {
     return Volume->MayMeet(ray, length, Owner().Whereabouts());
 }
 
+std::optional<engine::Sphere> Collider::Bound() {
+    if (Static || NeedsBuilding(Owner().Scale())) return {};
+    const engine::Sphere whereabouts = Owner().Whereabouts();
+    return engine::Sphere{whereabouts.Center, Volume->ReachFrom(whereabouts)};
+}
+
 bool Collider::NeedsBuilding(Vec3 scale) const {
     return !Volume || glm::distance(scale, BuiltScale) > ScaleTolerance;
 }

@@ -34,11 +34,15 @@ engine::Event<Collider&>& EventFor(Collider& subject, const Collider& other) {
 
 void PhysicsWorld::Add(Collider& collider) {
     Live.push_back(&collider);
+    Rays.Added(Live, int(Live.size()) - 1);
     if (collider.Static && !collider.IsTrigger) NewScenery.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    std::erase(Live, &collider);
+    if (const auto at = std::ranges::find(Live, &collider); at != Live.end()) {
+        Rays.Removed(int(at - Live.begin()));
+        Live.erase(at);
+    }
     if (collider.Static && !collider.IsTrigger && std::erase(NewScenery, &collider) == 0) {
         Simulation.RemoveScenery(collider.Placed());
     }

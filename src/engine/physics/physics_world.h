@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/dynamics.h"
+#include "engine/physics/ray_sieve.h"
 #include "engine/scene/system.h"
 
 namespace physics {
@@ -20,6 +21,8 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     const std::vector<Collider*>& Colliders() const { return Live; }
+    /// Those of Colliders() that the ray may meet within that length, in the same order.
+    std::vector<Collider*> CollidersNear(const engine::Ray& ray, float length) { return Rays.Near(Live, ray, length); }
 
     Dynamics& Bodies() { return Simulation; }
     /// The library's world, with all scenery in place.
@@ -43,6 +46,7 @@ private:
 
     Dynamics Simulation;
     std::vector<Collider*> Live;
+    RaySieve Rays;
     std::vector<Collider*> NewScenery;
     std::vector<Watch> Watches;
 };

@@ -19,7 +19,7 @@ std::optional<RayHit> CastAt(Collider& collider, const engine::Ray& ray, float l
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, engine::LayerMask layers) {
     const engine::Ray ray{origin, engine::Normalized(direction)};
     std::optional<RayHit> nearest;
-    for (Collider* collider : PhysicsWorld::Get().Colliders()) {
+    for (Collider* collider : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
         if (const auto hit = CastAt(*collider, ray, nearest ? nearest->Distance : maxDistance, layers)) nearest = hit;
     }
     return nearest;
@@ -28,7 +28,7 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, en
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, engine::LayerMask layers) {
     const engine::Ray ray{origin, engine::Normalized(direction)};
     std::vector<RayHit> hits;
-    for (Collider* collider : PhysicsWorld::Get().Colliders()) {
+    for (Collider* collider : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
         if (const auto hit = CastAt(*collider, ray, maxDistance, layers)) hits.push_back(*hit);
     }
     std::ranges::stable_sort(hits, {}, &RayHit::Distance);

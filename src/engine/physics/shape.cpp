@@ -44,6 +44,10 @@ std::optional<Stretch> NearStretch(const engine::Ray& ray, float length, Vec3 ce
 
 }  // namespace
 
+bool PassesNear(const engine::Ray& ray, float length, const engine::Sphere& sphere) {
+    return NearStretch(ray, length, sphere.Center, sphere.Radius).has_value();
+}
+
 Shape::Shape(std::unique_ptr<btConvexShape> convex, Vec3 center, engine::Quat rotation)
     : Solid(std::move(convex)), FromObject(ToBullet(center, rotation)) {
     Measure();
@@ -89,8 +93,11 @@ std::optional<Shape::Hit> Shape::Cast(const engine::Ray& ray, float length) {
 }
 
 bool Shape::MayMeet(const engine::Ray& ray, float length, const engine::Sphere& whereabouts) const {
-    const float reach = whereabouts.Radius + ReachFromObject + CastSlack + FarSlack;
-    return NearStretch(ray, length, whereabouts.Center, reach).has_value();
+    return PassesNear(ray, length, {whereabouts.Center, ReachFrom(whereabouts)});
+}
+
+float Shape::ReachFrom(const engine::Sphere& whereabouts) const {
+    return whereabouts.Radius + ReachFromObject + CastSlack + FarSlack;
 }
 
 bool Shape::Contains(Vec3 point) const {

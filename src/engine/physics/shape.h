@@ -29,6 +29,9 @@ inline engine::Quat FromBullet(const btQuaternion& q) {
 }
 
 /// A collider's volume at one scale, and where it was last placed.
+/// The ray passes within the sphere before it has gone `length`.
+bool PassesNear(const engine::Ray& ray, float length, const engine::Sphere& sphere);
+
 class Shape {
 public:
     struct Hit {
@@ -59,6 +62,8 @@ public:
     std::optional<Hit> Cast(const engine::Ray& ray, float length);
     /// False only where Cast would miss, wherever in `whereabouts` the object that carries it is now.
     bool MayMeet(const engine::Ray& ray, float length, const engine::Sphere& whereabouts) const;
+    /// Within this distance of the centre of `whereabouts`, and nowhere further, MayMeet may be true.
+    float ReachFrom(const engine::Sphere& whereabouts) const;
     void AppendTriangles(std::vector<engine::Vec3>& corners) const;
 
 private:

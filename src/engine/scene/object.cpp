@@ -73,7 +73,9 @@ void Object::SetParent(Handle<Object> parent, Keep keep) {
     const WorldPose before = Placed();
     const Vec3 scaleBefore = Scale();
     std::erase(Siblings(), this);
+    ++Root().Reaches;
     Above = parent.Get();
+    ++Root().Reaches;
     Siblings().push_back(this);
     Moved();
     if (keep == Keep::WorldPose) {
@@ -121,7 +123,9 @@ void Object::AppendSubtree(std::vector<Object*>& objects, Search search) {
 // Pose
 
 void Object::SetLocalPosition(Vec3 position) {
-    if (std::exchange(Local.Position, position) != position) Moved();
+    if (std::exchange(Local.Position, position) == position) return;
+    if (Above && Above->Above) ++Root().Reaches;
+    Moved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
@@ -131,7 +135,9 @@ void Object::SetLocalRotation(Quat rotation) {
 }
 
 void Object::SetLocalScale(Vec3 scale) {
-    if (std::exchange(Local.Scale, scale) != scale) Moved();
+    if (std::exchange(Local.Scale, scale) == scale) return;
+    ++Root().Reaches;
+    Moved();
 }
 
 void Object::SetPosition(Vec3 position) {

@@ -111,6 +111,10 @@ public:
     /// A sphere sure to hold Position(), had without placing anything below the root: for passing over what is
     /// plainly out of reach before working out where it is.
     Sphere Whereabouts() const;
+    /// Of a root: changes whenever the radius of the Whereabouts of anything below it may have, on a change of a scale
+    /// or of an offset deeper than the objects just below it. Turning and moving them, or the root, leave it alone.
+    /// Giving an object another parent changes it for the root that it leaves and the one that it joins.
+    uint32_t ReachesVersion() const { return Reaches; }
 
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
@@ -218,6 +222,7 @@ private:
     std::vector<Object*> Below;     ///< Owned.
     std::vector<Component*> Parts;  ///< Owned.
     uint32_t PartsVersion = 0;
+    uint32_t Reaches = 0;
 
     LocalPose Local;
     mutable WorldPose InWorld;

@@ -1,6 +1,10 @@
+#include <random>
+
 #include "engine/physics/capsule_mover.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/shape.h"
 #include "support/world_test.h"
 
 namespace {
@@ -83,6 +87,130 @@ children:
         engine::Destroy(root);
         World.Step();
     }
+}
+
+/// What a ray met when every live collider was tried in turn.
+std::vector<RayHit> EveryColliderTried(const engine::Ray& ray, float length, engine::LayerMask layers, bool nearest) {
+    std::vector<RayHit> hits;
+    for (Collider* collider : PhysicsWorld::Get().Colliders()) {
+        if (!layers.Overlaps(collider->Owner().Layer()) || !collider->MayMeet(ray, length)) continue;
+        const float reach = nearest && !hits.empty() ? hits.back().Distance : length;
+        if (const auto hit = collider->Placed().Cast(ray, reach)) {
+            const RayHit found{collider, ray.At(hit->Distance), hit->Normal, hit->Distance};
+            if (nearest)
+                hits = {found};
+            else
+                hits.push_back(found);
+        }
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::Distance);
+    return hits;
+}
+
+TEST_F(Physics, RaysPassedOverByFiguresTheyMissFindWhatTryingEveryColliderFinds) {
+    MakeFloor();
+    Make("{name: Crate, position: [3, 0.5, 6], BoxCollider: {Static: true}}");
+    Make("{name: Area, position: [0, 1, 4], layer: Area, BoxCollider: {Size: [6, 2, 2], IsTrigger: true}}");
+    Make("{name: Loose, position: [-2, 1, 5], SphereCollider: 0.3}");
+    const std::string figure = R"(
+children:
+  - name: Hips
+    position: [0, 1, 0]
+    CapsuleCollider: {Radius: 0.2, From: [0, -0.2, 0], To: [0, 0.3, 0]}
+    children:
+      - name: Chest
+        position: [0, 0.5, 0]
+        BoxCollider: {Size: [0.5, 0.4, 0.3]}
+        children:
+          - {name: Head, position: [0, 0.4, 0], SphereCollider: {Radius: 0.15, IsTrigger: true}}
+          - name: Arm
+            position: [0.3, 0, 0]
+            children: [{name: Hand, position: [0.5, 0, 0], layer: Area, SphereCollider: 0.08}])";
+    std::vector<engine::Handle<engine::Object>> figures;
+    for (int i = 0; i < 6; ++i) {
+        figures.push_back(Make(figure));
+        figures.back()->SetPosition({float(i % 3) * 1.5f - 1.5f, 0, 3.f + float(i / 3) * 2});
+    }
+    const auto arm = [&](int i) { return figures[i]->Find("Arm"); };
+    const auto hips = [&](int i) { return figures[i]->Find("Hips"); };
+
+    // Each change, then rays from a few places in many directions, before and after a step.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"as made", [] {}},
+        {"a bone turned",
+         [&] {
+             arm(0)->SetLocalEuler({0, 0, 90});
+         }},
+        {"a root moved and turned",
+         [&] {
+             figures[1]->SetPosition({0.5f, 0, 2}), figures[1]->SetEuler({0, 40, 0});
+         }},
+        {"a bone's offset",
+         [&] {
+             arm(2)->SetLocalPosition({0.3f, 0, 3});
+         }},
+        {"a bone scaled",
+         [&] {
+             hips(3)->SetLocalScale({1, 3, 1});
+         }},
+        {"a root scaled", [&] { figures[4]->SetLocalScale(Vec3(3)); }},
+        {"a hand handed over", [&] { figures[5]->Find("Hand")->SetParent(hips(0)); }},
+        {"a figure put below another", [&] { figures[4]->SetParent(figures[0]); }},
+        {"a bone switched off", [&] { figures[2]->Find("Chest")->SetActive(false); }},
+        {"a figure added",
+         [&] {
+             figures.push_back(Make(figure)), figures.back()->SetPosition({1, 0.5f, 5});
+         }},
+        {"a figure destroyed", [&] { engine::Destroy(figures[1]); }},
+    };
+    const std::vector<std::pair<Vec3, Vec3>> fans = {
+        {{0, 1.5f, 0}, {0, 0, 1}}, {{0, 3, 5}, {0, -1, 0}}, {{-1.5f, 1.2f, 3}, {1, 0, 0}}, {{4, 1, 4}, {-1, 0, 0.3f}}};
+    const engine::LayerMask notArea = ~engine::LayerMask::Of("Area");
+    std::mt19937 random(25);
+    std::uniform_real_distribution<float> spread(-0.6f, 0.6f);
+    int met = 0;
+    for (const auto& [name, change] : changes) {
+        change();
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(name + (pass ? ", after a step" : ""));
+            // Rays at random from a few places, and rays at each collider from three sides, some of which graze it.
+            std::vector<std::pair<Vec3, Vec3>> rays;
+            for (const auto& [origin, toward] : fans) {
+                for (int i = 0; i < 40; ++i)
+                    rays.emplace_back(origin, toward + Vec3(spread(random), spread(random), spread(random)));
+            }
+            for (Collider* collider : PhysicsWorld::Get().Colliders()) {
+                for (const Vec3& side : {engine::AxisRight, engine::AxisUp, -engine::AxisForward}) {
+                    const Vec3 aim = collider->Owner().Position() + Vec3(spread(random)) * 0.2f;
+                    rays.emplace_back(aim + side * 8.f, -side);
+                }
+            }
+            for (int i = 0; i < std::ssize(rays); ++i) {
+                const auto& [origin, direction] = rays[i];
+                const engine::Ray ray{origin, engine::Normalized(direction)};
+                const float length = i % 4 == 0 ? 8.1f : Unlimited;
+                const engine::LayerMask layers = i % 3 == 0 ? notArea : engine::LayerMask::All();
+                const auto all = RaycastAll(origin, direction, length, layers);
+                const auto nearest = Raycast(origin, direction, length, layers);
+                const auto expectedAll = EveryColliderTried(ray, length, layers, false);
+                const auto expectedNearest = EveryColliderTried(ray, length, layers, true);
+                ASSERT_EQ(all.size(), expectedAll.size());
+                for (size_t hit = 0; hit < all.size(); ++hit) {
+                    EXPECT_EQ(all[hit].Collider, expectedAll[hit].Collider);
+                    EXPECT_EQ(all[hit].Distance, expectedAll[hit].Distance);
+                }
+                ASSERT_EQ(nearest.has_value(), !expectedNearest.empty());
+                if (nearest) {
+                    EXPECT_EQ(nearest->Collider, expectedNearest[0].Collider);
+                    EXPECT_EQ(nearest->Distance, expectedNearest[0].Distance);
+                    EXPECT_EQ(nearest->Normal, expectedNearest[0].Normal);
+                }
+                met += std::ssize(all);
+            }
+            World.Step();
+        }
+    }
+    EXPECT_GT(met, 500);
 }
 
 TEST_F(Physics, ForcesAddUpUntilTheNextFixedStepAndActOnce) {

@@ -1,0 +1,46 @@
+#pragma once
+
+// Internal to the physics module.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace physics {
+
+/// Passes over whole figures that a ray misses. Every collider below one object just under a root has its whereabouts
+/// centred on the same point, so one sphere about that point, as wide as the widest of them, stands for them all.
+/// A figure's width is worked out again only when its root's ReachesVersion changes, when it gains a collider, or
+/// while one of its volumes is still to be built; its centre is taken afresh for each ray, so turning bones and
+/// moving figures cost nothing here.
+class RaySieve {
+public:
+    /// The live list has gained `place`, its last.
+    void Added(const std::vector<Collider*>& live, int place);
+    /// The live list has lost what was at `place`.
+    void Removed(int place);
+    /// Those of `live` whose MayMeet may be true for this ray, in the same order.
+    std::vector<Collider*> Near(const std::vector<Collider*>& live, const engine::Ray& ray, float length);
+
+private:
+    struct Figure {
+        engine::Object* Top;
+        engine::Object* Root;
+        std::vector<int> Members;  ///< Places in the live list, rising.
+        uint32_t ReachesVersion = 0;
+        float Reach = 0;
+        bool Settled = false;  ///< Every member has a bound, or is scenery, which never has one.
+    };
+
+    void Sort(const std::vector<Collider*>& live);
+    /// False when a member has gone over to another figure.
+    static bool Measure(Figure& figure, const std::vector<Collider*>& live);
+
+    bool Known = false;
+    std::vector<Figure> Figures;
+    std::unordered_map<engine::Object*, size_t> FigureOf;  ///< By top.
+};
+
+}  // namespace physics
