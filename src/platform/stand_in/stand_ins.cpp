@@ -22,9 +22,10 @@ constexpr std::chrono::seconds HttpTimeLimit(8);
 constexpr size_t RecentEventCount = 500;
 constexpr uintmax_t MaxLogBytes = 256 * 1024;
 
-/// A full log takes the place of the one before it, so the two never hold more than twice the limit. A link in the
-/// log's place is removed: the lines go to the profile's own file, never to one that the link points at.
-void AppendToLog(const std::string& path, const std::string& event) {
+/// Adds `lines` to the log at `path`. A full log takes the place of the one before it, so the two never hold more than
+/// twice the limit. A link in the log's place is removed: the lines go to the profile's own file, never to one that the
+/// link points at.
+void AppendToLog(const std::string& path, const std::string& lines) {
     std::error_code error;
     if (fs::is_symlink(path, error)) fs::remove(path, error);
     try {
@@ -32,11 +33,9 @@ void AppendToLog(const std::string& path, const std::string& event) {
     } catch (const engine::ProfileError&) {
     }
     if (fs::file_size(path, error) >= MaxLogBytes && !error) fs::rename(path, path + ".old", error);
-    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallClock());
-    const std::string line = fmt::format("{:%F %T} {}\n", fmt::localtime(now), event);
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file < 0) return;  // The log is a courtesy: the game goes on without the line.
-    [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    if (file < 0) return;  // The log is a courtesy: the game goes on without the lines.
+    [[maybe_unused]] const ssize_t written = write(file, lines.data(), lines.size());
     close(file);
 }
 
@@ -51,7 +50,12 @@ Services::Services() {
 
 StandIns::StandIns() : Web(HttpTimeLimit) {}
 
+StandIns::~StandIns() {
+    WriteEvents();
+}
+
 void StandIns::Step(engine::Phase phase) {
+    if (phase == engine::Phase::Present) WriteEvents();
     if (phase != engine::Phase::Services) return;
     for (const auto& answer : std::exchange(Answers, {})) engine::Guarded(nullptr, answer);
     if (WaitsForHttp) Web.WaitForAnswers();
@@ -62,7 +66,17 @@ void StandIns::Record(const std::string& event) {
     RecentEvents.push_back(event);
     if (RecentEvents.size() > RecentEventCount) RecentEvents.pop_front();
     const std::string& profile = engine::Preferences::Get().Folder();
-    if (!profile.empty()) AppendToLog(profile + "/events.log", event);
+    if (profile.empty()) return;
+    if (profile + "/events.log" != EventLog) WriteEvents();  // The lines of another profile go to its own log.
+    EventLog = profile + "/events.log";
+    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallClock());
+    UnwrittenEvents += fmt::format("{:%F %T} {}\n", fmt::localtime(now), event);
+}
+
+void StandIns::WriteEvents() {
+    if (UnwrittenEvents.empty()) return;
+    AppendToLog(EventLog, UnwrittenEvents);
+    UnwrittenEvents.clear();
 }
 
 std::optional<std::string> StandIns::ReadAccountFile(const std::string& name) const {

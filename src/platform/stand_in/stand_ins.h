@@ -28,6 +28,7 @@ class StandIns : public engine::System {
 public:
     static StandIns& Get() { return engine::SystemOf<StandIns>(); }
     StandIns();
+    ~StandIns() override;
 
     // ---- Set by the application before the title scene
 
@@ -50,6 +51,8 @@ public:
     bool Fails(Fault fault) const { return Faults.contains(fault); }
     /// Runs `answer` on the next frame.
     void Later(std::function<void()> answer) { Answers.push_back(std::move(answer)); }
+    /// Keeps `event` for the event log, which takes a frame's events at its end, in one write: a battle records
+    /// several at each kill, and the game thread should not open the file for each.
     void Record(const std::string& event);
     /// Empty for a file that does not exist; nothing when it cannot be read.
     std::optional<std::string> ReadAccountFile(const std::string& name) const;
@@ -60,7 +63,11 @@ public:
     void Step(engine::Phase phase) override;
 
 private:
+    void WriteEvents();
+
     std::deque<std::function<void()>> Answers;
+    std::string UnwrittenEvents;  ///< Lines of this frame, for the event log.
+    std::string EventLog;         ///< Its path, in the profile that the lines were recorded in.
     std::map<std::string, std::string> UnfiledAccount;
 };
 
