@@ -42,3 +42,9 @@ if generate 'sed -i "s/^  waves: \[3 walker ahead/  waves: [3 ghoul ahead/" cont
     fail "an encounter of an unknown kind was generated"
 fi
 grep -q '"ghoul" is no zombie kind of zombies.yaml' "$scratch/report" || fail "the unknown kind was not named"
+
+# A hand-written row where a tougher tier's would go.
+if generate 'sed -i "/^11,WALKER,/{p;s/^11,/31,/}" content/sheets/Zombie/Zombie_Attribute.csv'; then
+    fail "a hand-written row was overwritten by a tougher tier's"
+fi
+grep -q "the row of walker at tier 1, 31, is written by hand" "$scratch/report" || fail "the clash was not named"

@@ -30,4 +30,6 @@ def write(book):
     written = {row.ZombieIDX: row for row in rows_of("Zombie_Attribute", blank=None)}
     for number, tier in enumerate(TIERS, 1):
         for kind, row in sorted(ZOMBIES["kinds"].items(), key=lambda item: item[1]):
+            if row_of(kind, number) in written:
+                raise ValueError(f"the row of {kind} at tier {number}, {row_of(kind, number)}, is written by hand")
             book.add("Zombie_Attribute", **tougher(written[row], kind, dict(tier, number=number)))
