@@ -4,10 +4,11 @@ import math
 from collections import Counter
 
 import campaign
-from campaign import ENCOUNTERS, ROUTES, SPECIALS, ZOMBIES, Battle, waves_of
+from campaign import ENCOUNTERS, ROUTES, Battle, waves_of
 from frame import curves, rows_of
 from growth import through
 from paths import Paths, Post
+from zombies import SPECIALS, row_of
 
 WALK_SPEED, CIVILIAN_SPEED, TURN_SPEED, PAUSE_BEFORE_LEAVING = 2.6, 3, 4, 1
 SECONDS_BETWEEN_ZOMBIES = 1.2
@@ -65,7 +66,7 @@ class Expansion:
     def add_boss(self):
         post, encounter = self.posts[0], self.battle.encounters[0]
         (boss,), summoned = waves_of(encounter)
-        self.boss = ZOMBIES[boss.kind]
+        self.boss = row_of(boss.kind)
         self.kinds[boss.kind] += 1
         self.book.add("Stage_ZombieScenario", self.pattern, 0, self.boss, "KILL_COUNT", RespawnPointIDX=self.paths.add_boss(post))
         if ENCOUNTERS[encounter].get("gas"):
@@ -86,7 +87,7 @@ class Expansion:
             tougher = 0 if group.kind == self.battle.quarry else campaign.toughness(self.stage, order)
             warning = 0 if self.kinds[group.kind] or self.battle.goal == "boss" else WARNINGS.get(group.kind, 0)
             hunts_civilians = self.battle.civilians and group.kind in ATTACK_CIVILIANS and (opens_post or order % 3)
-            self.book.add("Stage_ZombieScenario", self.pattern, order, ZOMBIES[group.kind] + tougher, *condition,
+            self.book.add("Stage_ZombieScenario", self.pattern, order, row_of(group.kind, tougher), *condition,
                           RespawnActionType=entrance, RespawnPointIDX=self.next_point(post, spot),
                           RespawnDelayTime=group.delay + (0 if at_once else number * SECONDS_BETWEEN_ZOMBIES),
                           AttackTargetType="NPC" if hunts_civilians else "PLAYER",
@@ -144,7 +145,7 @@ class Expansion:
                 return "SCCT_KillAllZombie" + in_time, 0, everyone, seconds, KILL_GOAL + battle.timed
             case "hunt":
                 text = FIRST_HUNT_GOAL + 2 * SPECIALS.index(battle.quarry) + battle.timed
-                return "SCCT_KillSpecificZombie" + in_time, ZOMBIES[battle.quarry], self.kinds[battle.quarry], seconds, text
+                return "SCCT_KillSpecificZombie" + in_time, row_of(battle.quarry), self.kinds[battle.quarry], seconds, text
             case "protect":
                 return "SCCT_ProtectNPC" + in_time, 0, everyone, seconds, PROTECT_GOAL + battle.timed
             case "survive":

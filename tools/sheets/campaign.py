@@ -5,16 +5,13 @@ import re
 from dataclasses import dataclass
 
 from frame import design
+from zombies import SPECIALS
 
 STAGES_PER_AREA = 10
 STAGES_PER_PLACE = 5
 DEFENSE_BASE = 1000
 ENCOUNTERS_PER_POST = {1: 6, 2: 2}  # by the length of the route; otherwise one
 
-ZOMBIES = {"boss1": 1, "boss2": 2, "boss3": 3, "walker": 11, "runner": 12, "thrower": 13, "bomber": 14, "suicider": 15,
-           "jumper": 16, "faller": 17, "faller_run": 18, "faller_thrower": 19, "crawler": 20, "animal": 21, "bat": 22}
-# The kinds that a stage may ask for by name, in the order of their goal and warning texts.
-SPECIALS = ["runner", "thrower", "bomber", "suicider", "jumper", "crawler", "animal", "bat"]
 ENTRANCES = {None: "WALK", "wander": "WANDER", "crawl": "CRAWL", "drop": "DIRECT_FALL"}
 
 CAMPAIGN = design("campaign")
@@ -123,5 +120,5 @@ def scenario_stage(stage):
 
 
 def toughness(stage, order):
-    """What is added to the ZombieIDX of a stage's zombie of that order."""
-    return next((more for first, one_in, more in COMPOSED["tougher"] if stage >= first and order % one_in == one_in - 1), 0)
+    """The tier of a stage's zombie of that order, 0 for its kind's own row."""
+    return next((tier for first, one_in, tier in COMPOSED["tougher"] if stage >= first and order % one_in == one_in - 1), 0)

@@ -1,9 +1,10 @@
 """The waves that come at the barricade."""
 
-from campaign import DEFENSE_BASE, ZOMBIES, Group
+from campaign import DEFENSE_BASE, Group
 from frame import curves, design
 from growth import through
 from paths import Paths
+from zombies import row_of
 
 DEFENSE = design("defense")
 PACKS = list(DEFENSE["packs"])
@@ -19,7 +20,7 @@ def waves_of(number):
 def write(book):
     for pack, kinds in DEFENSE["packs"].items():
         for kind in kinds:
-            book.add("Zombie_Group_Index", PACKS.index(pack) + 1, ZOMBIES[kind])
+            book.add("Zombie_Group_Index", PACKS.index(pack) + 1, row_of(kind))
 
     paths = Paths()
     paths.add_player_point(DEFENSE["player"])

@@ -48,13 +48,13 @@ TABLES = _read_tables()
 curves = _read_curves()
 
 
-def rows_of(table):
-    """The hand-written rows of a table."""
+def rows_of(table, blank=0):
+    """The hand-written rows of a table. An empty number reads `blank`."""
     columns = TABLES[table].columns
     with open(ROOT / "content/sheets" / TABLES[table].group / f"{table}.csv", encoding="utf-8") as file:
         lines = [line for line in csv.reader(file) if line]
     first, last = [number for number, line in enumerate(lines) if line[0] == "@"][:2]
-    parse = {"int": lambda cell: int(cell or 0), "float": lambda cell: float(cell or 0)}
+    parse = {"int": lambda cell: int(cell) if cell else blank, "float": lambda cell: float(cell) if cell else blank}
     return [SimpleNamespace(**{name: parse.get(kind, str)(cell) for (name, kind), cell in zip(columns.items(), line)})
             for line in lines[first + 1:last]]
 

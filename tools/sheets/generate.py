@@ -11,9 +11,10 @@ import online
 import quests
 import stages
 import story
+import zombies
 from frame import Book
 
-TOPICS = (growth, stages, battles, defense, story, quests, draws, online)
+TOPICS = (zombies, growth, stages, battles, defense, story, quests, draws, online)
 
 book = Book()
 for topic in TOPICS:

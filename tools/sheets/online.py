@@ -4,6 +4,7 @@ import random
 
 from frame import curves, rows_of, tidy
 from growth import MAIN_GROUPS, WEAPONS, character_power, through
+from zombies import row_of
 
 FIRST_TIER_NAME = 300  # in "name"
 BOT_WAIT_SECONDS = 6
@@ -12,11 +13,12 @@ UPGRADE_COLOURS = ["#a9b0b8", "#63c46a", "#4aa3f0", "#b274f5", "#ffb838", "#ff5a
 # The arenas' points. Each of side B is its twin of side A plus 10.
 START_POINTS, JUMP_POINT, CROSSING_POINTS, SIDE_B = [1, 2, 3, 4], 5, [21, 22, 23], 10
 
-# ZombieIDX, the row from which it appears, its weight, its kill points, and whether it crosses to the other side.
-ARENA_ZOMBIES = [(11, 0, 5, 20, True), (12, 4, 3, 25, True), (20, 8, 1, 20, False), (21, 12, 2, 25, False),
-                 (13, 16, 1, 30, False), (14, 20, 1, 30, False), (22, 26, 1, 25, False), (15, 32, 1, 35, False),
-                 (16, 38, 1, 35, False), (31, 30, 3, 35, True), (32, 45, 3, 40, True), (51, 60, 3, 50, True)]
-JUMPER = 16
+# The kind and its tier, the row from which it appears, its weight, its kill points, and whether it crosses to the
+# other side.
+ARENA_ZOMBIES = [(("walker", 0), 0, 5, 20, True), (("runner", 0), 4, 3, 25, True), (("crawler", 0), 8, 1, 20, False),
+                 (("animal", 0), 12, 2, 25, False), (("thrower", 0), 16, 1, 30, False), (("bomber", 0), 20, 1, 30, False),
+                 (("bat", 0), 26, 1, 25, False), (("suicider", 0), 32, 1, 35, False), (("jumper", 0), 38, 1, 35, False),
+                 (("walker", 1), 30, 3, 35, True), (("runner", 1), 45, 3, 40, True), (("walker", 2), 60, 3, 50, True)]
 CROSSING_EVERY = 3
 WARNING_EVERY, WAVE_WARNING = 15, 2370  # rows; key in "ui"
 
@@ -53,10 +55,10 @@ def write_pattern(book, pattern):
     dice = random.Random(pattern)
     for row in range(curves.online.pattern_rows):
         due = [zombie for zombie in ARENA_ZOMBIES if zombie[1] <= row]
-        zombie, _, _, points, crosses = dice.choices(due, [zombie[2] for zombie in due])[0]
-        start = JUMP_POINT if zombie == JUMPER else START_POINTS[(row * 3 + pattern) % len(START_POINTS)]
+        (kind, tier), _, _, points, crosses = dice.choices(due, [zombie[2] for zombie in due])[0]
+        start = JUMP_POINT if kind == "jumper" else START_POINTS[(row * 3 + pattern) % len(START_POINTS)]
         crossing = dice.choice(CROSSING_POINTS)
-        book.add("PatternGroup", pattern, row, zombie, curves.online.pattern_kills(row), "WALK", start, start + SIDE_B,
+        book.add("PatternGroup", pattern, row, row_of(kind, tier), curves.online.pattern_kills(row), "WALK", start, start + SIDE_B,
                  RespawnDelayTime=round(dice.uniform(0.3, 2), 1), APingPongPointIDX=crossing,
                  APingPongPointNextIDX=crossing + SIDE_B, BPingPongPointIDX=crossing + SIDE_B,
                  BPingPongPointNextIDX=crossing, IsPingPong=crosses and row % CROSSING_EVERY == 0, KillPoint=points,

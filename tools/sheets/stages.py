@@ -1,6 +1,7 @@
 """Every scenario and defense stage with its difficulty, missions and rewards, and the sweep."""
 
 from dataclasses import dataclass
+from itertools import zip_longest
 
 import campaign
 import quests
@@ -14,6 +15,7 @@ MISSION_BASE = 10000
 TITLES_PER_PLACE = 4
 PARTS = ["IT_LvUp_AR", "IT_LvUp_MG", "IT_LvUp_SG"]
 CHARACTER_PIECES = ["IT_CharacterPiece_AR1", "IT_CharacterPiece_SG1", "IT_CharacterPiece_MG1", "IT_CharacterPiece_AR0"]
+PRIZE_GROUPS = ["WGT_AR", "WGT_MG", "WGT_SG"]  # in the order that the stages first hand them to the player
 
 # Keys in "ui"
 FIRST_AREA_NAME, FIRST_STAGE_TITLE, DEFENSE_STAGE_TITLE, SWEEP_FIND_NAME, SWEEP_FIND_TEXT = 2300, 2330, 2360, 2361, 2362
@@ -80,9 +82,14 @@ def first_clear_prize(stage):
     gift = stage // 5 - 1
     if gift % 4 == 3:
         return CHARACTER_PIECES[gift // 4 % len(CHARACTER_PIECES)], 20
-    rarity = min(4, 1 + stage // 45)
-    choices = [weapon for weapon in WEAPONS if weapon.is_main and weapon.rarity == rarity]
-    return choices[(0, 4, 2, 1, 5, 3)[(gift - gift // 4) % len(choices)]].piece, 10
+    choices = prize_weapons(min(4, 1 + stage // 45))
+    return choices[(gift - gift // 4) % len(choices)].piece, 10
+
+
+def prize_weapons(rarity):
+    """The main guns of that rarity in the order that first clears give them: each group's first, then each one's second, and so on"""
+    guns = [[weapon for weapon in WEAPONS if weapon.group == group and weapon.rarity == rarity] for group in PRIZE_GROUPS]
+    return [weapon for place in zip_longest(*guns) for weapon in place if weapon]
 
 
 def write_scenario(book):
