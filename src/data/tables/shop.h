@@ -5,6 +5,12 @@
 
 namespace nDataTables {
 
+struct cGoodsItemMapping;
+struct cItem;
+struct cPackage_Category;
+struct cShopMapping;
+struct cShop_Goods;
+
 /// An item that a package slot can hold.
 struct cCustomPackage_ItemListGroup {
     int ItemListGroupIDX = 0;
@@ -13,6 +19,7 @@ struct cCustomPackage_ItemListGroup {
     FIELDS(ItemListGroupIDX, ItemType, ItemAmount)
 
     auto Key() const { return std::tie(ItemListGroupIDX, ItemType); }
+    static auto References() { return std::tuple{Names<cItem>(&cCustomPackage_ItemListGroup::ItemType).OrNone()}; }
 };
 
 /// A slot of a pick-your-own package.
@@ -26,6 +33,10 @@ struct cCustomPackage_Slot {
     FIELDS(GoodsIDX, SlotIDX, UseCustom, UseWeaponSlot, ItemListGroupIDX, Explain)
 
     auto Key() const { return std::tie(GoodsIDX, SlotIDX); }
+    static auto References() {
+        return std::tuple{Names<cShop_Goods>(&cCustomPackage_Slot::GoodsIDX),
+                          Names<cCustomPackage_ItemListGroup>(&cCustomPackage_Slot::ItemListGroupIDX)};
+    }
 };
 
 /// The store product behind a real-money goods.
@@ -39,6 +50,7 @@ struct cIAP_List {
     FIELDS(GoodsIDX, MainstorePID, AppstorePID, AltstorePID, IsNonConsumable, BasicPrice)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() { return std::tuple{Names<cShop_Goods>(&cIAP_List::GoodsIDX)}; }
 };
 
 /// How a package is presented.
@@ -60,6 +72,11 @@ struct cPackage_Attribute {
            PackageImg2, QuestCategoryType, ProgressInfo, Tip, RecommendOrder, DisplayRepeatCycle_Day)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() {
+        return std::tuple{Names<cShop_Goods>(&cPackage_Attribute::GoodsIDX),
+                          Names<cPackage_Category>(&cPackage_Attribute::PackageCategoryIDX),
+                          NamesText("goods", &cPackage_Attribute::TabName)};
+    }
 };
 
 /// A tab of the package menu.
@@ -79,6 +96,7 @@ struct cPassSystem_Attribute {
     FIELDS(GoodsIDX, FreeQuestCategoryType, PaidQuestCategoryType)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() { return std::tuple{Names<cShop_Goods>(&cPassSystem_Attribute::GoodsIDX)}; }
 };
 
 /// An offer in a shop.
@@ -105,6 +123,16 @@ struct cShop_Goods {
            GoodsName, Description, GoodsImg, UseFirstPurchaseBonus)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() {
+        return std::tuple{Names<cGoodsItemMapping>(&cShop_Goods::GoodsType),
+                          Names<cIAP_List>(&cShop_Goods::GoodsIDX).When([](const cShop_Goods& row) {
+                              return row.GoodsSaleType == eGoodsSaleType::GST_Cash;
+                          }),
+                          Names<cShopMapping>(&cShop_Goods::ShopType),
+                          Names<cItem>(&cShop_Goods::ItemType).OrNone(),
+                          NamesText("goods", &cShop_Goods::GoodsName),
+                          NamesText("goods", &cShop_Goods::Description)};
+    }
 };
 
 /// A shop's name, as a key in "name".
