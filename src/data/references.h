@@ -34,10 +34,21 @@ struct ReferenceRules {
 ///                           NamesText("ui", &cStage_ZombieScenario::UseWarningMsg).OrNone()};
 ///     }
 ///
-/// `kdtool check` demands every row and text so named. The target may be a forward declaration.
+/// `.By("Column")` looks in another column of the target than its key. `kdtool check` demands every row and text so
+/// named. The target may be a forward declaration.
 template <class Target, class Row, class... Columns>
 struct RowReference : ReferenceRules<RowReference<Target, Row, Columns...>, Row> {
     std::tuple<Columns Row::*...> Cells;
+    /// When set, the one column names a row of `Target` that holds its value in the column of this name, rather than
+    /// in its key.
+    std::string_view TargetColumn;
+
+    constexpr RowReference By(std::string_view targetColumn) const {
+        static_assert(sizeof...(Columns) == 1, "a reference by another column than the key has one column");
+        RowReference copy = *this;
+        copy.TargetColumn = targetColumn;
+        return copy;
+    }
 };
 
 template <class Target, class Row, class... Columns>

@@ -42,6 +42,8 @@ expect_fault tables sheets/Item/Item.csv '/^IT_Gold,/d' 'Reward.csv:3: RewardIte
 expect_fault tables sheets/Character/Character_Stats.csv '/^CT_AR0,1,/d' \
     'BotDataList.csv:3: CharacterType, ChracterLv: Character/Character_Stats has no row for CT_AR0, 1'
 expect_fault tables sheets/Shop/IAP_List.csv '/^101,/d' 'Shop_Goods.csv:[0-9]+: GoodsIDX: Shop/IAP_List has no row for 101'
+expect_fault tables sheets/PVP/PvpMapList.csv 's/^\([0-9]*\),1,/\1,2,/' \
+    'PvpLobby.csv:3: PvpMapGroupIDX: PVP/PvpMapList has no row whose PvpMapGroupIDX is 1'
 expect_fault tables texts/name/zombies.yaml '/^101:/d' 'Zombie_Attribute.csv:3: ZombieNameStringKey: there is no text name/101'
 expect_fault tables sheets/generated/Weapon/Weapon_Stats_Lv.csv '/^WT_AR1,7,/d' 'Weapon_Attribute.csv:3: .*no row for WT_AR1, 7'
 expect_fault tables sheets/generated/Draw/Draw_Display_Data.csv '3s/,[0-9.]*,1$/,50,1/' 'Display_Data.csv:3: the true chance is'

@@ -7,6 +7,8 @@ namespace nDataTables {
 
 struct cCharacter_Stats;
 struct cNationalFlag;
+struct cPvpMapList;
+struct cWeapon_Attribute;
 struct cWeapon_Stats_Grade;
 struct cWeapon_Stats_Lv;
 struct cWinningStreakRepeat;
@@ -73,7 +75,8 @@ struct cBotDataList {
 
     auto Key() const { return std::tie(BotIdx); }
     static auto References() {
-        return std::tuple{Names<cCharacter_Stats>(&cBotDataList::CharacterType, &cBotDataList::ChracterLv),
+        return std::tuple{Names<cWeapon_Attribute>(&cBotDataList::MainWeaponGroupType).By("WeaponGroupType"),
+                          Names<cCharacter_Stats>(&cBotDataList::CharacterType, &cBotDataList::ChracterLv),
                           Names<cWeapon_Stats_Lv>(&cBotDataList::WeaponSlot1, &cBotDataList::WeaponSlot1Lv),
                           Names<cWeapon_Stats_Grade>(&cBotDataList::WeaponSlot1, &cBotDataList::WeaponSlot1Grade),
                           Names<cWeapon_Stats_Lv>(&cBotDataList::WeaponSlot2, &cBotDataList::WeaponSlot2Lv),
@@ -207,6 +210,7 @@ struct cPvpLobby {
            BotTotalPowerMAX)
 
     Span Range() const { return {LobbyMinTrophy, LobbyMaxTrophy}; }
+    static auto References() { return std::tuple{Names<cPvpMapList>(&cPvpLobby::PvpMapGroupIDX).By("PvpMapGroupIDX")}; }
 };
 
 /// An arena in a lobby's rotation.

@@ -71,7 +71,8 @@ struct cEventQuest_Attribute {
 
     auto Key() const { return std::tie(QuestCategoryType); }
     static auto References() {
-        return std::tuple{NamesText("quest", &cEventQuest_Attribute::QuestTapName),
+        return std::tuple{Names<cQuest_Attribute>(&cEventQuest_Attribute::QuestCategoryType).By("QuestCategoryType"),
+                          NamesText("quest", &cEventQuest_Attribute::QuestTapName),
                           NamesText("quest", &cEventQuest_Attribute::QuestCategoryName),
                           NamesText("quest", &cEventQuest_Attribute::QuestCategoryExplain),
                           NamesText("quest", &cEventQuest_Attribute::ProgressCondition)};

@@ -8,6 +8,7 @@ namespace nDataTables {
 struct cGoodsItemMapping;
 struct cItem;
 struct cPackage_Category;
+struct cQuest_Attribute;
 struct cShopMapping;
 struct cShop_Goods;
 
@@ -73,9 +74,11 @@ struct cPackage_Attribute {
 
     auto Key() const { return std::tie(GoodsIDX); }
     static auto References() {
-        return std::tuple{Names<cShop_Goods>(&cPackage_Attribute::GoodsIDX),
-                          Names<cPackage_Category>(&cPackage_Attribute::PackageCategoryIDX),
-                          NamesText("goods", &cPackage_Attribute::TabName)};
+        return std::tuple{
+            Names<cShop_Goods>(&cPackage_Attribute::GoodsIDX),
+            Names<cPackage_Category>(&cPackage_Attribute::PackageCategoryIDX),
+            Names<cQuest_Attribute>(&cPackage_Attribute::QuestCategoryType).By("QuestCategoryType").OrNone(),
+            NamesText("goods", &cPackage_Attribute::TabName)};
     }
 };
 
@@ -96,7 +99,12 @@ struct cPassSystem_Attribute {
     FIELDS(GoodsIDX, FreeQuestCategoryType, PaidQuestCategoryType)
 
     auto Key() const { return std::tie(GoodsIDX); }
-    static auto References() { return std::tuple{Names<cShop_Goods>(&cPassSystem_Attribute::GoodsIDX)}; }
+    static auto References() {
+        return std::tuple{
+            Names<cShop_Goods>(&cPassSystem_Attribute::GoodsIDX),
+            Names<cQuest_Attribute>(&cPassSystem_Attribute::FreeQuestCategoryType).By("QuestCategoryType"),
+            Names<cQuest_Attribute>(&cPassSystem_Attribute::PaidQuestCategoryType).By("QuestCategoryType")};
+    }
 };
 
 /// An offer in a shop.

@@ -1,6 +1,9 @@
 // Checks every row and text that a table's column names, as the record of the table declares it in `References()`.
 
+#include <concepts>
 #include <map>
+#include <optional>
+#include <set>
 #include <type_traits>
 
 #include "foundation/localize.h"
@@ -39,10 +42,43 @@ bool IsDefault(const Value& value) {
     return value == Value{};
 }
 
+/// Whether values of these types can stand for the leading part of the target's key.
+template <class Target, class... Values>
+constexpr bool KeyTakes = [] {
+    using Key = decltype(std::declval<const Target&>().Key());
+    if constexpr (sizeof...(Values) > std::tuple_size_v<Key>) {
+        return false;
+    } else {
+        return []<size_t... Index>(std::index_sequence<Index...>) {
+            return (std::equality_comparable_with<std::remove_cvref_t<std::tuple_element_t<Index, Key>>, Values> &&
+                    ...);
+        }
+        (std::index_sequence_for<Values...>{});
+    }
+}();
+
+/// Every value of the column of that name, as a sheet writes it; none when no column is named.
+template <class Row>
+std::optional<std::set<std::string>> ValuesOf(const Table<Row>& table, std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    std::set<std::string> values;
+    bool exists = false;
+    for (const Row& row : table) {
+        engine::ForEachField(row, [&](std::string_view field, const auto& value) {
+            if (field != name) return;
+            exists = true;
+            values.insert(RowCheck::Spell(value));
+        });
+    }
+    if (!exists && !table.empty()) throw std::logic_error(fmt::format("{} has no column {}", table.Sheet(), name));
+    return values;
+}
+
 /// Each key that no row has is reported once, at the first row that names it, with the count of the others.
 template <class Row, class Target, class... Columns>
 void Follow(const Table<Row>& table, const RowReference<Target, Row, Columns...>& reference) {
     const Table<Target>& target = TableOf<Target>();
+    const std::optional<std::set<std::string>> byColumn = ValuesOf(target, reference.TargetColumn);
     struct Missing {
         RowSource First;
         int Rows = 0;
@@ -54,8 +90,16 @@ void Follow(const Table<Row>& table, const RowReference<Target, Row, Columns...>
         if (reference.NoneAtDefault && IsDefault(row.*std::get<0>(reference.Cells))) continue;
         std::apply(
             [&](auto... cells) {
-                if (target.Find(row.*cells...)) return;
                 const std::string key = fmt::format("{}", fmt::join(std::array{RowCheck::Spell(row.*cells)...}, ", "));
+                bool found = false;
+                if (byColumn) {
+                    found = byColumn->contains(key);
+                } else if constexpr (KeyTakes<Target, Columns...>) {
+                    found = target.Find(row.*cells...) != nullptr;
+                } else {
+                    throw std::logic_error(fmt::format("{} is no key of {}", key, target.Sheet()));
+                }
+                if (found) return;
                 auto [entry, isNew] = missing.try_emplace(key, Missing{table.SourceOf(row)});
                 if (isNew) order.push_back(key);
                 ++entry->second.Rows;
@@ -65,11 +109,12 @@ void Follow(const Table<Row>& table, const RowReference<Target, Row, Columns...>
     const std::string columns =
         std::apply([](auto... cells) { return fmt::format("{}", fmt::join(std::array{NameOf(cells)...}, ", ")); },
                    reference.Cells);
+    const std::string row = byColumn ? fmt::format("row whose {} is", reference.TargetColumn) : "row for";
     for (const std::string& key : order) {
         const Missing& where = missing.at(key);
         const std::string others = where.Rows > 1 ? fmt::format(" (and {} rows after this one)", where.Rows - 1) : "";
         RowCheck(where.First)
-            .Require(false, fmt::format("{}: {} has no row for {}{}", columns, target.Sheet(), key, others));
+            .Require(false, fmt::format("{}: {} has no {} {}{}", columns, target.Sheet(), row, key, others));
     }
 }
 

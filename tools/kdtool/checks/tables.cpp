@@ -119,10 +119,6 @@ void CheckQuests() {
         const int steps = static_cast<int>(tables.Achievement_Attribute.All(row.AchievementGroupIDX).size());
         check.RefersToAll(tables.Achievement_Attribute, row.AchievementGroupIDX, std::max(steps, 1));
     });
-    EachRow(tables.EventQuest_Attribute, [&](const cEventQuest_Attribute& row, const RowCheck& check) {
-        check.Require(tables.Quest_Attribute.FindBy(&cQuest_Attribute::QuestCategoryType, row.QuestCategoryType),
-                      "it has no quests");
-    });
 }
 
 /// The chance of every prize in percent, in the order of the tables.
