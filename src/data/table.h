@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/references.h"
+
 namespace nDataTables {
 
 /// Whole numbers from Min to Max, both included.

@@ -4,6 +4,7 @@
 
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
 #include "game/game_manager.h"
@@ -14,7 +15,7 @@ namespace {
 
 using engine::Color;
 
-constexpr int NoNetworkText = 8;
+TEXT_KEY(NoNetworkText, "Error", 8);
 
 engine::Handle<engine::Object> Adopt(const engine::Object& parent, engine::Handle<engine::Object> child, bool init) {
     if (!child) return child;

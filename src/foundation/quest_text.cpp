@@ -1,12 +1,13 @@
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
 
 namespace {
 
-constexpr int StageText = 48;
-constexpr int ProgressText = 516;
+TEXT_KEY(StageText, "Quest", 48);
+TEXT_KEY(ProgressText, "QUEST", 516);
 
 // Keys of the file "Name"
 constexpr int ScenarioName = 156;

@@ -1,6 +1,7 @@
 #include "growth/char_detail_ui.h"
 
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
 #include "growth/grade_up_ui.h"
@@ -18,9 +19,9 @@ constexpr eItemType ExpItem = eItemType::IT_Character_Up_Exp;
 constexpr int ExpPerItem = GameConst::CHARACTER_EXP_ITEM_VALUE;
 constexpr int LevelsPerExtraItem = 10;
 
-constexpr int ChosenForStoryText = 451;
-constexpr int ChosenForOnlineText = 452;
-constexpr int ChosenForDefenseText = 598;
+TEXT_KEY(ChosenForStoryText, "UI", 451);
+TEXT_KEY(ChosenForOnlineText, "UI", 452);
+TEXT_KEY(ChosenForDefenseText, "UI", 598);
 
 }  // namespace
 

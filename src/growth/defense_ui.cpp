@@ -1,5 +1,6 @@
 #include "growth/defense_ui.h"
 
+#include "data/text_key.h"
 #include "foundation/sound.h"
 #include "growth/char_detail_ui.h"
 #include "growth/defense_weapon_ui.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int FirstStage = cGameData::DefenseStageBase + 1;
 constexpr int FirstArea = 101;
-constexpr int AreaText = 596;
+TEXT_KEY(AreaText, "UI", 596);
 /// From the first area on; any later one is called easy again.
 constexpr std::array AreaDifficultyTexts{584, 585, 586, 608, 584, 585, 586, 608};
 

@@ -1,6 +1,7 @@
 #include "growth/defense_weapon_ui.h"
 
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "growth/holdings.h"
 #include "growth/popups.h"
@@ -17,10 +18,10 @@ REGISTER_COMPONENT(DefenseWeaponBuyPopup, UIBase)
 
 namespace {
 
-constexpr int MiniGunTitle = 601;
-constexpr int TurretTitle = 602;
-constexpr int EquippedText = 599;
-constexpr int PriceShortText = 591;
+TEXT_KEY(MiniGunTitle, "UI", 601);
+TEXT_KEY(TurretTitle, "UI", 602);
+TEXT_KEY(EquippedText, "UI", 599);
+TEXT_KEY(PriceShortText, "UI", 591);
 constexpr int PriceShortHint = 593;
 
 const cShop_Goods* GoodsOf(const cWeapon_Attribute& weapon) {

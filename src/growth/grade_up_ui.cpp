@@ -1,5 +1,6 @@
 #include "growth/grade_up_ui.h"
 
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
 #include "growth/holdings.h"
@@ -14,8 +15,8 @@ REGISTER_COMPONENT(WeaponGradeUpUI, GradeUpScreen, UIBase)
 
 namespace {
 
-constexpr int WeaponPiecesShortText = 166;
-constexpr int SurvivorPiecesShortText = 167;
+TEXT_KEY(WeaponPiecesShortText, "UI", 166);
+TEXT_KEY(SurvivorPiecesShortText, "UI", 167);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "growth/popups.h"
 
+#include "data/text_key.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
@@ -11,10 +12,10 @@ REGISTER_COMPONENT(EquipChoosePopup, UIBase)
 
 namespace {
 
-constexpr int ChooseSurvivorTitle = 334;
-constexpr int ChooseSurvivorText = 335;
-constexpr int EquipWeaponTitle = 441;
-constexpr int EquipWeaponText = 439;
+TEXT_KEY(ChooseSurvivorTitle, "UI", 334);
+TEXT_KEY(ChooseSurvivorText, "UI", 335);
+TEXT_KEY(EquipWeaponTitle, "UI", 441);
+TEXT_KEY(EquipWeaponText, "UI", 439);
 
 }  // namespace
 

@@ -1,13 +1,14 @@
 #include "growth/power_info_popup.h"
 
+#include "data/text_key.h"
 #include "growth/holdings.h"
 
 REGISTER_COMPONENT(PlayerPowerInfoPopup, UIBase)
 
 namespace {
 
-constexpr int StoryHelpText = 472;
-constexpr int DefenseHelpText = 606;
+TEXT_KEY(StoryHelpText, "UI", 472);
+TEXT_KEY(DefenseHelpText, "UI", 606);
 
 struct WeaponShare {
     int Power = 0;

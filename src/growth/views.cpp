@@ -1,5 +1,6 @@
 #include "growth/views.h"
 
+#include "data/text_key.h"
 #include "engine/core/text_format.h"
 #include "foundation/game_tools.h"
 #include "growth/holdings.h"
@@ -21,7 +22,7 @@ constexpr float TooltipTime = 5;
 constexpr float LeastShownGain = 0.5f;
 constexpr engine::Color GainColor = engine::Color::FromBytes(92, 221, 138);
 /// Each main group has a title and then a text.
-constexpr int FirstBuffTooltipKey = 492;
+TEXT_KEY(FirstBuffTooltipKey, "UI", 492);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "growth/weapon_detail_ui.h"
 
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
 #include "growth/grade_up_ui.h"
@@ -15,9 +16,9 @@ REGISTER_COMPONENT(WeaponDetailUI, WeaponScreen, UIBase)
 
 namespace {
 
-constexpr int FirstGroupTitle = 120;
-constexpr int EquippedForStoryText = 266;
-constexpr int EquippedForOnlineText = 267;
+TEXT_KEY(FirstGroupTitle, "UI", 120);
+TEXT_KEY(EquippedForStoryText, "UI", 266);
+TEXT_KEY(EquippedForOnlineText, "UI", 267);
 
 }  // namespace
 

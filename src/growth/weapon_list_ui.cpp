@@ -1,5 +1,6 @@
 #include "growth/weapon_list_ui.h"
 
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "growth/holdings.h"
 #include "growth/weapon_detail_ui.h"
@@ -11,7 +12,7 @@ REGISTER_COMPONENT(WeaponListUI, UIBase)
 
 namespace {
 
-constexpr int FirstListTitle = 117;
+TEXT_KEY(FirstListTitle, "UI", 117);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "growth/weapon_screen.h"
 
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
 #include "growth/holdings.h"
@@ -11,10 +12,10 @@ using enum eItemType;
 
 namespace {
 
-constexpr int LevelOfLimitText = 142;
-constexpr int NotOwnedText = 443;
-constexpr int LevelLimitText = 489;
-constexpr int MaterialsShortText = 547;
+TEXT_KEY(LevelOfLimitText, "UI", 142);
+TEXT_KEY(NotOwnedText, "UI", 443);
+TEXT_KEY(LevelLimitText, "UI", 489);
+TEXT_KEY(MaterialsShortText, "UI", 547);
 
 constexpr float ShakeTime = 0.5f;
 constexpr anim::ShakeStyle LevelUpShake{.Strength = 15, .Vibrato = 30, .Randomness = 90};

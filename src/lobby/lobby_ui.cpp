@@ -2,6 +2,7 @@
 
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/app_data.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
@@ -35,7 +36,10 @@ enum BadgeSlot : size_t {
     BannerBadge,
 };
 
-constexpr int ChapterText = 273, SlotText = 446, DefenseStageText = 603, NewContentText = 610;
+TEXT_KEY(ChapterText, "UI", 273);
+TEXT_KEY(SlotText, "UI", 446);
+TEXT_KEY(DefenseStageText, "UI", 603);
+TEXT_KEY(NewContentText, "UI", 610);
 constexpr int FirstPurchaseQuest = 1100;
 constexpr int NewContentRewardIdx = 40001;
 constexpr int DefenseAreaBase = 100;

@@ -1,6 +1,7 @@
 #include "lobby/main_ui_manager.h"
 
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "engine/core/strings.h"
 #include "engine/render/frame.h"
 #include "engine/scene/device.h"
@@ -23,8 +24,12 @@ REGISTER_COMPONENT(MainUIManager)
 namespace {
 
 constexpr int QuitQuestion = 442;
-constexpr int GoldShortTitle = 42, MoneyShortTitle = 43, GoldShortText = 44, MoneyShortText = 45;
-constexpr int ToPackagesText = 46, ToShopText = 47;
+TEXT_KEY(GoldShortTitle, "UI", 42);
+TEXT_KEY(MoneyShortTitle, "UI", 43);
+TEXT_KEY(GoldShortText, "UI", 44);
+TEXT_KEY(MoneyShortText, "UI", 45);
+TEXT_KEY(ToPackagesText, "UI", 46);
+TEXT_KEY(ToShopText, "UI", 47);
 
 }  // namespace
 

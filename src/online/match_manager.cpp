@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/scene/time.h"
 #include "foundation/app_data.h"
 #include "game/game_manager.h"
@@ -20,9 +21,11 @@ REGISTER_COMPONENT(MatchManager)
 namespace {
 
 constexpr float CoverFadeTime = 0.3f;
-constexpr int NoSuchRoomText = 577;
-constexpr int ChangedKeyTitle = 9, ChangedKeyText = 10;  ///< In "Error".
-constexpr int FullServerTitle = 11, FullServerText = 12;
+TEXT_KEY(NoSuchRoomText, "ui", 577);
+TEXT_KEY(ChangedKeyTitle, "Error", 9);
+TEXT_KEY(ChangedKeyText, "Error", 10);  ///< In "Error".
+TEXT_KEY(FullServerTitle, "Error", 11);
+TEXT_KEY(FullServerText, "Error", 12);
 
 GameManager& GM() {
     return GameManager::instance();

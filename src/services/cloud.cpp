@@ -1,3 +1,4 @@
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/save/encryption_tools.h"
@@ -10,10 +11,10 @@ using platform::SignInStatus;
 
 namespace {
 
-constexpr int BackupDoneText = 317;
-constexpr int NoBackupText = 326;
-constexpr int BackupFailedText = 426;
-constexpr int RestoreFailedText = 427;
+TEXT_KEY(BackupDoneText, "UI", 317);
+TEXT_KEY(NoBackupText, "UI", 326);
+TEXT_KEY(BackupFailedText, "UI", 426);
+TEXT_KEY(RestoreFailedText, "UI", 427);
 
 platform::CloudSaves& Cloud() {
     return *Services::Get().CloudSaves;

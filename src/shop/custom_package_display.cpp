@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -36,7 +37,7 @@ REGISTER_COMPONENT(CustomPackageDisplay, PackageDisplay, GoodsDisplay)
 
 namespace {
 
-constexpr int FillEverySlotText = 516;
+TEXT_KEY(FillEverySlotText, "UI", 516);
 
 }  // namespace
 

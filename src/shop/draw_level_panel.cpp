@@ -1,14 +1,18 @@
 #include "shop/draw_level_panel.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
 #include "lobby/widgets/gauges.h"
 
 REGISTER_COMPONENT(DrawLevelPanel)
 
+namespace {
+TEXT_KEY(TopLevelText, "UI", 531);
+}  // namespace
+
 int DrawLevelPanel::SetDrawLvInfo(eDrawSystemType type, int condition) {
-    constexpr int TopLevelText = 531;
     const auto& levels = Tables().DrawTable.Draw_Level;
     Owner().SetActive(levels.Find(type, 2) != nullptr);
 

@@ -1,6 +1,7 @@
 #include "shop/draw_menu_ui.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
@@ -22,8 +23,8 @@ REGISTER_COMPONENT(DrawConfirmPopup, UIBase)
 
 namespace {
 
-constexpr int DrawsLeftText = 215;
-constexpr int NoAdvertisementText = 428;
+TEXT_KEY(DrawsLeftText, "UI", 215);
+TEXT_KEY(NoAdvertisementText, "UI", 428);
 constexpr int GuideTickets = 10;
 
 const cDrawSystem& SystemRow(eDrawSystemType type) {

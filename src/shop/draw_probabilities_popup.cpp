@@ -1,6 +1,7 @@
 #include "shop/draw_probabilities_popup.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
@@ -11,8 +12,8 @@ REGISTER_COMPONENT(DrawProbabilitiesPopup, UIBase)
 
 namespace {
 
-constexpr int NoLowerLevelText = 537;
-constexpr int NoHigherLevelText = 538;
+TEXT_KEY(NoLowerLevelText, "UI", 537);
+TEXT_KEY(NoHigherLevelText, "UI", 538);
 constexpr size_t MostCentredGroups = 4;
 
 }  // namespace

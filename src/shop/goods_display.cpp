@@ -1,6 +1,7 @@
 #include "shop/goods_display.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
@@ -11,13 +12,13 @@ using enum eGoodsSaleType;
 
 namespace {
 
-constexpr int CoinsShortText = 104;
-constexpr int MileageShortText = 107;
-constexpr int RemainingText = 340;
-constexpr int LimitReachedText = 422;
-constexpr int StillWaitingText = 423;
-constexpr int WatchAdText = 429;
-constexpr int SoldOutText = 437;
+TEXT_KEY(CoinsShortText, "UI", 104);
+TEXT_KEY(MileageShortText, "UI", 107);
+TEXT_KEY(RemainingText, "UI", 340);
+TEXT_KEY(LimitReachedText, "UI", 422);
+TEXT_KEY(StillWaitingText, "UI", 423);
+TEXT_KEY(WatchAdText, "UI", 429);
+TEXT_KEY(SoldOutText, "UI", 437);
 constexpr engine::Color UnpaidColor{102 / 255.f, 43 / 255.f, 31 / 255.f, 1};
 
 const cGoodsRecord& RecordOf(const cShop_Goods& goods) {

@@ -2,14 +2,15 @@
 
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "game/game_manager.h"
 
 REGISTER_COMPONENT(PackageDisplay, GoodsDisplay)
 
 namespace {
 
-constexpr int LimitedText = 373;
-constexpr int UnlimitedText = 374;
+TEXT_KEY(LimitedText, "UI", 373);
+TEXT_KEY(UnlimitedText, "UI", 374);
 
 }  // namespace
 

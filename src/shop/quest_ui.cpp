@@ -1,6 +1,7 @@
 #include "shop/quest_ui.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/game_tools.h"
@@ -20,7 +21,10 @@ REGISTER_COMPONENT(QuestUI, UIBase)
 
 namespace {
 
-constexpr int ChapterBonusText = 344, ChapterTitle = 348, DailyBonusText = 351, CountdownTitle = 352;
+TEXT_KEY(ChapterBonusText, "UI", 344);
+TEXT_KEY(ChapterTitle, "UI", 348);
+TEXT_KEY(DailyBonusText, "UI", 351);
+TEXT_KEY(CountdownTitle, "UI", 352);
 constexpr float ChapterChangeSeconds = 0.77f;
 
 /// Empties a list and scrolls it back to its top.

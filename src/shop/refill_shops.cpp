@@ -1,5 +1,6 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
@@ -37,7 +38,7 @@ public:
     }
 
 private:
-    static constexpr int EnergyFullText = 49;
+    static inline TEXT_KEY(EnergyFullText, "UI", 49);
 
     void FixedUpdate() override { ShowRecovery(); }
 

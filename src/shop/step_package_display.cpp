@@ -1,4 +1,5 @@
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -42,7 +43,8 @@ REGISTER_COMPONENT(StepPackageDisplay, PackageDisplay, GoodsDisplay)
 
 namespace {
 
-constexpr int BuyFirstText = 518, NothingToCollectText = 519;
+TEXT_KEY(BuyFirstText, "UI", 518);
+TEXT_KEY(NothingToCollectText, "UI", 519);
 
 }  // namespace
 

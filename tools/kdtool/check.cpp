@@ -51,6 +51,9 @@ void RunChecks(const Invocation& invocation) {
     if (!only.empty() && !Register<Check>::Find(only)) Fail("there is no check '{}'", only);
     std::optional<content::Overlay> overlay;
     if (const std::string& folder = invocation.Values.at("--content"); !folder.empty()) overlay.emplace(folder);
+    if (const std::string& folder = invocation.Values.at("--next-key"); !folder.empty()) {
+        return fmt::print("{}\n", NextFreeTextKey(folder));
+    }
 
     for (const Check& check : Register<Check>::All()) {
         if (!only.empty() && check.Name != only) continue;
@@ -67,7 +70,9 @@ const Register<Check> checks{{"templates", CheckTemplates}, {"scenes", CheckScen
 const Register<Subcommand> subcommand{
     {"check",
      "Loads all content and reports what is broken",
-     {{"--only", "Run just this check"}, {"--content", "A folder whose files stand in for those of content/"}},
+     {{"--only", "Run just this check"},
+      {"--content", "A folder whose files stand in for those of content/"},
+      {"--next-key", "Print the next free key of this text folder, such as ui, and check nothing"}},
      RunChecks}};
 
 }  // namespace

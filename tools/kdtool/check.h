@@ -15,4 +15,7 @@ struct Check {
 /// Logs what `inspect` throws, so that a check can go on to its next file.
 void Inspect(const std::function<void()>& inspect);
 
+/// One more than the highest key of the texts in that folder of content/texts, such as "ui".
+int NextFreeTextKey(std::string_view folder);
+
 }  // namespace kdtool

@@ -2,12 +2,13 @@
 #include "battle/director/director.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "enemies/zombie/zombie_data.h"
 
 namespace {
 
 constexpr int MostWaves = 20;
-constexpr int AllWavesText = 597;
+TEXT_KEY(AllWavesText, "UI", 597);
 constexpr int WaveKillCount = 100;  ///< The rule's text names no count; the waves' own counts decide.
 
 std::vector<const cDefense_Pattern*> WaveRows(const std::string& pattern, int wave) {

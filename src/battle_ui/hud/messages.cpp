@@ -5,6 +5,7 @@
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
@@ -16,7 +17,7 @@ constexpr float MessageSeconds = 2;
 constexpr float WarningSeconds = 1.5f;
 constexpr float OverlaySeconds = 1;
 constexpr float FloorNoteSeconds = 4;
-constexpr int WaveText = 609;
+TEXT_KEY(WaveText, "UI", 609);
 
 }  // namespace
 

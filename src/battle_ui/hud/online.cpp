@@ -5,6 +5,7 @@
 #include "battle_ui/hud/hud.h"
 #include "battle_ui/hud/roulette_cell.h"
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/text/utf8.h"
 #include "game/game_manager.h"
@@ -18,7 +19,7 @@ using engine::Time::Delta;
 constexpr float KillPointRate = 2;
 constexpr engine::Color ReadyColor = engine::Color::FromBytes(0xf9, 0xc8, 0x53);
 
-constexpr int FirstActionText = 376;  ///< The texts follow the order of PVP_ACTION_TEXT.
+TEXT_KEY(FirstActionText, "UI", 376);  ///< The texts follow the order of PVP_ACTION_TEXT.
 constexpr float ActionLineSeconds = 5;
 constexpr float ActionLineRate = 4;
 constexpr size_t NameLetters = 4;

@@ -3,6 +3,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "game/game_manager.h"
 #include "lobby/widgets/toast.h"
 #include "services/sdk_manager.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int DefenseAreaBase = 100;
 constexpr float BeforeLevelUpPanel = 0.5f;
 constexpr int AdvertisementHint = 7;  ///< Its number among the battle tutorials.
-constexpr int AdvertisementFailedText = 257;
+TEXT_KEY(AdvertisementFailedText, "UI", 257);
 
 std::string Percent(int part, int whole) {
     return Link_Script::String_Format(STRING_FORMAT::FLOAT_2,

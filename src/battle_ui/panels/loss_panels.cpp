@@ -1,5 +1,6 @@
 #include "battle_ui/panels/loss_panels.h"
 
+#include "data/text_key.h"
 #include "foundation/localizer.h"
 
 REGISTER_COMPONENT(GAMEOVER_UI_Script, ResultPanel, BattlePanel)
@@ -8,7 +9,8 @@ REGISTER_COMPONENT(EXPERIENCE_RESULT_UI_Script, ResultPanel, BattlePanel)
 
 namespace {
 
-constexpr int DiedText = 81, MissionFailedText = 480;
+TEXT_KEY(DiedText, "UI", 81);
+TEXT_KEY(MissionFailedText, "UI", 480);
 
 /// The choices that both game-over panels have.
 template <class Exit>

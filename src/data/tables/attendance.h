@@ -5,6 +5,8 @@
 
 namespace nDataTables {
 
+struct cReward;
+
 /// An attendance calendar.
 struct cAttendanceType_Attribute {
     eAttendanceType AttendanceType{};
@@ -30,6 +32,11 @@ struct cAttendanceType_Reward {
     FIELDS(AttendanceType, AttendanceDay, RewardIDX, AdsRewardIDX)
 
     auto Key() const { return std::tie(AttendanceType, AttendanceDay); }
+    static auto References() {
+        return std::tuple{Names<cAttendanceType_Attribute>(&cAttendanceType_Reward::AttendanceType),
+                          Names<cReward>(&cAttendanceType_Reward::RewardIDX),
+                          Names<cReward>(&cAttendanceType_Reward::AdsRewardIDX)};
+    }
 };
 
 struct cAttendanceTable {

@@ -5,6 +5,9 @@
 
 namespace nDataTables {
 
+struct cCharacter_Rarity;
+struct cItem;
+
 /// A playable survivor.
 struct cCharacter_Attribute {
     eCharacterType CharacterType{};
@@ -18,6 +21,11 @@ struct cCharacter_Attribute {
            NeedPieceItemTypeValue)
 
     auto Key() const { return std::tie(CharacterType); }
+    static auto References() {
+        return std::tuple{Names<cCharacter_Rarity>(&cCharacter_Attribute::CharacterRarityType),
+                          Names<cItem>(&cCharacter_Attribute::PieceItemType).OrNone(),
+                          NamesText("name", &cCharacter_Attribute::CharacterNameStringKey)};
+    }
 };
 
 /// What a grade gives, and what leaving it costs (nothing at the top grade).
@@ -63,6 +71,10 @@ struct cCharacter_Skill {
     FIELDS(CharacterType, CharacterSkillType, UseSkillType, SkillIconImg, SkillExplain)
 
     auto Key() const { return std::tie(CharacterType, UseSkillType); }
+    static auto References() {
+        return std::tuple{Names<cCharacter_Attribute>(&cCharacter_Skill::CharacterType),
+                          NamesText("explain", &cCharacter_Skill::SkillExplain)};
+    }
 };
 
 /// A character's figures at one level.

@@ -5,6 +5,10 @@
 
 namespace nDataTables {
 
+struct cDrawSystem;
+struct cDrawSystem_GroupRate;
+struct cItem;
+
 /// One line of the odds that the player is shown.
 struct cDraw_Display_Data {
     int DrawIDX = 0;
@@ -18,6 +22,10 @@ struct cDraw_Display_Data {
     FIELDS(DrawIDX, ItemRarityImage, ItemRarity, ItemName, GetCount, ItemGroup, Chance, Name_Orderid)
 
     auto Key() const { return std::tie(DrawIDX); }
+    static auto References() {
+        return std::tuple{NamesText("name", &cDraw_Display_Data::ItemName),
+                          NamesText("name", &cDraw_Display_Data::ItemGroup)};
+    }
 };
 
 /// A level of a draw. The last row whose condition is met applies.
@@ -29,6 +37,11 @@ struct cDraw_Level {
     FIELDS(DrawSystemType, DrawLv, LvupConditionValue, DrawIDX)
 
     auto Key() const { return std::tie(DrawSystemType, DrawLv); }
+    static auto References() {
+        return std::tuple{Names<cDrawSystem>(&cDraw_Level::DrawSystemType),
+                          Names<cDrawSystem_GroupRate>(&cDraw_Level::DrawIDX),
+                          Names<cDraw_Display_Data>(&cDraw_Level::DrawIDX)};
+    }
 };
 
 /// A draw and its price.
@@ -47,6 +60,10 @@ struct cDrawSystem {
            LvupConditionType, DrawTableName)
 
     auto Key() const { return std::tie(DrawSystemType); }
+    static auto References() {
+        return std::tuple{Names<cItem>(&cDrawSystem::ItemType).OrNone(), NamesText("name", &cDrawSystem::DrawName),
+                          NamesText("name", &cDrawSystem::DrawTableName)};
+    }
 };
 
 /// The second roll of a draw: an outcome within its class.
@@ -62,6 +79,11 @@ struct cDrawSystem_DetailRate {
     FIELDS(DrawIDX, DrawSystemRewardType, ItemType, GetCount, GetRatio, EffectDisplayType, IsFound, DrawIDX_Log)
 
     auto Key() const { return std::tie(DrawIDX, DrawSystemRewardType, ItemType, GetCount); }
+    static auto References() {
+        return std::tuple{Names<cDrawSystem_GroupRate>(&cDrawSystem_DetailRate::DrawIDX,
+                                                       &cDrawSystem_DetailRate::DrawSystemRewardType),
+                          Names<cItem>(&cDrawSystem_DetailRate::ItemType).OrNone()};
+    }
 };
 
 /// The first roll of a draw: the class of the reward.

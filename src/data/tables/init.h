@@ -5,6 +5,10 @@
 
 namespace nDataTables {
 
+struct cCharacter_Attribute;
+struct cItem;
+struct cWeapon_Attribute;
+
 /// A character that a new game owns.
 struct cInit_Character {
     eCharacterType CharacterType{};
@@ -14,6 +18,7 @@ struct cInit_Character {
     FIELDS(CharacterType, IsEquipSlot_PVE, IsEquipSlot_PVP, IsEquipSlot_DEFENSE)
 
     auto Key() const { return std::tie(CharacterType); }
+    static auto References() { return std::tuple{Names<cCharacter_Attribute>(&cInit_Character::CharacterType)}; }
 };
 
 /// An item that a new game holds.
@@ -23,6 +28,7 @@ struct cInit_Item {
     FIELDS(ItemType, ItemAmount)
 
     auto Key() const { return std::tie(ItemType); }
+    static auto References() { return std::tuple{Names<cItem>(&cInit_Item::ItemType).OrNone()}; }
 };
 
 /// A weapon that a new game owns.
@@ -33,6 +39,7 @@ struct cInit_Weapon {
     FIELDS(WeaponType, IsEquipSlot_PVE, IsEquipSlot_PVP)
 
     auto Key() const { return std::tie(WeaponType); }
+    static auto References() { return std::tuple{Names<cWeapon_Attribute>(&cInit_Weapon::WeaponType)}; }
 };
 
 struct cInitTable {

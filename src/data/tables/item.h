@@ -5,6 +5,8 @@
 
 namespace nDataTables {
 
+struct cItem;
+
 struct cShop_Goods;
 
 /// One of the items in a unit of goods. The first row stands for the whole.
@@ -16,6 +18,7 @@ struct cGoodsItemMapping {
     FIELDS(GoodsType, ItemType, Amount, UseHightlightEffect)
 
     auto Key() const { return std::tie(GoodsType, ItemType); }
+    static auto References() { return std::tuple{Names<cItem>(&cGoodsItemMapping::ItemType).OrNone()}; }
 };
 
 /// An item or currency.
@@ -35,6 +38,9 @@ struct cItem {
            MileagePoint, ItemGroupType, Gold)
 
     auto Key() const { return std::tie(ItemType); }
+    static auto References() {
+        return std::tuple{NamesText("goods", &cItem::ItemName), NamesText("goods", &cItem::ItemDescription)};
+    }
 };
 
 struct cItemTable {

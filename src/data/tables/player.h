@@ -5,6 +5,8 @@
 
 namespace nDataTables {
 
+struct cReward;
+
 /// A player level.
 struct cPlayer_Lv {
     int PlayerLV = 0;
@@ -14,6 +16,7 @@ struct cPlayer_Lv {
     FIELDS(PlayerLV, NeedEXP, MaxEnergy, RewardIDX)
 
     auto Key() const { return std::tie(PlayerLV); }
+    static auto References() { return std::tuple{Names<cReward>(&cPlayer_Lv::RewardIDX)}; }
 };
 
 struct cPlayerTable {

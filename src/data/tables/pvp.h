@@ -5,6 +5,16 @@
 
 namespace nDataTables {
 
+struct cCharacter_Stats;
+struct cNationalFlag;
+struct cPvpMapList;
+struct cWeapon_Attribute;
+struct cWeapon_Stats_Grade;
+struct cWeapon_Stats_Lv;
+struct cWinningStreakRepeat;
+struct cWinningStreakReward;
+struct cZombie_Attribute;
+
 /// What a win pays in a tier.
 struct cBasicReward {
     eBattleModeTierType BattleModeTierType{};
@@ -24,6 +34,7 @@ struct cBot_Display {
     FIELDS(index, BotNickname, NationalFlagImage)
 
     auto Key() const { return std::tie(index); }
+    static auto References() { return std::tuple{Names<cNationalFlag>(&cBot_Display::NationalFlagImage)}; }
 };
 
 /// How quickly a bot aims.
@@ -63,6 +74,16 @@ struct cBotDataList {
            ChracterLv, ChracterGrade, Grenade_Item, HealKit_Item, AR_Atk_Per, SG_Atk_Per, MG_Atk_Per)
 
     auto Key() const { return std::tie(BotIdx); }
+    static auto References() {
+        return std::tuple{Names<cWeapon_Attribute>(&cBotDataList::MainWeaponGroupType).By("WeaponGroupType"),
+                          Names<cCharacter_Stats>(&cBotDataList::CharacterType, &cBotDataList::ChracterLv),
+                          Names<cWeapon_Stats_Lv>(&cBotDataList::WeaponSlot1, &cBotDataList::WeaponSlot1Lv),
+                          Names<cWeapon_Stats_Grade>(&cBotDataList::WeaponSlot1, &cBotDataList::WeaponSlot1Grade),
+                          Names<cWeapon_Stats_Lv>(&cBotDataList::WeaponSlot2, &cBotDataList::WeaponSlot2Lv),
+                          Names<cWeapon_Stats_Grade>(&cBotDataList::WeaponSlot2, &cBotDataList::WeaponSlot2Grade),
+                          Names<cWeapon_Stats_Lv>(&cBotDataList::WeaponSlot3, &cBotDataList::WeaponSlot3Lv),
+                          Names<cWeapon_Stats_Grade>(&cBotDataList::WeaponSlot3, &cBotDataList::WeaponSlot3Grade)};
+    }
 };
 
 /// The bot that a win streak earns.
@@ -149,6 +170,10 @@ struct cPatternGroup {
            BPingPongPointIDX, BPingPongPointNextIDX, IsPingPong, KillPoint, HeadShotKillPoint, WarningAlarm)
 
     auto Key() const { return std::tie(PvpPatternGroup, PvpScenarioOder); }
+    static auto References() {
+        return std::tuple{Names<cZombie_Attribute>(&cPatternGroup::ZombieIDX),
+                          NamesText("ui", &cPatternGroup::WarningAlarm).OrNone()};
+    }
 };
 
 /// What a zombie gains by crossing sides. The rates are added fractions.
@@ -185,6 +210,7 @@ struct cPvpLobby {
            BotTotalPowerMAX)
 
     Span Range() const { return {LobbyMinTrophy, LobbyMaxTrophy}; }
+    static auto References() { return std::tuple{Names<cPvpMapList>(&cPvpLobby::PvpMapGroupIDX).By("PvpMapGroupIDX")}; }
 };
 
 /// An arena in a lobby's rotation.
@@ -197,6 +223,7 @@ struct cPvpMapList {
     FIELDS(PvpMapIDX, PvpMapGroupIDX, Scene, PvpPatternGroup, Mapchance)
 
     auto Key() const { return std::tie(PvpMapIDX, PvpMapGroupIDX); }
+    static auto References() { return std::tuple{Names<cPatternGroup>(&cPvpMapList::PvpPatternGroup)}; }
 };
 
 /// Factors on the arena's zombies in a tier.
@@ -228,6 +255,11 @@ struct cTierDatas {
     FIELDS(BattleModeTierType, TierName, IconName, MinTrophy, MaxTrophy)
 
     auto Key() const { return std::tie(BattleModeTierType); }
+    static auto References() {
+        return std::tuple{Names<cBasicReward>(&cTierDatas::BattleModeTierType),
+                          Names<cWinningStreakReward>(&cTierDatas::BattleModeTierType),
+                          Names<cWinningStreakRepeat>(&cTierDatas::BattleModeTierType)};
+    }
     Span Range() const { return {MinTrophy, MaxTrophy}; }
 };
 

@@ -5,6 +5,12 @@
 
 namespace nDataTables {
 
+struct cAchievement_Group;
+struct cMainQuest_Quest;
+struct cQuest_Attribute;
+struct cReward;
+struct cScenario_Stage;
+
 /// One step of an achievement.
 struct cAchievement_Attribute {
     int AchievementIDX = 0;
@@ -16,6 +22,10 @@ struct cAchievement_Attribute {
     FIELDS(AchievementIDX, AchievementGroupIDX, AchievementStep, RecordDataType, PurposeCount, RewardIDX)
 
     auto Key() const { return std::tie(AchievementGroupIDX, AchievementStep); }
+    static auto References() {
+        return std::tuple{Names<cAchievement_Group>(&cAchievement_Attribute::AchievementGroupIDX),
+                          Names<cReward>(&cAchievement_Attribute::RewardIDX)};
+    }
 };
 
 /// An achievement.
@@ -27,6 +37,10 @@ struct cAchievement_Group {
     FIELDS(AchievementGroupIDX, AchievementName, AchievementExplain, OrderID)
 
     auto Key() const { return std::tie(AchievementGroupIDX); }
+    static auto References() {
+        return std::tuple{NamesText("quest", &cAchievement_Group::AchievementName),
+                          NamesText("quest", &cAchievement_Group::AchievementExplain)};
+    }
 };
 
 /// The bonus for finishing the day's quests. Only the first row counts.
@@ -37,6 +51,7 @@ struct cDailyQuest_Attribute {
     FIELDS(QuestCategoryType, NeedPoint, PointRewardIDX)
 
     auto Key() const { return std::tie(QuestCategoryType); }
+    static auto References() { return std::tuple{Names<cReward>(&cDailyQuest_Attribute::PointRewardIDX)}; }
 };
 
 /// An event: a book of quests that opens when a counter reaches PurposeCount.
@@ -55,6 +70,13 @@ struct cEventQuest_Attribute {
            QuestCategoryExplain, ProgressCondition, LimitTimeDay)
 
     auto Key() const { return std::tie(QuestCategoryType); }
+    static auto References() {
+        return std::tuple{Names<cQuest_Attribute>(&cEventQuest_Attribute::QuestCategoryType).By("QuestCategoryType"),
+                          NamesText("quest", &cEventQuest_Attribute::QuestTapName),
+                          NamesText("quest", &cEventQuest_Attribute::QuestCategoryName),
+                          NamesText("quest", &cEventQuest_Attribute::QuestCategoryExplain),
+                          NamesText("quest", &cEventQuest_Attribute::ProgressCondition)};
+    }
 };
 
 /// A chapter of the main quests.
@@ -64,6 +86,10 @@ struct cMainQuest_Chapter {
     FIELDS(ChapterIDX, ChapterClearRewardIDX)
 
     auto Key() const { return std::tie(ChapterIDX); }
+    static auto References() {
+        return std::tuple{Names<cMainQuest_Quest>(&cMainQuest_Chapter::ChapterIDX),
+                          Names<cReward>(&cMainQuest_Chapter::ChapterClearRewardIDX)};
+    }
 };
 
 /// A quest of a chapter.
@@ -73,6 +99,7 @@ struct cMainQuest_Quest {
     FIELDS(ChapterIDX, QuestIDX)
 
     auto Key() const { return std::tie(ChapterIDX, QuestIDX); }
+    static auto References() { return std::tuple{Names<cQuest_Attribute>(&cMainQuest_Quest::QuestIDX)}; }
 };
 
 /// A quest of any book. From ModeType on, the columns filter the actions it counts; 0 means any.
@@ -111,6 +138,11 @@ struct cQuest_Attribute {
            NaviPositionType, RewardIDX, QuestIcon, QuestName, QuestExplain, UseProgressInfo, OrderID)
 
     auto Key() const { return std::tie(QuestIDX); }
+    static auto References() {
+        return std::tuple{
+            Names<cReward>(&cQuest_Attribute::RewardIDX), Names<cScenario_Stage>(&cQuest_Attribute::StageIDX).OrNone(),
+            NamesText("quest", &cQuest_Attribute::QuestName), NamesText("quest", &cQuest_Attribute::QuestExplain)};
+    }
 };
 
 struct cQuestTable {

@@ -5,6 +5,8 @@
 
 namespace nDataTables {
 
+struct cItem;
+
 /// An amount of one item: the unit of every reward, cost and grant.
 struct cRewardData {
     cRewardData() = default;
@@ -33,6 +35,11 @@ struct cReward {
            RewardItem3Count, RewardItem4, RewardItem4Count, RewardItem5, RewardItem5Count)
 
     auto Key() const { return std::tie(RewardIDX); }
+    static auto References() {
+        return std::tuple{Names<cItem>(&cReward::RewardItem1).OrNone(), Names<cItem>(&cReward::RewardItem2).OrNone(),
+                          Names<cItem>(&cReward::RewardItem3).OrNone(), Names<cItem>(&cReward::RewardItem4).OrNone(),
+                          Names<cItem>(&cReward::RewardItem5).OrNone()};
+    }
 };
 
 /// One of the rewards that the player may choose from.
@@ -44,6 +51,7 @@ struct cReward_Custom {
     FIELDS(CustomRewardIDX, GetRewardContentType, ItemType, ItemCount)
 
     auto Key() const { return std::tie(CustomRewardIDX, ItemType); }
+    static auto References() { return std::tuple{Names<cItem>(&cReward_Custom::ItemType).OrNone()}; }
 };
 
 /// A reward that is rolled on its own.
@@ -56,6 +64,7 @@ struct cReward_Random {
     FIELDS(RandomRewardIDX, GetRewardContentType, ItemType, ItemCount, ItemChance)
 
     auto Key() const { return std::tie(RandomRewardIDX); }
+    static auto References() { return std::tuple{Names<cItem>(&cReward_Random::ItemType).OrNone()}; }
 };
 
 struct cRewardTable {

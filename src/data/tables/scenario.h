@@ -5,6 +5,16 @@
 
 namespace nDataTables {
 
+struct cNPC_Attribute;
+struct cReward;
+struct cReward_Custom;
+struct cReward_Random;
+struct cStage_Clear;
+struct cStage_EventScene;
+struct cStage_ZombieScenario;
+struct cZombie_Attribute;
+struct cZombie_Group_Index;
+
 /// A stream of zombies within a defense wave.
 struct cDefense_Pattern {
     std::string DefensePatternIDX;
@@ -22,6 +32,7 @@ struct cDefense_Pattern {
            RespawnDelayTime, RespawnActionType, AttackTargetType, UseWarningMsg, WarningMsgDelayTime)
 
     auto Key() const { return std::tie(DefensePatternIDX, Wave_Index); }
+    static auto References() { return std::tuple{Names<cZombie_Group_Index>(&cDefense_Pattern::Zombie_Group_Index)}; }
 };
 
 /// A chest that an area's stars open.
@@ -32,6 +43,7 @@ struct cScenario_AreaClearReward {
     FIELDS(AreaIDX, ClearStageQuestCount, RewardIDX)
 
     auto Key() const { return std::tie(AreaIDX, ClearStageQuestCount); }
+    static auto References() { return std::tuple{Names<cReward>(&cScenario_AreaClearReward::RewardIDX)}; }
 };
 
 /// An area's name and picture.
@@ -52,6 +64,7 @@ struct cScenario_RepeatReward {
     FIELDS(RepeatRewardIDX, NeedActionCount, RewardIDX)
 
     auto Key() const { return std::tie(RepeatRewardIDX); }
+    static auto References() { return std::tuple{Names<cReward>(&cScenario_RepeatReward::RewardIDX)}; }
 };
 
 /// A scenario stage (from 1) or a defense stage (from 1001).
@@ -90,6 +103,23 @@ struct cScenario_Stage {
            CharacterExp, ClearRewardIDX, StartEventSceneIDX, ClearEventSceneIDX, UseFirstClearReward)
 
     auto Key() const { return std::tie(StageIDX); }
+    static auto References() {
+        // A defense stage has waves in place of a clear condition and a story pattern, and its area is no story area.
+        const auto story = [](const cScenario_Stage& row) {
+            return row.ScenarioStageType != eScenarioStageType::SST_Defense;
+        };
+        const auto defense = [](const cScenario_Stage& row) {
+            return row.ScenarioStageType == eScenarioStageType::SST_Defense;
+        };
+        return std::tuple{Names<cScenario_AreaDisplay>(&cScenario_Stage::AreaIDX).When(story),
+                          Names<cStage_Clear>(&cScenario_Stage::StageClearIDX).When(story),
+                          Names<cReward>(&cScenario_Stage::ClearRewardIDX),
+                          Names<cStage_EventScene>(&cScenario_Stage::StartEventSceneIDX).OrNone(),
+                          Names<cStage_EventScene>(&cScenario_Stage::ClearEventSceneIDX).OrNone(),
+                          Names<cStage_ZombieScenario>(&cScenario_Stage::ScenarioPatternIDX).When(story),
+                          Names<cDefense_Pattern>(&cScenario_Stage::ScenarioPatternIDX).When(defense),
+                          NamesText("ui", &cScenario_Stage::StageInfo)};
+    }
 };
 
 /// What wins a stage.
@@ -104,6 +134,10 @@ struct cStage_Clear {
            StageClearTypeString)
 
     auto Key() const { return std::tie(StageClearIDX); }
+    static auto References() {
+        return std::tuple{Names<cZombie_Attribute>(&cStage_Clear::PurposeZombieType).OrNone(),
+                          NamesText("ui", &cStage_Clear::StageClearTypeString)};
+    }
 };
 
 /// A line of a story speech. Texts are keys in "ui".
@@ -119,6 +153,10 @@ struct cStage_EventScene {
            CharacterDialogue)
 
     auto Key() const { return std::tie(EventSceneIDX, OrderID); }
+    static auto References() {
+        return std::tuple{NamesText("ui", &cStage_EventScene::CharacterName),
+                          NamesText("ui", &cStage_EventScene::CharacterDialogue)};
+    }
 };
 
 /// A civilian of a pattern.
@@ -129,6 +167,7 @@ struct cStage_NPC {
     FIELDS(ScenarioPatternIDX, NPCOrderID, NPCIDX)
 
     auto Key() const { return std::tie(ScenarioPatternIDX, NPCOrderID); }
+    static auto References() { return std::tuple{Names<cNPC_Attribute>(&cStage_NPC::NPCIDX)}; }
 };
 
 /// A step of a civilian's path.
@@ -193,6 +232,7 @@ struct cStage_ZombieScenario {
            RespawnActionType, RespawnPointIDX, RespawnDelayTime, AttackTargetType, UseWarningMsg, WarningMsgDelayTime)
 
     auto Key() const { return std::tie(ScenarioPatternIDX, ScenarioOder); }
+    static auto References() { return std::tuple{Names<cZombie_Attribute>(&cStage_ZombieScenario::ZombieIDX)}; }
 };
 
 /// What a sweep pays. The last row whose need is met applies.
@@ -209,6 +249,12 @@ struct cSweep_Level {
            RandomRewardName, RandomRewardExplain)
 
     auto Key() const { return std::tie(SweepLevel); }
+    static auto References() {
+        return std::tuple{
+            Names<cReward>(&cSweep_Level::FixRewardIDX), Names<cReward_Random>(&cSweep_Level::RandomRewardIDX),
+            Names<cReward_Custom>(&cSweep_Level::CustomRewardIDX), NamesText("ui", &cSweep_Level::RandomRewardName),
+            NamesText("ui", &cSweep_Level::RandomRewardExplain)};
+    }
 };
 
 struct cScenarioTable {

@@ -5,6 +5,13 @@
 
 namespace nDataTables {
 
+struct cGoodsItemMapping;
+struct cItem;
+struct cPackage_Category;
+struct cQuest_Attribute;
+struct cShopMapping;
+struct cShop_Goods;
+
 /// An item that a package slot can hold.
 struct cCustomPackage_ItemListGroup {
     int ItemListGroupIDX = 0;
@@ -13,6 +20,7 @@ struct cCustomPackage_ItemListGroup {
     FIELDS(ItemListGroupIDX, ItemType, ItemAmount)
 
     auto Key() const { return std::tie(ItemListGroupIDX, ItemType); }
+    static auto References() { return std::tuple{Names<cItem>(&cCustomPackage_ItemListGroup::ItemType).OrNone()}; }
 };
 
 /// A slot of a pick-your-own package.
@@ -26,6 +34,10 @@ struct cCustomPackage_Slot {
     FIELDS(GoodsIDX, SlotIDX, UseCustom, UseWeaponSlot, ItemListGroupIDX, Explain)
 
     auto Key() const { return std::tie(GoodsIDX, SlotIDX); }
+    static auto References() {
+        return std::tuple{Names<cShop_Goods>(&cCustomPackage_Slot::GoodsIDX),
+                          Names<cCustomPackage_ItemListGroup>(&cCustomPackage_Slot::ItemListGroupIDX)};
+    }
 };
 
 /// The store product behind a real-money goods.
@@ -39,6 +51,7 @@ struct cIAP_List {
     FIELDS(GoodsIDX, MainstorePID, AppstorePID, AltstorePID, IsNonConsumable, BasicPrice)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() { return std::tuple{Names<cShop_Goods>(&cIAP_List::GoodsIDX)}; }
 };
 
 /// How a package is presented.
@@ -60,6 +73,13 @@ struct cPackage_Attribute {
            PackageImg2, QuestCategoryType, ProgressInfo, Tip, RecommendOrder, DisplayRepeatCycle_Day)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() {
+        return std::tuple{
+            Names<cShop_Goods>(&cPackage_Attribute::GoodsIDX),
+            Names<cPackage_Category>(&cPackage_Attribute::PackageCategoryIDX),
+            Names<cQuest_Attribute>(&cPackage_Attribute::QuestCategoryType).By("QuestCategoryType").OrNone(),
+            NamesText("goods", &cPackage_Attribute::TabName)};
+    }
 };
 
 /// A tab of the package menu.
@@ -79,6 +99,12 @@ struct cPassSystem_Attribute {
     FIELDS(GoodsIDX, FreeQuestCategoryType, PaidQuestCategoryType)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() {
+        return std::tuple{
+            Names<cShop_Goods>(&cPassSystem_Attribute::GoodsIDX),
+            Names<cQuest_Attribute>(&cPassSystem_Attribute::FreeQuestCategoryType).By("QuestCategoryType"),
+            Names<cQuest_Attribute>(&cPassSystem_Attribute::PaidQuestCategoryType).By("QuestCategoryType")};
+    }
 };
 
 /// An offer in a shop.
@@ -105,6 +131,16 @@ struct cShop_Goods {
            GoodsName, Description, GoodsImg, UseFirstPurchaseBonus)
 
     auto Key() const { return std::tie(GoodsIDX); }
+    static auto References() {
+        return std::tuple{Names<cGoodsItemMapping>(&cShop_Goods::GoodsType),
+                          Names<cIAP_List>(&cShop_Goods::GoodsIDX).When([](const cShop_Goods& row) {
+                              return row.GoodsSaleType == eGoodsSaleType::GST_Cash;
+                          }),
+                          Names<cShopMapping>(&cShop_Goods::ShopType),
+                          Names<cItem>(&cShop_Goods::ItemType).OrNone(),
+                          NamesText("goods", &cShop_Goods::GoodsName),
+                          NamesText("goods", &cShop_Goods::Description)};
+    }
 };
 
 /// A shop's name, as a key in "name".

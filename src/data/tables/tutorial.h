@@ -22,6 +22,15 @@ struct cInGameTutorialStepList {
            SpeechCsv, CharacterImage, CharacterImgPositionType, UseInGameUi)
 
     auto Key() const { return std::tie(TutoStageIDX, TutoOrder); }
+    static auto References() {
+        return std::tuple{
+            NamesText("name", &cInGameTutorialStepList::CharacterName).When([](const cInGameTutorialStepList& row) {
+                return row.UseRunSpeech;
+            }),
+            NamesText("tutorial", &cInGameTutorialStepList::SpeechCsv).When([](const cInGameTutorialStepList& row) {
+                return row.UseRunSpeech;
+            })};
+    }
 };
 
 /// A step of a tutorial in the lobby.
@@ -43,6 +52,14 @@ struct cTutorialStepList {
            CharacterName, SpeechCsv, CharacterImage, CharacterImgPositionType, UseSkipButton)
 
     auto Key() const { return std::tie(TutoStepIdx, TutoOrder); }
+    static auto References() {
+        return std::tuple{NamesText("name", &cTutorialStepList::CharacterName).When([](const cTutorialStepList& row) {
+                              return row.UseRunSpeech;
+                          }),
+                          NamesText("tutorial", &cTutorialStepList::SpeechCsv).When([](const cTutorialStepList& row) {
+                              return row.UseRunSpeech;
+                          })};
+    }
 };
 
 struct cTutorialTable {

@@ -5,6 +5,14 @@
 
 namespace nDataTables {
 
+struct cItem;
+struct cStage_Clear;
+struct cStage_ZombieScenario;
+struct cWeapon_Group;
+struct cWeapon_PartsHitDmg;
+struct cWeapon_Rarity;
+struct cWeapon_Sound;
+
 /// A weapon: its looks, pieces and handling.
 struct cWeapon_Attribute {
     eWeaponType WeaponType{};
@@ -29,6 +37,14 @@ struct cWeapon_Attribute {
            Recoil_PVP, BeadCount)
 
     auto Key() const { return std::tie(WeaponType); }
+    static auto References() {
+        return std::tuple{Names<cWeapon_Group>(&cWeapon_Attribute::WeaponGroupType),
+                          Names<cWeapon_Rarity>(&cWeapon_Attribute::WeaponRarityType),
+                          Names<cWeapon_Sound>(&cWeapon_Attribute::WeaponType),
+                          Names<cWeapon_PartsHitDmg>(&cWeapon_Attribute::PartsHitDmgRateGroup),
+                          Names<cItem>(&cWeapon_Attribute::PieceItemType).OrNone(),
+                          NamesText("name", &cWeapon_Attribute::WeaponName)};
+    }
 };
 
 /// A grade's level cap, and what leaving it costs (nothing at the top grade).
@@ -64,6 +80,11 @@ struct cWeapon_Group {
            ExpModeCharaterLv, ExpModeWeaponGrade, ExpModeWeaponLv)
 
     auto Key() const { return std::tie(WeaponGroupType); }
+    static auto References() {
+        return std::tuple{Names<cItem>(&cWeapon_Group::LvupItemType).OrNone(),
+                          Names<cStage_Clear>(&cWeapon_Group::ExpModeClearIDX).OrNone(),
+                          Names<cStage_ZombieScenario>(&cWeapon_Group::ExpModePatternIDX).OrNone()};
+    }
 };
 
 /// What leaving a level costs (nothing at the top level).

@@ -5,6 +5,9 @@
 
 namespace nDataTables {
 
+struct cZombieType_Display;
+struct cZombie_PartsBehitDmg;
+
 /// A zombie before the stage's factors. Rows 1 to 3 are the bosses.
 struct cZombie_Attribute {
     int ZombieIDX = 0;
@@ -44,6 +47,11 @@ struct cZombie_Attribute {
            DropSpd, PlayerBehitEffect, MoveAni, MoveAniSpd, AttackAni, DeadAni, HeadShotDeadAni, AtkObjPrefab)
 
     auto Key() const { return std::tie(ZombieIDX); }
+    static auto References() {
+        return std::tuple{Names<cZombie_PartsBehitDmg>(&cZombie_Attribute::PartsBehitDmgRateGroup),
+                          Names<cZombieType_Display>(&cZombie_Attribute::ZOMBIETYPE),
+                          NamesText("name", &cZombie_Attribute::ZombieNameStringKey)};
+    }
 };
 
 /// A member of a group that defense waves pick from.
@@ -53,6 +61,7 @@ struct cZombie_Group_Index {
     FIELDS(ZombieGroupIDX, ZombieIDX)
 
     auto Key() const { return std::tie(ZombieGroupIDX); }
+    static auto References() { return std::tuple{Names<cZombie_Attribute>(&cZombie_Group_Index::ZombieIDX)}; }
 };
 
 /// How a zombie takes hits on one body part.
@@ -73,6 +82,7 @@ struct cZombieType_Display {
     FIELDS(ZOMBIETYPE, ZombieNameStringKey)
 
     auto Key() const { return std::tie(ZOMBIETYPE); }
+    static auto References() { return std::tuple{NamesText("name", &cZombieType_Display::ZombieNameStringKey)}; }
 };
 
 struct cZombieTable {

@@ -1,5 +1,6 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
@@ -16,9 +17,9 @@ struct GameManager::Order {
 
 namespace {
 
-constexpr int LimitReachedText = 422;
-constexpr int NotYetText = 423;
-constexpr int NothingToRestoreText = 564;
+TEXT_KEY(LimitReachedText, "UI", 422);
+TEXT_KEY(NotYetText, "UI", 423);
+TEXT_KEY(NothingToRestoreText, "UI", 564);
 constexpr int FirstPurchaseFactor = 2;
 
 bool IsBelowLimit(const cShop_Goods& goods, const cGoodsRecord& record) {

@@ -1,3 +1,4 @@
+#include "data/text_key.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr int NoAdvertisementText = 428;
+TEXT_KEY(NoAdvertisementText, "UI", 428);
 
 }  // namespace
 

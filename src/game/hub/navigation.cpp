@@ -1,5 +1,6 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
 #include "growth/char_detail_ui.h"
@@ -17,8 +18,8 @@ using enum eWeaponGroupType;
 
 namespace {
 
-constexpr int StageLabelText = 48;
-constexpr int LockedText = 332;
+TEXT_KEY(StageLabelText, "Quest", 48);
+TEXT_KEY(LockedText, "UI", 332);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
@@ -9,7 +10,7 @@ using enum eQuestCategoryType;
 
 namespace {
 
-constexpr int DailyResetText = 353;
+TEXT_KEY(DailyResetText, "UI", 353);
 
 const cDailyQuest_Attribute& DailyRules() {
     return Tables().QuestTable.DailyQuest_Attribute.front();

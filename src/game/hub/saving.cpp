@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "foundation/app_data.h"
 #include "foundation/localize.h"
 #include "foundation/sound.h"
@@ -20,8 +21,10 @@ using enum eRecordDataType;
 
 namespace {
 
-constexpr int CannotSaveText = 1398;
-constexpr int FullDiskText = 1380, ReadOnlyText = 1381, DiskErrorText = 1382;
+TEXT_KEY(CannotSaveText, "UI", 1398);
+TEXT_KEY(FullDiskText, "UI", 1380);
+TEXT_KEY(ReadOnlyText, "UI", 1381);
+TEXT_KEY(DiskErrorText, "UI", 1382);
 
 eLanguageType DeviceLanguageOrEnglish() {
     const auto language = engine::ParseEnum<eLanguageType>(platform::Services::Get().Device->SystemLanguage());

@@ -1,6 +1,7 @@
 #include "game/screens/title_ui.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/core/strings.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
@@ -27,15 +28,22 @@ constexpr float LoadedProgress = 0.9f;
 constexpr float AnswerTimeLimit = 10;
 constexpr float ResumeFadeTime = 0.3f;
 
-constexpr int GDPRText = 3;
-constexpr int CCPAText = 455;
+TEXT_KEY(GDPRText, "UI", 3);
+TEXT_KEY(CCPAText, "UI", 455);
 /// One for each kind of trouble, in order.
-constexpr int TroubleTexts[] = {1311, 1312, 1313, 1390, 1391, 1396, 1392, 1397, 1398};
-constexpr int CopyKeptText = 1314;
-constexpr int NoCopyText = 1315;
-constexpr int TermsAddressText = 1318;
-constexpr int PageAddressText = 1107;
-constexpr int MinutesText = 1393, HoursText = 1394, DaysText = 1395;
+const TextKey TroubleTexts[] = {
+    {"TroubleTexts", "UI", 1311}, {"TroubleTexts", "UI", 1312}, {"TroubleTexts", "UI", 1313},
+    {"TroubleTexts", "UI", 1390}, {"TroubleTexts", "UI", 1391}, {"TroubleTexts", "UI", 1396},
+    {"TroubleTexts", "UI", 1392}, {"TroubleTexts", "UI", 1397}, {"TroubleTexts", "UI", 1398}};
+TEXT_KEY(CopyKeptText, "UI", 1314);
+TEXT_KEY(NoCopyText, "UI", 1315);
+TEXT_KEY(TermsAddressText, "UI", 1318);
+TEXT_KEY(PageAddressText, "UI", 1107);
+TEXT_KEY(MinutesText, "UI", 1393);
+TEXT_KEY(HoursText, "UI", 1394);
+TEXT_KEY(DaysText, "UI", 1395);
+TEXT_KEY(OverWhileAwayText, "UI", 2194);
+TEXT_KEY(FriendOverWhileAwayText, "UI", 2195);
 
 /// Minutes below an hour, hours below two days, then days.
 std::string AgeOf(DateTime time) {
@@ -61,7 +69,6 @@ void OpenUrl(const std::string& url, Localizer& footnote, int text) {
 /// The match went on without this device, and has ended: the player hears of it in the lobby.
 void ForfeitMatch() {
     const cPVPMatch match = Hub().GameData.PVPMatchData;
-    constexpr int OverWhileAwayText = 2194, FriendOverWhileAwayText = 2195;
     Hub().Forfeit_Notice_Text = Hub().GameData.isFriendMatch ? FriendOverWhileAwayText : OverWhileAwayText;
     Hub().PVPLose(match.EnermyNation, match.EnermyNickName, match.EnermyTrophy);
 }

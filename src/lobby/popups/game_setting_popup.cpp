@@ -2,6 +2,7 @@
 
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -23,8 +24,11 @@ REGISTER_COMPONENT(GameSettingPopup, UIBase)
 namespace {
 
 constexpr int LanguageQuestion = 293, LanguageChangedText = 440;
-constexpr int NoticeTitle = 402, BackupQuestion = 313, BackupText = 316, CancelText = 404;
-constexpr int NothingToRestoreText = 564;
+TEXT_KEY(NoticeTitle, "UI", 402);
+TEXT_KEY(BackupQuestion, "UI", 313);
+TEXT_KEY(BackupText, "UI", 316);
+TEXT_KEY(CancelText, "UI", 404);
+TEXT_KEY(NothingToRestoreText, "UI", 564);
 
 cGameSetting& Settings() {
     return GameManager::instance().GameSettingData;

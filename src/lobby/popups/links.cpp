@@ -1,5 +1,6 @@
 #include "lobby/popups/links.h"
 
+#include "data/text_key.h"
 #include "foundation/app_data.h"
 #include "foundation/app_settings.h"
 #include "game/game_manager.h"
@@ -7,7 +8,8 @@
 #include "platform/services.h"
 
 namespace {
-constexpr int NoPageText = 1106, PageAddressText = 1107;
+TEXT_KEY(NoPageText, "UI", 1106);
+TEXT_KEY(PageAddressText, "UI", 1107);
 }
 
 void OpenLink(const std::string& address) {

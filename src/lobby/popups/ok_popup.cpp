@@ -1,5 +1,6 @@
 #include "lobby/popups/ok_popup.h"
 
+#include "data/text_key.h"
 #include "foundation/localize.h"
 #include "lobby/main_ui_manager.h"
 
@@ -9,7 +10,10 @@ REGISTER_COMPONENT(NoWarPopup, UIBase)
 
 namespace {
 
-constexpr int NoticeKey = 402, YesKey = 403, CancelKey = 404, OKKey = 405;
+TEXT_KEY(NoticeKey, "UI", 402);
+TEXT_KEY(YesKey, "UI", 403);
+TEXT_KEY(CancelKey, "UI", 404);
+TEXT_KEY(OKKey, "UI", 405);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
 #include "growth/cards.h"
@@ -19,7 +20,7 @@ REGISTER_COMPONENT(ScenarioUI, StageScreen, UIBase)
 
 namespace {
 
-constexpr int GaugeNotFullText = 549;
+TEXT_KEY(GaugeNotFullText, "UI", 549);
 constexpr int LevelUpLessonStage = 2;
 constexpr int MachineGunStage = 3;  ///< The first that cannot be played without one.
 

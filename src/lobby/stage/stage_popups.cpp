@@ -2,6 +2,7 @@
 
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
@@ -19,7 +20,10 @@ REGISTER_COMPONENT(FirstClearRewardPopup, UIBase)
 
 namespace {
 
-constexpr int FirstWeaponText = 512, SecondWeaponText = 513, MiniGunText = 601, TurretText = 602;
+TEXT_KEY(FirstWeaponText, "UI", 512);
+TEXT_KEY(SecondWeaponText, "UI", 513);
+TEXT_KEY(MiniGunText, "UI", 601);
+TEXT_KEY(TurretText, "UI", 602);
 
 }  // namespace
 

@@ -1,13 +1,15 @@
 #include "lobby/stage/stage_rules.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
 
 namespace stages {
 namespace {
 
-constexpr int ClearAreaFirstText = 40, NoFurtherAreaText = 41;
+TEXT_KEY(ClearAreaFirstText, "UI", 40);
+TEXT_KEY(NoFurtherAreaText, "UI", 41);
 
 GameManager& Hub() {
     return GameManager::instance();

@@ -1,6 +1,7 @@
 #include "lobby/stage/stage_screen.h"
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/localizer.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int StageLockedText = 68;
+TEXT_KEY(StageLockedText, "UI", 68);
 constexpr float RowPitch = 135;
 
 }  // namespace

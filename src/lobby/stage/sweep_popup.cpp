@@ -1,5 +1,6 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/text_key.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr int TopLevelText = 531, ChooseRewardText = 534;
+TEXT_KEY(TopLevelText, "ui", 531);
+TEXT_KEY(ChooseRewardText, "ui", 534);
 constexpr int MostSweeps = 100;
 constexpr float GaugeSeconds = 1, SuccessSeconds = 1.5f;
 

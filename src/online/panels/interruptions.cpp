@@ -5,6 +5,7 @@
 
 #include "battle/director/director.h"
 #include "battle/link.h"
+#include "data/text_key.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr float SpinnerDegreesPerSecond = -180;
 /// Real seconds between attempts of its own. Each attempt that finds no server takes about two more.
 constexpr double RetrySeconds = 1;
-constexpr int ServerUnreachableText = 2190;
-constexpr int ServerRestartedText = 2191;
-constexpr int FriendServerRestartedText = 2192;
+TEXT_KEY(ServerUnreachableText, "UI", 2190);
+TEXT_KEY(ServerRestartedText, "UI", 2191);
+TEXT_KEY(FriendServerRestartedText, "UI", 2192);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
@@ -19,14 +20,16 @@ REGISTER_COMPONENT(PVP_ADS_REWARD_UI_Script, BattlePanel)
 
 namespace {
 
-constexpr int WinnerTrophyText = 249;
-constexpr int LoserTrophyText = 250;
+TEXT_KEY(WinnerTrophyText, "UI", 249);
+TEXT_KEY(LoserTrophyText, "UI", 250);
 constexpr int WeaponTabs = 3;
 constexpr float TierUpDelay = 1;
 constexpr float TierUpSeconds = 2.5f;
-constexpr int AdFailedText = 257;
-constexpr int ServerLostText = 2191, FriendServerLostText = 2192;
-constexpr int OverWhileAwayText = 2194, FriendOverWhileAwayText = 2195;
+TEXT_KEY(AdFailedText, "UI", 257);
+TEXT_KEY(ServerLostText, "UI", 2191);
+TEXT_KEY(FriendServerLostText, "UI", 2192);
+TEXT_KEY(OverWhileAwayText, "UI", 2194);
+TEXT_KEY(FriendOverWhileAwayText, "UI", 2195);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "online/screens/friend_rooms.h"
 
+#include "data/text_key.h"
 #include "engine/scene/device.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -16,8 +17,8 @@ REGISTER_COMPONENT(AttendFriendMatchingPopup, UIBase)
 
 namespace {
 
-constexpr int CopiedText = 574;
-constexpr int WrongLengthText = 576;
+TEXT_KEY(CopiedText, "UI", 574);
+TEXT_KEY(WrongLengthText, "UI", 576);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "data/data_tables.h"
+#include "data/text_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -23,8 +24,8 @@ namespace {
 
 constexpr size_t CountryLength = 2;
 constexpr size_t NameStart = 6;
-constexpr int WinKey = 231;
-constexpr int LossKey = 232;
+TEXT_KEY(WinKey, "UI", 231);
+TEXT_KEY(LossKey, "UI", 232);
 
 /// How many cells of the tier strip lie behind that trophy count.
 float CellsPassed(int trophies) {

@@ -3,7 +3,6 @@
 #include "data/data_tables.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
-#include "foundation/localize.h"
 
 namespace kdtool {
 
@@ -35,13 +34,7 @@ public:
         }
     }
 
-    void Texts(std::string_view file, std::initializer_list<int> keys) const {
-        for (const int key : keys) {
-            Require(!Localize::GetDisplayData(file, key).empty(), fmt::format("there is no text {}/{}", file, key));
-        }
-    }
-
-private:
+    /// A key as it is written in a sheet.
     template <class Key>
     static std::string Spell(const Key& key) {
         if constexpr (engine::NamedEnum<Key>) {
@@ -51,8 +44,12 @@ private:
         }
     }
 
+private:
     RowSource Source;
 };
+
+/// Every row that a column names, from the `References()` that records declare.
+void CheckReferences();
 
 template <class Row, class Inspect>
 void EachRow(const Table<Row>& table, Inspect inspect) {

@@ -1,11 +1,15 @@
-// Checks that every text exists in every language, with the same parameters.
+// Checks that every text exists in every language, with the same parameters, and that every key which code names has
+// a text.
 
 #include <set>
 
+#include "data/text_key.h"
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "foundation/localize.h"
 #include "kdtool/check.h"
+#include "kdtool/session.h"
 
 namespace kdtool {
 namespace {
@@ -34,7 +38,30 @@ void CheckTexts() {
     }
 }
 
-const Register<Check> check{{"texts", CheckTexts}};
+void CheckCodeKeys() {
+    for (const TextKey::Declared& key : TextKey::All()) {
+        const std::string folder = engine::ToLower(key.Folder);
+        if (Localize::GetDisplayData(folder, key.Key).empty()) {
+            engine::LogError("{}:{}: {} names {}/{}, which has no text", key.File, key.Line, key.Name, folder, key.Key);
+        }
+    }
+}
+
+const Register<Check> checks{{"texts", CheckTexts}, {"code-texts", CheckCodeKeys}};
 
 }  // namespace
+
+int NextFreeTextKey(std::string_view folder) {
+    const std::string prefix = engine::ToLower(folder) + "/";
+    int last = 0;
+    bool found = false;
+    for (const std::string& topic : engine::content::List("texts", ".yaml")) {
+        if (!topic.starts_with(prefix)) continue;
+        found = true;
+        const engine::Node lines = engine::content::Load("texts/" + topic + ".yaml");
+        for (const engine::Node::Entry& line : lines.Entries()) last = std::max(last, std::stoi(line.Key));
+    }
+    if (!found) Fail("there is no text folder '{}'", folder);
+    return last + 1;
+}
 }  // namespace kdtool
