@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "battle/battle_mode.h"
-#include "battle/battle_types.h"
+#include "net/battle_mode.h"
+#include "net/battle_types.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/object.h"
 

@@ -3,7 +3,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "battle/weapons/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
@@ -11,8 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
-#include "online/match_link.h"
-#include "online/net_view.h"
+#include "net/match_link.h"
+#include "net/net_view.h"
 
 using namespace enemies;
 using engine::Vec3;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "enemies/ballistic_arc.h"
 #include "engine/scene/component.h"
 #include "server/rooms/value.h"
@@ -11,8 +11,6 @@ class PLAYER_Script;
 namespace physics {
 class Collider;
 }
-
-ENUM(DAMAGE_TYPE, NORMAL, POISON)
 
 struct ZOMBIE_THROW_OJ_INIT_DATA {
     engine::Vec3 Start_Pos;

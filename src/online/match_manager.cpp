@@ -9,8 +9,8 @@
 #include "lobby/main_ui_manager.h"
 #include "foundation/localize.h"
 #include "lobby/popups/ok_popup.h"
-#include "online/match_link.h"
-#include "online/net_view.h"
+#include "net/match_link.h"
+#include "net/net_view.h"
 #include "platform/room/client.h"
 
 using platform::RoomClient;

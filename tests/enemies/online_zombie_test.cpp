@@ -3,8 +3,8 @@
 #include "enemies/thrown_object.h"
 #include "enemies/zombie/mirror.h"
 #include "engine/render/mesh.h"
-#include "online/bot.h"
-#include "online/net_view.h"
+#include "battle/bot/bot.h"
+#include "net/net_view.h"
 #include "platform/room/client.h"
 #include "platform/room/link.h"
 

@@ -2,7 +2,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "battle_ui/hud/hud.h"
 #include "data/game_const.h"
 #include "enemies/zombie/zombie.h"

@@ -1,6 +1,6 @@
 #include "battle/director/director.h"
 
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "battle/weapons/aim_ui.h"
@@ -11,7 +11,7 @@
 #include "engine/scene/template.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)
 

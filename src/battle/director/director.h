@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "battle/director/director_types.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 
 class AIM_UI_Script;
 class GAMEPLAY_UI_Script;

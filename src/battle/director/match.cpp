@@ -1,8 +1,8 @@
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "battle/weapons/aim_ui.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
@@ -10,11 +10,11 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
 #include "foundation/sound_manager.h"
-#include "online/bot.h"
-#include "online/match_link.h"
+#include "battle/bot/bot.h"
+#include "net/match_link.h"
 #include "online/match_panels.h"
-#include "online/move_points.h"
-#include "online/net_view.h"
+#include "enemies/pvp_move_points.h"
+#include "net/net_view.h"
 
 namespace {
 

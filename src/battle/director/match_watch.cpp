@@ -4,9 +4,9 @@
 #include "battle/weapons/weapon.h"
 #include "data/game_const.h"
 #include "game/cheat_script.h"
-#include "online/match_link.h"
+#include "net/match_link.h"
 #include "online/match_panels.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 
 using enum PVP_GAMEPLAY_STATE;
 

@@ -1,4 +1,4 @@
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle_ui/hud/hud.h"
 

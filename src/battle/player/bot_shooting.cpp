@@ -3,7 +3,7 @@
 #include "battle/weapons/weapon.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
-#include "online/bot.h"
+#include "battle/bot/bot.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"

@@ -1,4 +1,4 @@
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle/path_condition.h"
 #include "battle/player/move_point.h"
@@ -6,7 +6,7 @@
 #include "data/data_tables.h"
 #include "engine/anim/clip_player.h"
 #include "foundation/sound_manager.h"
-#include "online/move_points.h"
+#include "enemies/pvp_move_points.h"
 
 REGISTER_COMPONENT(PLAYER_MOVE_POINT_Script)
 

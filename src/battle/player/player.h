@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "battle/player/aim_drag.h"
-#include "battle/player/player_types.h"
+#include "net/player_types.h"
 #include "engine/scene/component.h"
 #include "server/rooms/value.h"
 

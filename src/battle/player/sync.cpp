@@ -1,4 +1,4 @@
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
@@ -6,7 +6,7 @@
 #include "battle/weapons/weapon.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 
 namespace {
 

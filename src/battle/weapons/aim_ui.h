@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/player/player_types.h"
+#include "net/player_types.h"
 #include "engine/scene/component.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "engine/scene/component.h"
 #include "server/rooms/value.h"
 

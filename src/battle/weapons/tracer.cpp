@@ -1,6 +1,6 @@
 #include "battle/weapons/tracer.h"
 
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "engine/render/line.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/battle_types.h"
-#include "battle/player/player_types.h"
+#include "net/battle_types.h"
+#include "net/player_types.h"
 #include "battle/weapons/fire_clock.h"
 #include "engine/scene/component.h"
 

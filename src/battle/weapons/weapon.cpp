@@ -1,6 +1,6 @@
 #include "battle/weapons/weapon.h"
 
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "data/data_tables.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/source.h"

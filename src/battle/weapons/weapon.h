@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "battle/weapons/fire_clock.h"
 #include "data/enums.h"
 #include "engine/scene/component.h"

@@ -1,6 +1,6 @@
 // What the HUD shows afresh on every frame.
 
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/link.h"

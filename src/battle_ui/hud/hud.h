@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/battle_types.h"
-#include "battle/player/player_types.h"
+#include "net/battle_types.h"
+#include "net/player_types.h"
 #include "battle_ui/panel.h"
 
 class AIM_UI_Script;

@@ -1,6 +1,6 @@
 // What the HUD shows for a moment.
 
-#include "battle/battle_mode.h"
+#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "engine/scene/component.h"
 
 class GAMEPLAY_Script;

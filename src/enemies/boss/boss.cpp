@@ -2,7 +2,7 @@
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 

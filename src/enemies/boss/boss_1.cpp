@@ -1,7 +1,7 @@
 #include "enemies/boss/boss_1.h"
 
 #include "battle/director/director.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "enemies/ballistic_arc.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"

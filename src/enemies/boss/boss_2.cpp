@@ -1,6 +1,6 @@
 #include "enemies/boss/boss_2.h"
 
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 

@@ -1,6 +1,6 @@
 #include "enemies/boss/boss_3.h"
 
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"

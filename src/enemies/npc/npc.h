@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "data/enums.h"
 #include "enemies/walker.h"
 

@@ -1,5 +1,5 @@
 #include "battle/director/director.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "battle/weapons/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"

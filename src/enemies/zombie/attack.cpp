@@ -1,6 +1,6 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "enemies/boss/boss.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"

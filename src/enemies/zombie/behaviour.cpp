@@ -1,5 +1,5 @@
 #include "battle/director/director.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "data/game_const.h"
 #include "enemies/boss/boss.h"
 #include "enemies/rules.h"

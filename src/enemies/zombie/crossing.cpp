@@ -1,10 +1,10 @@
 #include "battle/director/director.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "data/game_const.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
-#include "online/move_points.h"
+#include "enemies/pvp_move_points.h"
 
 using namespace enemies;
 using enum AREA_TYPE;

@@ -1,6 +1,6 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "enemies/boss/boss_3.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"

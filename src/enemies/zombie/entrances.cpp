@@ -1,4 +1,4 @@
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "data/game_const.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"

@@ -1,11 +1,11 @@
 #include "battle/director/director.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "enemies/move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/spline.h"
 #include "engine/scene/time.h"
-#include "online/move_points.h"
+#include "enemies/pvp_move_points.h"
 
 using namespace enemies;
 using enum ZOMBIE_ANI_INDEX;

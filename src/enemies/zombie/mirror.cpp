@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 
 using engine::Quat;
 using engine::Vec3;

@@ -9,9 +9,9 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "online/bot.h"
-#include "online/move_points.h"
-#include "online/net_view.h"
+#include "net/bot_profile.h"
+#include "enemies/pvp_move_points.h"
+#include "net/net_view.h"
 
 using namespace enemies;
 using enum AREA_TYPE;
@@ -136,7 +136,7 @@ void ZOMBIE_Script::TakeOnlineStrength() {
 }
 
 void ZOMBIE_Script::TakeBotAim() {
-    const auto& row = Tables().PVPTable.BotZombieDifficulty.Get(PVP_AI_Script::i().Bot_Difficulty_Type, Zombie_Type);
+    const auto& row = Tables().PVPTable.BotZombieDifficulty.Get(BotProfile::Current().Bot_Difficulty_Type, Zombie_Type);
     AI_Atk_Change_Time = row.AttackTransitionTime;
     AI_Atk_Priority = row.ZombieAttackPriority;
     AI_Target_Point = {row.ZPT_Head, row.ZPT_Body, row.ZPT_L_Hand, row.ZPT_R_Hand, row.ZPT_L_Leg, row.ZPT_R_Leg};

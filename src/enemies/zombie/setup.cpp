@@ -14,7 +14,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
-#include "online/move_points.h"
+#include "enemies/pvp_move_points.h"
 
 using namespace enemies;
 

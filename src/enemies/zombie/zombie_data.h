@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "data/tables/zombie.h"
 #include "engine/scene/handle.h"
 

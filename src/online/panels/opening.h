@@ -4,7 +4,7 @@
 
 #include "battle_ui/panel.h"
 #include "foundation/delegates.h"
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 
 class FighterCard;
 

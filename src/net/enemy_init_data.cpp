@@ -1,14 +1,14 @@
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 
 #include "game/game_manager.h"
-#include "online/bot.h"
-#include "online/match_link.h"
+#include "net/bot_profile.h"
+#include "net/match_link.h"
 
 namespace {
 
 using enum eWeaponGroupType;
 
-ENEMY_INIT_DATA ProfileOf(const PVP_AI_Script& bot) {
+ENEMY_INIT_DATA ProfileOf(const BotProfile& bot) {
     ENEMY_INIT_DATA profile;
     profile.Char_NickName = bot.NickName;
     profile.Char_Country = bot.CHAR_COUNTRY;
@@ -75,6 +75,6 @@ ENEMY_INIT_DATA OwnOnlineProfile() {
 }
 
 ENEMY_INIT_DATA OpponentProfile() {
-    return GameManager::instance().isPlayWithAI ? ProfileOf(PVP_AI_Script::i())
+    return GameManager::instance().isPlayWithAI ? ProfileOf(BotProfile::Current())
                                                 : MATCHLINK_Script::i().Enemy_Char_Return();
 }

@@ -1,12 +1,12 @@
-#include "online/match_link.h"
+#include "net/match_link.h"
 
 #include "data/data_tables.h"
 #include "game/game_manager.h"
 #include "game/save/save_script.h"
-#include "online/bot.h"
-#include "online/net_view.h"
-#include "online/profile_properties.h"
-#include "online/shared_scene.h"
+#include "net/bot_profile.h"
+#include "net/net_view.h"
+#include "net/profile_properties.h"
+#include "net/shared_scene.h"
 #include "platform/room/client.h"
 
 using platform::RoomClient;
@@ -183,5 +183,5 @@ ENEMY_INIT_DATA MATCHLINK_Script::Enemy_Char_Return() {
 }
 
 std::string MATCHLINK_Script::Enemy_Nick_Name() {
-    return IsAgainstBot() ? PVP_AI_Script::i().NickName : Enemy_Char_Return().Char_NickName;
+    return IsAgainstBot() ? BotProfile::Current().NickName : Enemy_Char_Return().Char_NickName;
 }

@@ -18,6 +18,9 @@ ENUM(DAMAGE_NUM_KIND, NORMAL, CRITICAL, HEADSHOT, CRITICAL_HEADSHOT, BOMB, POISO
 /// The overlay that the HUD shows for a hit on the player.
 ENUM(DAMAGE_EFFECT, LEFT_APPROACH, RIGHT_APPROACH, ANIMAL_APPROACH, THROW_1, THROW_2, BOMB, POISON)
 
+/// What a thrown object does to the player that it strikes.
+ENUM(DAMAGE_TYPE, NORMAL, POISON)
+
 /// One hit on a zombie.
 struct ZOMBIE_HIT_DATA {
     int Damage_Value = 0;  ///< With every factor applied.

@@ -1,6 +1,6 @@
 #include "data/data_tables.h"
-#include "online/profile_properties.h"
-#include "online/protocol.h"
+#include "net/profile_properties.h"
+#include "net/protocol.h"
 #include "support/game_test.h"
 
 namespace {

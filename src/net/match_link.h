@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/battle_types.h"
+#include "net/battle_types.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 #include "server/rooms/value.h"
 
 class SharedScene;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "online/net_view.h"
-#include "online/protocol.h"
+#include "net/net_view.h"
+#include "net/protocol.h"
 #include "server/rooms/messages.h"
 
 /// Keeps this device's scene in step with the room: loads the arena that the room names, makes and removes the shared

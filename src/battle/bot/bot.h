@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "battle/player/player_types.h"
+#include "net/player_types.h"
 #include "engine/scene/component.h"
+#include "net/bot_profile.h"
 
 class GAMEPLAY_Script;
 class PLAYER_Script;
@@ -11,37 +12,16 @@ class ZOMBIE_Script;
 
 ENUM(PVP_AI_STATE, IDLE, ZOMBIE_SEARCH_INIT, ZOMBIE_SEARCH, ZOMBIE_ATK_MOVE, ZOMBIE_ATK)
 
-/// The computer's side of an online battle.
-class PVP_AI_Script : public engine::Component {
+/// The computer's side of an online battle, which fights with its profile.
+class PVP_AI_Script : public engine::Component, public BotProfile {
 public:
     /// Made on first use and kept across scenes.
     static PVP_AI_Script& i();
 
-    /// Composes the profile. Like Operation_Check_Init it does nothing in a match against a person.
-    void AI_Data_Init();
     void Operation_Check_Init(bool check);
     void AI_Operation_Init(engine::Handle<GAMEPLAY_Script> director);
     /// Its player wants to fire with an empty magazine.
     void Weapon_Change_Opeartion();
-
-    // ---- Its profile
-
-    eBotDifficultyType Bot_Difficulty_Type{};
-    std::string NickName;
-    std::string CHAR_COUNTRY;
-    eBattleModeTierType CHAR_TIER{};
-    int Char_TROPHY = 0;
-    int CHAR_POWER = 0;
-    eWeaponGroupType CHAR_MAIN_WEAPOIN_GROUP{};
-    eCharacterType CHAR_TYPE{};
-    int CHAR_GRADE = 0;
-    int CHAR_LEVEL = 0;
-    eWeaponType AR_Weapon_Type{}, SG_Weapon_Type{}, MG_Weapon_Type{};
-    int AR_Weapon_Level = 0, SG_Weapon_Level = 0, MG_Weapon_Level = 0;
-    int AR_Weapon_Grade = 0, SG_Weapon_Grade = 0, MG_Weapon_Grade = 0;
-    int Recovery_Item_Count = 0;
-    int Grenade_Item_Count = 0;
-    float WeaponGroup_Total_Buff_AR = 0, WeaponGroup_Total_Buff_SG = 0, WeaponGroup_Total_Buff_MG = 0;
 
     // ---- Kept by its player
 
@@ -50,9 +30,6 @@ public:
 
 private:
     void Update() override { AI_Operaton(); }
-
-    // Composing it (bot_profile.cpp)
-    void TakeLoadout();
 
     // Fighting (bot.cpp)
     void AI_Operaton();
@@ -66,10 +43,6 @@ private:
     bool IsEnemy(engine::Handle<ZOMBIE_Script> zombie) const;
     void StopFiring();
     PLAYER_Script& Player() const;
-
-    int Bot_Index = 0;
-    float Atk_Wait_Time_MAX = 0;  ///< Seconds between searches.
-    float Aim_Move_Speed = 0;
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
     engine::Handle<ZOMBIE_Script> Target_Zombie_Script;

@@ -1,9 +1,10 @@
+#include "net/bot_profile.h"
+
 #include "data/data_tables.h"
 #include "data/game_const.h"
 #include "engine/scene/time.h"
 #include "game/game_manager.h"
-#include "online/bot.h"
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int PickTrophies(int playerTrophies, const cPvpLobby& lobby, eBotDifficultyType 
 
 }  // namespace
 
-void PVP_AI_Script::AI_Data_Init() {
+void BotProfile::AI_Data_Init() {
     GameManager& hub = GameManager::instance();
     if (!hub.isPlayWithAI) return;
     const cPVPTable& tables = Tables().PVPTable;
@@ -82,7 +83,7 @@ void PVP_AI_Script::AI_Data_Init() {
     Aim_Move_Speed = aim.AIM_MOVE;
 }
 
-void PVP_AI_Script::TakeLoadout() {
+void BotProfile::TakeLoadout() {
     const cBotDataList& bot = Tables().PVPTable.BotDataList.Get(Bot_Index);
     CHAR_POWER = bot.BotTotalPower;
     CHAR_MAIN_WEAPOIN_GROUP = bot.MainWeaponGroupType;
@@ -95,4 +96,14 @@ void PVP_AI_Script::TakeLoadout() {
         std::tie(bot.WeaponSlot3, bot.WeaponSlot3Lv, bot.WeaponSlot3Grade, bot.MG_Atk_Per);
     Recovery_Item_Count = bot.HealKit_Item;
     Grenade_Item_Count = bot.Grenade_Item;
+}
+
+const BotProfile& BotProfile::Current() {
+    static const BotProfile none;
+    return s_Holder ? *s_Current : none;
+}
+
+void BotProfile::Use(const BotProfile& profile, engine::Handle<engine::Entity> holder) {
+    s_Current = &profile;
+    s_Holder = holder;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 #include "server/rooms/value.h"
 
 /// A profile as the 23 properties of a player in a room.

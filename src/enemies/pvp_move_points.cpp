@@ -1,4 +1,4 @@
-#include "online/move_points.h"
+#include "enemies/pvp_move_points.h"
 
 #include "engine/anim/spline.h"
 

@@ -1,4 +1,4 @@
-#include "online/net_view.h"
+#include "net/net_view.h"
 
 #include "platform/room/client.h"
 

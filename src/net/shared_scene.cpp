@@ -1,4 +1,4 @@
-#include "online/shared_scene.h"
+#include "net/shared_scene.h"
 
 #include "battle/director/director.h"
 #include "engine/core/log.h"

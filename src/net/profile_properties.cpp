@@ -1,4 +1,4 @@
-#include "online/profile_properties.h"
+#include "net/profile_properties.h"
 
 #include "data/data_tables.h"
 #include "engine/ui/text/utf8.h"

@@ -1,8 +1,8 @@
-#include "online/bot.h"
+#include "battle/bot/bot.h"
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
+#include "net/timers.h"
 #include "battle/weapons/weapon.h"
 #include "data/data_tables.h"
 #include "data/game_const.h"
@@ -52,6 +52,7 @@ PVP_AI_Script& PVP_AI_Script::i() {
         engine::Object& holder = engine::NewObject("PVP_AI_Script");
         engine::KeepAcrossScenes(holder);
         s_Instance = holder.Add<PVP_AI_Script>();
+        Use(*s_Instance, s_Instance);
     }
     return *s_Instance;
 }

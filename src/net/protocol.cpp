@@ -1,13 +1,12 @@
-#include "online/protocol.h"
+#include "net/protocol.h"
 
 #include <fmt/format.h>
 
 #include <functional>
 
-#include "battle/battle_types.h"
-#include "battle/player/player_types.h"
+#include "net/battle_types.h"
+#include "net/player_types.h"
 #include "data/data_tables.h"
-#include "enemies/thrown_object.h"
 
 namespace protocol {
 namespace {
