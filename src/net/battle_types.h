@@ -2,9 +2,6 @@
 
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
-#include "engine/scene/handle.h"
-
-class PLAYER_Script;
 
 /// A side of the battle. Single-player battles have only `AREA_A`.
 ENUM(AREA_TYPE, NONE, AREA_A, AREA_B)
@@ -20,16 +17,3 @@ ENUM(DAMAGE_EFFECT, LEFT_APPROACH, RIGHT_APPROACH, ANIMAL_APPROACH, THROW_1, THR
 
 /// What a thrown object does to the player that it strikes.
 ENUM(DAMAGE_TYPE, NORMAL, POISON)
-
-/// One hit on a zombie.
-struct ZOMBIE_HIT_DATA {
-    int Damage_Value = 0;  ///< With every factor applied.
-    engine::Vec3 Shot_Start_Pos;
-    engine::Vec3 Shot_Hit_Pos;
-    engine::Handle<engine::Object> Ragdoll_Hit_OJ;  ///< The body part; empty for burning.
-    bool Head_Shot_Check = false;
-    bool Critical_Check = false;
-    WEAPON_TYPE Weapon_Type = WEAPON_TYPE::RIFLE;
-    DAMAGE_NUM_KIND Damage_Num_Kind = DAMAGE_NUM_KIND::NORMAL;
-    engine::Handle<PLAYER_Script> Hit_Player_Script;
-};

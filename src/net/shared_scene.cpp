@@ -1,6 +1,5 @@
 #include "net/shared_scene.h"
 
-#include "battle/director/director.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -50,7 +49,7 @@ void SharedScene::LoadArena(const std::string& scene) {
 
 void SharedScene::OnSceneLoaded(const std::string& scene) {
     if (scene != Arena || !RoomClient::Get().Room()) return Arena.clear();
-    const engine::Handle<NetView> view = engine::FindComponent<GAMEPLAY_Script>()->Owner().Get<NetView>();
+    const engine::Handle<NetView> view = engine::FindComponent<SharedDirector>()->Owner().Get<NetView>();
     Objects[DirectorNumber] = {view, protocol::Kind::Director};
     view->Attach(DirectorNumber, false, {});
     RoomClient::Get().Resume();

@@ -131,7 +131,7 @@ TEST_F(MatchTest, ThePeerReachesOnlyItsOwnMirrorAndOnlyWithSoundValues) {
 TEST_F(MatchTest, EachNewActionLineEntersAtTheTopAndTheFourthPushesTheOldestOut) {
     Quieten();
     PVP_AI_Script::i().NickName = "Moonshine";
-    GAMEPLAY_UI_Script& hud = *Director->GamePlay_UI_Script;
+    BattleHud& hud = *Director->GamePlay_UI_Script;
     using enum PVP_ACTION_TEXT;
     for (const auto& [action, value] : {std::pair{CHANGE_WEAPON, 0}, {RELOAD, 0}, {SKILL, 0}, {RECOVERY, 0}}) {
         hud.PVP_Action_Text_Init(action, value);

@@ -47,7 +47,7 @@ protected:
     }
 
     void KillAndRelease(engine::Handle<ZOMBIE_Script> zombie) {
-        Player = zombie->Target_Player_Script;
+        Player = zombie->Target_Player_Script.As<PLAYER_Script>();
         Hit(zombie, 1, WEAPON_TYPE::RIFLE, "Head");
         zombie->Die_Ani_Start();
     }

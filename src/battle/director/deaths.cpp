@@ -3,7 +3,7 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "net/timers.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "data/game_const.h"
 #include "enemies/zombie/zombie.h"
 #include "game/cheat_script.h"

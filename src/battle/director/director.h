@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "net/battle_types.h"
-#include "battle/director/director_types.h"
+#include "enemies/battle_director.h"
+#include "enemies/director_types.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
@@ -16,11 +17,12 @@
 #include "net/enemy_init_data.h"
 
 class AIM_UI_Script;
-class GAMEPLAY_UI_Script;
+class BattleHud;
 class NPC_MOVE_POINT_Script;
 class NPC_Script;
 class NetView;
 class PLAYER_MOVE_POINT_Script;
+class PLAYER_Script;
 class PVP_BATTLE_START_UI_Script;
 class PVP_GIVEUP_UI_Script;
 class PVP_MOVE_POINT_Script;
@@ -38,17 +40,10 @@ struct cStage_NPC;
 
 /// The director of a battle, of which each battle scene has one. It builds the stage, makes the actors and panels,
 /// switches the actors on and off, and decides the outcome. All its timers count scaled time.
-class GAMEPLAY_Script : public engine::Component {
+class GAMEPLAY_Script : public BattleDirector {
 public:
-    using ObjectHandle = engine::Handle<engine::Object>;
+    using Vec2 = engine::Vec2;
     using Vec3 = engine::Vec3;
-
-    bool IsPaused() const {
-        return GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE_INIT || GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE;
-    }
-
-    GAMEPLAY_STATE GamePlay_State = GAMEPLAY_STATE::IDLE;
-    PVP_GAMEPLAY_STATE PVP_GamePlay_State = PVP_GAMEPLAY_STATE::PVP_IDLE_INIT;
 
     // ---- Actors (director.cpp)
 
@@ -58,20 +53,25 @@ public:
     void Zombie_ALL_Ani_Operation_Check(bool check);
     void Npc_ALL_Operation_Check(bool check);
     void Npc_ALL_Ani_Operation_Check(bool check);
-    void Zombie_Wander_Check(AREA_TYPE area);
-    void Zombie_Dictionary_Remove(int zombieId) { Zombie_Script.erase(zombieId); }
+    void Zombie_Wander_Check(AREA_TYPE area) override;
     /// The zombies as they are now, corpses too: safe to walk while zombies come and go.
     std::vector<engine::Handle<ZOMBIE_Script>> Zombies() const;
     void Cheat_Zombie_ALL_Kill();
 
-    engine::Handle<GAMEPLAY_UI_Script> GamePlay_UI_Script;
+    engine::Handle<BattleHud> GamePlay_UI_Script;
     engine::Handle<PLAYER_Script> Player_A_Script, Player_B_Script;
     engine::Handle<PLAYER_Script> Player_Script;  ///< This device's own; empty until the battle is set up.
     engine::Handle<PLAYER_Script> PVP_Enemy_Script;
-    AREA_TYPE Player_Area_Type = AREA_TYPE::AREA_A;
-    engine::OrderedMap<int, engine::Handle<ZOMBIE_Script>> Zombie_Script;  ///< By `Zombie_ID`.
-    engine::OrderedMap<int, engine::Handle<NPC_Script>> Npc_Script;
     engine::Handle<TURRET_Script> Turret_Script;
+
+    // What the actors see (director.cpp)
+    engine::Handle<BattlePlayer> OwnPlayer() const override;
+    engine::Handle<BattlePlayer> OpponentPlayer() const override;
+    engine::Handle<BattlePlayer> PlayerOn(AREA_TYPE side) const override;
+    void ShowNpcHealth(int slot, float hpMax, float hpNow) override;
+    Vec2 ReticleCentre() const override;
+    ObjectHandle Prefab_Load(std::string_view path) const override;
+    ObjectHandle Prefab_Load_Overlay(std::string_view path) const override;
     float Player_Rotation_Speed = 0;  ///< The aim sensitivity.
 
     // ---- The HUD's buttons (exits.cpp)
@@ -100,7 +100,6 @@ public:
 
     engine::Handle<PLAYER_MOVE_POINT_Script> Player_Move_Point_Script_Area_A;
     engine::Handle<ZOMBIE_MOVE_POINT_Script> Zombie_Move_Point_Script_Area_A;
-    std::vector<ObjectHandle> Boss_Berserk_Pos_OJ;
     ObjectHandle Boss_Opening_Pos_OJ;
     ObjectHandle Turret_Point_OJ;
 
@@ -110,10 +109,8 @@ public:
 
     // ---- Spawning (spawning.cpp, waves.cpp)
 
-    /// Queues every spawn row whose condition holds.
-    void Zombie_Make_Condition_Check();
-    /// Moves on to the rows that the next roar summons.
-    void Boss_Roar_Zombie_Count_Init();
+    void Zombie_Make_Condition_Check() override;
+    void Boss_Roar_Zombie_Count_Init() override;
 
     std::vector<std::shared_ptr<ZOMBIE_RESPAWN_DATA>> Zombie_Respawn_Data_Area_A;
     int Zombie_ID = 0;  ///< The next on this side.
@@ -152,8 +149,7 @@ public:
 
     /// Tells of a bullet's hit, after its damage.
     void Last_Shot_Pos_Init(engine::Handle<ZOMBIE_Script> zombie, ObjectHandle hitPart, Vec3 start, Vec3 hitPoint);
-    /// This frame's kill is not one to replay.
-    void Normal_Clear_Check_Init() { Normal_Clear_Check = true; }
+    void Normal_Clear_Check_Init() override { Normal_Clear_Check = true; }
 
     bool Zombie_Die_Operation_Check = false;  ///< A kill happened in this frame.
     LAST_SHOT_TYPE Last_Shot_Type = LAST_SHOT_TYPE::NONE;
@@ -166,13 +162,8 @@ public:
     /// For the reconnect and disconnection panels: the match is lost, and its result follows.
     void LoseByDisconnection(PVP_END_REASON reason = PVP_END_REASON::PLAYED);
 
-    bool PVP_AI_Check = false;             ///< The opponent is the bot.
-    bool PVP_AI_Pos_Change_Check = false;  ///< The sides' points are swapped in this bot match.
-    bool Friend_Match_Check = false;
     int PVP_PatternGroup = 0;
     int PVP_Map_IDX = 0;
-    engine::Handle<PVP_MOVE_POINT_Script> PVP_Move_Point_Script;
-    std::vector<PVP_SCENARIO_DATA> PVP_Scenario_Data;
     ENEMY_INIT_DATA Enemy_Init_Data;
     bool PVP_End_Check = false;
     bool PVP_GAME_WIN_Check = false;

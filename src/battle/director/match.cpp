@@ -4,7 +4,7 @@
 #include "battle/player/player.h"
 #include "net/timers.h"
 #include "battle/weapons/aim_ui.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "data/data_tables.h"
 #include "data/game_const.h"
 #include "enemies/zombie/zombie.h"

@@ -3,7 +3,7 @@
 #include "battle/link.h"
 #include "battle/player/move_point.h"
 #include "battle/weapons/turret.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "data/data_tables.h"
 #include "enemies/move_points.h"
 #include "enemies/npc/npc.h"

@@ -2,7 +2,7 @@
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "data/data_tables.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"

@@ -2,7 +2,7 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "battle/weapons/critical.h"
-#include "battle/weapons/effects.h"
+#include "enemies/effects.h"
 #include "battle/weapons/turret.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"

@@ -2,7 +2,7 @@
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "battle/weapons/critical.h"
-#include "battle/weapons/effects.h"
+#include "enemies/effects.h"
 #include "battle/weapons/weapon.h"
 #include "data/data_tables.h"
 #include "enemies/thrown_object.h"

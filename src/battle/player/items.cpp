@@ -1,6 +1,6 @@
 #include "net/battle_mode.h"
 #include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "foundation/sound_manager.h"
 #include "game/cheat_script.h"
 #include "battle/bot/bot.h"

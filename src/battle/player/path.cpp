@@ -1,6 +1,6 @@
 #include "net/battle_mode.h"
 #include "battle/director/director.h"
-#include "battle/path_condition.h"
+#include "enemies/path_condition.h"
 #include "battle/player/move_point.h"
 #include "battle/player/player.h"
 #include "data/data_tables.h"

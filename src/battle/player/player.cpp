@@ -4,7 +4,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"

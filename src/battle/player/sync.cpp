@@ -2,9 +2,9 @@
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
-#include "battle/weapons/effects.h"
+#include "enemies/effects.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "data/data_tables.h"
 #include "net/net_view.h"
 

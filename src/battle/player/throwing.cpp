@@ -3,7 +3,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/grenade.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
+#include "battle/battle_hud.h"
 #include "data/data_tables.h"
 #include "foundation/resmanager.h"
 #include "net/match_link.h"

@@ -8,6 +8,7 @@
 
 class GAMEPLAY_Script;
 class NetView;
+class PLAYER_Script;
 namespace physics {
 class RigidBody;
 }

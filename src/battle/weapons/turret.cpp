@@ -1,8 +1,9 @@
 #include "battle/weapons/turret.h"
 
 #include "battle/director/director.h"
+#include "battle/player/player.h"
 #include "battle/weapons/critical.h"
-#include "battle/weapons/effects.h"
+#include "enemies/effects.h"
 #include "battle/weapons/rocket.h"
 #include "data/data_tables.h"
 #include "enemies/rules.h"

@@ -13,7 +13,7 @@
 #include "foundation/localizer.h"
 #include "net/match_link.h"
 
-REGISTER_COMPONENT(GAMEPLAY_UI_Script, BattlePanel)
+REGISTER_COMPONENT(GAMEPLAY_UI_Script, BattleHud, BattlePanel)
 
 void GAMEPLAY_UI_Script::UI_Init(const GAMEPLAY_UI_INIT& data) {
     GamePlay_UI_Init = data;

@@ -2,33 +2,18 @@
 
 #include <array>
 
-#include "net/battle_types.h"
-#include "net/player_types.h"
-#include "battle_ui/panel.h"
+#include "battle/battle_hud.h"
 
-class AIM_UI_Script;
-class GAMEPLAY_Script;
 class Localizer;
 class PVP_SLOT_LIST_Script;
-class WEAPON_Script;
 
 namespace ui {
 class Image;
 class Text;
 }  // namespace ui
 
-ENUM(MSG_KIND, CLEAR_INFO, HEAD_SHOT, MULTI_KILL)
-
-struct GAMEPLAY_UI_INIT {
-    eStageClearConditionType STAGE_CLEAR_TYPE{};
-    engine::Handle<AIM_UI_Script> AR_Type_Script, SG_Type_Script, MG_Type_Script;
-    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
-    engine::Handle<PLAYER_Script> Player_Script, PVP_Enemy_Script;
-};
-
 /// The battle HUD. It reads the director and the players on every frame, and passes its buttons on to the director.
-class GAMEPLAY_UI_Script : public BattlePanel {
-    using Object = engine::Handle<engine::Object>;
+class GAMEPLAY_UI_Script : public BattleHud {
     using Image = engine::Handle<ui::Image>;
     using Text = engine::Handle<ui::Text>;
     using Label = engine::Handle<Localizer>;
@@ -39,52 +24,43 @@ class GAMEPLAY_UI_Script : public BattlePanel {
 public:
     // ---- Set-up and buttons (hud.cpp)
 
-    void UI_Init(const GAMEPLAY_UI_INIT& data);
+    void UI_Init(const GAMEPLAY_UI_INIT& data) override;
     void Button_Down_Event(const std::string& name) override;
     void Button_Up_Event(const std::string& name) override;
 
-    Object UI_OJ;           ///< All that is seen of it.
-    Object Tutorial_UI_OJ;  ///< Points out the shot button in the first stage.
-
     // ---- The reticle, weapons and items (weapons.cpp)
 
-    void Aim_Type_Init(const WEAPON_Script& weapon);
-    void Aim_UI_View(bool view);
-    void Aim_Hit_Img_View(bool view);
-    void Aim_Plus();
-    void Aim_Hit_View(AIM_HIT_CHECK hit);
-    /// Screen points: a random one within the spread, and the centre.
-    engine::Vec2 Aim_Radius_Pos() const;
-    engine::Vec2 Spot_Pos() const;
+    void Aim_Type_Init(const WEAPON_Script& weapon) override;
+    void Aim_UI_View(bool view) override;
+    void Aim_Hit_Img_View(bool view) override;
+    void Aim_Plus() override;
+    void Aim_Hit_View(AIM_HIT_CHECK hit) override;
+    engine::Vec2 Aim_Radius_Pos() const override;
+    engine::Vec2 Spot_Pos() const override;
 
-    void Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapon);
-    void Reload_Gauge_UI_View(bool view, const WEAPON_Script& weapon);
-    void Bullet_Unlimit_Img_View(bool unlimited);
-    /// 0 is the heal kit, 1 the grenade and 2 the skill.
-    void Item_CoolTime_Complete_Effect(int kind);
+    void Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapon) override;
+    void Reload_Gauge_UI_View(bool view, const WEAPON_Script& weapon) override;
+    void Bullet_Unlimit_Img_View(bool unlimited) override;
+    void Item_CoolTime_Complete_Effect(int kind) override;
 
-    Object ActiveSkill_Use_OK_Effect_OJ;
+    // ---- Messages and overlays (messages.cpp).
 
-    // ---- Messages and overlays (messages.cpp). A new request takes the place of one that still shows.
-
-    void Clear_Info_UI_Init() { Msg_UI_View(MSG_KIND::CLEAR_INFO, 0); }
-    void Msg_UI_View(MSG_KIND kind, int count);
-    void Combo_UI_View(int count);
-    void Wave_Msg_UI_View();
-    void Warning_UI_View(int textKey, float delay);
-    void Damage_Effect_View(DAMAGE_EFFECT kind);
-    /// Says why a hit took nothing: the first stages keep the player at half health.
-    void Health_Floor_View();
-    void Quest_Clear_Delegate(int questIndex);
-    void Npc_UI_Off();
-    void Npc_UI_Init(int slot, const std::string& spriteName);
-    void Npc_Damage_UI(int slot, float hpMax, float hpNow);
+    void Msg_UI_View(MSG_KIND kind, int count) override;
+    void Combo_UI_View(int count) override;
+    void Wave_Msg_UI_View() override;
+    void Warning_UI_View(int textKey, float delay) override;
+    void Damage_Effect_View(DAMAGE_EFFECT kind) override;
+    void Health_Floor_View() override;
+    void Quest_Clear_Delegate(int questIndex) override;
+    void Npc_UI_Off() override;
+    void Npc_UI_Init(int slot, const std::string& spriteName) override;
+    void Npc_Damage_UI(int slot, float hpMax, float hpNow) override;
 
     // ---- Online (online.cpp)
 
-    void PVP_Warning_UI_View(int totalKillCount, int textKey);
-    void PVP_Action_Text_Init(PVP_ACTION_TEXT kind, int value);
-    void PVP_Slot_Effect_Start(eWeaponGroupType won);
+    void PVP_Warning_UI_View(int totalKillCount, int textKey) override;
+    void PVP_Action_Text_Init(PVP_ACTION_TEXT kind, int value) override;
+    void PVP_Slot_Effect_Start(eWeaponGroupType won) override;
 
 private:
     /// A bar of hit points, a second that trails behind it, and the figures.
@@ -208,7 +184,7 @@ private:
     std::vector<Label> PVP_Action_Text_Localizer;
     std::array<Object, 4> PVP_Text_Base_Pos_OJ;  ///< Where a line enters, then its three places.
 
-    FIELDS(UI_OJ, Tutorial_UI_OJ, ActiveSkill_Use_OK_Effect_OJ, Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ,
+    FIELDS(Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ,
            Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text, Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, Defence_Player_HP_Gauge_Img,
            Defence_Player_HP_Gauge_Ani_Img, Defence_Player_HP_Text, Warning_BG_Img_OJ, Health_Floor_OJ, Health_Floor_Note_OJ,
            Defence_Wave_Gauge_Img, Defence_Wave_Text, Defence_Weapon_Name_Text, Time_UI_OJ, Time_Boss_Effect_Red_OJ,

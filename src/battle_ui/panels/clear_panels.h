@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/director/director_types.h"
+#include "enemies/director_types.h"
 #include "battle_ui/panels/item_panels.h"
 
 class QuestDisplay;

@@ -1,7 +1,7 @@
 #include "enemies/boss/boss.h"
 
-#include "battle/director/director.h"
-#include "battle/player/player.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "net/timers.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"

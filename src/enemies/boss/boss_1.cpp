@@ -1,6 +1,6 @@
 #include "enemies/boss/boss_1.h"
 
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "net/timers.h"
 #include "enemies/ballistic_arc.h"
 #include "enemies/rules.h"

@@ -1,6 +1,6 @@
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "net/timers.h"
-#include "battle/weapons/effects.h"
+#include "enemies/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"

@@ -1,4 +1,4 @@
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "net/timers.h"
 #include "data/game_const.h"
 #include "enemies/rules.h"

@@ -1,6 +1,6 @@
 #include "enemies/zombie/mirror.h"
 
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"

@@ -1,5 +1,5 @@
-#include "battle/director/director.h"
-#include "battle/player/player.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "data/game_const.h"
 #include "enemies/boss/boss.h"
 #include "enemies/move_points.h"
@@ -87,8 +87,8 @@ bool ZOMBIE_Script::IsOnOwnSide() const {
     return Area_Type == GamePlay_Script->Player_Area_Type;
 }
 
-engine::Handle<PLAYER_Script> ZOMBIE_Script::PlayerOf(AREA_TYPE side) const {
-    return side == AREA_TYPE::AREA_A ? GamePlay_Script->Player_A_Script : GamePlay_Script->Player_B_Script;
+engine::Handle<BattlePlayer> ZOMBIE_Script::PlayerOf(AREA_TYPE side) const {
+    return GamePlay_Script->PlayerOn(side);
 }
 
 void ZOMBIE_Script::FindBodyParts() {

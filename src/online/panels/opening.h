@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle_ui/panel.h"
+#include "battle/panel.h"
 #include "foundation/delegates.h"
 #include "net/enemy_init_data.h"
 

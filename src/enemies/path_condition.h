@@ -4,7 +4,7 @@
 
 #include "data/enums.h"
 
-class GAMEPLAY_Script;
+class BattleDirector;
 
 /// What the player or a civilian waits for before leaving a point of a path.
 struct PathCondition {
@@ -13,7 +13,7 @@ struct PathCondition {
     float ZombieIndex;
 
     /// Asked once a frame. `killsByKind` is by `ZombieIDX`.
-    bool Holds(int kills, const std::map<int, int>& killsByKind, const GAMEPLAY_Script& director) const;
+    bool Holds(int kills, const std::map<int, int>& killsByKind, const BattleDirector& director) const;
 };
 
 template <class Step>

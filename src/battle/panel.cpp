@@ -1,4 +1,4 @@
-#include "battle_ui/panel.h"
+#include "battle/panel.h"
 
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"

@@ -1,12 +1,12 @@
-#include "battle/weapons/tracer.h"
+#include "enemies/tracer.h"
 
 #include "net/battle_mode.h"
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "engine/render/line.h"
 
 REGISTER_COMPONENT(SHOT_LASER_EFFECT_Script)
 
-void SHOT_LASER_EFFECT_Script::Laser_Shot_Init(engine::Handle<GAMEPLAY_Script> director,
+void SHOT_LASER_EFFECT_Script::Laser_Shot_Init(engine::Handle<BattleDirector> director,
                                                engine::Handle<engine::Object> muzzle, engine::Vec3 target,
                                                float speed) {
     GamePlay_Script = director;

@@ -1,10 +1,10 @@
-#include "battle/path_condition.h"
+#include "enemies/path_condition.h"
 
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"
 
-bool PathCondition::Holds(int kills, const std::map<int, int>& killsByKind, const GAMEPLAY_Script& director) const {
+bool PathCondition::Holds(int kills, const std::map<int, int>& killsByKind, const BattleDirector& director) const {
     const int needed = static_cast<int>(Amount);
     switch (Type) {
         case MOVE_CONDITION_TYPE::AFTER_SECOND:

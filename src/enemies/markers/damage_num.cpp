@@ -1,6 +1,6 @@
-#include "battle_ui/markers/damage_num.h"
+#include "enemies/markers/damage_num.h"
 
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
-#include "battle_ui/markers/arrow_ui.h"
+#include "enemies/markers/arrow_ui.h"
 
-#include "battle/player/player.h"
+#include "enemies/battle_player.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/render/camera.h"
 #include "engine/scene/device.h"
@@ -19,7 +19,7 @@ constexpr float BearingSpread = 0.7f;
 
 }  // namespace
 
-void ARROW_UI_Script::Arrow_UI_Init(engine::Handle<PLAYER_Script> player, engine::Handle<ZOMBIE_Script> zombie) {
+void ARROW_UI_Script::Arrow_UI_Init(engine::Handle<BattlePlayer> player, engine::Handle<ZOMBIE_Script> zombie) {
     Player_Script = player;
     Zombie_Script = zombie;
     const bool low = zombie->Zombie_Type == ZOMBIE_TYPE::CRAWLER || zombie->Zombie_Type == ZOMBIE_TYPE::ANIMAL;
@@ -41,7 +41,7 @@ void ARROW_UI_Script::LateUpdate() {
 
 std::optional<float> ARROW_UI_Script::Angle() const {
     const Vec3 feet = Zombie_Script->Owner().Position();
-    const Vec3 spot = Player_Script->Player_Camera->WorldToScreen(feet + Offset_Vec);
+    const Vec3 spot = Player_Script->ViewCamera()->WorldToScreen(feet + Offset_Vec);
     const Vec2 screen = engine::Device::Get().ScreenSize;
     const bool withinWidth = spot.x > 0 && spot.x < screen.x;
     const bool ahead = spot.z > 0;
@@ -56,7 +56,7 @@ std::optional<float> ARROW_UI_Script::Angle() const {
 }
 
 float ARROW_UI_Script::BearingAngle(Vec3 point) const {
-    engine::Object& pointer = *Player_Script->Enemy_LookAt_OJ;
+    engine::Object& pointer = *Player_Script->LookAtPivot();
     pointer.LookAt(point);
     const float yaw = pointer.LocalEuler().y;
     const float side = yaw < 180 ? 90 : 270;

@@ -1,7 +1,7 @@
-#include "battle/weapons/effects.h"
+#include "enemies/effects.h"
 
-#include "battle/link.h"
-#include "battle/weapons/tracer.h"
+#include "enemies/battle_director.h"
+#include "enemies/tracer.h"
 #include "engine/core/text_format.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
@@ -26,7 +26,7 @@ engine::Vec3 GroundBelow(engine::Vec3 position) {
 
 void Shot_Laser_Effect(Tracer look, engine::Handle<engine::Object> muzzle, engine::Vec3 target, float speed) {
     const auto tracer = Make(look == Tracer::Own ? "SHOT_LASER_EFFECT" : "SHOT_LASER_EFFECT_PVP", {});
-    tracer->Get<SHOT_LASER_EFFECT_Script>()->Laser_Shot_Init(Link_Script::i().GamePlay_Script_Return(), muzzle, target,
+    tracer->Get<SHOT_LASER_EFFECT_Script>()->Laser_Shot_Init(engine::FindComponent<BattleDirector>(), muzzle, target,
                                                              speed);
 }
 

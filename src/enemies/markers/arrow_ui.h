@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-class PLAYER_Script;
+class BattlePlayer;
 class ZOMBIE_Script;
 namespace ui {
 class Image;
@@ -17,7 +17,7 @@ ENUM(ARROW_TYPE, TYPE_1, TYPE_2, TYPE_3)
 /// Points at one zombie while that is off the screen.
 class ARROW_UI_Script : public engine::Component {
 public:
-    void Arrow_UI_Init(engine::Handle<PLAYER_Script> player, engine::Handle<ZOMBIE_Script> zombie);
+    void Arrow_UI_Init(engine::Handle<BattlePlayer> player, engine::Handle<ZOMBIE_Script> zombie);
 
 private:
     void LateUpdate() override;
@@ -30,7 +30,7 @@ private:
     ARROW_TYPE Arrow_Type = ARROW_TYPE::TYPE_2;
     FIELDS(Arrow_Img_OJ, Arrow_Img, Arrow_Type)
 
-    engine::Handle<PLAYER_Script> Player_Script;
+    engine::Handle<BattlePlayer> Player_Script;
     engine::Handle<ZOMBIE_Script> Zombie_Script;
     engine::Vec3 Offset_Vec;
     bool Operation_Check = false;

@@ -3,7 +3,7 @@
 #include "net/battle_types.h"
 #include "engine/scene/component.h"
 
-class GAMEPLAY_Script;
+class BattleDirector;
 namespace render {
 class Camera;
 }
@@ -17,7 +17,7 @@ struct DAMAGE_NUM_INIT_DATA {
     engine::Vec3 Hit_Pos;    ///< In the world.
     engine::Handle<render::Camera> Camera_Component;
     DAMAGE_NUM_KIND Damage_Num_Kind{};
-    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+    engine::Handle<BattleDirector> GamePlay_Script;
 };
 
 /// The damage of one hit, drifting away and fading.
