@@ -1,8 +1,8 @@
 #include "battle/link.h"
 
-#include "battle/director/director.h"
 #include "battle/battle_hud.h"
 #include "battle/battle_screens.h"
+#include "battle/director/director.h"
 #include "engine/scene/input.h"
 #include "foundation/app_data.h"
 #include "foundation/game_tools.h"

@@ -6,7 +6,7 @@
 #include "enemies/director_types.h"
 #include "engine/core/ordered_map.h"
 #include "net/battle_types.h"
-#include "net/shared_scene.h"
+#include "net/shared_director.h"
 
 class BattlePlayer;
 class NPC_Script;

@@ -20,8 +20,7 @@ public:
     virtual void Poison_Damage_Init(float duration, float interval, float damage) = 0;
     virtual void Zombie_Kill_Count_Init(bool headShot, WEAPON_TYPE weaponType,
                                         engine::Handle<ZOMBIE_Script> zombie) = 0;
-    virtual void Zombie_Bomb_Operation(engine::Vec3 position, float radius, float playerDamage,
-                                       float zombieDamage) = 0;
+    virtual void Zombie_Bomb_Operation(engine::Vec3 position, float radius, float playerDamage, float zombieDamage) = 0;
 
     virtual ObjectHandle Shot_Start_Transform() const = 0;  ///< The muzzle.
     /// The camera that he sees through, and a pivot at its place that the off-screen arrows turn.

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "net/battle_mode.h"
-#include "net/battle_types.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/object.h"
+#include "net/battle_mode.h"
+#include "net/battle_types.h"
 
 class BattleDirector;
 class ZOMBIE_Script;

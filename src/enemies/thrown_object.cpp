@@ -2,7 +2,6 @@
 
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
-#include "net/timers.h"
 #include "enemies/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "net/match_link.h"
 #include "net/net_view.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using engine::Vec3;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "net/battle_types.h"
 #include "enemies/ballistic_arc.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
 #include "server/rooms/value.h"
 
 class BattleDirector;

@@ -1,8 +1,8 @@
 #include "enemies/tracer.h"
 
-#include "net/battle_mode.h"
 #include "enemies/battle_director.h"
 #include "engine/render/line.h"
+#include "net/battle_mode.h"
 
 REGISTER_COMPONENT(SHOT_LASER_EFFECT_Script)
 

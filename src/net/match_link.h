@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "net/battle_types.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
+#include "net/battle_types.h"
 #include "net/enemy_init_data.h"
 #include "server/rooms/value.h"
 

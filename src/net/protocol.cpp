@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "data/data_tables.h"
 #include "net/battle_types.h"
 #include "net/player_types.h"
-#include "data/data_tables.h"
 
 namespace protocol {
 namespace {

@@ -7,6 +7,7 @@
 #include "foundation/resmanager.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
+#include "net/shared_director.h"
 #include "platform/room/client.h"
 
 using platform::RoomClient;

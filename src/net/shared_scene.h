@@ -9,10 +9,6 @@
 #include "net/protocol.h"
 #include "server/rooms/messages.h"
 
-/// The director of an arena, which the scene holds from the start rather than a device making it. Its object's view
-/// carries the director's calls.
-class SharedDirector : public engine::Component {};
-
 /// Keeps this device's scene in step with the room: loads the arena that the room names, makes and removes the shared
 /// objects, and hands each the calls of its twin. All that comes from the room is checked against the protocol first.
 class SharedScene : public engine::Component {

@@ -1,5 +1,5 @@
-#include "battle/link.h"
 #include "battle_ui/panels/panels.h"
+#include "battle/link.h"
 #include "data/data_tables.h"
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"

@@ -1,6 +1,6 @@
+#include "battle/bot/bot.h"
 #include "data/game_const.h"
 #include "engine/scene/scenes.h"
-#include "battle/bot/bot.h"
 #include "net/match_link.h"
 #include "online/match_manager.h"
 #include "platform/room/client.h"

@@ -2,13 +2,13 @@
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "net/timers.h"
 #include "battle/weapons/weapon.h"
 #include "data/data_tables.h"
 #include "data/game_const.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"
 #include "game/game_manager.h"
+#include "net/timers.h"
 
 using enum PVP_AI_STATE;
 using enum eWeaponGroupType;

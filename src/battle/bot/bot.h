@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "net/player_types.h"
 #include "engine/scene/component.h"
 #include "net/bot_profile.h"
+#include "net/player_types.h"
 
 class GAMEPLAY_Script;
 class PLAYER_Script;

@@ -1,16 +1,16 @@
 #include "battle/director/director.h"
 
-#include "net/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "battle/weapons/aim_ui.h"
 #include "battle/weapons/turret.h"
-#include "battle/battle_hud.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
+#include "net/battle_mode.h"
 #include "net/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)

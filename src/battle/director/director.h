@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "net/battle_types.h"
 #include "enemies/battle_director.h"
 #include "enemies/director_types.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
+#include "net/battle_types.h"
 #include "net/enemy_init_data.h"
 
 class AIM_UI_Script;
@@ -157,7 +157,7 @@ public:
     /// Kills toward the stage's goal and the goal, where the stage is won by a number of kills.
     std::optional<std::pair<int, int>> KillGoalProgress() const;
 
-    // ---- The online match (match*.cpp)
+    // ---- The online match (online/match/*.cpp)
 
     /// For the reconnect and disconnection panels: the match is lost, and its result follows.
     void LoseByDisconnection(PVP_END_REASON reason = PVP_END_REASON::PLAYED);
@@ -284,7 +284,7 @@ private:
     void Last_Shot_Ani_Delegate();
     void Last_Shot_Operation();
 
-    // match.cpp
+    // online/match/match.cpp
     void TakeArena();
     void PVP_GamePlay_Operation();
     void EnterMatch();
@@ -308,7 +308,7 @@ private:
     void PVP_RoomInfo_Zombie_ID_Load();
     std::string ZombieIdKey() const;
 
-    // match_end.cpp
+    // online/match/match_end.cpp
     void PVP_Game_Result_Operation();
     void PVP_Game_Win_Init(CONTROLLER winner);
     void PVP_Game_End_Init();
@@ -322,7 +322,7 @@ private:
     PVP_RESULT_UI_DATA PVP_Win_Lose_Init();
     void PVP_GiveUp_Delegate(PVP_GIVEUP_EXIT exit);
 
-    // match_watch.cpp
+    // online/match/match_watch.cpp
     void PVP_Enemy_DisConnect_Check_Operation();
     void HoldMatch(PVP_GAMEPLAY_STATE state);
     void OnOpponentGone();

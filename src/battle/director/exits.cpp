@@ -1,9 +1,9 @@
-#include "net/battle_mode.h"
+#include "battle/battle_screens.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
-#include "battle/battle_screens.h"
 #include "foundation/sound_manager.h"
+#include "net/battle_mode.h"
 
 namespace {
 

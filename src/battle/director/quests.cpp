@@ -1,6 +1,6 @@
-#include "net/battle_mode.h"
-#include "battle/director/director.h"
 #include "battle/battle_hud.h"
+#include "battle/director/director.h"
+#include "net/battle_mode.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "net/battle_mode.h"
-#include "battle/director/director.h"
 #include "battle/battle_hud.h"
+#include "battle/director/director.h"
 #include "data/data_tables.h"
 #include "enemies/zombie/zombie_data.h"
+#include "net/battle_mode.h"
 
 namespace {
 

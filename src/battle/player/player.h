@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "net/battle_types.h"
 #include "battle/player/aim_drag.h"
-#include "net/player_types.h"
 #include "enemies/battle_player.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
+#include "net/player_types.h"
 #include "server/rooms/value.h"
 
 class CHAR_3D_Script;
@@ -60,7 +60,7 @@ public:
     engine::Handle<render::Camera> Player_Camera;
     ObjectHandle Weapon_Camera_OJ;
     engine::Handle<render::Camera> Weapon_Camera;
-    ObjectHandle Enemy_LookAt_OJ;                   ///< Turned by the off-screen arrows to read a direction.
+    ObjectHandle Enemy_LookAt_OJ;  ///< Turned by the off-screen arrows to read a direction.
     engine::Handle<render::Camera> ViewCamera() const override { return Player_Camera; }
     ObjectHandle LookAtPivot() const override { return Enemy_LookAt_OJ; }
     engine::Handle<CHAR_3D_Script> Char_3D_Script;  ///< Empty for the own player.
@@ -168,7 +168,6 @@ public:
     std::string Active_Skill_Icon_Img_Name;
     float ActiveSkill_Buff_Duration_Time = 0;  ///< Seconds left.
     float ActiveSkill_Buff_Duration_Time_MAX = 0;
-
 
     // ---- Online (upgrade.cpp, sync.cpp). Nothing is sent unless this is the own player and the opponent a person.
 

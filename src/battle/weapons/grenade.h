@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "net/battle_types.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
 #include "server/rooms/value.h"
 
 class GAMEPLAY_Script;

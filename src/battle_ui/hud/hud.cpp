@@ -1,6 +1,5 @@
 #include "battle_ui/hud/hud.h"
 
-#include "net/battle_mode.h"
 #include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
+#include "net/battle_mode.h"
 #include "net/match_link.h"
 
 REGISTER_COMPONENT(GAMEPLAY_UI_Script, BattleHud, BattlePanel)

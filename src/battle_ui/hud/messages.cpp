@@ -1,6 +1,5 @@
 // What the HUD shows for a moment.
 
-#include "net/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
+#include "net/battle_mode.h"
 
 namespace {
 

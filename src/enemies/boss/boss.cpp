@@ -2,9 +2,9 @@
 
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
-#include "net/timers.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum BOSS_ACTION_STATE;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/battle_types.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
 
 class BattleDirector;
 namespace render {

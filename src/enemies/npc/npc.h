@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "net/battle_types.h"
 #include "data/enums.h"
 #include "enemies/walker.h"
+#include "net/battle_types.h"
 
 class BattleDirector;
 class ZOMBIE_Script;

@@ -1,6 +1,6 @@
+#include "data/tables/zombie.h"
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
-#include "net/timers.h"
 #include "enemies/boss/boss.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/device.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_TYPE;

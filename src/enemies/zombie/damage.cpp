@@ -1,12 +1,13 @@
+#include "data/tables/zombie.h"
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
-#include "net/timers.h"
 #include "enemies/boss/boss_3.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_TYPE;

@@ -1,3 +1,4 @@
+#include "data/tables/zombie.h"
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
 #include "enemies/boss/boss.h"

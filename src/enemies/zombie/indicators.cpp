@@ -1,11 +1,11 @@
 #include <cstring>
 #include <optional>
 
+#include "data/game_const.h"
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
 #include "enemies/markers/arrow_ui.h"
 #include "enemies/markers/damage_num.h"
-#include "data/game_const.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/render/camera.h"

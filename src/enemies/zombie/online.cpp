@@ -1,15 +1,15 @@
-#include "enemies/battle_director.h"
-#include "enemies/battle_player.h"
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/move_points.h"
+#include "enemies/pvp_move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "net/bot_profile.h"
-#include "enemies/pvp_move_points.h"
 #include "net/net_view.h"
 
 using namespace enemies;

@@ -1,8 +1,10 @@
+#include "data/game_const.h"
+#include "data/tables/zombie.h"
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
-#include "data/game_const.h"
 #include "enemies/boss/boss.h"
 #include "enemies/move_points.h"
+#include "enemies/pvp_move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
@@ -14,7 +16,6 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
-#include "enemies/pvp_move_points.h"
 
 using namespace enemies;
 

@@ -3,14 +3,18 @@
 #include <memory>
 #include <vector>
 
-#include "net/battle_types.h"
-#include "data/tables/zombie.h"
+#include "data/enums.h"
 #include "engine/scene/handle.h"
+#include "net/battle_types.h"
 
 class BattleDirector;
 class BattlePlayer;
 class ZOMBIE_MOVE_POINT_Script;
 struct ZOMBIE_MOVE_DATA;
+namespace nDataTables {
+struct cZombie_Attribute;
+struct cZombie_PartsBehitDmg;
+}  // namespace nDataTables
 
 ENUM(ZOMBIE_ACTION_STATE, IDLE, PVP_CRAWL_MOVE_INIT, PVP_CRAWL_CENTER_MOVE, PVP_CRAWL_RISE, PVP_CRAWL_PINGPONG_MOVE,
      RESPAWN_CRAWL_INIT, RESPAWN_CRAWL, WANDER_INIT, WANDER, WANDER_WAIT, JUMP_INIT, JUMP_MOVE, JUMP_NEXT_INIT,

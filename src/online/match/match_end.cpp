@@ -1,13 +1,13 @@
-#include "net/battle_mode.h"
+#include "battle/bot/bot.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "data/game_const.h"
 #include "foundation/sound_manager.h"
-#include "battle/bot/bot.h"
+#include "net/battle_mode.h"
 #include "net/match_link.h"
-#include "online/match_panels.h"
 #include "net/net_view.h"
+#include "online/match_panels.h"
 
 namespace {
 

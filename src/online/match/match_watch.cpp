@@ -5,8 +5,8 @@
 #include "data/game_const.h"
 #include "game/cheat_script.h"
 #include "net/match_link.h"
-#include "online/match_panels.h"
 #include "net/net_view.h"
+#include "online/match_panels.h"
 
 using enum PVP_GAMEPLAY_STATE;
 

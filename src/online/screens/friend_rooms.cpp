@@ -6,8 +6,8 @@
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
 #include "net/match_link.h"
-#include "online/match_manager.h"
 #include "net/net_view.h"
+#include "online/match_manager.h"
 #include "online/screens/friend_code.h"
 
 REGISTER_COMPONENT(FriendMatchingPopup, UIBase)
