@@ -89,34 +89,6 @@ void GAMEPLAY_Script::ShowHud(bool view) {
     GamePlay_UI_Script->UI_OJ->SetActive(view);
 }
 
-engine::Handle<BattlePlayer> GAMEPLAY_Script::OwnPlayer() const {
-    return Player_Script;
-}
-
-engine::Handle<BattlePlayer> GAMEPLAY_Script::OpponentPlayer() const {
-    return PVP_Enemy_Script;
-}
-
-engine::Handle<BattlePlayer> GAMEPLAY_Script::PlayerOn(AREA_TYPE side) const {
-    return side == AREA_TYPE::AREA_A ? Player_A_Script : Player_B_Script;
-}
-
-void GAMEPLAY_Script::ShowNpcHealth(int slot, float hpMax, float hpNow) {
-    GamePlay_UI_Script->Npc_Damage_UI(slot, hpMax, hpNow);
-}
-
-engine::Vec2 GAMEPLAY_Script::ReticleCentre() const {
-    return GamePlay_UI_Script->Spot_Pos();
-}
-
-GAMEPLAY_Script::ObjectHandle GAMEPLAY_Script::Prefab_Load(std::string_view path) const {
-    return Link_Script::i().Prefab_Load(path);
-}
-
-GAMEPLAY_Script::ObjectHandle GAMEPLAY_Script::Prefab_Load_Overlay(std::string_view path) const {
-    return Link_Script::i().Prefab_Load_Overlay(path);
-}
-
 std::vector<engine::Handle<ZOMBIE_Script>> GAMEPLAY_Script::Zombies() const {
     std::vector<engine::Handle<ZOMBIE_Script>> zombies;
     for (const auto& [id, zombie] : Zombie_Script) {
@@ -180,4 +152,34 @@ void GAMEPLAY_Script::Cheat_Zombie_ALL_Kill() {
     for (const auto& zombie : Zombies()) {
         if (zombie && zombie->Zombie_HP_NOW > 0) zombie->Zombie_Damage_Operation(hit);
     }
+}
+
+// ---- What the actors see
+
+engine::Handle<BattlePlayer> GAMEPLAY_Script::OwnPlayer() const {
+    return Player_Script;
+}
+
+engine::Handle<BattlePlayer> GAMEPLAY_Script::OpponentPlayer() const {
+    return PVP_Enemy_Script;
+}
+
+engine::Handle<BattlePlayer> GAMEPLAY_Script::PlayerOn(AREA_TYPE side) const {
+    return side == AREA_TYPE::AREA_A ? Player_A_Script : Player_B_Script;
+}
+
+void GAMEPLAY_Script::ShowNpcHealth(int slot, float hpMax, float hpNow) {
+    GamePlay_UI_Script->Npc_Damage_UI(slot, hpMax, hpNow);
+}
+
+engine::Vec2 GAMEPLAY_Script::ReticleCentre() const {
+    return GamePlay_UI_Script->Spot_Pos();
+}
+
+GAMEPLAY_Script::ObjectHandle GAMEPLAY_Script::Prefab_Load(std::string_view path) const {
+    return Link_Script::i().Prefab_Load(path);
+}
+
+GAMEPLAY_Script::ObjectHandle GAMEPLAY_Script::Prefab_Load_Overlay(std::string_view path) const {
+    return Link_Script::i().Prefab_Load_Overlay(path);
 }

@@ -63,8 +63,10 @@ public:
     engine::Handle<PLAYER_Script> Player_Script;  ///< This device's own; empty until the battle is set up.
     engine::Handle<PLAYER_Script> PVP_Enemy_Script;
     engine::Handle<TURRET_Script> Turret_Script;
+    float Player_Rotation_Speed = 0;  ///< The aim sensitivity.
 
-    // What the actors see (director.cpp)
+    // ---- What the actors see (director.cpp)
+
     engine::Handle<BattlePlayer> OwnPlayer() const override;
     engine::Handle<BattlePlayer> OpponentPlayer() const override;
     engine::Handle<BattlePlayer> PlayerOn(AREA_TYPE side) const override;
@@ -72,7 +74,6 @@ public:
     Vec2 ReticleCentre() const override;
     ObjectHandle Prefab_Load(std::string_view path) const override;
     ObjectHandle Prefab_Load_Overlay(std::string_view path) const override;
-    float Player_Rotation_Speed = 0;  ///< The aim sensitivity.
 
     // ---- The HUD's buttons (exits.cpp)
 
