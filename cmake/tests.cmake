@@ -18,7 +18,7 @@ if(TARGET lib_tests)
     target_link_libraries(platform_tests PRIVATE lib_network)
 
     set(game_test_sources)
-    foreach(folder foundation data game battle enemies battle_ui lobby online growth shop services app)
+    foreach(folder foundation data game net enemies battle battle_ui lobby online growth shop services app)
         list(APPEND game_test_sources tests/${folder}/*.cpp)
     endforeach()
     kd_tests(game_tests ${game_test_sources} LAYERS ${whole_game} NEEDS_CONTENT)

@@ -1,8 +1,8 @@
 #include "battle/link.h"
 
+#include "battle/battle_hud.h"
+#include "battle/battle_screens.h"
 #include "battle/director/director.h"
-#include "battle_ui/hud/hud.h"
-#include "battle_ui/panels/panels.h"
 #include "engine/scene/input.h"
 #include "foundation/app_data.h"
 #include "foundation/game_tools.h"
@@ -60,8 +60,8 @@ engine::Handle<GAMEPLAY_Script> Link_Script::GamePlay_Script_Return() {
     return GamePlay_Script;
 }
 
-engine::Handle<GAMEPLAY_UI_Script> Link_Script::GamePlay_UI_Script_Return() {
-    if (!GamePlay_UI_Script) GamePlay_UI_Script = engine::FindComponent<GAMEPLAY_UI_Script>();
+engine::Handle<BattleHud> Link_Script::GamePlay_UI_Script_Return() {
+    if (!GamePlay_UI_Script) GamePlay_UI_Script = engine::FindComponent<BattleHud>();
     return GamePlay_UI_Script;
 }
 
@@ -91,7 +91,7 @@ void Link_Script::Loading_Rotate(bool view) {
 }
 
 void Link_Script::Item_Info_UI_Panel(eItemType itemType, Delegate_Void closed) const {
-    OpenPanel<ITEM_INFO_UI_Script>("ITEM_INFO").UI_Init(itemType, std::move(closed));
+    BattleScreens::Get().Item_Info(itemType, std::move(closed));
 }
 
 void Link_Script::Scene_Move(const std::string& sceneName) {

@@ -10,7 +10,7 @@
 #include "foundation/resmanager.h"
 
 class GAMEPLAY_Script;
-class GAMEPLAY_UI_Script;
+class BattleHud;
 
 /// "1,234", "05", "005", "1.5", "1.50" and "01.50".
 ENUM(STRING_FORMAT, INTEGER_COMMA, INTEGER_ZERO_1, INTEGER_ZERO_2, FLOAT_1, FLOAT_2, FLOAT_3)
@@ -27,7 +27,7 @@ public:
     static Link_Script& i();
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script_Return();
-    engine::Handle<GAMEPLAY_UI_Script> GamePlay_UI_Script_Return();
+    engine::Handle<BattleHud> GamePlay_UI_Script_Return();
 
     // ---- Resources and panels
 
@@ -65,7 +65,7 @@ public:
 private:
     ObjectHandle Loading_Script;
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
-    engine::Handle<GAMEPLAY_UI_Script> GamePlay_UI_Script;
+    engine::Handle<BattleHud> GamePlay_UI_Script;
 
     static inline engine::Handle<Link_Script> s_Instance;
 };

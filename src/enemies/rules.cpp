@@ -1,6 +1,6 @@
 #include "enemies/rules.h"
 
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
@@ -8,7 +8,7 @@
 
 namespace enemies {
 
-bool IsAgainstPerson(const GAMEPLAY_Script& director) {
+bool IsAgainstPerson(const BattleDirector& director) {
     return IsOnlineBattle() && !director.PVP_AI_Check;
 }
 

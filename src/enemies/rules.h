@@ -2,19 +2,19 @@
 
 #include <string_view>
 
-#include "battle/battle_mode.h"
-#include "battle/battle_types.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/object.h"
+#include "net/battle_mode.h"
+#include "net/battle_types.h"
 
-class GAMEPLAY_Script;
+class BattleDirector;
 class ZOMBIE_Script;
 
 // Small questions and deeds that all enemies share.
 namespace enemies {
 
 /// Online and not against the bot: only then is anything sent or mirrored.
-bool IsAgainstPerson(const GAMEPLAY_Script& director);
+bool IsAgainstPerson(const BattleDirector& director);
 /// The zombie that a ray has met, if it has met one.
 engine::Handle<ZOMBIE_Script> ZombieOf(const std::optional<physics::RayHit>& hit);
 

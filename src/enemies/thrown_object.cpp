@@ -1,18 +1,17 @@
 #include "enemies/thrown_object.h"
 
-#include "battle/director/director.h"
-#include "battle/link.h"
-#include "battle/player/player.h"
-#include "battle/timers.h"
-#include "battle/weapons/effects.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
+#include "enemies/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
-#include "online/match_link.h"
-#include "online/net_view.h"
+#include "net/match_link.h"
+#include "net/net_view.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using engine::Vec3;
@@ -42,7 +41,7 @@ rooms::Values CreationData(const ZOMBIE_THROW_OJ_INIT_DATA& data) {
 
 void ZOMBIE_THROW_OJ_Script::Make(const ZOMBIE_THROW_OJ_INIT_DATA& data, int index) {
     const std::string path = fmt::format("2_GamePlay_Prefab/ZOMBIE_THROW_{}_OJ", index);
-    if (IsAgainstPerson(*Link_Script::i().GamePlay_Script_Return())) {
+    if (IsAgainstPerson(*engine::FindComponent<BattleDirector>())) {
         MATCHLINK_Script::i().Instantiate(path, CreationData(data));
     } else if (const auto object = engine::Instantiate(path)) {
         object->Get<ZOMBIE_THROW_OJ_Script>()->Throw_Init(data);
@@ -50,14 +49,14 @@ void ZOMBIE_THROW_OJ_Script::Make(const ZOMBIE_THROW_OJ_INIT_DATA& data, int ind
 }
 
 void ZOMBIE_THROW_OJ_Script::OnCreate() {
-    GamePlay_Script = Link_Script::i().GamePlay_Script_Return();
+    GamePlay_Script = engine::FindComponent<BattleDirector>();
     Net_View->Instantiated.Subscribe(this, [this](const rooms::Values& data) { OnNetworkInstantiate(data); });
     Net_View->On<>("Network_Destroy", [this] { Destroy(); });
 }
 
 void ZOMBIE_THROW_OJ_Script::OnNetworkInstantiate(const rooms::Values& InstantiationData) {
     // It was in the air when this device dropped out, and is long spent.
-    if (!GamePlay_Script->Player_Script) return Destroy();
+    if (!GamePlay_Script->OwnPlayer()) return Destroy();
     if (const auto data = ReadCreationData(InstantiationData)) return Throw_Init(*data);
     engine::LogWarning("a thrown object with bad creation data was dropped");
     // One of its own, replayed on a rejoin before the players are there, must also leave the room.
@@ -71,7 +70,7 @@ std::optional<ZOMBIE_THROW_OJ_INIT_DATA> ZOMBIE_THROW_OJ_Script::ReadCreationDat
     if (!values) return {};
     const auto [start, target, power, hitPoints, speed, type, destroyable, side] = *values;
     // A device's zombies only ever throw at its own player.
-    const auto player = Net_View->IsMine() ? GamePlay_Script->Player_Script : GamePlay_Script->PVP_Enemy_Script;
+    const auto player = Net_View->IsMine() ? GamePlay_Script->OwnPlayer() : GamePlay_Script->OpponentPlayer();
     if (!player || side != engine::ToInt(player->Area_Type)) return {};
     if (!Net_View->IsMine() && CountMirrored<ZOMBIE_THROW_OJ_Script>() > MostMirroredInFlight) return {};
     return ZOMBIE_THROW_OJ_INIT_DATA{.Start_Pos = start,
@@ -125,7 +124,7 @@ void ZOMBIE_THROW_OJ_Script::Strike(physics::Collider& other) {
     if (tag == "Player_Area_OJ") {
         // Only the device of the player aimed at counts the hit.
         if (Net_View->IsShared() && !Net_View->IsMine()) return;
-        PLAYER_Script& player = *other.Owner().Root().Get<PLAYER_Script>();
+        BattlePlayer& player = *other.Owner().Root().Get<BattlePlayer>();
         player.Player_Damage_Operation(data.Atk_Power, effect);
         if (data.Damage_Type == DAMAGE_TYPE::POISON) {
             player.Poison_Damage_Init(data.Poison_Continue_Time, data.Poison_Damage_Time_MAX, data.Poison_Damage_Value);

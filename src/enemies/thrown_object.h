@@ -1,18 +1,16 @@
 #pragma once
 
-#include "battle/battle_types.h"
 #include "enemies/ballistic_arc.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
 #include "server/rooms/value.h"
 
-class GAMEPLAY_Script;
+class BattleDirector;
 class NetView;
-class PLAYER_Script;
+class BattlePlayer;
 namespace physics {
 class Collider;
 }
-
-ENUM(DAMAGE_TYPE, NORMAL, POISON)
 
 struct ZOMBIE_THROW_OJ_INIT_DATA {
     engine::Vec3 Start_Pos;
@@ -25,7 +23,7 @@ struct ZOMBIE_THROW_OJ_INIT_DATA {
     float Poison_Damage_Time_MAX = 0;
     float Poison_Damage_Value = 0;
     bool Destroy_OK = false;  ///< It can be shot down.
-    engine::Handle<PLAYER_Script> Target_Player_Script;
+    engine::Handle<BattlePlayer> Target_Player_Script;
 };
 
 /// Spit, rubble or poison on its way to the player or a civilian. Online, each device flies its own copy.
@@ -38,7 +36,7 @@ public:
     /// A bullet has hit it.
     void Damage_Init(float Damage_Value);
 
-    engine::Handle<PLAYER_Script> Target_Player_Script;
+    engine::Handle<BattlePlayer> Target_Player_Script;
     bool Destroy_OK = false;
 
 private:
@@ -56,7 +54,7 @@ private:
     engine::Handle<NetView> Net_View;
     FIELDS(Height_MAX, Net_View)
 
-    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+    engine::Handle<BattleDirector> GamePlay_Script;
     ZOMBIE_THROW_OJ_INIT_DATA Throw_OJ_Data;
     BallisticArc Arc;
     float NOW_HP = 0;

@@ -6,12 +6,12 @@
 #include "data/text_key.h"
 #include "engine/scene/time.h"
 #include "foundation/app_data.h"
+#include "foundation/localize.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
-#include "foundation/localize.h"
 #include "lobby/popups/ok_popup.h"
-#include "online/match_link.h"
-#include "online/net_view.h"
+#include "net/match_link.h"
+#include "net/net_view.h"
 #include "platform/room/client.h"
 
 using platform::RoomClient;

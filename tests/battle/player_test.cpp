@@ -1,4 +1,4 @@
-#include "battle/path_condition.h"
+#include "enemies/path_condition.h"
 #include "engine/scene/input.h"
 #include "engine/ui/text.h"
 #include "support/battle_test.h"

@@ -1,5 +1,5 @@
 #include "battle/link.h"
-#include "battle_ui/markers/damage_num.h"
+#include "enemies/markers/damage_num.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -69,7 +69,7 @@ TEST_F(HudTest, TheClockTurnsGreenInTheLastTenSecondsOfHoldingOutAndStaysSo) {
 
 TEST_F(HudTest, APauseNeitherShowsAWarningNorCutsOneShort) {
     Begin(Stage);
-    GAMEPLAY_UI_Script& hud = *Director->GamePlay_UI_Script;
+    BattleHud& hud = *Director->GamePlay_UI_Script;
     const auto pause = [this](bool paused) {
         Director->GamePlay_State = paused ? GAMEPLAY_STATE::GAME_PAUSE : GAMEPLAY_STATE::GAME_PLAY;
     };

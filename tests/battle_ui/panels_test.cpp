@@ -1,5 +1,5 @@
-#include "battle/link.h"
 #include "battle_ui/panels/panels.h"
+#include "battle/link.h"
 #include "data/data_tables.h"
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"
@@ -204,7 +204,7 @@ TEST_F(PanelsTest, TheClearPanelMarksEachQuestByWhenItWasWonAndSumsWhatItPays) {
 
 TEST_F(PanelsTest, TheHudIgnoresACoolDownOfAKindThatItDoesNotHave) {
     Begin(Stage);
-    GAMEPLAY_UI_Script& hud = *Director->GamePlay_UI_Script;
+    BattleHud& hud = *Director->GamePlay_UI_Script;
     hud.Item_CoolTime_Complete_Effect(3);
     hud.Item_CoolTime_Complete_Effect(-1);
     hud.Item_CoolTime_Complete_Effect(1);

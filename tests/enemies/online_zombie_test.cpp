@@ -1,10 +1,10 @@
+#include "battle/bot/bot.h"
 #include "data/data_tables.h"
 #include "enemies/enemies_test.h"
 #include "enemies/thrown_object.h"
 #include "enemies/zombie/mirror.h"
 #include "engine/render/mesh.h"
-#include "online/bot.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 #include "platform/room/client.h"
 #include "platform/room/link.h"
 
@@ -47,7 +47,7 @@ protected:
     }
 
     void KillAndRelease(engine::Handle<ZOMBIE_Script> zombie) {
-        Player = zombie->Target_Player_Script;
+        Player = zombie->Target_Player_Script.As<PLAYER_Script>();
         Hit(zombie, 1, WEAPON_TYPE::RIFLE, "Head");
         zombie->Die_Ani_Start();
     }

@@ -1,12 +1,12 @@
+#include "battle/battle_hud.h"
 #include "battle/cinematics/last_shot.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
-#include "battle_ui/hud/hud.h"
 #include "data/game_const.h"
 #include "enemies/zombie/zombie.h"
 #include "game/cheat_script.h"
+#include "net/timers.h"
 
 namespace {
 

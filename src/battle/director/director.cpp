@@ -1,17 +1,17 @@
 #include "battle/director/director.h"
 
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "battle/weapons/aim_ui.h"
 #include "battle/weapons/turret.h"
-#include "battle_ui/hud/hud.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
-#include "online/net_view.h"
+#include "net/battle_mode.h"
+#include "net/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)
 
@@ -152,4 +152,34 @@ void GAMEPLAY_Script::Cheat_Zombie_ALL_Kill() {
     for (const auto& zombie : Zombies()) {
         if (zombie && zombie->Zombie_HP_NOW > 0) zombie->Zombie_Damage_Operation(hit);
     }
+}
+
+// ---- What the actors see
+
+engine::Handle<BattlePlayer> GAMEPLAY_Script::OwnPlayer() const {
+    return Player_Script;
+}
+
+engine::Handle<BattlePlayer> GAMEPLAY_Script::OpponentPlayer() const {
+    return PVP_Enemy_Script;
+}
+
+engine::Handle<BattlePlayer> GAMEPLAY_Script::PlayerOn(AREA_TYPE side) const {
+    return side == AREA_TYPE::AREA_A ? Player_A_Script : Player_B_Script;
+}
+
+void GAMEPLAY_Script::ShowNpcHealth(int slot, float hpMax, float hpNow) {
+    GamePlay_UI_Script->Npc_Damage_UI(slot, hpMax, hpNow);
+}
+
+engine::Vec2 GAMEPLAY_Script::ReticleCentre() const {
+    return GamePlay_UI_Script->Spot_Pos();
+}
+
+GAMEPLAY_Script::ObjectHandle GAMEPLAY_Script::Prefab_Load(std::string_view path) const {
+    return Link_Script::i().Prefab_Load(path);
+}
+
+GAMEPLAY_Script::ObjectHandle GAMEPLAY_Script::Prefab_Load_Overlay(std::string_view path) const {
+    return Link_Script::i().Prefab_Load_Overlay(path);
 }

@@ -7,20 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_types.h"
-#include "battle/director/director_types.h"
+#include "enemies/battle_director.h"
+#include "enemies/director_types.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
-#include "online/enemy_init_data.h"
+#include "net/battle_types.h"
+#include "net/enemy_init_data.h"
 
 class AIM_UI_Script;
-class GAMEPLAY_UI_Script;
+class BattleHud;
 class NPC_MOVE_POINT_Script;
 class NPC_Script;
 class NetView;
 class PLAYER_MOVE_POINT_Script;
+class PLAYER_Script;
 class PVP_BATTLE_START_UI_Script;
 class PVP_GIVEUP_UI_Script;
 class PVP_MOVE_POINT_Script;
@@ -38,17 +40,10 @@ struct cStage_NPC;
 
 /// The director of a battle, of which each battle scene has one. It builds the stage, makes the actors and panels,
 /// switches the actors on and off, and decides the outcome. All its timers count scaled time.
-class GAMEPLAY_Script : public engine::Component {
+class GAMEPLAY_Script : public BattleDirector {
 public:
-    using ObjectHandle = engine::Handle<engine::Object>;
+    using Vec2 = engine::Vec2;
     using Vec3 = engine::Vec3;
-
-    bool IsPaused() const {
-        return GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE_INIT || GamePlay_State == GAMEPLAY_STATE::GAME_PAUSE;
-    }
-
-    GAMEPLAY_STATE GamePlay_State = GAMEPLAY_STATE::IDLE;
-    PVP_GAMEPLAY_STATE PVP_GamePlay_State = PVP_GAMEPLAY_STATE::PVP_IDLE_INIT;
 
     // ---- Actors (director.cpp)
 
@@ -58,21 +53,27 @@ public:
     void Zombie_ALL_Ani_Operation_Check(bool check);
     void Npc_ALL_Operation_Check(bool check);
     void Npc_ALL_Ani_Operation_Check(bool check);
-    void Zombie_Wander_Check(AREA_TYPE area);
-    void Zombie_Dictionary_Remove(int zombieId) { Zombie_Script.erase(zombieId); }
+    void Zombie_Wander_Check(AREA_TYPE area) override;
     /// The zombies as they are now, corpses too: safe to walk while zombies come and go.
     std::vector<engine::Handle<ZOMBIE_Script>> Zombies() const;
     void Cheat_Zombie_ALL_Kill();
 
-    engine::Handle<GAMEPLAY_UI_Script> GamePlay_UI_Script;
+    engine::Handle<BattleHud> GamePlay_UI_Script;
     engine::Handle<PLAYER_Script> Player_A_Script, Player_B_Script;
     engine::Handle<PLAYER_Script> Player_Script;  ///< This device's own; empty until the battle is set up.
     engine::Handle<PLAYER_Script> PVP_Enemy_Script;
-    AREA_TYPE Player_Area_Type = AREA_TYPE::AREA_A;
-    engine::OrderedMap<int, engine::Handle<ZOMBIE_Script>> Zombie_Script;  ///< By `Zombie_ID`.
-    engine::OrderedMap<int, engine::Handle<NPC_Script>> Npc_Script;
     engine::Handle<TURRET_Script> Turret_Script;
     float Player_Rotation_Speed = 0;  ///< The aim sensitivity.
+
+    // ---- What the actors see (director.cpp)
+
+    engine::Handle<BattlePlayer> OwnPlayer() const override;
+    engine::Handle<BattlePlayer> OpponentPlayer() const override;
+    engine::Handle<BattlePlayer> PlayerOn(AREA_TYPE side) const override;
+    void ShowNpcHealth(int slot, float hpMax, float hpNow) override;
+    Vec2 ReticleCentre() const override;
+    ObjectHandle Prefab_Load(std::string_view path) const override;
+    ObjectHandle Prefab_Load_Overlay(std::string_view path) const override;
 
     // ---- The HUD's buttons (exits.cpp)
 
@@ -100,7 +101,6 @@ public:
 
     engine::Handle<PLAYER_MOVE_POINT_Script> Player_Move_Point_Script_Area_A;
     engine::Handle<ZOMBIE_MOVE_POINT_Script> Zombie_Move_Point_Script_Area_A;
-    std::vector<ObjectHandle> Boss_Berserk_Pos_OJ;
     ObjectHandle Boss_Opening_Pos_OJ;
     ObjectHandle Turret_Point_OJ;
 
@@ -110,10 +110,8 @@ public:
 
     // ---- Spawning (spawning.cpp, waves.cpp)
 
-    /// Queues every spawn row whose condition holds.
-    void Zombie_Make_Condition_Check();
-    /// Moves on to the rows that the next roar summons.
-    void Boss_Roar_Zombie_Count_Init();
+    void Zombie_Make_Condition_Check() override;
+    void Boss_Roar_Zombie_Count_Init() override;
 
     std::vector<std::shared_ptr<ZOMBIE_RESPAWN_DATA>> Zombie_Respawn_Data_Area_A;
     int Zombie_ID = 0;  ///< The next on this side.
@@ -152,8 +150,7 @@ public:
 
     /// Tells of a bullet's hit, after its damage.
     void Last_Shot_Pos_Init(engine::Handle<ZOMBIE_Script> zombie, ObjectHandle hitPart, Vec3 start, Vec3 hitPoint);
-    /// This frame's kill is not one to replay.
-    void Normal_Clear_Check_Init() { Normal_Clear_Check = true; }
+    void Normal_Clear_Check_Init() override { Normal_Clear_Check = true; }
 
     bool Zombie_Die_Operation_Check = false;  ///< A kill happened in this frame.
     LAST_SHOT_TYPE Last_Shot_Type = LAST_SHOT_TYPE::NONE;
@@ -161,18 +158,13 @@ public:
     /// Kills toward the stage's goal and the goal, where the stage is won by a number of kills.
     std::optional<std::pair<int, int>> KillGoalProgress() const;
 
-    // ---- The online match (match*.cpp)
+    // ---- The online match (online/match/*.cpp)
 
     /// For the reconnect and disconnection panels: the match is lost, and its result follows.
     void LoseByDisconnection(PVP_END_REASON reason = PVP_END_REASON::PLAYED);
 
-    bool PVP_AI_Check = false;             ///< The opponent is the bot.
-    bool PVP_AI_Pos_Change_Check = false;  ///< The sides' points are swapped in this bot match.
-    bool Friend_Match_Check = false;
     int PVP_PatternGroup = 0;
     int PVP_Map_IDX = 0;
-    engine::Handle<PVP_MOVE_POINT_Script> PVP_Move_Point_Script;
-    std::vector<PVP_SCENARIO_DATA> PVP_Scenario_Data;
     ENEMY_INIT_DATA Enemy_Init_Data;
     bool PVP_End_Check = false;
     bool PVP_GAME_WIN_Check = false;
@@ -293,7 +285,7 @@ private:
     void Last_Shot_Ani_Delegate();
     void Last_Shot_Operation();
 
-    // match.cpp
+    // online/match/match.cpp
     void TakeArena();
     void PVP_GamePlay_Operation();
     void EnterMatch();
@@ -317,7 +309,7 @@ private:
     void PVP_RoomInfo_Zombie_ID_Load();
     std::string ZombieIdKey() const;
 
-    // match_end.cpp
+    // online/match/match_end.cpp
     void PVP_Game_Result_Operation();
     void PVP_Game_Win_Init(CONTROLLER winner);
     void PVP_Game_End_Init();
@@ -331,7 +323,7 @@ private:
     PVP_RESULT_UI_DATA PVP_Win_Lose_Init();
     void PVP_GiveUp_Delegate(PVP_GIVEUP_EXIT exit);
 
-    // match_watch.cpp
+    // online/match/match_watch.cpp
     void PVP_Enemy_DisConnect_Check_Operation();
     void HoldMatch(PVP_GAMEPLAY_STATE state);
     void OnOpponentGone();

@@ -1,21 +1,14 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_screens.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
-#include "battle_ui/panels/panels.h"
 #include "foundation/sound_manager.h"
+#include "net/battle_mode.h"
 
 namespace {
 
 using enum GAMEPLAY_STATE;
 using enum eNaviPositionType;
-
-/// Opens a loss panel at its first step, and gives the way to its second.
-template <class Panel>
-Delegate_Void FirstStepOf(Panel& panel) {
-    panel.Step_1_View();
-    return panel.Bound([&panel] { panel.Step_2_View(); });
-}
 
 }  // namespace
 
@@ -75,15 +68,13 @@ void GAMEPLAY_Script::Pause() {
     Player_Script->Touch_Init();
     Player_Script->Shot_Button_Check = false;
 
-    const Link_Script& link = Link_Script::i();
+    BattleScreens& screens = BattleScreens::Get();
     if (BattleMode() == eModeType::MT_Experience) {
-        link.OpenPanel<EXPERIENCE_GIVEUP_UI_Script>("EXPERIENCE_GIVEUP")
-            .UI_Init(this, ExitTo(&GAMEPLAY_Script::Experience_GiveUp_Delegate));
+        screens.Experience_GiveUp(this, ExitTo(&GAMEPLAY_Script::Experience_GiveUp_Delegate));
     } else if (IsDefenseBattle()) {
-        link.OpenPanel<DEFENCE_OPTION_UI_Script>("DEFENCE_OPTION")
-            .UI_Init(this, ExitTo(&GAMEPLAY_Script::Option_Delegate));
+        screens.Defence_Option(this, ExitTo(&GAMEPLAY_Script::Option_Delegate));
     } else {
-        link.OpenPanel<OPTION_UI_Script>("OPTION").UI_Init(this, ExitTo(&GAMEPLAY_Script::Option_Delegate));
+        screens.Option(this, ExitTo(&GAMEPLAY_Script::Option_Delegate));
     }
 }
 
@@ -116,36 +107,27 @@ void GAMEPLAY_Script::ShowResult() {
     GamePlay_State = GAME_RESULT;
     ShowReticle(false);
     SoundManager::i().Sound_Play_UI_SE("Stage_Clear");
-    const Link_Script& link = Link_Script::i();
     const Delegate_Object exit = ExitTo(&GAMEPLAY_Script::GameClear_UI_Panel_Delegate);
     if (BattleMode() == eModeType::MT_Experience) {
         Experience_Result_UI_Panel().Invoke();
     } else if (IsDefenseBattle()) {
-        link.OpenPanel<DEFENCE_GAMECLEAR_UI_Script>("DEFENCE_GAMECLEAR").UI_Init(this, exit);
+        BattleScreens::Get().Defence_GameClear(this, exit);
     } else {
-        link.OpenPanel<GAMECLEAR_SCENARIO_UI_Script>("GAMECLEAR_SCENARIO").UI_Init(this, exit);
+        BattleScreens::Get().GameClear_Scenario(this, exit);
     }
 }
 
 /// These two give the way to the panel's second step.
 Delegate_Void GAMEPLAY_Script::Experience_Result_UI_Panel() {
-    auto& panel = Link_Script::i().OpenPanel<EXPERIENCE_RESULT_UI_Script>("EXPERIENCE_RESULT");
-    panel.UI_Init(ExitTo(&GAMEPLAY_Script::Experience_Result_UI_Panel_Delegate));
-    return FirstStepOf(panel);
+    return BattleScreens::Get().Experience_Result(ExitTo(&GAMEPLAY_Script::Experience_Result_UI_Panel_Delegate));
 }
 
 Delegate_Void GAMEPLAY_Script::GameOver_UI_Panel() {
     if (BattleMode() == eModeType::MT_Experience) return Experience_Result_UI_Panel();
     // The defense panel's exits are the first four of the other's.
     const Delegate_Object exit = ExitTo(&GAMEPLAY_Script::GameOver_UI_Panel_Delegate);
-    if (IsDefenseBattle()) {
-        auto& panel = Link_Script::i().OpenPanel<DEFENCE_GAMEOVER_UI_Script>("DEFENCE_GAMEOVER");
-        panel.UI_Init(exit);
-        return FirstStepOf(panel);
-    }
-    auto& panel = Link_Script::i().OpenPanel<GAMEOVER_UI_Script>("GAMEOVER");
-    panel.GameOver_Init(GameOver_Type, exit);
-    return FirstStepOf(panel);
+    if (IsDefenseBattle()) return BattleScreens::Get().Defence_GameOver(exit);
+    return BattleScreens::Get().GameOver(GameOver_Type, exit);
 }
 
 void GAMEPLAY_Script::GameClear_UI_Panel_Delegate(GAMECLEAR_EXIT exit) {

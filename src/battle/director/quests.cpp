@@ -1,6 +1,6 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
-#include "battle_ui/hud/hud.h"
+#include "net/battle_mode.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "battle/battle_mode.h"
 #include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "foundation/sound_manager.h"
+#include "net/battle_mode.h"
 
 namespace {
 

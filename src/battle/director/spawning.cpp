@@ -1,10 +1,10 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "enemies/move_points.h"
 #include "enemies/zombie/zombie.h"
+#include "net/battle_mode.h"
 
 namespace {
 

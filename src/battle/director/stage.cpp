@@ -1,14 +1,14 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/move_point.h"
 #include "battle/weapons/turret.h"
-#include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "enemies/move_points.h"
 #include "enemies/npc/npc.h"
 #include "engine/scene/template.h"
 #include "game/cheat_script.h"
+#include "net/battle_mode.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
+#include "battle/battle_screens.h"
 #include "battle/cinematics/boss_opening.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
-#include "battle/timers.h"
-#include "battle_ui/hud/hud.h"
-#include "battle_ui/panels/panels.h"
-#include "data/data_tables.h"
 #include "enemies/zombie/zombie_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sound_manager.h"
+#include "net/battle_mode.h"
+#include "net/timers.h"
 #include "services/sdk_manager.h"
 
 namespace {
@@ -114,9 +113,7 @@ void GAMEPLAY_Script::BeginTutorial() {
 }
 
 void GAMEPLAY_Script::Tutorial_UI_Panel(int index) {
-    const auto panel = Link_Script::i().Prefab_Load_Overlay("10_Tutorial_Prefab/TUTORIAL_SCENARIO_UI_Panel");
-    panel->Get<TUTORIAL_SCENARIO_UI_Script>()->UI_Init(this, index,
-                                                       Bound([this, index] { Tutorial_UI_Panel_Delegate(index); }));
+    BattleScreens::Get().Tutorial_Scenario(this, index, Bound([this, index] { Tutorial_UI_Panel_Delegate(index); }));
 }
 
 void GAMEPLAY_Script::Tutorial_UI_Panel_Delegate(int index) {
@@ -129,10 +126,7 @@ void GAMEPLAY_Script::Tutorial_UI_Panel_Delegate(int index) {
 }
 
 void GAMEPLAY_Script::Player_Speech_UI_Panel(int eventScene, GAMEPLAY_STATE next) {
-    Link_Script::i()
-        .OpenPanel<PLAYER_SPEECH_UI_Script>("PLAYER_SPEECH")
-        .UI_Init(Tables().ScenarioTable.Stage_EventScene.All(eventScene),
-                 Bound([this, next] { GamePlay_State = next; }));
+    BattleScreens::Get().Player_Speech(eventScene, Bound([this, next] { GamePlay_State = next; }));
 }
 
 /// The opening has its own figure of the boss; the real one is spawned when it ends.

@@ -1,9 +1,9 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
-#include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "data/text_key.h"
 #include "enemies/zombie/zombie_data.h"
+#include "net/battle_mode.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "net/battle_mode.h"
 
 namespace {
 

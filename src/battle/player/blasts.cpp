@@ -1,13 +1,13 @@
-#include "battle/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "battle/weapons/critical.h"
-#include "battle/weapons/effects.h"
 #include "battle/weapons/turret.h"
+#include "enemies/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/physics/queries.h"
 #include "foundation/sound_manager.h"
+#include "net/battle_mode.h"
 
 namespace {
 

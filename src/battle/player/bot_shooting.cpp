@@ -1,9 +1,9 @@
+#include "battle/bot/bot.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
-#include "online/bot.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
+#include "battle/bot/bot.h"
 #include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
 #include "foundation/sound_manager.h"
 #include "game/cheat_script.h"
-#include "online/bot.h"
+#include "net/battle_mode.h"
 
 namespace {
 

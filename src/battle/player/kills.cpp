@@ -1,11 +1,11 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "game/cheat_script.h"
+#include "net/battle_mode.h"
 
 namespace {
 

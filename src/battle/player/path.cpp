@@ -1,12 +1,12 @@
-#include "battle/battle_mode.h"
 #include "battle/director/director.h"
-#include "battle/path_condition.h"
 #include "battle/player/move_point.h"
 #include "battle/player/player.h"
 #include "data/data_tables.h"
+#include "enemies/path_condition.h"
+#include "enemies/pvp_move_points.h"
 #include "engine/anim/clip_player.h"
 #include "foundation/sound_manager.h"
-#include "online/move_points.h"
+#include "net/battle_mode.h"
 
 REGISTER_COMPONENT(PLAYER_MOVE_POINT_Script)
 

@@ -1,15 +1,15 @@
 #include "battle/player/player.h"
 
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "online/net_view.h"
+#include "net/battle_mode.h"
+#include "net/net_view.h"
 
 REGISTER_COMPONENT(PLAYER_Script)
 

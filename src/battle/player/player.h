@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_types.h"
 #include "battle/player/aim_drag.h"
-#include "battle/player/player_types.h"
+#include "enemies/battle_player.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
+#include "net/player_types.h"
 #include "server/rooms/value.h"
 
 class CHAR_3D_Script;
 class GAMEPLAY_Script;
-class GAMEPLAY_UI_Script;
+class BattleHud;
 class WEAPON_Script;
 class ZOMBIE_Script;
 class NetView;
@@ -36,8 +37,7 @@ class Camera;
 
 /// A player in a battle, in one of three roles: this device's own first-person rig, the mirror of the person on the
 /// other device (a body that follows remote calls), or the bot (a body, and an unseen rig that holds its weapons).
-class PLAYER_Script : public engine::Component {
-    using ObjectHandle = engine::Handle<engine::Object>;
+class PLAYER_Script : public BattlePlayer {
     using Vec3 = engine::Vec3;
 
 public:
@@ -51,7 +51,6 @@ public:
     bool IsOwn() const;
     bool IsBot() const;
 
-    AREA_TYPE Area_Type = AREA_TYPE::NONE;
     bool Operation_Check = false;
 
     // ---- The rig
@@ -61,15 +60,14 @@ public:
     engine::Handle<render::Camera> Player_Camera;
     ObjectHandle Weapon_Camera_OJ;
     engine::Handle<render::Camera> Weapon_Camera;
-    ObjectHandle Enemy_LookAt_OJ;                   ///< Turned by the off-screen arrows to read a direction.
+    ObjectHandle Enemy_LookAt_OJ;  ///< Turned by the off-screen arrows to read a direction.
+    engine::Handle<render::Camera> ViewCamera() const override { return Player_Camera; }
+    ObjectHandle LookAtPivot() const override { return Enemy_LookAt_OJ; }
     engine::Handle<CHAR_3D_Script> Char_3D_Script;  ///< Empty for the own player.
 
     // ---- Profile (profile.cpp)
 
-    int Player_HP_Now = 0;
-    int Player_HP_Max = 0;
     std::string CHAR_COUNTRY;
-    eBattleModeTierType CHAR_TIER{};
     int CHAR_POWER = 0;
     eWeaponGroupType CHAR_MAIN_WEAPOIN_GROUP{};
     eCharacterType CHAR_TYPE{};
@@ -85,7 +83,7 @@ public:
     int Use_Weapon_Magazine_NOW() const;
     int Use_Weapon_Magazine_MAX() const;
     float Use_Weapon_Atk() const;
-    ObjectHandle Shot_Start_Transform() const;  ///< The muzzle.
+    ObjectHandle Shot_Start_Transform() const override;  ///< The muzzle.
 
     void Weapon_Change_Start(eWeaponGroupType group);
     void Reload_Start();
@@ -131,7 +129,7 @@ public:
     void Grenade_Damage_Operation(Vec3 position, float atkPower, float radius, WEAPON_TYPE weaponType,
                                   std::set<int>& hurtZombies);
     /// A zombie explodes.
-    void Zombie_Bomb_Operation(Vec3 position, float radius, float playerDamage, float zombieDamage);
+    void Zombie_Bomb_Operation(Vec3 position, float radius, float playerDamage, float zombieDamage) override;
     /// Shows the explosions of the gas cylinders that went off in this frame.
     void Hit_Bomb_Explosion_Effect();
     bool Hit_Bomb_Check() const { return !Hit_Bomb_Target_OJ.empty(); }
@@ -144,12 +142,12 @@ public:
 
     // ---- Damage and kills (damage.cpp, kills.cpp)
 
-    void Player_Damage_Operation(float damage, DAMAGE_EFFECT effect);
+    void Player_Damage_Operation(float damage, DAMAGE_EFFECT effect) override;
     /// In the first stages nothing takes the own player below half of his hit points.
     bool Keeps_Half_Health() const;
     /// Replaces any running poison. Only the own player can be poisoned.
-    void Poison_Damage_Init(float duration, float interval, float damage);
-    void Zombie_Kill_Count_Init(bool headShot, WEAPON_TYPE weaponType, engine::Handle<ZOMBIE_Script> zombie);
+    void Poison_Damage_Init(float duration, float interval, float damage) override;
+    void Zombie_Kill_Count_Init(bool headShot, WEAPON_TYPE weaponType, engine::Handle<ZOMBIE_Script> zombie) override;
 
     bool Poison_Check = false;
     int Head_Shot_Count = 0;
@@ -170,12 +168,6 @@ public:
     std::string Active_Skill_Icon_Img_Name;
     float ActiveSkill_Buff_Duration_Time = 0;  ///< Seconds left.
     float ActiveSkill_Buff_Duration_Time_MAX = 0;
-
-    // The fire bottle's burn, which burning zombies read. The rates are shares of `Player_HP_Max`.
-    float ActiveSkill_Throw_Dot_Damage_Rate_PVE = 0;
-    float ActiveSkill_Throw_Dot_Damage_Rate_PVP = 0;
-    float ActiveSkill_Throw_Dot_Cycle = 0;
-    float ActiveSkill_Throw_Dot_Duration = 0;
 
     // ---- Online (upgrade.cpp, sync.cpp). Nothing is sent unless this is the own player and the opponent a person.
 
@@ -389,7 +381,7 @@ private:
            Animation_Component, Net_View, Camera_Standard_Rotation)
 
     engine::Handle<GAMEPLAY_Script> GamePlay_Script;
-    engine::Handle<GAMEPLAY_UI_Script> GamePlay_UI_Script;
+    engine::Handle<BattleHud> GamePlay_UI_Script;
 
     // Weapons
     std::map<int, ObjectHandle> WeaponModels;  ///< All of this character's, by weapon index.

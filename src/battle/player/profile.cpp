@@ -1,11 +1,11 @@
-#include "battle/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "data/data_tables.h"
 #include "foundation/app_data.h"
 #include "foundation/debug.h"
-#include "online/enemy_init_data.h"
-#include "online/net_view.h"
+#include "net/battle_mode.h"
+#include "net/enemy_init_data.h"
+#include "net/net_view.h"
 
 namespace {
 

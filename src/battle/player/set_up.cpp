@@ -1,4 +1,4 @@
-#include "battle/battle_mode.h"
+#include "battle/bot/bot.h"
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
@@ -6,7 +6,7 @@
 #include "battle/weapons/weapon_models.h"
 #include "data/data_tables.h"
 #include "game/cheat_script.h"
-#include "online/bot.h"
+#include "net/battle_mode.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
-#include "battle/weapons/effects.h"
 #include "battle/weapons/laser_beam.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
+#include "enemies/effects.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/template.h"
 #include "game/cheat_script.h"
+#include "net/battle_mode.h"
 
 namespace {
 

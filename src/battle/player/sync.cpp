@@ -1,12 +1,12 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
-#include "battle/weapons/effects.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
-#include "online/net_view.h"
+#include "enemies/effects.h"
+#include "net/battle_mode.h"
+#include "net/net_view.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "battle/battle_mode.h"
+#include "battle/battle_hud.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "battle/weapons/grenade.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "foundation/resmanager.h"
-#include "online/match_link.h"
+#include "net/battle_mode.h"
+#include "net/match_link.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "battle/battle_hud.h"
 #include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "engine/scene/time.h"
 #include "foundation/sound_manager.h"

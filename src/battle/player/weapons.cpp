@@ -1,7 +1,7 @@
+#include "battle/battle_hud.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
-#include "battle_ui/hud/hud.h"
 
 engine::Handle<WEAPON_Script> PLAYER_Script::Weapon_Script_Return(int weaponIndex) const {
     const auto weapon = Weapon_Script.find(weaponIndex);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/player/player_types.h"
 #include "engine/scene/component.h"
+#include "net/player_types.h"
 
 namespace ui {
 class Image;

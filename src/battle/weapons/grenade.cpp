@@ -4,7 +4,7 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "engine/physics/rigid_body.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 
 REGISTER_COMPONENT(GRENADE_Script)
 

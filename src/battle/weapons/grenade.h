@@ -2,12 +2,13 @@
 
 #include <set>
 
-#include "battle/battle_types.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
 #include "server/rooms/value.h"
 
 class GAMEPLAY_Script;
 class NetView;
+class PLAYER_Script;
 namespace physics {
 class RigidBody;
 }

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "battle/battle_types.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
 
 class GAMEPLAY_Script;
 class PLAYER_Script;

@@ -1,10 +1,11 @@
 #include "battle/weapons/turret.h"
 
 #include "battle/director/director.h"
+#include "battle/player/player.h"
 #include "battle/weapons/critical.h"
-#include "battle/weapons/effects.h"
 #include "battle/weapons/rocket.h"
 #include "data/data_tables.h"
+#include "enemies/effects.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"

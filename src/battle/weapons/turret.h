@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "battle/battle_types.h"
-#include "battle/player/player_types.h"
 #include "battle/weapons/fire_clock.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
+#include "net/player_types.h"
 
 class GAMEPLAY_Script;
 class PLAYER_Script;

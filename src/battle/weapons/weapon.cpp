@@ -1,10 +1,10 @@
 #include "battle/weapons/weapon.h"
 
-#include "battle/battle_mode.h"
 #include "data/data_tables.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/source.h"
 #include "foundation/sound_manager.h"
+#include "net/battle_mode.h"
 
 REGISTER_COMPONENT(WEAPON_Script)
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/battle_types.h"
 #include "battle/weapons/fire_clock.h"
 #include "data/enums.h"
 #include "engine/scene/component.h"
+#include "net/battle_types.h"
 
 namespace audio {
 class Source;

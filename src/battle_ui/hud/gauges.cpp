@@ -1,6 +1,5 @@
 // What the HUD shows afresh on every frame.
 
-#include "battle/battle_mode.h"
 #include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/link.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
+#include "net/battle_mode.h"
 
 namespace {
 

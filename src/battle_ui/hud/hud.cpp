@@ -1,6 +1,5 @@
 #include "battle_ui/hud/hud.h"
 
-#include "battle/battle_mode.h"
 #include "battle/clear_rule.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
@@ -11,9 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "online/match_link.h"
+#include "net/battle_mode.h"
+#include "net/match_link.h"
 
-REGISTER_COMPONENT(GAMEPLAY_UI_Script, BattlePanel)
+REGISTER_COMPONENT(GAMEPLAY_UI_Script, BattleHud, BattlePanel)
 
 void GAMEPLAY_UI_Script::UI_Init(const GAMEPLAY_UI_INIT& data) {
     GamePlay_UI_Init = data;

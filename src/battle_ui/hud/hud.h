@@ -2,33 +2,18 @@
 
 #include <array>
 
-#include "battle/battle_types.h"
-#include "battle/player/player_types.h"
-#include "battle_ui/panel.h"
+#include "battle/battle_hud.h"
 
-class AIM_UI_Script;
-class GAMEPLAY_Script;
 class Localizer;
 class PVP_SLOT_LIST_Script;
-class WEAPON_Script;
 
 namespace ui {
 class Image;
 class Text;
 }  // namespace ui
 
-ENUM(MSG_KIND, CLEAR_INFO, HEAD_SHOT, MULTI_KILL)
-
-struct GAMEPLAY_UI_INIT {
-    eStageClearConditionType STAGE_CLEAR_TYPE{};
-    engine::Handle<AIM_UI_Script> AR_Type_Script, SG_Type_Script, MG_Type_Script;
-    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
-    engine::Handle<PLAYER_Script> Player_Script, PVP_Enemy_Script;
-};
-
 /// The battle HUD. It reads the director and the players on every frame, and passes its buttons on to the director.
-class GAMEPLAY_UI_Script : public BattlePanel {
-    using Object = engine::Handle<engine::Object>;
+class GAMEPLAY_UI_Script : public BattleHud {
     using Image = engine::Handle<ui::Image>;
     using Text = engine::Handle<ui::Text>;
     using Label = engine::Handle<Localizer>;
@@ -39,52 +24,43 @@ class GAMEPLAY_UI_Script : public BattlePanel {
 public:
     // ---- Set-up and buttons (hud.cpp)
 
-    void UI_Init(const GAMEPLAY_UI_INIT& data);
+    void UI_Init(const GAMEPLAY_UI_INIT& data) override;
     void Button_Down_Event(const std::string& name) override;
     void Button_Up_Event(const std::string& name) override;
 
-    Object UI_OJ;           ///< All that is seen of it.
-    Object Tutorial_UI_OJ;  ///< Points out the shot button in the first stage.
-
     // ---- The reticle, weapons and items (weapons.cpp)
 
-    void Aim_Type_Init(const WEAPON_Script& weapon);
-    void Aim_UI_View(bool view);
-    void Aim_Hit_Img_View(bool view);
-    void Aim_Plus();
-    void Aim_Hit_View(AIM_HIT_CHECK hit);
-    /// Screen points: a random one within the spread, and the centre.
-    engine::Vec2 Aim_Radius_Pos() const;
-    engine::Vec2 Spot_Pos() const;
+    void Aim_Type_Init(const WEAPON_Script& weapon) override;
+    void Aim_UI_View(bool view) override;
+    void Aim_Hit_Img_View(bool view) override;
+    void Aim_Plus() override;
+    void Aim_Hit_View(AIM_HIT_CHECK hit) override;
+    engine::Vec2 Aim_Radius_Pos() const override;
+    engine::Vec2 Spot_Pos() const override;
 
-    void Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapon);
-    void Reload_Gauge_UI_View(bool view, const WEAPON_Script& weapon);
-    void Bullet_Unlimit_Img_View(bool unlimited);
-    /// 0 is the heal kit, 1 the grenade and 2 the skill.
-    void Item_CoolTime_Complete_Effect(int kind);
+    void Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapon) override;
+    void Reload_Gauge_UI_View(bool view, const WEAPON_Script& weapon) override;
+    void Bullet_Unlimit_Img_View(bool unlimited) override;
+    void Item_CoolTime_Complete_Effect(int kind) override;
 
-    Object ActiveSkill_Use_OK_Effect_OJ;
+    // ---- Messages and overlays (messages.cpp).
 
-    // ---- Messages and overlays (messages.cpp). A new request takes the place of one that still shows.
-
-    void Clear_Info_UI_Init() { Msg_UI_View(MSG_KIND::CLEAR_INFO, 0); }
-    void Msg_UI_View(MSG_KIND kind, int count);
-    void Combo_UI_View(int count);
-    void Wave_Msg_UI_View();
-    void Warning_UI_View(int textKey, float delay);
-    void Damage_Effect_View(DAMAGE_EFFECT kind);
-    /// Says why a hit took nothing: the first stages keep the player at half health.
-    void Health_Floor_View();
-    void Quest_Clear_Delegate(int questIndex);
-    void Npc_UI_Off();
-    void Npc_UI_Init(int slot, const std::string& spriteName);
-    void Npc_Damage_UI(int slot, float hpMax, float hpNow);
+    void Msg_UI_View(MSG_KIND kind, int count) override;
+    void Combo_UI_View(int count) override;
+    void Wave_Msg_UI_View() override;
+    void Warning_UI_View(int textKey, float delay) override;
+    void Damage_Effect_View(DAMAGE_EFFECT kind) override;
+    void Health_Floor_View() override;
+    void Quest_Clear_Delegate(int questIndex) override;
+    void Npc_UI_Off() override;
+    void Npc_UI_Init(int slot, const std::string& spriteName) override;
+    void Npc_Damage_UI(int slot, float hpMax, float hpNow) override;
 
     // ---- Online (online.cpp)
 
-    void PVP_Warning_UI_View(int totalKillCount, int textKey);
-    void PVP_Action_Text_Init(PVP_ACTION_TEXT kind, int value);
-    void PVP_Slot_Effect_Start(eWeaponGroupType won);
+    void PVP_Warning_UI_View(int totalKillCount, int textKey) override;
+    void PVP_Action_Text_Init(PVP_ACTION_TEXT kind, int value) override;
+    void PVP_Slot_Effect_Start(eWeaponGroupType won) override;
 
 private:
     /// A bar of hit points, a second that trails behind it, and the figures.
@@ -208,27 +184,28 @@ private:
     std::vector<Label> PVP_Action_Text_Localizer;
     std::array<Object, 4> PVP_Text_Base_Pos_OJ;  ///< Where a line enters, then its three places.
 
-    FIELDS(UI_OJ, Tutorial_UI_OJ, ActiveSkill_Use_OK_Effect_OJ, Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ,
-           Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text, Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, Defence_Player_HP_Gauge_Img,
-           Defence_Player_HP_Gauge_Ani_Img, Defence_Player_HP_Text, Warning_BG_Img_OJ, Health_Floor_OJ, Health_Floor_Note_OJ,
-           Defence_Wave_Gauge_Img, Defence_Wave_Text, Defence_Weapon_Name_Text, Time_UI_OJ, Time_Boss_Effect_Red_OJ,
-           Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ, Time_Text, Boss_Time_Text, Boss_HP_Text, Kill_Goal_UI_OJ, Kill_Goal_Text,
-           Boss_HP_Count_Text, Boss_HP_Img, Boss_HP_Color, Recovery_Button_OJ, Grenade_Button_OJ, ActiveSkill_Button_OJ,
-           Recovery_Gauge_Img, Grenade_Gauge_Img, ActiveSkill_Gauge_Img, Recovery_Complete_Particle_OJ,
-           Grenade_Complete_Particle_OJ, ActiveSkill_Complete_Particle_OJ, Recovery_Get_Num_Text,
-           Grenade_Get_Num_Text, Bullet_Num_Text, ActiveSkill_Icon_Img, Weapon_Now_Use_Img, Reload_Gauge_Img,
-           Reload_Button_OJ, Reload_Gauge_UI_OJ, Bullet_Unlimit_Img_OJ, Shot_Button_OJ, Shot_Start_Img_OJ,
-           Reload_Start_Img_OJ, Tutorial_UI_Outline_OJ, Bullet_Icon_Img_OJ, Weapon_Slot_Button_OJ,
-           Weapon_Slot_Active_Icon_Img_OJ, Weapon_Type_Select_OJ, Clear_Info_UI_OJ, HeadShot_UI_OJ, Multikill_UI_OJ,
-           Combo_UI_OJ, Wave_Info_UI_OJ, Warning_UI_OJ, Quest_Text_UI_OJ, HeadShot_Text, Multikill_Text, Combo_Text,
-           Clear_Info_Text_Localizer, Wave_Info_Text_Localizer, Warning_Text_Localizer, Quest_Text_Localizer,
-           Star_Img_OJ, Star_Particle_OJ, Normal_BG_Img, Poison_BG_Img, Approach_Left_Img, Approach_Right_Img,
-           Approach_Animal_Img, Throw_1_Img, Throw_2_Img, Npc_Icon_OJ, Npc_Die_Icon_Img_OJ, Npc_Hit_Img_OJ,
-           Npc_Active_Icon_Img, Npc_HP_Gauge_Img, PVP_Player, PVP_Enemy, PVP_Enemy_HP_Warning_Effect_OJ,
-           PVP_Weapon_LevelUp_Button_OJ, PVP_Gauge_Icon_Full_OJ, PVP_Warning_UI_OJ, PVP_Weapon_LevelUp_Button_Img,
-           PVP_Weapon_LevelUp_Gauge_Img, PVP_KillPoint_Text, PVP_Warning_Text_Localizer, PVP_Weapon_Slot_Level_UI_OJ,
-           PVP_Level_Effect_OJ, PVP_Weapon_Slot_Level_Text, Weapon_Slot_Effect_OJ, Slot_Move_OJ, PVP_Slot_List_Script,
-           PVP_Action_Text_OJ, PVP_Action_Text_Localizer, PVP_Text_Base_Pos_OJ)
+    FIELDS(Scenario_UI_OJ, PVP_UI_OJ, Defence_UI_OJ, Weapon_UI_OJ, Defence_Weapon_UI_OJ, Quest_UI_OJ, FPS_Text,
+           Player_HP_Gauge_Img, Player_HP_Gauge_Ani_Img, Player_HP_Text, Defence_Player_HP_Gauge_Img,
+           Defence_Player_HP_Gauge_Ani_Img, Defence_Player_HP_Text, Warning_BG_Img_OJ, Health_Floor_OJ,
+           Health_Floor_Note_OJ, Defence_Wave_Gauge_Img, Defence_Wave_Text, Defence_Weapon_Name_Text, Time_UI_OJ,
+           Time_Boss_Effect_Red_OJ, Time_Effect_Red_OJ, Time_Effect_Green_OJ, Boss_UI_OJ, Time_Text, Boss_Time_Text,
+           Boss_HP_Text, Kill_Goal_UI_OJ, Kill_Goal_Text, Boss_HP_Count_Text, Boss_HP_Img, Boss_HP_Color,
+           Recovery_Button_OJ, Grenade_Button_OJ, ActiveSkill_Button_OJ, Recovery_Gauge_Img, Grenade_Gauge_Img,
+           ActiveSkill_Gauge_Img, Recovery_Complete_Particle_OJ, Grenade_Complete_Particle_OJ,
+           ActiveSkill_Complete_Particle_OJ, Recovery_Get_Num_Text, Grenade_Get_Num_Text, Bullet_Num_Text,
+           ActiveSkill_Icon_Img, Weapon_Now_Use_Img, Reload_Gauge_Img, Reload_Button_OJ, Reload_Gauge_UI_OJ,
+           Bullet_Unlimit_Img_OJ, Shot_Button_OJ, Shot_Start_Img_OJ, Reload_Start_Img_OJ, Tutorial_UI_Outline_OJ,
+           Bullet_Icon_Img_OJ, Weapon_Slot_Button_OJ, Weapon_Slot_Active_Icon_Img_OJ, Weapon_Type_Select_OJ,
+           Clear_Info_UI_OJ, HeadShot_UI_OJ, Multikill_UI_OJ, Combo_UI_OJ, Wave_Info_UI_OJ, Warning_UI_OJ,
+           Quest_Text_UI_OJ, HeadShot_Text, Multikill_Text, Combo_Text, Clear_Info_Text_Localizer,
+           Wave_Info_Text_Localizer, Warning_Text_Localizer, Quest_Text_Localizer, Star_Img_OJ, Star_Particle_OJ,
+           Normal_BG_Img, Poison_BG_Img, Approach_Left_Img, Approach_Right_Img, Approach_Animal_Img, Throw_1_Img,
+           Throw_2_Img, Npc_Icon_OJ, Npc_Die_Icon_Img_OJ, Npc_Hit_Img_OJ, Npc_Active_Icon_Img, Npc_HP_Gauge_Img,
+           PVP_Player, PVP_Enemy, PVP_Enemy_HP_Warning_Effect_OJ, PVP_Weapon_LevelUp_Button_OJ, PVP_Gauge_Icon_Full_OJ,
+           PVP_Warning_UI_OJ, PVP_Weapon_LevelUp_Button_Img, PVP_Weapon_LevelUp_Gauge_Img, PVP_KillPoint_Text,
+           PVP_Warning_Text_Localizer, PVP_Weapon_Slot_Level_UI_OJ, PVP_Level_Effect_OJ, PVP_Weapon_Slot_Level_Text,
+           Weapon_Slot_Effect_OJ, Slot_Move_OJ, PVP_Slot_List_Script, PVP_Action_Text_OJ, PVP_Action_Text_Localizer,
+           PVP_Text_Base_Pos_OJ)
 
     // ---- At run time
 

@@ -1,6 +1,5 @@
 // What the HUD shows for a moment.
 
-#include "battle/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
+#include "net/battle_mode.h"
 
 namespace {
 

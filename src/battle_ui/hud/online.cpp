@@ -10,7 +10,7 @@
 #include "engine/ui/text/utf8.h"
 #include "game/game_manager.h"
 #include "lobby/widgets/flag.h"
-#include "online/match_link.h"
+#include "net/match_link.h"
 
 namespace {
 

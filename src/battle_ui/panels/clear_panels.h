@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/director/director_types.h"
 #include "battle_ui/panels/item_panels.h"
+#include "enemies/director_types.h"
 
 class QuestDisplay;
 class Toast;

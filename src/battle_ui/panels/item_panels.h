@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle_ui/panel.h"
+#include "battle/panel.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
 #include "lobby/widgets/item_display.h"

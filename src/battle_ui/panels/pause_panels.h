@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/director/director_types.h"
-#include "battle_ui/panel.h"
+#include "battle/panel.h"
+#include "enemies/director_types.h"
 #include "foundation/delegates.h"
 
 class GAMEPLAY_Script;

@@ -1,6 +1,6 @@
 #include "battle_ui/panels/speech.h"
 
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
 
 REGISTER_COMPONENT(PLAYER_SPEECH_UI_Script, SpeechPanel, BattlePanel)
 

@@ -75,7 +75,7 @@ void TUTORIAL_SCENARIO_UI_Script::ShowNextStep() {
 
 void TUTORIAL_SCENARIO_UI_Script::ShowStep(const cInGameTutorialStepList& step) {
     Tutorial_Step_Script = &step;
-    GAMEPLAY_UI_Script& hud = *GamePlay_Script->GamePlay_UI_Script;
+    BattleHud& hud = *GamePlay_Script->GamePlay_UI_Script;
     hud.UI_OJ->SetActive(step.UseInGameUi);
     hud.Aim_UI_View(step.UseInGameUi);
     if (!step.UseInGameUi) ShowBattle(false);

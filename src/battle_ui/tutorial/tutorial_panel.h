@@ -4,6 +4,8 @@
 #include "battle_ui/panels/speech.h"
 #include "data/tables/tutorial.h"
 
+class PLAYER_Script;
+
 /// Stands in for the player during the first stage's tutorial, and only looks around.
 class TUTORIAL_PLAYER_Script : public engine::Component {
 public:

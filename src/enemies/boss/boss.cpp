@@ -1,10 +1,10 @@
 #include "enemies/boss/boss.h"
 
-#include "battle/director/director.h"
-#include "battle/player/player.h"
-#include "battle/timers.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum BOSS_ACTION_STATE;

@@ -1,11 +1,11 @@
 #include "enemies/boss/boss_1.h"
 
-#include "battle/director/director.h"
-#include "battle/timers.h"
 #include "enemies/ballistic_arc.h"
+#include "enemies/battle_director.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_ANI_INDEX;

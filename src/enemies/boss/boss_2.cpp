@@ -1,8 +1,8 @@
 #include "enemies/boss/boss_2.h"
 
-#include "battle/timers.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_ANI_INDEX;

@@ -1,9 +1,9 @@
 #include "enemies/boss/boss_3.h"
 
-#include "battle/timers.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using namespace enemies;
 

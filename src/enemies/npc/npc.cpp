@@ -1,8 +1,7 @@
 #include "enemies/npc/npc.h"
 
-#include "battle/director/director.h"
-#include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/rules.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/agent.h"
@@ -21,7 +20,7 @@ bool IsMale(std::string_view prefabName) {
 
 }  // namespace
 
-void NPC_Script::Npc_Init(engine::Handle<GAMEPLAY_Script> director, const NPC_INIT_DATA& data) {
+void NPC_Script::Npc_Init(engine::Handle<BattleDirector> director, const NPC_INIT_DATA& data) {
     GamePlay_Script = director;
     Npc_Init_Data = data;
     Npc_Index = data.Index;
@@ -55,7 +54,7 @@ void NPC_Script::Npc_Damage_Operation(float damage, DAMAGE_EFFECT) {
         CROSS_FADE_Init("NPC_ATK_DAMAGE");
         Npc_Atk_State = NPC_ATK_STATE::DAMAGE;
     }
-    GamePlay_Script->GamePlay_UI_Script->Npc_Damage_UI(Npc_Index, Npc_HP_Max, Npc_HP_Now);
+    GamePlay_Script->ShowNpcHealth(Npc_Index, Npc_HP_Max, Npc_HP_Now);
     enemies::PlaySound(IsMale(Npc_Init_Data.Npc_PrefabName) ? "NPC_Behit_Male" : "NPC_Behit_Famale");
 }
 
@@ -77,7 +76,7 @@ void NPC_Script::HP_Operation() {
     HP_UI_OJ->SetPosition(position);
     // A canvas is read along its +z.
     HP_UI_OJ->SetRotation(
-        engine::LookRotation(engine::Flattened(position - GamePlay_Script->Player_Script->Owner().Position())));
+        engine::LookRotation(engine::Flattened(position - GamePlay_Script->OwnPlayer()->Owner().Position())));
 }
 
 void NPC_Script::CROSS_FADE_Init(std::string state) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_types.h"
 #include "data/enums.h"
 #include "enemies/walker.h"
+#include "net/battle_types.h"
 
-class GAMEPLAY_Script;
+class BattleDirector;
 class ZOMBIE_Script;
 namespace ui {
 class Image;
@@ -46,7 +46,7 @@ struct NPC_INIT_DATA {
 /// make zombies flinch but never hurt them.
 class NPC_Script : public Walker {
 public:
-    void Npc_Init(engine::Handle<GAMEPLAY_Script> director, const NPC_INIT_DATA& data);
+    void Npc_Init(engine::Handle<BattleDirector> director, const NPC_INIT_DATA& data);
     void Npc_Operation_Check(bool check) { SetOperating(check); }
     void Npc_Ani_Operation_Check(bool check) { Animator_Speed_Init(check ? 1 : 0); }
     /// Counts the player's kills toward the condition of the present step.
@@ -96,7 +96,7 @@ private:
     engine::Handle<engine::Object> Shot_Start_Pos_OJ;
     FIELDS(HP_Bar_Pos_OJ, HP_UI_OJ, HP_Bar_Img, Shot_Start_Pos_OJ)
 
-    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
+    engine::Handle<BattleDirector> GamePlay_Script;
     NPC_INIT_DATA Npc_Init_Data;
 
     bool Move_Operation_Check = false;  ///< On the way to `Move_Target_OJ`.

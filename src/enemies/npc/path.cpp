@@ -1,6 +1,6 @@
-#include "battle/director/director.h"
-#include "battle/path_condition.h"
+#include "enemies/battle_director.h"
 #include "enemies/npc/npc.h"
+#include "enemies/path_condition.h"
 #include "enemies/rules.h"
 #include "engine/nav/agent.h"
 #include "engine/scene/time.h"

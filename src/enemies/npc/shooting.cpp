@@ -1,11 +1,11 @@
-#include "battle/director/director.h"
-#include "battle/timers.h"
-#include "battle/weapons/effects.h"
+#include "enemies/battle_director.h"
+#include "enemies/effects.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using enemies::ZombieOf;
 using enum NPC_ATK_STATE;

@@ -1,6 +1,6 @@
-#include "battle/director/director.h"
-#include "battle/player/player.h"
-#include "battle/timers.h"
+#include "data/tables/zombie.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/boss/boss.h"
 #include "enemies/npc/npc.h"
 #include "enemies/rules.h"
@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/device.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_TYPE;
@@ -149,7 +150,7 @@ void ZOMBIE_Script::StrikeCivilian() {
 DAMAGE_EFFECT ZOMBIE_Script::Damage_Effect_Select(DAMAGE_EFFECT effect) const {
     if (effect != DAMAGE_EFFECT::LEFT_APPROACH && effect != DAMAGE_EFFECT::RIGHT_APPROACH) return effect;
     // As it lies on the screen, which is mirrored for one that strikes from behind the camera.
-    const float across = Target_Player_Script->Player_Camera->WorldToScreen(Owner().Position()).x;
+    const float across = Target_Player_Script->ViewCamera()->WorldToScreen(Owner().Position()).x;
     const float centre = engine::Device::Get().ScreenSize.x / 2;
     if (across == centre) return effect;
     return across > centre ? DAMAGE_EFFECT::LEFT_APPROACH : DAMAGE_EFFECT::RIGHT_APPROACH;
@@ -216,7 +217,7 @@ void ZOMBIE_Script::Suicider_Damage_Operation() {
     Zombie_Action_State = State::DIE_ANI_WAIT;
 }
 
-void ZOMBIE_Script::Explode(PLAYER_Script& credited) {
+void ZOMBIE_Script::Explode(BattlePlayer& credited) {
     Die_Bomb_Effect_Check = true;
     credited.Zombie_Bomb_Operation(Owner().Position() + ChestHeight, Zombie_Data->BombArea,
                                    Zombie_Data->BombDmgRate * Zombie_Atk_Power,

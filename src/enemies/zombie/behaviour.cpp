@@ -1,6 +1,6 @@
-#include "battle/director/director.h"
-#include "battle/timers.h"
 #include "data/game_const.h"
+#include "data/tables/zombie.h"
+#include "enemies/battle_director.h"
 #include "enemies/boss/boss.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
@@ -9,6 +9,7 @@
 #include "engine/nav/agent.h"
 #include "engine/scene/time.h"
 #include "foundation/debug.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_ANI_INDEX;

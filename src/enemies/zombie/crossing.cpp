@@ -1,10 +1,11 @@
-#include "battle/director/director.h"
-#include "battle/timers.h"
 #include "data/game_const.h"
+#include "data/tables/zombie.h"
+#include "enemies/battle_director.h"
+#include "enemies/pvp_move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
-#include "online/move_points.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum AREA_TYPE;

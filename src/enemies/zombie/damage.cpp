@@ -1,12 +1,13 @@
-#include "battle/director/director.h"
-#include "battle/player/player.h"
-#include "battle/timers.h"
+#include "data/tables/zombie.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/boss/boss_3.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_TYPE;
@@ -132,7 +133,7 @@ void ZOMBIE_Script::Dot_Damage_Start() {
 
 void ZOMBIE_Script::Dot_Damage_Operation() {
     if (!Dot_Damage_Check || Zombie_HP_NOW <= 0 || Mirror->IsRunElsewhere()) return;
-    const PLAYER_Script& player = *Target_Player_Script;
+    const BattlePlayer& player = *Target_Player_Script;
     Dot_Cycle_Time += engine::Time::Delta();
     if (Dot_Cycle_Time >= player.ActiveSkill_Throw_Dot_Cycle) {
         Dot_Cycle_Time -= player.ActiveSkill_Throw_Dot_Cycle;

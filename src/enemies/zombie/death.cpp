@@ -1,5 +1,6 @@
-#include "battle/director/director.h"
-#include "battle/player/player.h"
+#include "data/tables/zombie.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/boss/boss.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"

@@ -1,4 +1,3 @@
-#include "battle/timers.h"
 #include "data/game_const.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
@@ -6,6 +5,7 @@
 #include "engine/anim/spline.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_ANI_INDEX;

@@ -1,13 +1,11 @@
 #include <cstring>
 #include <optional>
 
-#include "battle/director/director.h"
-#include "battle/link.h"
-#include "battle/player/player.h"
-#include "battle_ui/hud/hud.h"
-#include "battle_ui/markers/arrow_ui.h"
-#include "battle_ui/markers/damage_num.h"
 #include "data/game_const.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
+#include "enemies/markers/arrow_ui.h"
+#include "enemies/markers/damage_num.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/render/camera.h"
@@ -37,12 +35,12 @@ engine::Quat UprightBefore(engine::Quat camera) {
 void ZOMBIE_Script::Damage_Num_Make(const ZOMBIE_HIT_DATA& hit) {
     if (Target_Player_Script->Area_Type != Area_Type || !IsOnOwnSide()) return;
     const bool hasNoPoint = !HasBulletToFollow(hit.Weapon_Type) || hit.Weapon_Type == WEAPON_TYPE::GAS_BOMB;
-    const ObjectHandle number = Link_Script::i().Prefab_Load_Overlay("6_Effect_Prefab/DAMAGE_NUM");
+    const ObjectHandle number = GamePlay_Script->Prefab_Load_Overlay("6_Effect_Prefab/DAMAGE_NUM");
     number->Get<DAMAGE_NUM_Script>()->Damage_Num_Init(
         {.Damage_Value = hit.Damage_Value,
-         .Start_Pos = GamePlay_Script->GamePlay_UI_Script->Spot_Pos(),
+         .Start_Pos = GamePlay_Script->ReticleCentre(),
          .Hit_Pos = hasNoPoint ? Throw_Start_OJ->Position() : hit.Shot_Hit_Pos,
-         .Camera_Component = Target_Player_Script->Player_Camera,
+         .Camera_Component = Target_Player_Script->ViewCamera(),
          .Damage_Num_Kind = hit.Damage_Num_Kind,
          .GamePlay_Script = GamePlay_Script});
 }
@@ -73,7 +71,7 @@ void ZOMBIE_Script::HP_Operation() {
         HP_UI_OJ->SetLocalScale({scale, scale, 1});
     }
     // It faces this device's player, whichever way the zombie has turned.
-    HP_UI_OJ->SetRotation(UprightBefore(PlayerOf(GamePlay_Script->Player_Area_Type)->Player_Camera->Owner().Rotation()));
+    HP_UI_OJ->SetRotation(UprightBefore(PlayerOf(GamePlay_Script->Player_Area_Type)->ViewCamera()->Owner().Rotation()));
 }
 
 void ZOMBIE_Script::HP_UI_View_OFF() {
@@ -88,7 +86,7 @@ void ZOMBIE_Script::Hit_OJ_Init(Vec3 Hit_Pos, ObjectHandle Hit_OJ_Transform) {
 
 void ZOMBIE_Script::Arrow_UI_Make() {
     if (Arrow_UI_OJ) return;
-    Arrow_UI_OJ = Link_Script::i().Prefab_Load("2_GamePlay_Prefab/ARROW_UI");
+    Arrow_UI_OJ = GamePlay_Script->Prefab_Load("2_GamePlay_Prefab/ARROW_UI");
     Arrow_UI_OJ->SetName(fmt::format("ZOMBIE_ARROW_UI_{}", Zombie_ID));
     Arrow_UI_OJ->Get<ARROW_UI_Script>()->Arrow_UI_Init(PlayerOf(GamePlay_Script->Player_Area_Type), this);
 }

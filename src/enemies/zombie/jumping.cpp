@@ -1,11 +1,12 @@
-#include "battle/director/director.h"
-#include "battle/timers.h"
+#include "data/tables/zombie.h"
+#include "enemies/battle_director.h"
 #include "enemies/move_points.h"
+#include "enemies/pvp_move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/spline.h"
 #include "engine/scene/time.h"
-#include "online/move_points.h"
+#include "net/timers.h"
 
 using namespace enemies;
 using enum ZOMBIE_ANI_INDEX;

@@ -1,12 +1,12 @@
 #include "enemies/zombie/mirror.h"
 
-#include "battle/director/director.h"
+#include "enemies/battle_director.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 
 using engine::Quat;
 using engine::Vec3;

@@ -1,17 +1,16 @@
-#include "battle/director/director.h"
-#include "battle/link.h"
-#include "battle/player/player.h"
 #include "data/data_tables.h"
 #include "data/game_const.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/move_points.h"
+#include "enemies/pvp_move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "online/bot.h"
-#include "online/move_points.h"
-#include "online/net_view.h"
+#include "net/bot_profile.h"
+#include "net/net_view.h"
 
 using namespace enemies;
 using enum AREA_TYPE;
@@ -34,14 +33,14 @@ bool IsWithin(ZOMBIE_ACTION_STATE state, ZOMBIE_ACTION_STATE first, ZOMBIE_ACTIO
 // ---- Creation
 
 void ZOMBIE_Script::OnNetworkInstantiate_AI(const rooms::Values& InstantiationData) {
-    GamePlay_Script = Link_Script::i().GamePlay_Script_Return();
+    GamePlay_Script = engine::FindComponent<BattleDirector>();
     Owner().SetPosition(ParkingPlace);
     Run(Room_Init_IEnumerator(InstantiationData));
 }
 
 engine::Routine ZOMBIE_Script::Room_Init_IEnumerator(rooms::Values InstantiationData) {
     // The director chooses the opponent once both players are there.
-    while (!GamePlay_Script->PVP_Enemy_Script) {
+    while (!GamePlay_Script->OpponentPlayer()) {
         co_await engine::Seconds(PlayerPollInterval);
     }
     if (TakeCreationData(InstantiationData)) {
@@ -115,10 +114,10 @@ void ZOMBIE_Script::Room_Init() {
     SetOperating(true);
 }
 
-eBattleModeTierType ZOMBIE_Script::MatchTier(const PLAYER_Script& target) const {
+eBattleModeTierType ZOMBIE_Script::MatchTier(const BattlePlayer& target) const {
     if (!GamePlay_Script->Friend_Match_Check) return target.CHAR_TIER;
-    const int sum = engine::ToInt(GamePlay_Script->Player_A_Script->CHAR_TIER) +
-                    engine::ToInt(GamePlay_Script->Player_B_Script->CHAR_TIER);
+    const int sum = engine::ToInt(GamePlay_Script->PlayerOn(AREA_TYPE::AREA_A)->CHAR_TIER) +
+                    engine::ToInt(GamePlay_Script->PlayerOn(AREA_TYPE::AREA_B)->CHAR_TIER);
     return static_cast<eBattleModeTierType>(sum / 2);
 }
 
@@ -136,7 +135,7 @@ void ZOMBIE_Script::TakeOnlineStrength() {
 }
 
 void ZOMBIE_Script::TakeBotAim() {
-    const auto& row = Tables().PVPTable.BotZombieDifficulty.Get(PVP_AI_Script::i().Bot_Difficulty_Type, Zombie_Type);
+    const auto& row = Tables().PVPTable.BotZombieDifficulty.Get(BotProfile::Current().Bot_Difficulty_Type, Zombie_Type);
     AI_Atk_Change_Time = row.AttackTransitionTime;
     AI_Atk_Priority = row.ZombieAttackPriority;
     AI_Target_Point = {row.ZPT_Head, row.ZPT_Body, row.ZPT_L_Hand, row.ZPT_R_Hand, row.ZPT_L_Leg, row.ZPT_R_Leg};

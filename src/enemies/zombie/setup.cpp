@@ -1,8 +1,10 @@
-#include "battle/director/director.h"
-#include "battle/player/player.h"
 #include "data/game_const.h"
+#include "data/tables/zombie.h"
+#include "enemies/battle_director.h"
+#include "enemies/battle_player.h"
 #include "enemies/boss/boss.h"
 #include "enemies/move_points.h"
+#include "enemies/pvp_move_points.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/mirror.h"
 #include "enemies/zombie/zombie.h"
@@ -14,7 +16,6 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
-#include "online/move_points.h"
 
 using namespace enemies;
 
@@ -87,8 +88,8 @@ bool ZOMBIE_Script::IsOnOwnSide() const {
     return Area_Type == GamePlay_Script->Player_Area_Type;
 }
 
-engine::Handle<PLAYER_Script> ZOMBIE_Script::PlayerOf(AREA_TYPE side) const {
-    return side == AREA_TYPE::AREA_A ? GamePlay_Script->Player_A_Script : GamePlay_Script->Player_B_Script;
+engine::Handle<BattlePlayer> ZOMBIE_Script::PlayerOf(AREA_TYPE side) const {
+    return GamePlay_Script->PlayerOn(side);
 }
 
 void ZOMBIE_Script::FindBodyParts() {

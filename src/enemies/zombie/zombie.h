@@ -52,8 +52,8 @@ public:
     ZOMBIE_TYPE Zombie_Type{};
     const nDataTables::cZombie_Attribute* Zombie_Data = nullptr;
     float Zombie_Atk_Power = 0;
-    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
-    engine::Handle<PLAYER_Script> Target_Player_Script;
+    engine::Handle<BattleDirector> GamePlay_Script;
+    engine::Handle<BattlePlayer> Target_Player_Script;
 
     // ---- Objects of the template
 
@@ -153,7 +153,7 @@ private:
     /// It belongs to this device's player.
     bool IsOnOwnSide() const;
     /// After a rejoin the players are known by side before the director knows which is its own.
-    engine::Handle<PLAYER_Script> PlayerOf(AREA_TYPE side) const;
+    engine::Handle<BattlePlayer> PlayerOf(AREA_TYPE side) const;
 
     // ---- Set-up (setup.cpp)
 
@@ -225,7 +225,7 @@ private:
     void CountDown();
     engine::Routine Suicider_Ready_Sound_IEnumerator();
     void Suicider_Damage_Operation();
-    void Explode(PLAYER_Script& credited);
+    void Explode(BattlePlayer& credited);
 
     // ---- Hits (damage.cpp)
 
@@ -262,7 +262,7 @@ private:
     engine::Routine Room_Init_IEnumerator(rooms::Values InstantiationData);
     void Join();
     void Room_Init();
-    eBattleModeTierType MatchTier(const PLAYER_Script& target) const;
+    eBattleModeTierType MatchTier(const BattlePlayer& target) const;
     void TakeOnlineStrength();
     void TakeBotAim();
     const PVP_SCENARIO_DATA& SpawnStep() const;

@@ -3,14 +3,18 @@
 #include <memory>
 #include <vector>
 
-#include "battle/battle_types.h"
-#include "data/tables/zombie.h"
+#include "data/enums.h"
 #include "engine/scene/handle.h"
+#include "net/battle_types.h"
 
-class GAMEPLAY_Script;
-class PLAYER_Script;
+class BattleDirector;
+class BattlePlayer;
 class ZOMBIE_MOVE_POINT_Script;
 struct ZOMBIE_MOVE_DATA;
+namespace nDataTables {
+struct cZombie_Attribute;
+struct cZombie_PartsBehitDmg;
+}  // namespace nDataTables
 
 ENUM(ZOMBIE_ACTION_STATE, IDLE, PVP_CRAWL_MOVE_INIT, PVP_CRAWL_CENTER_MOVE, PVP_CRAWL_RISE, PVP_CRAWL_PINGPONG_MOVE,
      RESPAWN_CRAWL_INIT, RESPAWN_CRAWL, WANDER_INIT, WANDER, WANDER_WAIT, JUMP_INIT, JUMP_MOVE, JUMP_NEXT_INIT,
@@ -27,6 +31,19 @@ ENUM(ZOMBIE_ANI_INDEX, ANI_IDLE, ANI_MOVE, ANI_RUN, ANI_CRAWL_MOVE, ANI_CRAWL_MO
 /// hurt.
 ENUM(BOSS_ACTION_STATE, IDLE, MOVE_INIT, MOVE, ATK_ANGER, ATK_THROW, ATK_APPROACH, WAIT, SETBACK, BERSERK, BERSERK_ATK,
      DIE_ANI_WAIT, DIE_ANI_INIT, DIE_ANI)
+
+/// One hit on a zombie.
+struct ZOMBIE_HIT_DATA {
+    int Damage_Value = 0;  ///< With every factor applied.
+    engine::Vec3 Shot_Start_Pos;
+    engine::Vec3 Shot_Hit_Pos;
+    engine::Handle<engine::Object> Ragdoll_Hit_OJ;  ///< The body part; empty for burning.
+    bool Head_Shot_Check = false;
+    bool Critical_Check = false;
+    WEAPON_TYPE Weapon_Type = WEAPON_TYPE::RIFLE;
+    DAMAGE_NUM_KIND Damage_Num_Kind = DAMAGE_NUM_KIND::NORMAL;
+    engine::Handle<BattlePlayer> Hit_Player_Script;
+};
 
 /// One spawn row of a stage or a defense wave.
 struct ZOMBIE_RESPAWN_DATA {
@@ -57,8 +74,8 @@ struct ZOMBIE_INIT_DATA {
     const ZOMBIE_MOVE_DATA* Move_Data_Script = nullptr;
     float Zombie_Atk_Rate = 1;
     float Zombie_HP_Rate = 1;
-    engine::Handle<GAMEPLAY_Script> GamePlay_Script;
-    engine::Handle<PLAYER_Script> Target_Player_Script;
+    engine::Handle<BattleDirector> GamePlay_Script;
+    engine::Handle<BattlePlayer> Target_Player_Script;
     AREA_TYPE Area_Type{};
 };
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 
 class Localizer;
 namespace ui {

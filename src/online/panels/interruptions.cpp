@@ -10,8 +10,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "online/match_link.h"
-#include "online/net_view.h"
+#include "net/match_link.h"
+#include "net/net_view.h"
 
 using enum PVP_RECONNECT_STATE;
 

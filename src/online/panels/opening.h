@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle_ui/panel.h"
+#include "battle/panel.h"
 #include "foundation/delegates.h"
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 
 class FighterCard;
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "battle/director/director_types.h"
-#include "battle_ui/panel.h"
+#include "battle/panel.h"
+#include "enemies/director_types.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
 #include "online/panels/fighter_card.h"

@@ -6,9 +6,9 @@
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
-#include "online/match_link.h"
+#include "net/match_link.h"
+#include "net/net_view.h"
 #include "online/match_manager.h"
-#include "online/net_view.h"
 #include "online/screens/friend_code.h"
 
 REGISTER_COMPONENT(FriendMatchingPopup, UIBase)

@@ -8,8 +8,8 @@
 #include "foundation/sound.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
+#include "net/net_view.h"
 #include "online/match_manager.h"
-#include "online/net_view.h"
 
 REGISTER_COMPONENT(PVPMatchingPopup, UIBase)
 REGISTER_COMPONENT(MatchingSearchPopup, UIBase)

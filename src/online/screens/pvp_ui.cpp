@@ -12,7 +12,7 @@
 #include "growth/char_detail_ui.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"
-#include "online/enemy_init_data.h"
+#include "net/enemy_init_data.h"
 #include "services/sdk_manager.h"
 #include "shop/goods_display.h"
 #include "shop/point_shop_popup.h"

@@ -12,7 +12,7 @@
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
 #include "lobby/widgets/flag.h"
-#include "online/profile_properties.h"
+#include "net/profile_properties.h"
 
 REGISTER_COMPONENT(PVPRankingDisplay)
 REGISTER_COMPONENT(PVPRecordDisplay)

@@ -4,7 +4,7 @@
 #include "game/game_manager.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
-#include "online/match_link.h"
+#include "net/match_link.h"
 
 namespace kdtool {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/data_tables.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
-#include "online/net_view.h"
+#include "net/net_view.h"
 #include "platform/room/client.h"
 #include "platform/room/link.h"
 
