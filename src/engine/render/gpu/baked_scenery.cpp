@@ -1,6 +1,7 @@
 #include "engine/render/gpu/baked_scenery.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -107,10 +108,16 @@ void BakedScenery::DrawShadowMap(const Model& model) {
 }
 
 void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion, Vec3 toSun) {
-    std::map<ChunkKey, std::pair<Bounds, std::vector<uint32_t>>> groups;
+    // Within a chunk, small facets come first: sills, frames, signs and the like stand in front of the large walls
+    // and floors that they are on, so those walls need not be shaded where the details already cover them.
+    std::vector<std::pair<const Facet*, Bounds>> seen;
     for (const Facet& facet : model.Facets) {
-        if (!CanBeSeen(model, facet, viewRegion)) continue;
-        const Bounds extent = ExtentOf(model, facet);
+        if (CanBeSeen(model, facet, viewRegion)) seen.emplace_back(&facet, ExtentOf(model, facet));
+    }
+    std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.second.Radius(); });
+    std::map<ChunkKey, std::pair<Bounds, std::vector<uint32_t>>> groups;
+    for (const auto& [facetOf, extent] : seen) {
+        const Facet& facet = *facetOf;
         auto& [bounds, indices] = groups[ChunkOf(model, facet, extent, viewRegion, toSun)];
         bounds.Add(extent.Min);
         bounds.Add(extent.Max);
