@@ -304,7 +304,7 @@ public:
                             : node.IsScalar() ? Shape::Scalar
                                               : Shape::Null;
         const SourcePlace place = node.Place();
-        const auto [file, isNew] = FileNumbers.try_emplace(std::string(place.File), uint32_t(Files.size()));
+        const auto [file, isNew] = FileNumbers.try_emplace(place.File, uint32_t(Files.size()));
         if (isNew) Files.push_back(file->first);
         Tree.Add(shape).Add(file->second).Add(int32_t(place.Line));
         if (shape == Shape::Scalar) {
@@ -320,13 +320,13 @@ public:
 
     void Finish(bakes::Bytes& bytes) const {
         bytes.Add(uint64_t(Files.size()));
-        for (const std::string& file : Files) bytes.Add(file);
+        for (const std::string_view file : Files) bytes.Add(file);
         bytes.Add(Tree.View());
     }
 
 private:
-    std::map<std::string, uint32_t> FileNumbers;
-    std::vector<std::string> Files;
+    std::map<std::string_view, uint32_t> FileNumbers;  ///< Places point at text that outlives this.
+    std::vector<std::string_view> Files;
     bakes::Bytes Tree;
 };
 
