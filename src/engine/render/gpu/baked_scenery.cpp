@@ -108,13 +108,14 @@ void BakedScenery::DrawShadowMap(const Model& model) {
 }
 
 void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion, Vec3 toSun) {
-    // Within a chunk, small facets come first: sills, frames, signs and the like stand in front of the large walls
-    // and floors that they are on, so those walls need not be shaded where the details already cover them.
+    // Within a chunk, the last facets come first. A model lays its sills, frames, signs and posters after the walls
+    // that they are on, so the walls need not be shaded where those already cover them. The chunk is drawn with a
+    // depth test that passes only what is nearer, so where two facets lie in one plane the later one still shows.
     std::vector<std::pair<const Facet*, Bounds>> seen;
     for (const Facet& facet : model.Facets) {
         if (CanBeSeen(model, facet, viewRegion)) seen.emplace_back(&facet, ExtentOf(model, facet));
     }
-    std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.second.Radius(); });
+    std::ranges::reverse(seen);
     std::map<ChunkKey, std::pair<Bounds, std::vector<uint32_t>>> groups;
     for (const auto& [facetOf, extent] : seen) {
         const Facet& facet = *facetOf;
