@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/bake_cache.h"
+
 namespace engine::content {
 namespace {
 
@@ -87,6 +89,32 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
         }
     }
     return {names.begin(), names.end()};
+}
+
+std::string DigestOfFiles(std::string_view extension) {
+    static std::map<std::string, std::pair<int, std::string>, std::less<>> known;
+    auto& [madeAt, digest] = known[std::string(extension)];
+    if (!digest.empty() && madeAt == revision) return digest;
+    bakes::Key key;
+    for (const std::string& root : Roots()) {
+        key.Add('|');  // Where one root ends: a file shadows another of the same path only in a later root.
+        std::error_code missing;
+        if (!fs::is_directory(root, missing)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == extension && entry.is_regular_file()) files.push_back(entry.path());
+        }
+        std::ranges::sort(files);
+        key.Add(uint64_t(files.size()));
+        for (const fs::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            key.Add(file.lexically_relative(root).string()).Add(std::move(bytes).str());
+        }
+    }
+    madeAt = revision;
+    return digest = key.Digest();
 }
 
 Overlay::Overlay(std::string folder) {

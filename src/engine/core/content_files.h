@@ -28,6 +28,10 @@ const std::string& GeneratedRoot();
 /// Changes whenever the roots do, so that caches of loaded content know when to empty.
 int Revision();
 
+/// A hash of every file of all roots with that extension (".yaml"): their places and their bytes. It changes when
+/// any of them does, or when one comes or goes, so that what was made from them can be named by it.
+std::string DigestOfFiles(std::string_view extension);
+
 /// Puts a folder ahead of the other roots while it lives.
 class Overlay {
 public:

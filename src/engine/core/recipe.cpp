@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/content_files.h"
 #include "engine/core/expression.h"
 #include "engine/core/strings.h"
@@ -285,11 +288,147 @@ Node Scope::Lookup(std::string_view name, SourcePlace place) const {
     });
 }
 
+namespace {
+
+// An expanded recipe as the bake cache keeps it: the files that its places point into, then the tree, each node as
+// its shape, place and contents.
+enum class Shape : uint8_t { Null, Scalar, List, Map };
+
+constexpr uint64_t DeepestTree = 1000;
+
+class TreeWriter {
+public:
+    void Write(const Node& node) {
+        const Shape shape = node.IsMap()      ? Shape::Map
+                            : node.IsList()   ? Shape::List
+                            : node.IsScalar() ? Shape::Scalar
+                                              : Shape::Null;
+        const SourcePlace place = node.Place();
+        const auto [file, isNew] = FileNumbers.try_emplace(place.File, uint32_t(Files.size()));
+        if (isNew) Files.push_back(file->first);
+        Tree.Add(shape).Add(file->second).Add(int32_t(place.Line));
+        if (shape == Shape::Scalar) {
+            Tree.Add(node.Text()).Add(node.IsNumber()).Add(node.IsNumber() ? node.Number() : 0.0);
+        } else if (shape == Shape::List) {
+            Tree.Add(uint64_t(node.Items().size()));
+            for (const Node& item : node.Items()) Write(item);
+        } else if (shape == Shape::Map) {
+            Tree.Add(uint64_t(node.Entries().size()));
+            for (const auto& [key, value] : node.Entries()) Tree.Add(key), Write(value);
+        }
+    }
+
+    void Finish(bakes::Bytes& bytes) const {
+        bytes.Add(uint64_t(Files.size()));
+        for (const std::string_view file : Files) bytes.Add(file);
+        bytes.Add(Tree.View());
+    }
+
+private:
+    std::map<std::string_view, uint32_t> FileNumbers;  ///< Places point at text that outlives this.
+    std::vector<std::string_view> Files;
+    bakes::Bytes Tree;
+};
+
+/// Places point at text that is never freed.
+std::string_view Kept(std::string file) {
+    static std::set<std::string, std::less<>> files;
+    return *files.insert(std::move(file)).first;
+}
+
+class TreeReader {
+public:
+    explicit TreeReader(bakes::Reader& bytes) : Bytes(bytes) {
+        const auto count = Bytes.Take<uint64_t>();
+        for (uint64_t i = 0; i < count && !Bytes.Failed(); ++i) Files.push_back(Kept(Bytes.TakeString()));
+        Tree = Bytes.TakeVector<std::byte>();
+    }
+
+    std::optional<Node> Read() {
+        bakes::Reader tree(Tree);
+        std::optional<Node> node = Read(tree, 0);
+        if (!tree.IsWhole()) node.reset();
+        return node;
+    }
+
+private:
+    std::optional<Node> Read(bakes::Reader& tree, uint64_t depth) const {
+        const auto shape = tree.Take<Shape>();
+        const auto file = tree.Take<uint32_t>();
+        const auto line = tree.Take<int32_t>();
+        if (tree.Failed() || file >= Files.size() || depth > DeepestTree) return {};
+        const SourcePlace place{Files[file], line};
+        switch (shape) {
+            case Shape::Null:
+                return Node::Null(place);
+            case Shape::Scalar: {
+                std::string text = tree.TakeString();
+                const auto isNumber = tree.Take<bool>();
+                const auto number = tree.Take<double>();
+                Node scalar = Node::Scalar(text, place);
+                // A worked-out number keeps its value, whatever its text would read as.
+                if (scalar.IsNumber() != isNumber || (isNumber && scalar.Number() != number)) {
+                    scalar = Node::FromNumber(number, place);
+                    if (!isNumber || scalar.Text() != text) return {};
+                }
+                return scalar;
+            }
+            case Shape::List: {
+                std::vector<Node> items;
+                for (auto count = tree.Take<uint64_t>(); count > 0 && !tree.Failed(); --count) {
+                    std::optional<Node> item = Read(tree, depth + 1);
+                    if (!item) return {};
+                    items.push_back(std::move(*item));
+                }
+                return Node::List(std::move(items), place);
+            }
+            case Shape::Map: {
+                std::vector<Node::Entry> entries;
+                for (auto count = tree.Take<uint64_t>(); count > 0 && !tree.Failed(); --count) {
+                    std::string key = tree.TakeString();
+                    std::optional<Node> value = Read(tree, depth + 1);
+                    if (!value) return {};
+                    entries.push_back({std::move(key), std::move(*value)});
+                }
+                return Node::Map(std::move(entries), place);
+            }
+        }
+        return {};
+    }
+
+    bakes::Reader& Bytes;
+    std::vector<std::string_view> Files;
+    std::vector<std::byte> Tree;
+};
+
+void WriteTree(const Node& node, bakes::Bytes& bytes) {
+    TreeWriter writer;
+    writer.Write(node);
+    writer.Finish(bytes);
+}
+
+std::optional<Node> ReadTree(bakes::Reader& bytes) {
+    return TreeReader(bytes).Read();
+}
+
+/// Expanding a scene reads and parses many files, the same way each time; a second start reads the result back. It
+/// is named by every recipe file there is, since any of them may be used, and a new one may shadow an old.
+Node KeptRecipe(std::string_view folder, std::string_view path, std::string_view useFolder,
+                const std::function<Node()>& expand) {
+    if (!bakes::Folder()) return expand();  // Nothing would be kept, so the files need no hashing.
+    bakes::Key inputs;
+    inputs.Add(folder).Add(path).Add(useFolder).Add(DigestOfFiles(".yaml"));
+    return bakes::Baked<Node>("recipe", inputs, expand, WriteTree, ReadTree);
+}
+
+}  // namespace
+
 Node LoadRecipe(std::string_view folder, std::string_view path, const Node& arguments, std::string_view useFolder) {
     const auto expand = [&] {
         return Expander::FromFile(folder, path, arguments, useFolder.empty() ? folder : useFolder, 0);
     };
-    return arguments ? expand() : Remembered(fmt::format("{}:{}", folder, path), expand);
+    if (arguments) return expand();
+    return Remembered(fmt::format("{}:{}", folder, path), [&] { return KeptRecipe(folder, path, useFolder, expand); });
 }
 
 Node ExpandRecipe(const Node& recipe, std::string_view useFolder) {

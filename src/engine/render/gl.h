@@ -124,7 +124,8 @@ private:
 };
 
 enum class Blend { Off, Alpha, Premultiplied };
-enum class Depth { Off, Test, TestAndWrite };
+/// `TestAndWrite` passes what is as near as what is there, or nearer; `NearerAndWrite` only what is nearer.
+enum class Depth { Off, Test, TestAndWrite, NearerAndWrite };
 enum class Cull { Off, Back, Front };
 
 void SetState(Blend blend, Depth depth, Cull cull);

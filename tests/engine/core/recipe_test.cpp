@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/core/bake_cache.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -70,6 +73,48 @@ TEST_F(RecipeTest, NamesThePlaceOfAFault) {
         EXPECT_THAT([&] { Expanded(fault.first); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
     }
+}
+
+/// A recipe loaded without arguments is kept expanded in the bake cache, and read back as it was made: texts, numbers
+/// worked out and the places that faults are reported at.
+TEST_F(RecipeTest, KeepsAnExpandedRecipeUntilARecipeFileChanges) {
+    namespace fs = std::filesystem;
+    const TempFolder bakes;
+    engine::bakes::SetFolder(fs::path(bakes.Path));
+    Files.Write("r/scene.yaml", "use: frame\nwith: {title: 1.50}\nnumbers: {n: =tones.double + 0.5, s: '007', e: ''}\n");
+    const auto load = [] {
+        const content::Overlay reread(TempFolder().Path);  // Forgets what this process has loaded.
+        return content::LoadRecipe("r", "scene");
+    };
+    const auto entries = [&] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(bakes.Path)) files.push_back(entry.path());
+        return files;
+    };
+    const Node made = load();
+    ASSERT_EQ(entries().size(), 1u);
+    const std::string expanded = "{Box: {Width: 10, Title: 1.50}, children: [{name: Body, slot: true, children: [{name: Icon, Tint: "
+                                 "red}]}, {name: Close}], numbers: {n: 16.5, s: 007, e: }}";
+    EXPECT_EQ(Flow(made), expanded);
+
+    // Read back, and again after its entry is damaged, which makes it anew.
+    for (const bool damage : {false, true}) {
+        if (damage) std::ofstream(entries().front(), std::ios::binary | std::ios::app) << "x";
+        const auto written = fs::last_write_time(entries().front());
+        const Node kept = load();
+        EXPECT_EQ(fs::last_write_time(entries().front()) != written, damage);  // Rewritten only when damaged.
+        EXPECT_EQ(Flow(kept), expanded);
+        EXPECT_EQ(kept["numbers"]["n"].Number(), 16.5);
+        EXPECT_EQ(kept["numbers"]["s"].Number(), 7);
+        EXPECT_EQ(kept["Box"]["Title"].Place().ToString(), made["Box"]["Title"].Place().ToString());
+        EXPECT_EQ(kept["children"].Items()[1].Place().ToString(), made["children"].Items()[1].Place().ToString());
+        EXPECT_TRUE(kept["numbers"]["e"].IsScalar());
+    }
+
+    // A change to a file that it uses is seen.
+    Files.Write("r/frame.yaml", "params: {title: ~}\nBox: {Title: $title}\n");
+    EXPECT_EQ(Flow(load()), "{Box: {Title: 1.50}, numbers: {n: 16.5, s: 007, e: }}");
+    engine::bakes::SetFolder({});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/baked_scenery.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -107,10 +108,17 @@ void BakedScenery::DrawShadowMap(const Model& model) {
 }
 
 void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bounds& viewRegion, Vec3 toSun) {
-    std::map<ChunkKey, std::pair<Bounds, std::vector<uint32_t>>> groups;
+    // Within a chunk, the last facets come first. A model lays its sills, frames, signs and posters after the walls
+    // that they are on, so the walls need not be shaded where those already cover them. The chunk is drawn with a
+    // depth test that passes only what is nearer, so where two facets lie in one plane the later one still shows.
+    std::vector<std::pair<const Facet*, Bounds>> seen;
     for (const Facet& facet : model.Facets) {
-        if (!CanBeSeen(model, facet, viewRegion)) continue;
-        const Bounds extent = ExtentOf(model, facet);
+        if (CanBeSeen(model, facet, viewRegion)) seen.emplace_back(&facet, ExtentOf(model, facet));
+    }
+    std::ranges::reverse(seen);
+    std::map<ChunkKey, std::pair<Bounds, std::vector<uint32_t>>> groups;
+    for (const auto& [facetOf, extent] : seen) {
+        const Facet& facet = *facetOf;
         auto& [bounds, indices] = groups[ChunkOf(model, facet, extent, viewRegion, toSun)];
         bounds.Add(extent.Min);
         bounds.Add(extent.Max);

@@ -283,8 +283,8 @@ void SetState(Blend blend, Depth depth, Cull cull) {
     glBlendFuncSeparate(blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                         GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_DEPTH_TEST, depth != Depth::Off);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(depth == Depth::TestAndWrite);
+    glDepthFunc(depth == Depth::NearerAndWrite ? GL_LESS : GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite || depth == Depth::NearerAndWrite);
     Switch(GL_CULL_FACE, cull != Cull::Off);
     glFrontFace(GL_CW);  // Space is left-handed.
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);

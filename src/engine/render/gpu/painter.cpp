@@ -119,7 +119,7 @@ void Painter::DrawScenery(Scenery& place, const DrawList& list) {
     baked.Lightmap->Bind(LightmapUnit);
     baked.ShadowMap.BindTexture(ShadowUnit);
     SurfaceTextures.Bind(PatternUnit);
-    gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Back);
+    gl::SetState(gl::Blend::Off, gl::Depth::NearerAndWrite, gl::Cull::Back);  // As its chunks are laid out.
 
     // Near and small things first, so that fewer pixels are shaded twice.
     std::vector<BakedScenery::Chunk> chunks = baked.Chunks;
@@ -252,7 +252,7 @@ bool Painter::WarmUp() {
             lightmap.Bind(LightmapUnit);
             shadows.BindTexture(ShadowUnit);
             SurfaceTextures.Bind(PatternUnit);
-            gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Back);
+            gl::SetState(gl::Blend::Off, gl::Depth::NearerAndWrite, gl::Cull::Back);
             for (const std::unique_ptr<Shader>& shader : SceneryShaders) {  // Each set of features a chunk may need.
                 shader->Use();
                 shader->Set("uLightmap", LightmapUnit);

@@ -11,11 +11,12 @@ constexpr size_t MostPixels = 20'000'000;
 render::Image Prepared(const render::Image& image) {
     render::Image padded(image.Width + 2, image.Height + 2);
     for (int y = 0; y < padded.Height; ++y) {
+        const render::Image::Pixel* from = &image.At(0, std::clamp(y - 1, 0, image.Height - 1));
+        render::Image::Pixel* to = &padded.At(0, y);
         for (int x = 0; x < padded.Width; ++x) {
-            const auto [r, g, b, a] =
-                image.At(std::clamp(x - 1, 0, image.Width - 1), std::clamp(y - 1, 0, image.Height - 1));
+            const auto [r, g, b, a] = from[std::clamp(x - 1, 0, image.Width - 1)];
             const auto covered = [a](uint8_t channel) { return static_cast<uint8_t>((channel * a + 127) / 255); };
-            padded.At(x, y) = {covered(r), covered(g), covered(b), a};
+            to[x] = {covered(r), covered(g), covered(b), a};
         }
     }
     return padded;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +85,26 @@ Surface LoadSurface(const std::string& file) {
     return surface;
 }
 
+/// A PNG file tells its size in its first chunk, so that a picture kept at the size it is drawn need not be decoded
+/// to be placed. Nothing when the file does not begin as a PNG file does.
+std::optional<Vec2> SizeInHeader(const std::string& file) {
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    constexpr uint32_t Largest = 1 << 24;
+    std::array<unsigned char, Signature.size() + 8> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
+    if (!std::equal(Signature.begin(), Signature.end(), header.begin(),
+                    [](char expected, unsigned char read) { return static_cast<unsigned char>(expected) == read; }))
+        return {};
+    const auto number = [&](size_t at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+               uint32_t(header[at + 3]);
+    };
+    const uint32_t width = number(Signature.size()), height = number(Signature.size() + 4);
+    if (width == 0 || height == 0 || width > Largest || height > Largest) return {};
+    return Vec2(width, height);
+}
+
 /// Averages the pixels that each new one covers.
 render::Image Shrunk(const render::Image& source, glm::ivec2 size) {
     const glm::ivec2 whole(source.Width, source.Height);
@@ -105,8 +127,35 @@ render::Image Shrunk(const render::Image& source, glm::ivec2 size) {
 }
 
 std::string FileBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+void WriteSize(const Vec2& size, engine::bakes::Bytes& bytes) {
+    bytes.Add(size);
+}
+
+std::optional<Vec2> ReadSize(engine::bakes::Reader& reader) {
+    const auto size = reader.Take<Vec2>();
+    if (reader.Failed() || !(size.x >= 1 && size.y >= 1)) return {};
+    return size;
+}
+
+/// The size that a file's picture has when it is drawn one to one. An SVG file has to be rasterised to tell, so a
+/// second start reads it from the bake cache.
+Vec2 KeptNaturalSize(const std::string& file) {
+    engine::bakes::Key inputs;
+    inputs.Add(FileBytes(file));
+    const auto measure = [&] {
+        const Surface surface = LoadSurface(file);
+        return Vec2(surface->w, surface->h);
+    };
+    return engine::bakes::Baked<Vec2>("picture-size", inputs, measure, WriteSize, ReadSize);
 }
 
 /// A picture from a file at one size, from the bake cache when it holds one made from the same bytes. A picture
@@ -146,12 +195,12 @@ void Sprite::Read(const engine::Node& node, const engine::ReadContext&) {
 Vec2 NaturalSize(const Sprite& sprite) {
     std::optional<Source>& source = SourceOf(sprite);
     if (!source) throw engine::ContentError(fmt::format("there is no sprite '{}'", sprite.Name));
+    if (!source->Size && source->File.ends_with(".png")) source->Size = SizeInHeader(source->File);
     if (!source->Size && source->Pixels.valid()) {
         const render::Image& pixels = *source->Pixels.get();
         source->Size = Vec2(pixels.Width, pixels.Height);
     } else if (!source->Size) {
-        const Surface surface = LoadSurface(source->File);
-        source->Size = Vec2(surface->w, surface->h);
+        source->Size = KeptNaturalSize(source->File);
     }
     return *source->Size;
 }
