@@ -1,12 +1,12 @@
 #include "growth/defense_ui.h"
 
 #include "foundation/sound.h"
+#include "game/holdings.h"
 #include "growth/char_detail_ui.h"
 #include "growth/defense_weapon_ui.h"
-#include "growth/holdings.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/widgets/quest_display.h"
 #include "services/sdk_manager.h"
-#include "shop/quest_display.h"
 
 REGISTER_COMPONENT(DefenseUI, StageScreen, UIBase)
 REGISTER_COMPONENT(DefenseStageList, StageList)

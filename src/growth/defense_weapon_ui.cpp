@@ -2,7 +2,7 @@
 
 #include "data/game_const.h"
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/holdings.h"
 #include "growth/popups.h"
 #include "growth/reward_popups.h"
 #include "growth/weapon_info_popup.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
-#include "growth/holdings.h"
+#include "game/holdings.h"
 #include "growth/reward_popups.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"

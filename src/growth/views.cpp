@@ -2,7 +2,7 @@
 
 #include "engine/core/text_format.h"
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/holdings.h"
 #include "lobby/ui_base.h"
 
 REGISTER_COMPONENT(WeaponView)

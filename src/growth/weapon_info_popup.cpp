@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/holdings.h"
 #include "lobby/widgets/menu_tab_display.h"
 
 REGISTER_COMPONENT(WeaponInfoPopup, WeaponPreviewPopup, UIBase)

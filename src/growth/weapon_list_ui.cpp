@@ -1,7 +1,7 @@
 #include "growth/weapon_list_ui.h"
 
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/holdings.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"
 

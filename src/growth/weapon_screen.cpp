@@ -3,7 +3,7 @@
 #include "data/game_const.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
-#include "growth/holdings.h"
+#include "game/holdings.h"
 #include "growth/popups.h"
 #include "lobby/main_ui_manager.h"
 

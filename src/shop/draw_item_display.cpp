@@ -3,8 +3,8 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
+#include "game/holdings.h"
 #include "game/save/saturating.h"
-#include "growth/holdings.h"
 
 using enum eDrawSystemType;
 using enum eItemGroupType;
@@ -92,7 +92,8 @@ engine::Routine DrawItemDisplay::OpenAni() {
 void DrawItemDisplay::PreparePieces() {
     FindGoal();
     const int surplus = std::max(0, SaturatingAdd(curValue, DrawData.OrigAmount) - maxValue);
-    MileageText->SetLocalizeParam(SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(DrawData.ItemType).MileagePoint));
+    MileageText->SetLocalizeParam(
+        SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(DrawData.ItemType).MileagePoint));
     if (surplus > 0) return ShowFull();
     CountSlider->Owner().SetActive(true);
     ShowCount(float(curValue));

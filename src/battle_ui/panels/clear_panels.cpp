@@ -4,9 +4,9 @@
 #include "battle/link.h"
 #include "data/data_tables.h"
 #include "game/game_manager.h"
+#include "lobby/widgets/quest_display.h"
 #include "lobby/widgets/toast.h"
 #include "services/sdk_manager.h"
-#include "shop/quest_display.h"
 
 REGISTER_COMPONENT(GAMECLEAR_SCENARIO_UI_Script, ClearPanel, BattlePanel)
 REGISTER_COMPONENT(DEFENCE_GAMECLEAR_UI_Script, ClearPanel, BattlePanel)

@@ -3,17 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_tables.h"
+#include "engine/core/log.h"
+#include "engine/host/preferences.h"
 #include "foundation/app_data.h"
 #include "foundation/localize.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
-#include "engine/core/log.h"
-#include "engine/host/preferences.h"
 #include "game/save/encryption_tools.h"
 #include "game/save/save_json.h"
 #include "game/save/save_slot.h"
 #include "game/save/user_id.h"
-#include "lobby/ui_type.h"
+#include "game/ui_type.h"
 #include "platform/services.h"
 
 using enum eRecordDataType;

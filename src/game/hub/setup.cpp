@@ -6,7 +6,7 @@
 #include "game/game_manager.h"
 #include "game/save/save_slot.h"
 #include "platform/services.h"
-#include "services/sdk_manager.h"
+#include "game/service_links.h"
 
 REGISTER_COMPONENT(GameManager)
 
@@ -56,7 +56,7 @@ void GameManager::OnPause(bool paused) {
     if (paused) {
         RegNoti();
     } else {
-        SDKManager::instance().UnregAllNoti();
+        HubServices().ForgetNotifications();
     }
 }
 

@@ -1,6 +1,6 @@
-#include "growth/power_info_popup.h"
+#include "lobby/stage/power_info_popup.h"
 
-#include "growth/holdings.h"
+#include "game/holdings.h"
 
 REGISTER_COMPONENT(PlayerPowerInfoPopup, UIBase)
 
