@@ -6,8 +6,6 @@
 
 #include "data/tables/reward.h"
 
-ENUM(eGameState, None, Title, MainLobby, PVE, PVP, Defense)
-
 /// One result of a draw. Amount is what was granted: OrigAmount less the pieces that turned into mileage, which can
 /// make it negative.
 struct cDrawData : cRewardData {

@@ -1,8 +1,10 @@
 #include "growth/char_detail_ui.h"
 
+#include "data/data_tables.h"
 #include "data/game_const.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "growth/grade_up_ui.h"
 #include "growth/popups.h"

@@ -1,6 +1,8 @@
 #include "growth/defense_ui.h"
 
+#include "data/data_tables.h"
 #include "foundation/sound.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "growth/char_detail_ui.h"
 #include "growth/defense_weapon_ui.h"

@@ -1,7 +1,9 @@
 #include "growth/defense_weapon_ui.h"
 
+#include "data/data_tables.h"
 #include "data/game_const.h"
 #include "foundation/game_tools.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "growth/popups.h"
 #include "growth/reward_popups.h"

@@ -1,7 +1,9 @@
 #include "growth/grade_up_ui.h"
 
+#include "data/data_tables.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "growth/reward_popups.h"
 #include "growth/weapon_detail_ui.h"

@@ -1,7 +1,9 @@
 #include "growth/views.h"
 
+#include "data/data_tables.h"
 #include "engine/core/text_format.h"
 #include "foundation/game_tools.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "lobby/ui_base.h"
 

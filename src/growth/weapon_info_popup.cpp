@@ -1,7 +1,9 @@
 #include "growth/weapon_info_popup.h"
 
+#include "data/data_tables.h"
 #include "engine/ui/layout.h"
 #include "foundation/game_tools.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "lobby/widgets/menu_tab_display.h"
 

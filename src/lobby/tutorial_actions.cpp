@@ -1,5 +1,6 @@
 // What a tap does at the tutorial steps that act for the player.
 
+#include "engine/core/log.h"
 #include "game/game_manager.h"
 #include "game/screen_links.h"
 #include "lobby/lobby_ui.h"
@@ -27,7 +28,9 @@ template <eUIType Screen, const char* const... Methods>
 void Press() {
     if (Manager().GetCurUIType() != Screen) return;
     const auto screen = Manager().GetCurUI<UIBase>();
-    (screen->Call(Methods), ...);
+    for (const char* method : {Methods...}) {
+        if (!screen->Call(method)) engine::LogError("the tutorial finds no {} on {}", method, engine::EnumName(Screen));
+    }
 }
 
 constexpr const char LevelUp[] = "OnClickLevelUpBtn";

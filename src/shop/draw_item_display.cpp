@@ -1,8 +1,10 @@
 #include "shop/draw_item_display.h"
 
+#include "data/data_tables.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "game/save/saturating.h"
 

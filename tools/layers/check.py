@@ -3,8 +3,8 @@
 
 The drawing is the first fenced block under "## Layers": one line a layer, the top first, each line starting with
 the folders of that layer (several folders on one line, one space apart, are one layer, and none of them may include
-another), then two spaces or more and a description. A file
-in a folder may include its own folder and any folder of a lower layer; anything else is reported with its place.
+another), then two spaces or more and a description. A file in a folder may include its own folder and any folder of
+a lower layer; anything else is reported with its place.
 
     tools/layers/check.py [ROOT]        prints each include that points the wrong way; fails if there is one
 """

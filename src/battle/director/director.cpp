@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "online/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)

@@ -4,6 +4,7 @@
 #include "battle/player/player.h"
 #include "battle_ui/panels/panels.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "battle/player/player.h"
 #include "data/game_const.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "online/bot.h"
 #include "online/match_link.h"
 #include "online/match_panels.h"

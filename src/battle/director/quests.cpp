@@ -1,6 +1,7 @@
 #include "battle/battle_mode.h"
 #include "battle/director/director.h"
 #include "battle_ui/hud/hud.h"
+#include "game/game_manager.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 
 namespace {
 

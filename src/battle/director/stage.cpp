@@ -8,7 +8,9 @@
 #include "enemies/move_points.h"
 #include "enemies/npc/npc.h"
 #include "engine/scene/template.h"
+#include "foundation/debug.h"
 #include "game/cheat_script.h"
+#include "game/game_manager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "battle_ui/hud/hud.h"
 #include "data/data_tables.h"
 #include "enemies/zombie/zombie_data.h"
+#include "game/game_manager.h"
 
 namespace {
 

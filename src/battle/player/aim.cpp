@@ -8,6 +8,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "game/game_manager.h"
 
 namespace {
 

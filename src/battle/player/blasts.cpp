@@ -8,6 +8,7 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/physics/queries.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "battle/battle_mode.h"
 #include "battle/player/player.h"
 #include "battle_ui/hud/hud.h"
+#include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
 #include "game/cheat_script.h"
+#include "game/game_manager.h"
 #include "online/bot.h"
 
 namespace {

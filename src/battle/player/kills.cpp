@@ -6,6 +6,7 @@
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "game/cheat_script.h"
+#include "game/game_manager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "data/data_tables.h"
 #include "foundation/app_data.h"
 #include "foundation/debug.h"
+#include "game/game_manager.h"
 #include "online/enemy_init_data.h"
 #include "online/net_view.h"
 

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
+#include "game/game_manager.h"
 #include "online/match_link.h"
 
 REGISTER_COMPONENT(GAMEPLAY_UI_Script, BattlePanel)

@@ -4,9 +4,10 @@
 #include "foundation/app_data.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/hub/ranking_board.h"
 #include "game/save/save_slot.h"
-#include "platform/services.h"
 #include "game/service_links.h"
+#include "platform/services.h"
 
 REGISTER_COMPONENT(GameManager)
 
@@ -22,7 +23,8 @@ std::string DeviceCountry() {
 
 GameManager::GameManager()
     : GameSlot(std::make_unique<SaveSlot>(eSaveKey::GameData)),
-      SettingSlot(std::make_unique<SaveSlot>(eSaveKey::GameSetting)) {}
+      SettingSlot(std::make_unique<SaveSlot>(eSaveKey::GameSetting)),
+      Board(std::make_unique<RankingBoard>(*this)) {}
 
 GameManager::~GameManager() = default;
 
@@ -34,6 +36,10 @@ void GameManager::Initialize() {
     Country = DeviceCountry();
     LoadGameSetting();
     if (!isQAMode) engine::Destroy(CheatPanel);
+}
+
+cPlayState& PlayState() {
+    return GameManager::instance();
 }
 
 void GameManager::SetGameState(eGameState state, eModeType mode) {

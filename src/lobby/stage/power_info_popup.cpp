@@ -1,5 +1,6 @@
 #include "lobby/stage/power_info_popup.h"
 
+#include "game/game_manager.h"
 #include "game/holdings.h"
 
 REGISTER_COMPONENT(PlayerPowerInfoPopup, UIBase)

@@ -1,7 +1,9 @@
 #include "lobby/widgets/cards.h"
 
+#include "data/data_tables.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
+#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "lobby/widgets/gauges.h"
 
