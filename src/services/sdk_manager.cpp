@@ -3,6 +3,7 @@
 #include "data/game_const.h"
 #include "engine/core/strings.h"
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "game/game_manager.h"
 #include "game/service_links.h"
 #include "platform/services.h"

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"

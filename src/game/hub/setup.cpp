@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
 #include "game/hub/ranking_board.h"

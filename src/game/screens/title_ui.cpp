@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/app_data.h"
 #include "foundation/date_time.h"
+#include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
