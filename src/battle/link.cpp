@@ -5,6 +5,7 @@
 #include "battle/director/director.h"
 #include "engine/scene/input.h"
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "services/sdk_manager.h"

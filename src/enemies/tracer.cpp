@@ -2,6 +2,7 @@
 
 #include "enemies/battle_director.h"
 #include "engine/render/line.h"
+#include "engine/scene/time.h"
 #include "net/battle_mode.h"
 
 REGISTER_COMPONENT(SHOT_LASER_EFFECT_Script)

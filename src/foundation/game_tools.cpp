@@ -5,10 +5,10 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
 #include "data/text_key.h"
+#include "engine/core/text_format.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
-#include "game/game_manager.h"
-#include "game/save/encryption_tools.h"
+#include "foundation/hub_links.h"
 #include "platform/services.h"
 
 namespace {
@@ -66,7 +66,7 @@ Color GameTools::GetRarityGaugeColor(eWeaponRarityType type) {
 
 bool GameTools::CheckNetworkReachability(bool openToast) {
     if (platform::Services::Get().Device->IsNetworkReachable()) return true;
-    if (openToast) GameManager::instance().OpenToast("Error", NoNetworkText);
+    if (openToast) HubLinks().Toast("Error", NoNetworkText);
     return false;
 }
 
@@ -95,9 +95,9 @@ std::string GameTools::GetTimeStr(float seconds) {
 }
 
 std::string GameTools::CheckItemStr(eItemType type, int need, bool compare) {
-    const GameManager& hub = GameManager::instance();
-    const int first = compare ? hub.GetItemAmount(type) : need;
-    const std::string amount = engine::Format(hub.CheckItem(type, need) ? "{0}" : "<color=#f93b05>{0}</color>", first);
+    const int held = HubLinks().HeldAmount(type);
+    const int first = compare ? held : need;
+    const std::string amount = engine::Format(held >= need ? "{0}" : "<color=#f93b05>{0}</color>", first);
     return compare ? engine::Format("{0}/{1}", amount, need) : amount;
 }
 
@@ -128,25 +128,3 @@ void GameTools::LoadData(eSaveKey key, std::string& value) {
 void GameTools::LoadData(eSaveKey key, bool& value) {
     value = engine::Preferences::Get().GetInt(engine::EnumName(key)) == 1;
 }
-
-template <class T>
-std::string GameTools::SaveGameData(eSaveKey key, const T& data) {
-    std::string text = EncryptionTools::Encrypt(data);
-    if (!text.empty()) SaveData(key, text);
-    return text;
-}
-
-template <class T>
-std::optional<T> GameTools::LoadGameData(eSaveKey key) {
-    std::string text;
-    LoadData(key, text);
-    if (!text.empty()) return EncryptionTools::Decrypt<T>(text);
-    const T data;
-    SaveGameData(key, data);
-    return data;
-}
-
-template std::string GameTools::SaveGameData(eSaveKey, const cGameData&);
-template std::string GameTools::SaveGameData(eSaveKey, const cGameSetting&);
-template std::optional<cGameData> GameTools::LoadGameData(eSaveKey);
-template std::optional<cGameSetting> GameTools::LoadGameData(eSaveKey);

@@ -66,11 +66,4 @@ public:
     static void LoadData(eSaveKey key, float& value);
     static void LoadData(eSaveKey key, std::string& value);
     static void LoadData(eSaveKey key, bool& value);
-
-    /// Stores a saved record enciphered, and gives that text. T is cGameData or cGameSetting.
-    template <class T>
-    static std::string SaveGameData(eSaveKey key, const T& data);
-    /// With nothing stored, a new record is made and stored. A text that cannot be deciphered gives nothing.
-    template <class T>
-    static std::optional<T> LoadGameData(eSaveKey key);
 };

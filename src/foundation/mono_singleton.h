@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "foundation/debug.h"
+
+namespace singleton {
+/// What the singletons tell of their trouble, in the game's diagnostic output.
+void TellUnmade(const std::string& typeName);
+void TellDuplicate(const std::string& typeName);
+}  // namespace singleton
 
 /// A manager of which there is one for the whole run: the first T keeps the slot and outlives its scene, and a later
 /// one destroys itself. T needs REGISTER_COMPONENT; if it overrides OnCreate, it calls this class's first.
@@ -19,7 +24,7 @@ public:
                 engine::Object& holder = engine::NewObject(TypeName());
                 holder.Add<T>();
                 m_Instance = holder.Get<T>();
-                if (!m_Instance) Debug::LogError("Problem during the creation of " + TypeName());
+                if (!m_Instance) singleton::TellUnmade(TypeName());
             }
             if (m_Instance) static_cast<MonoSingleton&>(*m_Instance).InitializeOnce();
         }
@@ -36,7 +41,7 @@ protected:
     void OnCreate() override {
         if (!m_Instance) m_Instance = static_cast<T*>(this);
         if (!IsInstance()) {
-            Debug::Log("Another instance of " + TypeName() + " is already exist! Destroying self...");
+            singleton::TellDuplicate(TypeName());
             engine::Destroy(Owner());
             return;
         }

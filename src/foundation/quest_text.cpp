@@ -1,8 +1,8 @@
 #include "data/data_tables.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
+#include "foundation/hub_links.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void GameTools::SetQuestExplain(Localizer& text, int key, const cQuest_Attribute
         return;
     }
     text.SetLocalize("QUEST", ProgressText, [data, key, actionCount] {
-        const cQuestRecord& record = GameManager::instance().GameData.QuestRecord.at(data.QuestIDX);
+        const FoundationLinks::Progress record = HubLinks().QuestProgress(data.QuestIDX);
         return engine::FormatArgs{Localize::Format("QUEST", key, QuestArguments(data, actionCount)),
                                   std::min(record.Count, record.MaxCount), record.MaxCount};
     });

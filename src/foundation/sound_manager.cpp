@@ -2,14 +2,17 @@
 
 #include "engine/audio/source.h"
 #include "engine/scene/template.h"
-#include "game/game_manager.h"
+#include "foundation/game_setting.h"
+#include "foundation/hub_links.h"
 
 REGISTER_COMPONENT(SoundManager)
 
 namespace {
 
 const cGameSetting& Settings() {
-    return GameManager::instance().GameSettingData;
+    static const cGameSetting defaults;
+    const cGameSetting* settings = HubLinks().Settings();
+    return settings ? *settings : defaults;
 }
 
 }  // namespace

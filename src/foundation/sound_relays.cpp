@@ -4,6 +4,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/audio/source.h"
 #include "engine/render/particles.h"
+#include "foundation/debug.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
 

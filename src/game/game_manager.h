@@ -1,9 +1,9 @@
 #pragma once
 
 #include <deque>
-#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,10 +12,11 @@
 #include "engine/core/text_format.h"
 #include "engine/scene/event.h"
 #include "foundation/app_settings.h"
+#include "foundation/game_setting.h"
 #include "foundation/mono_singleton.h"
 #include "game/hub_records.h"
+#include "game/play_state.h"
 #include "game/save/game_data.h"
-#include "game/save/game_setting.h"
 
 namespace nDataTables {
 struct cAttendanceType_Reward;
@@ -37,6 +38,7 @@ struct HttpResponse;
 class ItemInfoDisplay;
 class Localizer;
 class MainUIManager;
+class RankingBoard;
 class SaveSlot;
 enum class eUIType : int;
 
@@ -45,7 +47,7 @@ enum class eUIType : int;
 /// when the frame ends. Its sources are in game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
-class GameManager : public MonoSingleton<GameManager>, public BuildSwitches {
+class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState {
 public:
     using Action = std::function<void()>;
     using RewardCallback = std::function<void(const RewardList&)>;
@@ -58,15 +60,8 @@ public:
     cGameData GameData;  ///< A load or a restore assigns to it, so a reference to it stays good.
     cGameSetting GameSettingData;
 
-    eGameState curGameState = eGameState::None;
-    eModeType curModeType = eModeType::MT_None;
-    eNaviPositionType curNaviType = eNaviPositionType::NPT_Lobby;  ///< What the lobby opens when it next starts.
-    int curScenarioIdx = 1;
+    // The state of play, curGameState and the rest, is the part cPlayState.
     int curDefenseIdx = cGameData::DefenseStageBase + 1;
-    int curPvpMapIDX = 1;
-    int curPvpPatternGroup = 1;
-    bool isPlayWithAI = false;
-    bool isReconnectPVP = false;                  ///< The title is resuming an interrupted online battle.
     /// What the lobby tells first: the online match that the title found over has been counted.
     std::optional<int> Forfeit_Notice_Text;
     bool FriendMatchToast = false;                ///< A join by friend code is pending.
@@ -448,11 +443,8 @@ private:
     bool EndFriendMatch();
     RewardList WinRewards(int streak) const;
     void RecordMatch(cPVPRecord record);
-    void GetTopRank(RankingCallback callback);
-    void GetMyRangeRank(RankingCallback callback);
     /// Sends the oldest of the posts that the board has not taken, unless one is under way or it is too soon.
     void SendRankingPosts();
-    void AnswerRankingPost(const platform::HttpResponse& response);
 
     // Counters, and the reports that only the hub makes
     bool IsCounting() const;
@@ -494,9 +486,7 @@ private:
     bool isSaveFailureUntold = false;
     engine::RoutineHandle Timer;
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
-    bool isSendingRanking = false;
-    DateTime RankingRetryTime = NeverSet;  ///< No post is sent again before this.
-    std::chrono::seconds RankingBackoff{0};  ///< Since the last failed post, doubling with each failure.
+    std::unique_ptr<RankingBoard> Board;
     RewardCallback BuyGoodsCallback;
     bool isGameSceneChange = false;  ///< A change that began here waits for its scene.
     bool isSetOnSceneLoaded = false;

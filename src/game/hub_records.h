@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "data/tables/reward.h"
-
-ENUM(eGameState, None, Title, MainLobby, PVE, PVP, Defense)
+#include "data/reward_data.h"
 
 /// One result of a draw. Amount is what was granted: OrigAmount less the pieces that turned into mileage, which can
 /// make it negative.

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "growth/cards.h"
-#include "growth/equip_mode.h"
+#include "game/equip_mode.h"
 #include "growth/views.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/buttons.h"
+#include "lobby/widgets/cards.h"
 
 /// The survivors: train one, grade it up, make it from its pieces or send it out.
 class CharDetailUI : public UIBase {

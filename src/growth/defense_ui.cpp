@@ -1,13 +1,15 @@
 #include "growth/defense_ui.h"
 
+#include "data/data_tables.h"
 #include "data/text_key.h"
 #include "foundation/sound.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "growth/char_detail_ui.h"
 #include "growth/defense_weapon_ui.h"
-#include "growth/holdings.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/widgets/quest_display.h"
 #include "services/sdk_manager.h"
-#include "shop/quest_display.h"
 
 REGISTER_COMPONENT(DefenseUI, StageScreen, UIBase)
 REGISTER_COMPONENT(DefenseStageList, StageList)

@@ -1,9 +1,11 @@
 #include "growth/defense_weapon_ui.h"
 
+#include "data/data_tables.h"
 #include "data/game_const.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "growth/popups.h"
 #include "growth/reward_popups.h"
 #include "growth/weapon_info_popup.h"

@@ -1,9 +1,11 @@
 #include "growth/grade_up_ui.h"
 
+#include "data/data_tables.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
-#include "growth/holdings.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "growth/reward_popups.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"

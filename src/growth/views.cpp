@@ -1,9 +1,11 @@
 #include "growth/views.h"
 
+#include "data/data_tables.h"
 #include "data/text_key.h"
 #include "engine/core/text_format.h"
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "lobby/ui_base.h"
 
 REGISTER_COMPONENT(WeaponView)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "growth/equip_mode.h"
+#include "game/equip_mode.h"
 #include "growth/weapon_screen.h"
 
 /// One rifle, shotgun or machine gun: level it up, grade it up, make, equip or try it.
@@ -39,9 +39,10 @@ private:
     engine::Handle<engine::Object> GradeUpBtnObj, GradeUpBadge, MaxObj;
     engine::Handle<ui::Image> LevelUpItemImg;
     engine::Handle<ui::Text> GradeUpItemText, LevelUpItemText, ShopItemText;
-    FIELDS(Buff, StatusTab, ClipSlider, ReloadSlider, GradeUpBtnObj, GradeUpBadge, MaxObj, LevelUpItemImg, GradeUpItemText,
-           LevelUpItemText, ShopItemText)
-    METHODS(OnChangeMode, OnClickEquipBtn, OnClickGradeUpBtn, OnClickDrawBtn, OnClickWeaponInfo, OnClickExperience)
+    FIELDS(Buff, StatusTab, ClipSlider, ReloadSlider, GradeUpBtnObj, GradeUpBadge, MaxObj, LevelUpItemImg,
+           GradeUpItemText, LevelUpItemText, ShopItemText)
+    METHODS(OnChangeMode, OnClickEquipBtn, OnClickGradeUpBtn, OnClickDrawBtn, OnClickWeaponInfo, OnClickExperience,
+            OnClickEquipPVEBtn, OnClickEquipPVPBtn)
 
     bool isPveStat = true;
     eEquipMode equipMode = eEquipMode::Choose;

@@ -1,8 +1,10 @@
 #include "growth/weapon_info_popup.h"
 
+#include "data/data_tables.h"
 #include "engine/ui/layout.h"
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "lobby/widgets/menu_tab_display.h"
 
 REGISTER_COMPONENT(WeaponInfoPopup, WeaponPreviewPopup, UIBase)

@@ -2,7 +2,7 @@
 
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
-#include "growth/holdings.h"
+#include "game/holdings.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"
 

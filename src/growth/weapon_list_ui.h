@@ -4,9 +4,9 @@
 
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
-#include "growth/cards.h"
 #include "growth/views.h"
 #include "lobby/ui_base.h"
+#include "lobby/widgets/cards.h"
 
 /// The armoury: every weapon of a main group.
 class WeaponListUI : public UIBase {

@@ -1,10 +1,12 @@
 #include "growth/weapon_screen.h"
 
+#include "data/data_tables.h"
 #include "data/game_const.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
-#include "growth/holdings.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "growth/popups.h"
 #include "lobby/main_ui_manager.h"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "growth/cards.h"
 #include "growth/views.h"
 #include "lobby/ui_base.h"
+#include "lobby/widgets/cards.h"
 
 /// What the two weapon screens share: a strip of one group's weapons, the chosen one's model and stats, and its
 /// level-up.

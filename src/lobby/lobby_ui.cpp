@@ -9,10 +9,10 @@
 #include "game/game_manager.h"
 #include "lobby/attention.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/popups/get_reward_popup.h"
 #include "lobby/stage/stage_rules.h"
 #include "lobby/tutorial_ids.h"
 #include "services/sdk_manager.h"
-#include "shop/get_reward_popup.h"
 
 using enum eNaviPositionType;
 using enum eWeaponGroupType;

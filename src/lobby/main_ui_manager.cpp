@@ -11,13 +11,12 @@
 #include "foundation/localize.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
+#include "game/screen_links.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/popups/ok_popup.h"
 #include "lobby/tutorial_ui.h"
 #include "lobby/widgets/bubbles.h"
 #include "lobby/widgets/toast.h"
-#include "shop/draw_menu_ui.h"
-#include "shop/main_shop_ui.h"
 
 REGISTER_COMPONENT(MainUIManager)
 
@@ -158,9 +157,7 @@ bool MainUIManager::PlayDueTutorial() {
     } else if (!GameData().isDEFUnlock && cleared >= GameConst::DEFENSEMODE_OPENSTAGE_IDX) {
         GM().PlayTuto(Tutorial::Defense);
     } else if (cleared >= GameConst::DRAWGUIDETUTORIAL_OPENSTAGEIDX && !GM().GetTutoState(Tutorial::DrawGuide)) {
-        GM().PlayTuto(Tutorial::DrawGuide, Bound([this] {
-                          OpenUI<DrawMenuUI>(eUIType::DrawMenu)->SetData(eDrawSystemType::DST_Weapon_Draw);
-                      }));
+        GM().PlayTuto(Tutorial::DrawGuide, Bound([this] { Place(eNaviPositionType::NPT_DrawMenu_Weapon)(); }));
     } else {
         return false;
     }
@@ -171,7 +168,7 @@ void MainUIManager::OpenChooseShopPopup(eItemType type) {
     const bool isGold = type == eItemType::IT_Gold;
     const auto toShop = [this] {
         CloseAllPopup();
-        OpenUI<MainShopUI>(eUIType::MainShop)->SetData(MainShopUI::eTabType::Cash);
+        Place(eNaviPositionType::NPT_MainShop_Cash)();
     };
     const auto toPackages = [this] {
         CloseAllPopup();

@@ -40,6 +40,8 @@ public:
     engine::Handle<T> GetCurUI() const {
         return OpenedUI.empty() ? nullptr : OpenedUI.back().UI.As<T>();
     }
+    /// The type of the top screen; Lobby when there is none.
+    eUIType GetCurUIType() const { return OpenedUI.empty() ? eUIType::Lobby : OpenedUI.back().UIType; }
     template <class T>
     engine::Handle<T> GetCurPopup() const {
         return OpenedPopup.empty() ? nullptr : OpenedPopup.back().UI.As<T>();

@@ -3,11 +3,10 @@
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
-#include "growth/cards.h"
-#include "growth/char_detail_ui.h"
-#include "growth/weapon_detail_ui.h"
+#include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/stage_rules.h"
+#include "lobby/widgets/cards.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/skill_display.h"
 
@@ -63,14 +62,10 @@ private:
     }
 
     void OnClickWeapon(eWeaponType weaponType, eWeaponGroupType groupType) {
-        UIManager().OpenUI<WeaponDetailUI>(eUIType::WeaponDetail)->SetData(weaponType, groupType, isPVE);
+        Screens().WeaponDetail(weaponType, groupType, isPVE, std::nullopt);
     }
 
-    void OnClickChar() {
-        const auto screen = UIManager().OpenUI<CharDetailUI>(eUIType::CharacterDetail);
-        screen->SetData(Character().CharType);
-        screen->SetEquipMode(isPVE ? eEquipMode::PVE : eEquipMode::PVP);
-    }
+    void OnClickChar() { Screens().CharacterDetail(Character().CharType, isPVE ? eEquipMode::PVE : eEquipMode::PVP); }
 
     void OnClickMove() {
         if (isPVE) GM().curScenarioIdx = stages::HighestCleared() + 1;

@@ -1,17 +1,14 @@
 // What a tap does at the tutorial steps that act for the player.
 
+#include "engine/core/log.h"
 #include "game/game_manager.h"
-#include "growth/defense_ui.h"
-#include "growth/reward_popups.h"
-#include "growth/weapon_detail_ui.h"
+#include "game/screen_links.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/scenario_ui.h"
 #include "lobby/stage/stage_rules.h"
 #include "lobby/tutorial_ids.h"
 #include "lobby/tutorial_ui.h"
-#include "online/screens/pvp_ui.h"
-#include "shop/draw_menu_ui.h"
 
 namespace {
 
@@ -25,26 +22,39 @@ void On() {
     if (const auto screen = Manager().GetCurUI<Screen>()) std::invoke(Action, *screen);
 }
 
-void PressFirstSlot(ScenarioUI& screen) {
-    screen.StageWeaponSlot[0]->OnClickWeaponBtn();
+/// The same for a screen that a layer above the lobby owns: it is known by its type, and the action by its name
+/// among the screen's METHODS.
+template <eUIType Screen, const char* const... Methods>
+void Press() {
+    if (Manager().GetCurUIType() != Screen) return;
+    const auto screen = Manager().GetCurUI<UIBase>();
+    for (const char* method : {Methods...}) {
+        if (!screen->Call(method)) engine::LogError("the tutorial finds no {} on {}", method, engine::EnumName(Screen));
+    }
 }
 
-void EquipEverywhere(WeaponDetailUI& screen) {
-    screen.OnClickEquipPVPBtn();
-    screen.OnClickEquipPVEBtn();
+constexpr const char LevelUp[] = "OnClickLevelUpBtn";
+constexpr const char EquipPVP[] = "OnClickEquipPVPBtn";
+constexpr const char EquipPVE[] = "OnClickEquipPVEBtn";
+constexpr const char Close[] = "OnClickCloseBtn";
+constexpr const char Matching[] = "OnClickMatching";
+constexpr const char Draw10[] = "OnClickDraw10";
+constexpr const char PlayStage[] = "OnClickPlayStageBtn";
+
+void PressFirstSlot(ScenarioUI& screen) {
+    screen.StageWeaponSlot[0]->OnClickWeaponBtn();
 }
 
 void GiveMachineGun() {
     LobbyAccess::GM().AddWeapon(eWeaponType::WT_MG1);
     const cWeaponData& weapon = LobbyAccess::GameData().WeaponDic.at(eWeaponType::WT_MG1);
-    Manager().OpenPopup<WeaponGetPopup>(eUIType::WeaponGet)->SetData(weapon, true);
+    Screens().WeaponGet(weapon, true);
 }
 
 /// The draw screen's own tutorial takes over the overlay.
 void HandOverToDraw() {
-    const auto screen = Manager().OpenUI<DrawMenuUI>(eUIType::DrawMenu);
     LobbyAccess::GM().isTutorial = false;
-    screen->SetData(eDrawSystemType::DST_Weapon_Draw);
+    Place(eNaviPositionType::NPT_DrawMenu_Weapon)();
 }
 
 struct ScriptedAction {
@@ -56,21 +66,21 @@ constexpr ScriptedAction Actions[] = {
     {Tutorial::FirstStage, 2, [] { Manager().OpenUI(eUIType::Scenario); }},
     {Tutorial::FirstStage, 8, [] { stages::StartScenario(LobbyAccess::GM().curScenarioIdx); }},
     {Tutorial::ToWeapon, 5, On<ScenarioUI, PressFirstSlot>},
-    {Tutorial::WeaponLevelUp, 1, On<WeaponDetailUI, &WeaponDetailUI::OnClickLevelUpBtn>},
-    {Tutorial::WeaponLevelUp, 6, On<WeaponDetailUI, &UIBase::OnClickCloseBtn>},
+    {Tutorial::WeaponLevelUp, 1, Press<eUIType::WeaponDetail, LevelUp>},
+    {Tutorial::WeaponLevelUp, 6, Press<eUIType::WeaponDetail, Close>},
     {Tutorial::Online, 2, [] { Manager().Lobby->OnClickPVPBtn(); }},
-    {Tutorial::Online, 8, On<PVPUI, &PVPUI::OnClickMatching>},
+    {Tutorial::Online, 8, Press<eUIType::PVP, Matching>},
     {Tutorial::MachineGun, 4, GiveMachineGun},
     {Tutorial::MachineGun, 6, [] { Manager().CloseAllPopup(); }},
     {Tutorial::MachineGun, 10, On<ScenarioUI, PressFirstSlot>},
-    {Tutorial::EquipMachineGun, 1, On<WeaponDetailUI, EquipEverywhere>},
-    {Tutorial::EquipMachineGun, 3, On<WeaponDetailUI, &UIBase::OnClickCloseBtn>},
+    {Tutorial::EquipMachineGun, 1, Press<eUIType::WeaponDetail, EquipPVP, EquipPVE>},
+    {Tutorial::EquipMachineGun, 3, Press<eUIType::WeaponDetail, Close>},
     {Tutorial::ToSweep, 3, On<ScenarioUI, &ScenarioUI::OnClickSlaughterBtn>},
     {Tutorial::FirstDraw, 1, [] { LobbyAccess::GM().SetTutoState(Tutorial::DrawGuide); }},
-    {Tutorial::FirstDraw, 3, On<DrawMenuUI, &DrawMenuUI::OnClickDraw10>},
+    {Tutorial::FirstDraw, 3, Press<eUIType::DrawMenu, Draw10>},
     {Tutorial::DrawGuide, 1, HandOverToDraw},
     {Tutorial::Defense, 6, [] { Manager().Lobby->OnClickDefenseMode(); }},
-    {Tutorial::Defense, 17, On<DefenseUI, &DefenseUI::OnClickPlayStageBtn>},
+    {Tutorial::Defense, 17, Press<eUIType::Defense, PlayStage>},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "lobby/ui_type.h"
+#include "game/ui_type.h"
 
 class GameManager;
 class MainUIManager;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/enums.h"
-#include "game/game_manager.h"
+#include "game/play_state.h"
 
 inline eModeType BattleMode() {
-    return GameManager::instance().curModeType;
+    return PlayState().curModeType;
 }
 
 inline bool IsOnlineBattle() {

@@ -1,3 +1,4 @@
+#include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "platform/services.h"

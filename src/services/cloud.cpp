@@ -1,4 +1,5 @@
 #include "data/text_key.h"
+#include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/save/encryption_tools.h"

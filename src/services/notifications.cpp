@@ -1,3 +1,4 @@
+#include "foundation/debug.h"
 #include "game/game_manager.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"

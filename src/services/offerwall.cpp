@@ -1,4 +1,5 @@
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "game/game_manager.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"

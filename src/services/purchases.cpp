@@ -2,6 +2,7 @@
 #include "data/game_const.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"

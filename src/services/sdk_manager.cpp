@@ -3,7 +3,9 @@
 #include "data/game_const.h"
 #include "engine/core/strings.h"
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "game/game_manager.h"
+#include "game/service_links.h"
 #include "platform/services.h"
 
 using platform::Services;
@@ -17,6 +19,30 @@ constexpr int FetchTimeoutMs = 5000;
 bool IsQAMode() {
     return GameManager::instance().isQAMode;
 }
+
+SDKManager& Manager() {
+    return SDKManager::instance();
+}
+
+/// What the hub asks of the services.
+const bool Answered = [] {
+    ServiceLinks& links = HubServices();
+    links.Start.Fill([](SDKManager::BoolCallback callback) { Manager().Init(std::move(callback)); });
+    links.Analytics.Fill([](const std::string& name) { Manager().SendAnalytics(name); });
+    links.RewardAds.Fill([](SDKManager::Action reward, SDKManager::Action error, SDKManager::Action close) {
+        Manager().ShowRewardAds(std::move(reward), std::move(error), std::move(close));
+    });
+    links.Purchase.Fill(
+        [](int goodsIdx, SDKManager::GoodsCallback callback) { Manager().Purchase(goodsIdx, std::move(callback)); });
+    links.RestorePurchase.Fill(
+        [](SDKManager::GoodsCallback callback) { Manager().RestorePurchase(std::move(callback)); });
+    links.Notify.Fill([](const std::string& title, const std::string& text, DateTime time, const std::string& channel) {
+        Manager().RegNoti(title, text, time, channel);
+    });
+    links.ForgetNotifications.Fill([] { Manager().UnregAllNoti(); });
+    links.TestOfferwall.Fill([] { Manager().AddOfferwallReward(); });
+    return true;
+}();
 
 }  // namespace
 

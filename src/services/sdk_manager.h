@@ -8,6 +8,7 @@
 
 #include "foundation/date_time.h"
 #include "foundation/mono_singleton.h"
+#include "game/service_links.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/cloud.h"
@@ -51,7 +52,7 @@ public:
 
     // ---- Notifications and push messages
 
-    static constexpr const char* DefaultChannel = "Defalut";
+    static constexpr const char* DefaultChannel = ServiceLinks::DefaultChannel;
 
     void RegNoti(const std::string& title, const std::string& text, DateTime time, const std::string& channel);
     void UnregAllNoti();

@@ -3,9 +3,9 @@
 #include "data/data_tables.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "lobby/popups/get_reward_popup.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/item_display.h"
-#include "shop/get_reward_popup.h"
 
 REGISTER_COMPONENT(AchievementDisplay)
 

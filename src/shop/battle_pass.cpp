@@ -6,10 +6,10 @@
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
-#include "online/screens/pvp_ui.h"
+#include "lobby/widgets/quest_display.h"
 #include "shop/goods_display.h"
-#include "shop/quest_display.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ float BarShare(const Steps& steps, int trophies) {
 }
 
 void RefreshBadge() {
-    if (const auto screen = LobbyAccess::UIManager().GetCurUI<PVPUI>()) screen->SetBadgeActive();
+    Screens().PassBadge();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "shop/draw_item_display.h"
 
+#include "data/data_tables.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "game/save/saturating.h"
-#include "growth/holdings.h"
 
 using enum eDrawSystemType;
 using enum eItemGroupType;
@@ -92,7 +94,8 @@ engine::Routine DrawItemDisplay::OpenAni() {
 void DrawItemDisplay::PreparePieces() {
     FindGoal();
     const int surplus = std::max(0, SaturatingAdd(curValue, DrawData.OrigAmount) - maxValue);
-    MileageText->SetLocalizeParam(SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(DrawData.ItemType).MileagePoint));
+    MileageText->SetLocalizeParam(
+        SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(DrawData.ItemType).MileagePoint));
     if (surplus > 0) return ShowFull();
     CountSlider->Owner().SetActive(true);
     ShowCount(float(curValue));

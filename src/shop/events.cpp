@@ -14,7 +14,7 @@
 #include "game/save/save_script.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/menu_tab_display.h"
-#include "shop/quest_display.h"
+#include "lobby/widgets/quest_display.h"
 
 namespace {
 

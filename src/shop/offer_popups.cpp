@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
-#include "shop/get_reward_popup.h"
+#include "lobby/popups/get_reward_popup.h"
 #include "shop/package_display.h"
 
 namespace {

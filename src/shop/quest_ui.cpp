@@ -9,11 +9,11 @@
 #include "foundation/sound.h"
 #include "game/game_manager.h"
 #include "lobby/attention.h"
+#include "lobby/popups/get_reward_popup.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/item_display.h"
+#include "lobby/widgets/quest_display.h"
 #include "shop/achievement_display.h"
-#include "shop/get_reward_popup.h"
-#include "shop/quest_display.h"
 
 using enum QuestUI::eTabType;
 

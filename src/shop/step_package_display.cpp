@@ -4,9 +4,9 @@
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
-#include "shop/get_reward_popup.h"
+#include "lobby/popups/get_reward_popup.h"
+#include "lobby/widgets/quest_display.h"
 #include "shop/package_display.h"
-#include "shop/quest_display.h"
 
 /// One step of a package that may not be bought yet.
 class StepPackageQuestDisplay : public QuestDisplay {

@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "foundation/debug.h"
 #include "foundation/delegates.h"
 #include "foundation/mono_singleton.h"
 #include "foundation/resmanager.h"

@@ -1,3 +1,4 @@
+#include "foundation/debug.h"
 #include "foundation/sound.h"
 
 #include <gmock/gmock.h>

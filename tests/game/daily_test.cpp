@@ -1,5 +1,5 @@
 #include "game/cheats.h"
-#include "lobby/ui_type.h"
+#include "game/ui_type.h"
 #include "support/game_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/save/records.h"
 #include "growth/char_detail_ui.h"
-#include "growth/power_info_popup.h"
+#include "lobby/stage/power_info_popup.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ TEST(Growth, TrainingUsesAManualMoreEveryTenLevelsButNoMoreThanTheLastLevelNeeds
     const struct {
         int Level, MaxLevel, Exp, NeedExp, Manuals;
     } cases[] = {
-        {1, 10, 0, 100, 1},        {10, 20, 0, 1000, 1},    {11, 20, 0, 1000, 2},   {21, 40, 0, 3000, 3},
-        {9, 10, 300, 1000, 1},     {29, 30, 200, 1200, 2},  {19, 20, 600, 1000, 1}, {29, 30, 0, 1500, 3},
-        {39, 40, 1999, 2000, 1},
+        {1, 10, 0, 100, 1},     {10, 20, 0, 1000, 1},  {11, 20, 0, 1000, 2},
+        {21, 40, 0, 3000, 3},   {9, 10, 300, 1000, 1}, {29, 30, 200, 1200, 2},
+        {19, 20, 600, 1000, 1}, {29, 30, 0, 1500, 3},  {39, 40, 1999, 2000, 1},
     };
     for (const auto& [level, maxLevel, exp, needExp, manuals] : cases) {
         cCharData survivor;

@@ -2,8 +2,9 @@
 """Checks that includes between the folders of src/ point down the layers drawn in docs/architecture.md.
 
 The drawing is the first fenced block under "## Layers": one line a layer, the top first, each line starting with
-the folders of that layer (several folders on one line are one layer, and none of them may include another). A file
-in a folder may include its own folder and any folder of a lower layer; anything else is reported with its place.
+the folders of that layer (several folders on one line, one space apart, are one layer, and none of them may include
+another), then two spaces or more and a description. A file in a folder may include its own folder and any folder of
+a lower layer; anything else is reported with its place.
 
     tools/layers/check.py [ROOT]        prints each include that points the wrong way; fails if there is one
 """
@@ -22,8 +23,10 @@ def read_layers(drawing: pathlib.Path) -> list[list[str]]:
     for line in lines[fence + 1:]:
         if line.startswith("```"):
             break
+        # The folders come first, one space apart; two or more spaces part them from the description, whose words
+        # are never taken for folders.
         names = []
-        for word in line.split():
+        for word in re.split(r"\s{2,}", line.strip(), maxsplit=1)[0].split():
             if not re.fullmatch(r"[a-z_]+", word):
                 break
             names.append(word)

@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 #include "net/net_view.h"
 

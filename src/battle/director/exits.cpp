@@ -3,6 +3,7 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

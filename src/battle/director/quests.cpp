@@ -1,5 +1,6 @@
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

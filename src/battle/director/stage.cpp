@@ -7,7 +7,9 @@
 #include "enemies/move_points.h"
 #include "enemies/npc/npc.h"
 #include "engine/scene/template.h"
+#include "foundation/debug.h"
 #include "game/cheat_script.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

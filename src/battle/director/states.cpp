@@ -7,6 +7,7 @@
 #include "enemies/zombie/zombie_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 #include "net/timers.h"
 #include "services/sdk_manager.h"

@@ -3,6 +3,7 @@
 #include "data/data_tables.h"
 #include "data/text_key.h"
 #include "enemies/zombie/zombie_data.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

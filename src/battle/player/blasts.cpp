@@ -7,6 +7,7 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/physics/queries.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

@@ -1,8 +1,10 @@
 #include "battle/battle_hud.h"
 #include "battle/bot/bot.h"
 #include "battle/player/player.h"
+#include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
 #include "game/cheat_script.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

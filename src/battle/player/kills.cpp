@@ -5,6 +5,7 @@
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "game/cheat_script.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "data/data_tables.h"
 #include "foundation/app_data.h"
 #include "foundation/debug.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 #include "net/enemy_init_data.h"
 #include "net/net_view.h"

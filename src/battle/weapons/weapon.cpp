@@ -3,7 +3,9 @@
 #include "data/data_tables.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/source.h"
+#include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 
 REGISTER_COMPONENT(WEAPON_Script)

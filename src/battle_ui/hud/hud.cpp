@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
 

@@ -5,9 +5,9 @@
 #include "data/data_tables.h"
 #include "data/text_key.h"
 #include "game/game_manager.h"
+#include "lobby/widgets/quest_display.h"
 #include "lobby/widgets/toast.h"
 #include "services/sdk_manager.h"
-#include "shop/quest_display.h"
 
 REGISTER_COMPONENT(GAMECLEAR_SCENARIO_UI_Script, ClearPanel, BattlePanel)
 REGISTER_COMPONENT(DEFENCE_GAMECLEAR_UI_Script, ClearPanel, BattlePanel)

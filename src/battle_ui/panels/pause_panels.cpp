@@ -7,7 +7,7 @@
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
-#include "shop/quest_display.h"
+#include "lobby/widgets/quest_display.h"
 
 REGISTER_COMPONENT(OPTION_UI_Script, PausePanel, BattlePanel)
 REGISTER_COMPONENT(DEFENCE_OPTION_UI_Script, PausePanel, BattlePanel)

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "data/enums.h"
+#include "data/reward_data.h"
 #include "data/table.h"
 
 namespace nDataTables {
 
 struct cItem;
-
-/// An amount of one item: the unit of every reward, cost and grant.
-struct cRewardData {
-    cRewardData() = default;
-    cRewardData(eItemType type, int amount) : ItemType(type), Amount(amount) {}
-    bool operator==(const cRewardData&) const = default;
-
-    eItemType ItemType{};
-    int Amount = 0;
-};
 
 /// A fixed reward of up to five items.
 struct cReward {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/text_format.h"
-#include "services/sdk_manager.h"
+#include "game/service_links.h"
 
 /// Sends the analytics event that `name` gives when formatted with the arguments.
 template <class... Args>
 void Report(std::string_view name, const Args&... arguments) {
-    SDKManager::instance().SendAnalytics(engine::Format(name, arguments...));
+    HubServices().Analytics(engine::Format(name, arguments...));
 }
 
 // Early levels and stages are all reported, later ones only now and then.

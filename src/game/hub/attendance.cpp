@@ -3,7 +3,7 @@
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
-#include "lobby/ui_type.h"
+#include "game/ui_type.h"
 
 void GameManager::InitAttendance() {
     for (const cAttendanceType_Attribute& calendar : Tables().AttendanceTable.AttendanceType_Attribute) {

@@ -4,10 +4,10 @@
 #include "foundation/localizer.h"
 #include "foundation/resmanager.h"
 #include "game/game_manager.h"
-#include "lobby/main_ui_manager.h"
+#include "game/screen_links.h"
 
 void GameManager::SetBlock(bool on) {
-    if (IsInLobby()) UIManager->SetLockScreen(on);
+    if (IsInLobby()) Screens().LockScreen(on);
     LockScreen->SetActive(on);
     isLockedScreen = on;
 }

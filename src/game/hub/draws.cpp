@@ -3,7 +3,7 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/save/saturating.h"
-#include "lobby/main_ui_manager.h"
+#include "game/screen_links.h"
 
 using enum eDrawSystemType;
 
@@ -75,7 +75,7 @@ bool GameManager::PayForDraws(const cDrawSystem& draw, int count) {
     if (UseItem(draw.ItemType, count * draw.ItemAmount) || UseItem(eItemType::IT_Gold, count * draw.GoldAmount)) {
         return true;
     }
-    if (IsInLobby()) UIManager->OpenChooseShopPopup(eItemType::IT_Gold);
+    if (IsInLobby()) Screens().ChooseShop(eItemType::IT_Gold);
     return false;
 }
 

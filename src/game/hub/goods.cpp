@@ -5,7 +5,7 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/save/saturating.h"
-#include "lobby/ui_type.h"
+#include "game/ui_type.h"
 
 using enum eGoodsType;
 
@@ -112,7 +112,7 @@ void GameManager::BuyGoodsByAds(const Order& order) {
 
 void GameManager::BuyGoodsByInapp(const Order& order) {
     Report("KD_TryInappPurchase");
-    SDKManager::instance().Purchase(order.Goods.GoodsIDX, [this, order](int goodsIdx) {
+    HubServices().Purchase(order.Goods.GoodsIDX, [this, order](int goodsIdx) {
         if (goodsIdx != order.Goods.GoodsIDX) return;
         GoodsPayment(order);
         UAT_IAPBuyCount();
@@ -188,5 +188,5 @@ void GameManager::RestoreGoods(int goodsIdx) {
 }
 
 void GameManager::RestoreGoods(std::function<void(int)> callback) {
-    SDKManager::instance().RestorePurchase(std::move(callback));
+    HubServices().RestorePurchase(std::move(callback));
 }

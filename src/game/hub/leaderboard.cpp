@@ -6,6 +6,7 @@
 #include "data/game_const.h"
 #include "engine/core/log.h"
 #include "game/game_manager.h"
+#include "game/hub/ranking_board.h"
 #include "game/save/user_id.h"
 #include "platform/http.h"
 #include "platform/services.h"
@@ -102,7 +103,7 @@ int ReadOwnRank(const Json& answer) {
 }
 
 /// No more than the `asked` entries: a board that sends more has the first of them shown.
-void QueryList(const std::string& path, size_t asked, const GameManager::RankingCallback& callback) {
+void QueryList(const std::string& path, size_t asked, const RankingBoard::RankingCallback& callback) {
     const auto read = [asked](const Json& answer) {
         std::vector<cRankingInfo> entries;
         for (const Json& entry : answer.at("userInfosByRange").at("userInfos")) {
@@ -121,41 +122,56 @@ std::string GameManager::GetBoardId() const {
 }
 
 void GameManager::PostRanking() {
-    const int wins = GetRecordData(eRecordDataType::RDT_Battle_WinCount);
-    const double score = wins * MaxTrophiesPerWin < GameData.PVPTrophy ? 0 : GameData.PVPTrophy;
-    const std::string extra = engine::Format("{0}{1:0000}{2}", Country, wins % PostedWinsModulus,
-                                             FirstCharacters(GameData.PlayerData.Name, PostedNameLength));
+    Board->Post();
+}
+
+void GameManager::GetMyRank(RankingCallback callback) {
+    Board->GetMyRank(std::move(callback));
+}
+
+void GameManager::SendRankingPosts() {
+    Board->SendPosts();
+}
+
+void RankingBoard::Post() {
+    const cGameData& game = Hub.GameData;
+    const int wins = Hub.GetRecordData(eRecordDataType::RDT_Battle_WinCount);
+    const double score = wins * MaxTrophiesPerWin < game.PVPTrophy ? 0 : game.PVPTrophy;
+    const std::string extra = engine::Format("{0}{1:0000}{2}", Hub.Country, wins % PostedWinsModulus,
+                                             FirstCharacters(game.PlayerData.Name, PostedNameLength));
     const Json body = {{"transactionId", TransactionId}, {"score", score}, {"extra", extra}};
     // The board takes posts for this player only when they are signed with his own key, which it keeps from the
     // first post on. Nothing secret goes with the post. One that is not taken is kept in the saved game, signed as it
     // was, and sent again until the board has it or refuses it for good.
-    const std::string url = UrlOf(engine::Format("users/{0}/score-with-extra", GetBoardId()));
+    const std::string url = UrlOf(engine::Format("users/{0}/score-with-extra", Hub.GetBoardId()));
     std::string text = body.dump(-1, ' ', false, Json::error_handler_t::replace);
     cRankingPost post{platform::SplitUrl(url).second, std::move(text), {}};
     for (auto& [name, value] : platform::SignedPostHeaders(url, post.Body)) post.Headers.push_back({name, value});
-    auto& posts = GameData.RankingPosts;
+    auto& posts = Hub.GameData.RankingPosts;
     posts.push_back(std::move(post));
     if (posts.size() > PostsKept) posts.erase(posts.begin(), posts.end() - PostsKept);
-    SaveGameData();
+    Hub.SaveGameData();
     RankingRetryTime = NeverSet;  // A new result is worth a try at once.
-    SendRankingPosts();
+    SendPosts();
 }
 
-void GameManager::SendRankingPosts() {
-    if (isSendingRanking || GameData.RankingPosts.empty() || LocalNow() < RankingRetryTime) return;
-    const cRankingPost& post = GameData.RankingPosts.front();
+void RankingBoard::SendPosts() {
+    const auto& posts = Hub.GameData.RankingPosts;
+    if (isSendingRanking || posts.empty() || LocalNow() < RankingRetryTime) return;
+    const cRankingPost& post = posts.front();
     // The address as it is now, such as after a change of server; the signature covers only the path.
     const std::string url = platform::SplitUrl(UrlOf("")).first + post.Path;
     std::vector<std::pair<std::string, std::string>> headers;
     for (const auto& header : post.Headers) headers.emplace_back(header.Name, header.Value);
     isSendingRanking = true;
     platform::Services::Get().Http->Send({Verb::Post, url, "application/json", post.Body, std::move(headers)},
-        [this](const platform::HttpResponse& response) { AnswerRankingPost(response); });
+                                         [this](const platform::HttpResponse& response) { Answer(response); });
 }
 
-void GameManager::AnswerRankingPost(const platform::HttpResponse& response) {
+void RankingBoard::Answer(const platform::HttpResponse& response) {
     isSendingRanking = false;
-    if (GameData.RankingPosts.empty()) return;  // A restored game has come meanwhile.
+    auto& posts = Hub.GameData.RankingPosts;
+    if (posts.empty()) return;  // A restored game has come meanwhile.
     if (MayTakeLater(response.Status)) {
         RankingBackoff = std::clamp(RankingBackoff * 2, FirstRetry, LongestRetry);
         const auto wait = std::max(RankingBackoff, std::chrono::seconds(response.RetryAfterSeconds));
@@ -169,14 +185,14 @@ void GameManager::AnswerRankingPost(const platform::HttpResponse& response) {
         engine::LogWarning("the leaderboard refused the post for good ({}: {}); it is dropped", response.Status,
                            ReasonOf(response));
     }
-    GameData.RankingPosts.erase(GameData.RankingPosts.begin());
-    SaveGameData();
+    posts.erase(posts.begin());
+    Hub.SaveGameData();
     RankingBackoff = std::chrono::seconds(0);
-    SendRankingPosts();
+    SendPosts();
 }
 
-void GameManager::GetMyRank(RankingCallback callback) {
-    Query<int>(engine::Format("users?userId={0}", GetBoardId()), &ReadOwnRank,
+void RankingBoard::GetMyRank(RankingCallback callback) {
+    Query<int>(engine::Format("users?userId={0}", Hub.GetBoardId()), &ReadOwnRank,
                [this, callback](std::optional<int> rank) {
                    if (!rank) {
                        callback(std::nullopt);
@@ -188,12 +204,12 @@ void GameManager::GetMyRank(RankingCallback callback) {
                });
 }
 
-void GameManager::GetTopRank(RankingCallback callback) {
+void RankingBoard::GetTopRank(RankingCallback callback) {
     QueryList(engine::Format("users?start={0}&size={1}", 1, TopListSize), TopListSize, callback);
 }
 
-void GameManager::GetMyRangeRank(RankingCallback callback) {
-    QueryList(
-        engine::Format("users?userId={0}&prevSize={1}&nextSize={2}", GetBoardId(), NeighboursAbove, NeighboursBelow),
-        NeighboursAbove + 1 + NeighboursBelow, callback);
+void RankingBoard::GetMyRangeRank(RankingCallback callback) {
+    QueryList(engine::Format("users?userId={0}&prevSize={1}&nextSize={2}", Hub.GetBoardId(), NeighboursAbove,
+                             NeighboursBelow),
+              NeighboursAbove + 1 + NeighboursBelow, callback);
 }

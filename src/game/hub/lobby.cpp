@@ -1,11 +1,9 @@
 #include "data/text_key.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
-#include "lobby/main_ui_manager.h"
-#include "lobby/tutorial_ui.h"
-#include "online/screens/ranking.h"
-#include "services/sdk_manager.h"
-#include "shop/get_reward_popup.h"
+#include "game/screen_links.h"
+#include "game/service_links.h"
+#include "game/ui_type.h"
 
 namespace {
 
@@ -14,11 +12,11 @@ TEXT_KEY(NoAdvertisementText, "UI", 428);
 }  // namespace
 
 void GameManager::Broadcast(std::string_view methodName, const engine::Argument& argument) {
-    if (IsInLobby()) UIManager->Owner().Broadcast(methodName, argument);
+    if (IsInLobby()) Screens().Broadcast(methodName, argument);
 }
 
 void GameManager::OpenToast(const std::string& text) {
-    if (IsInLobby()) UIManager->OpenToast(text);
+    if (IsInLobby()) Screens().Toast(text);
 }
 
 void GameManager::OpenToast(std::string_view fileName, int key, const engine::FormatArgs& parameters) {
@@ -26,11 +24,11 @@ void GameManager::OpenToast(std::string_view fileName, int key, const engine::Fo
 }
 
 engine::Handle<ItemInfoDisplay> GameManager::OpenItemInfo(eItemType type) {
-    return IsInLobby() ? UIManager->OpenItemInfo(type) : nullptr;
+    return IsInLobby() ? Screens().ItemInfo(type) : nullptr;
 }
 
 engine::Handle<ItemInfoDisplay> GameManager::OpenItemInfo(const std::string& imgName, int titleKey, int expKey) {
-    return IsInLobby() ? UIManager->OpenItemInfo(imgName, titleKey, expKey) : nullptr;
+    return IsInLobby() ? Screens().ItemInfoOf(imgName, titleKey, expKey) : nullptr;
 }
 
 void GameManager::QueuePopup(eUIType popup) {
@@ -39,20 +37,22 @@ void GameManager::QueuePopup(eUIType popup) {
 
 void GameManager::ShowRewards(const RewardList& rewards, bool purchased, Action closed) {
     if (!IsInLobby()) return;
-    UIManager->OpenPopup<GetRewardPopup>(eUIType::GetReward)->SetData(rewards, purchased, std::move(closed));
+    Screens().Rewards(rewards, purchased, std::move(closed));
 }
 
 void GameManager::WatchAdvertisement(Action earned) {
-    SDKManager::instance().ShowRewardAds(std::move(earned), [this] {
-        SetBlock(false);
-        OpenToast("UI", NoAdvertisementText);
-    });
+    HubServices().RewardAds(std::move(earned),
+                            [this] {
+                                SetBlock(false);
+                                OpenToast("UI", NoAdvertisementText);
+                            },
+                            {});
 }
 
 bool GameManager::PlayTuto(int idx, Action callback) {
     if (bSkipTuto || isTutorial || GetTutoState(idx)) return false;
     isTutorial = true;
-    UIManager->OpenTutoUI()->SetData(idx, std::move(callback));
+    Screens().Tutorial(idx, std::move(callback));
     return true;
 }
 
@@ -61,7 +61,6 @@ void GameManager::OpenRankingUI() {
     GetMyRank([this](const std::optional<std::vector<cRankingInfo>>& entries) {
         SetBlock(false);
         if (!IsInLobby()) return;
-        UIManager->OpenPopup<PvpRankingRecordPopup>(eUIType::PvpRankingRecord)
-            ->SetData(entries.value_or(std::vector<cRankingInfo>()), entries.has_value());
+        Screens().Ranking(entries.value_or(std::vector<cRankingInfo>()), entries.has_value());
     });
 }

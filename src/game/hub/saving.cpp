@@ -4,17 +4,18 @@
 
 #include "data/data_tables.h"
 #include "data/text_key.h"
+#include "engine/core/log.h"
+#include "engine/host/preferences.h"
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
-#include "engine/core/log.h"
-#include "engine/host/preferences.h"
 #include "game/save/encryption_tools.h"
 #include "game/save/save_json.h"
 #include "game/save/save_slot.h"
 #include "game/save/user_id.h"
-#include "lobby/ui_type.h"
+#include "game/ui_type.h"
 #include "platform/services.h"
 
 using enum eRecordDataType;

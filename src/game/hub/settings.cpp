@@ -3,7 +3,7 @@
 #include "engine/scene/device.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
-#include "services/sdk_manager.h"
+#include "game/service_links.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr int HighHeight = 1080;
 constexpr std::chrono::hours ReminderHour(9);
 
 void Schedule(const cPush_Local& row, DateTime time) {
-    SDKManager::instance().RegNoti(Localize::Format("ETC", row.Title), Localize::Format("ETC", row.Description), time,
-                                   SDKManager::DefaultChannel);
+    HubServices().Notify(Localize::Format("ETC", row.Title), Localize::Format("ETC", row.Description), time,
+                         ServiceLinks::DefaultChannel);
 }
 
 }  // namespace

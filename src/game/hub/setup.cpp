@@ -2,11 +2,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
 #include "foundation/app_data.h"
+#include "foundation/debug.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/hub/ranking_board.h"
 #include "game/save/save_slot.h"
+#include "game/service_links.h"
 #include "platform/services.h"
-#include "services/sdk_manager.h"
 
 REGISTER_COMPONENT(GameManager)
 
@@ -22,7 +24,8 @@ std::string DeviceCountry() {
 
 GameManager::GameManager()
     : GameSlot(std::make_unique<SaveSlot>(eSaveKey::GameData)),
-      SettingSlot(std::make_unique<SaveSlot>(eSaveKey::GameSetting)) {}
+      SettingSlot(std::make_unique<SaveSlot>(eSaveKey::GameSetting)),
+      Board(std::make_unique<RankingBoard>(*this)) {}
 
 GameManager::~GameManager() = default;
 
@@ -34,6 +37,10 @@ void GameManager::Initialize() {
     Country = DeviceCountry();
     LoadGameSetting();
     if (!isQAMode) engine::Destroy(CheatPanel);
+}
+
+cPlayState& PlayState() {
+    return GameManager::instance();
 }
 
 void GameManager::SetGameState(eGameState state, eModeType mode) {
@@ -56,7 +63,7 @@ void GameManager::OnPause(bool paused) {
     if (paused) {
         RegNoti();
     } else {
-        SDKManager::instance().UnregAllNoti();
+        HubServices().ForgetNotifications();
     }
 }
 

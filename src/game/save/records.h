@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/reward.h"
+#include "data/reward_data.h"
 #include "foundation/date_time.h"
 
 namespace nDataTables {

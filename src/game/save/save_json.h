@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/game_setting.h"
 #include "game/save/game_data.h"
-#include "game/save/game_setting.h"
 
 // The JSON form of cGameData, cGameSetting, ItemAmounts and ctest.
 

@@ -7,7 +7,7 @@
 #include "foundation/game_tools.h"
 #include "game/cheats.h"
 #include "game/game_manager.h"
-#include "services/sdk_manager.h"
+#include "game/service_links.h"
 
 REGISTER_COMPONENT(CheatUI)
 
@@ -93,5 +93,5 @@ void CheatUI::OnClickDefenseClear() {
 }
 
 void CheatUI::OnClickAddOfferwallReward() {
-    SDKManager::instance().AddOfferwallReward();
+    HubServices().TestOfferwall();
 }

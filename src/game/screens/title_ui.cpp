@@ -9,14 +9,15 @@
 #include "engine/ui/text.h"
 #include "foundation/app_data.h"
 #include "foundation/date_time.h"
+#include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
-#include "online/match_manager.h"
+#include "game/screen_links.h"
+#include "game/service_links.h"
 #include "platform/services.h"
-#include "services/sdk_manager.h"
 
 REGISTER_COMPONENT(TitleUI)
 
@@ -84,7 +85,7 @@ void TitleUI::Start() {
     VersionText->SetText(engine::Format(Hub().isQAMode ? "Ver {0} (QA{1})" : "Ver {0}", AppData::GameVersion,
                                         AppSettings::Get().BuildData.QA_Version));
     SetProgress(0);
-    SDKManager::instance().Init(Bound([this](bool bNeedUpdate) { StartGame(bNeedUpdate); }));
+    HubServices().Start(Bound([this](bool bNeedUpdate) { StartGame(bNeedUpdate); }));
 }
 
 void TitleUI::Update() {
@@ -201,7 +202,8 @@ void TitleUI::OnClickReadMore() {
 
 void TitleUI::OnClickUpdate() {
     const auto& links = AppSettings::Get().Links;
-    if (AppData::MarketType == eMarketType::MainStore) OpenUrl(links.MarketAndroidURL, *UpdateAddressText, PageAddressText);
+    if (AppData::MarketType == eMarketType::MainStore)
+        OpenUrl(links.MarketAndroidURL, *UpdateAddressText, PageAddressText);
     if (AppData::MarketType == eMarketType::IOS) OpenUrl(links.MarketIOSURL, *UpdateAddressText, PageAddressText);
 }
 
@@ -210,7 +212,7 @@ void TitleUI::OnClickUpdate() {
 void TitleUI::ResumeMatch() {
     Hub().isPlayWithAI = false;
     Await(Awaited::Connect);
-    MatchManager::instance().Connect(Bound([this](bool isConnected) { OnConnectCB(isConnected); }));
+    Screens().ConnectMatch(Bound([this](bool isConnected) { OnConnectCB(isConnected); }));
 }
 
 void TitleUI::Await(Awaited answer) {
@@ -229,7 +231,7 @@ void TitleUI::OnConnectCB(bool isConnected) {
     if (Waiting != Awaited::Connect) return;
     if (!isConnected) return GiveUpResuming();
     Await(Awaited::Join);
-    MatchManager::instance().JoinRoom(Hub().GetPVPRoomName(), Bound([this](bool isJoined) { OnJoinedCB(isJoined); }));
+    Screens().JoinMatch(Hub().GetPVPRoomName(), Bound([this](bool isJoined) { OnJoinedCB(isJoined); }));
 }
 
 /// Once joined, the room's own scene replaces the title.
@@ -242,7 +244,7 @@ void TitleUI::OnJoinedCB(bool isJoined) {
 
 void TitleUI::GiveUpResuming() {
     Await(Awaited::Nothing);
-    MatchManager::instance().Disconnect();  // Or a join that is answered late would still pull the game into the room.
+    Screens().DisconnectMatch();  // Or a join that is answered late would still pull the game into the room.
     ForfeitMatch();
     LoadGameProc();
 }

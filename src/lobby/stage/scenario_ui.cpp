@@ -5,13 +5,12 @@
 #include "data/text_key.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
-#include "growth/cards.h"
-#include "growth/char_detail_ui.h"
-#include "growth/weapon_detail_ui.h"
+#include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/stage_popups.h"
 #include "lobby/stage/stage_rules.h"
 #include "lobby/tutorial_ids.h"
+#include "lobby/widgets/cards.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/item_display.h"
 #include "services/sdk_manager.h"
@@ -111,13 +110,11 @@ const cWeaponData* ScenarioUI::Equipped(eWeaponGroupType group) const {
 }
 
 void ScenarioUI::OnClickWeapon(eWeaponType weaponType, eWeaponGroupType groupType) {
-    UIManager().OpenUI<WeaponDetailUI>(eUIType::WeaponDetail)->SetData(weaponType, groupType, true);
+    Screens().WeaponDetail(weaponType, groupType, true, std::nullopt);
 }
 
 void ScenarioUI::OnClickCharBtn() {
-    const auto screen = UIManager().OpenUI<CharDetailUI>(eUIType::CharacterDetail);
-    screen->SetData(GameData().PVECharType);
-    screen->SetEquipMode(eEquipMode::PVE);
+    Screens().CharacterDetail(GameData().PVECharType, eEquipMode::PVE);
 }
 
 void ScenarioUI::OnClickPlayStageBtn() {

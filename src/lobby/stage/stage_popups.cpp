@@ -6,12 +6,12 @@
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
-#include "growth/cards.h"
-#include "growth/char_detail_ui.h"
+#include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/first_clear_reward_display.h"
 #include "lobby/stage/stage_rules.h"
-#include "shop/quest_display.h"
+#include "lobby/widgets/cards.h"
+#include "lobby/widgets/quest_display.h"
 
 REGISTER_COMPONENT(StageMissionInfoPopup, UIBase)
 REGISTER_COMPONENT(ScenarioWarningPopup, UIBase)
@@ -51,9 +51,7 @@ void ScenarioWarningPopup::OnClickConfirmBtn() {
 
 void ScenarioWarningPopup::OnClickCharBtn() {
     OnClickCloseBtn();
-    const auto screen = UIManager().OpenUI<CharDetailUI>(eUIType::CharacterDetail);
-    screen->SetData(isNormal ? GameData().PVECharType : GameData().DEFCharType);
-    screen->SetEquipMode(eEquipMode::Choose);
+    Screens().CharacterDetail(isNormal ? GameData().PVECharType : GameData().DEFCharType, eEquipMode::Choose);
 }
 
 /// The slot itself knows its mode's weapon screen, and what to show when it is empty.

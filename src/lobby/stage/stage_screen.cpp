@@ -5,12 +5,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/localizer.h"
-#include "growth/cards.h"
-#include "growth/power_info_popup.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/stage/power_info_popup.h"
 #include "lobby/stage/stage_list.h"
 #include "lobby/stage/stage_popups.h"
 #include "lobby/stage/stage_rules.h"
+#include "lobby/widgets/cards.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "data/tables/scenario.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/localizer.h"
-#include "growth/cards.h"
 #include "lobby/stage/stage_list.h"
 #include "lobby/ui_base.h"
+#include "lobby/widgets/cards.h"
 
 /// What the scenario and defense screens share: an area's stages in a column, the loadout for the selected one, and its
 /// start.

@@ -11,10 +11,10 @@
 #include "foundation/sound.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/popups/get_reward_popup.h"
 #include "lobby/tutorial_ids.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/item_display.h"
-#include "shop/get_reward_popup.h"
 
 namespace {
 

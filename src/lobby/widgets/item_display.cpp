@@ -3,8 +3,8 @@
 #include "data/data_tables.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
-#include "shop/main_shop_ui.h"
 
 REGISTER_COMPONENT(ItemDisplay)
 REGISTER_COMPONENT(InvenItemDisplay, ItemDisplay)
@@ -84,17 +84,17 @@ void InvenItemDisplay::OnChangeItem(eItemType type) {
 
 void InvenItemDisplay::OnClickBtn() {
     using enum eItemType;
-    using Tab = MainShopUI::eTabType;
-    const auto openShop = [](Tab tab) { LobbyAccess::UIManager().OpenUI<MainShopUI>(eUIType::MainShop)->SetData(tab); };
+    using enum eNaviPositionType;
+    const auto openShop = [](eNaviPositionType tab) { Place(tab)(); };
     switch (ItemType) {
         case IT_Energy: LobbyAccess::UIManager().OpenPopup(eUIType::EnergyShop); break;
         case IT_Gold:
-        case IT_Money: openShop(Tab::Cash); break;
+        case IT_Money: openShop(NPT_MainShop_Cash); break;
         case IT_Grenade_Item:
-        case IT_HealKit_Item: openShop(Tab::Supplies); break;
+        case IT_HealKit_Item: openShop(NPT_MainShop_Supplies); break;
         case IT_Weapon_Ticket:
         case IT_Character_Ticket: break;
-        default: openShop(Tab::Material); break;
+        default: openShop(NPT_MainShop_Material); break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/player/player.h"
 #include "data/game_const.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
 #include "net/net_view.h"

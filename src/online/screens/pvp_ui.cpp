@@ -8,7 +8,6 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
-#include "growth/cards.h"
 #include "growth/char_detail_ui.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"

@@ -1,8 +1,10 @@
-#include "growth/cards.h"
+#include "lobby/widgets/cards.h"
 
+#include "data/data_tables.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
-#include "growth/holdings.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 #include "lobby/widgets/gauges.h"
 
 using enum eWeaponGroupType;

@@ -1,4 +1,4 @@
-#include "shop/get_reward_popup.h"
+#include "lobby/popups/get_reward_popup.h"
 
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"

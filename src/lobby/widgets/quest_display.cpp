@@ -1,10 +1,10 @@
-#include "shop/quest_display.h"
+#include "lobby/widgets/quest_display.h"
 
 #include "data/data_tables.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
-#include "shop/get_reward_popup.h"
+#include "lobby/popups/get_reward_popup.h"
 
 REGISTER_COMPONENT(QuestDisplay)
 

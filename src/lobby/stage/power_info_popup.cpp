@@ -1,7 +1,8 @@
-#include "growth/power_info_popup.h"
+#include "lobby/stage/power_info_popup.h"
 
 #include "data/text_key.h"
-#include "growth/holdings.h"
+#include "game/game_manager.h"
+#include "game/holdings.h"
 
 REGISTER_COMPONENT(PlayerPowerInfoPopup, UIBase)
 

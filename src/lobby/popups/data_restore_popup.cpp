@@ -1,4 +1,4 @@
-#include "game/screens/data_restore_popup.h"
+#include "lobby/popups/data_restore_popup.h"
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/enums.h"
+
+namespace nDataTables {
+
+/// An amount of one item: the unit of every reward, cost and grant.
+struct cRewardData {
+    cRewardData() = default;
+    cRewardData(eItemType type, int amount) : ItemType(type), Amount(amount) {}
+    bool operator==(const cRewardData&) const = default;
+
+    eItemType ItemType{};
+    int Amount = 0;
+};
+
+}  // namespace nDataTables

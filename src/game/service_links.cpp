@@ -1,0 +1,6 @@
+#include "game/service_links.h"
+
+ServiceLinks& HubServices() {
+    static ServiceLinks links;
+    return links;
+}
