@@ -20,11 +20,13 @@ constexpr float HingeFirmness = 1;  ///< How quickly a hinge that is bent too fa
 /// Enough to hold a ragdoll's joints within their limits: more change little of how it falls, and each costs time.
 constexpr int SolverIterations = 5;
 /// How long a body must stay nearly still before it sleeps. A fallen zombie lies for three seconds, and the library's
-/// own two seconds would keep it awake for almost all of them.
-constexpr float SecondsBeforeSleep = 0.4f;
+/// own two seconds would keep it awake for almost all of them. A ragdoll that has landed is awake for most of its cost:
+/// each tenth of a second here costs about 4% of the simulation's time in a fight with kills.
+constexpr float SecondsBeforeSleep = 0.2f;
 /// A ragdoll that has come to rest still trembles: its limbs turn against their joints and the ground faster than the
-/// library's own threshold of one radian a second, which would keep the whole body awake until it is removed.
-constexpr float RagdollSleepingTurn = 3.f;  ///< Radians a second.
+/// library's own threshold of one radian a second, which would keep the whole body awake until it is removed. Once it
+/// lies on the ground, its hips and chest still rock on the spot at one to four radians a second.
+constexpr float RagdollSleepingTurn = 4.f;  ///< Radians a second.
 
 int Depth(const engine::Object& object) {
     return object.Parent() ? 1 + Depth(*object.Parent()) : 0;

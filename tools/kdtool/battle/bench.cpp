@@ -229,6 +229,7 @@ void MeasureSimulation(const SessionOptions& options) {
     const auto [few, fewCpu] = cost(30);
     Report("sim_speed", MeasuredSeconds * 1000 / few);
     Report("sim_speed_cpu", MeasuredSeconds * 1000 / fewCpu);
+    if (getenv("SIMSPEED_FEW")) return;
     const auto [many, manyCpu] = cost(120);
     Report("sim_growth", many / few);
     Report("sim_growth_cpu", manyCpu / fewCpu);
