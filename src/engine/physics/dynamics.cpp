@@ -104,6 +104,7 @@ void Dynamics::Begin(RigidBody& body, const Collider& collider) {
     RigidBody::Motion& motion = *body.Moving;
     motion.Volume = collider.BuildShape(object.Scale());
     motion.Volume->Place(object.Position(), object.Rotation());
+    motion.ToObject = motion.Volume->Offset().inverse();
     motion.LeftAt = object.Position();
 
     btRigidBody::btRigidBodyConstructionInfo info(body.Mass, nullptr, &motion.Volume->Geometry());
@@ -169,7 +170,13 @@ void Dynamics::Step() {
     if (Moving.empty()) return;
     for (RigidBody* body : Moving) Prepare(*body);
     Simulated.stepSimulation(engine::Time::FixedStep, 0);
-    for (RigidBody* body : Moving) body->Moving->SleptThrough &= !body->Moving->Body->isActive();
+    for (RigidBody* body : Moving) {
+        RigidBody::Motion& motion = *body->Moving;
+        motion.SleptThrough &= !motion.Body->isActive();
+        if (motion.SleptThrough) continue;
+        motion.TurnBefore = motion.Before.getRotation();
+        motion.TurnNow = motion.Body->getWorldTransform().getRotation();
+    }
     PlaceObjects(1);
 }
 
@@ -177,10 +184,9 @@ void Dynamics::PlaceObjects(float share) {
     for (RigidBody* body : Moving) {
         RigidBody::Motion& motion = *body->Moving;
         if (motion.SleptThrough || WasMoved(*body)) continue;
-        const btTransform& now = motion.Body->getWorldTransform();
-        const btTransform between(motion.Before.getRotation().slerp(now.getRotation(), share),
-                                  motion.Before.getOrigin().lerp(now.getOrigin(), share));
-        const btTransform pose = between * motion.Volume->Offset().inverse();
+        const btTransform between(motion.TurnBefore.slerp(motion.TurnNow, share),
+                                  motion.Before.getOrigin().lerp(motion.Body->getWorldTransform().getOrigin(), share));
+        const btTransform pose = between * motion.ToObject;
         engine::Object& object = body->Owner();
         // A limb only turns, so that a joint under strain never stretches the skin.
         if (!motion.Tie) object.SetPosition(FromBullet(pose.getOrigin()));
