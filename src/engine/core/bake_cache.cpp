@@ -46,8 +46,12 @@ public:
         // The length goes first, so that no two lists of parts run together alike.
         const auto* lengthBytes = reinterpret_cast<const std::byte*>(&length);
         Pending.insert(Pending.end(), lengthBytes, lengthBytes + sizeof length);
-        Pending.insert(Pending.end(), bytes.begin(), bytes.end());
-        if (Pending.size() >= GatheredBytes) Flush();
+        if (Pending.size() + bytes.size() < GatheredBytes) {
+            Pending.insert(Pending.end(), bytes.begin(), bytes.end());
+        } else {
+            Flush();  // A large part, such as a whole entry, goes straight in.
+            EVP_DigestUpdate(State, bytes.data(), bytes.size());
+        }
         return *this;
     }
     Hasher& Add(std::string_view text) { return Add(std::as_bytes(std::span(text))); }
