@@ -39,24 +39,46 @@ public:
     ~Hasher() { EVP_MD_CTX_free(State); }
     Hasher(const Hasher&) = delete;
 
+    /// A recipe comes in many small parts, each of which would cost a call into the library of its own: they are
+    /// gathered first, and the digest is the same.
     Hasher& Add(std::span<const std::byte> bytes) {
         const uint64_t length = bytes.size();
-        EVP_DigestUpdate(State, &length, sizeof length);  // So that no two lists of parts run together alike.
-        EVP_DigestUpdate(State, bytes.data(), bytes.size());
+        // The length goes first, so that no two lists of parts run together alike.
+        const auto* lengthBytes = reinterpret_cast<const std::byte*>(&length);
+        Pending.insert(Pending.end(), lengthBytes, lengthBytes + sizeof length);
+        if (Pending.size() + bytes.size() < GatheredBytes) {
+            Pending.insert(Pending.end(), bytes.begin(), bytes.end());
+        } else {
+            Flush();  // A large part, such as a whole entry, goes straight in.
+            EVP_DigestUpdate(State, bytes.data(), bytes.size());
+        }
         return *this;
     }
     Hasher& Add(std::string_view text) { return Add(std::as_bytes(std::span(text))); }
 
     Digest256 Finish() {
+        Flush();
         Digest256 digest{};
         EVP_DigestFinal_ex(State, digest.data(), nullptr);
         return digest;
     }
 
-    EVP_MD_CTX* Context() const { return State; }
+    /// Holds all that has been added.
+    EVP_MD_CTX* Context() {
+        Flush();
+        return State;
+    }
 
 private:
+    static constexpr size_t GatheredBytes = 64 * 1024;
+
+    void Flush() {
+        EVP_DigestUpdate(State, Pending.data(), Pending.size());
+        Pending.clear();
+    }
+
     EVP_MD_CTX* State;
+    std::vector<std::byte> Pending;
 };
 
 Digest256 Sha256(std::span<const std::byte> bytes) {

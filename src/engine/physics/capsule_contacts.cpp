@@ -174,6 +174,10 @@ using Corners = std::array<btVector3, 3>;
 struct Neighbourhood {
     btVector3 Low{0, 0, 0}, High{0, 0, 0};  ///< The box that they were gathered from.
     std::vector<Corners> Triangles;
+    /// The same in the world, for the mesh's pose `PlacedAt`, with the index of each; those with no area are left out.
+    /// Scenery keeps its pose, so they are placed once for each gathering rather than at every step.
+    std::vector<std::pair<int, Triangle>> InWorld;
+    std::optional<btTransform> PlacedAt;
 
     bool Holds(const btVector3& low, const btVector3& high) const {
         return Low.x() <= low.x() && Low.y() <= low.y() && Low.z() <= low.z() && high.x() <= High.x() &&
@@ -227,15 +231,9 @@ public:
         high += btVector3(slack, slack, slack);
 
         Gather(mesh, low, high);
-        const btTransform& meshPose = meshWrap->getWorldTransform();
-        for (const Corners& corners : Nearby.Triangles) {
-            if (!TestTriangleAgainstAabb2(corners.data(), low, high)) continue;
-            Triangle triangle;
-            for (int i = 0; i < 3; ++i) triangle.Corner[i] = meshPose(corners[i]);
-            const btVector3 normal =
-                (triangle.Corner[1] - triangle.Corner[0]).cross(triangle.Corner[2] - triangle.Corner[0]);
-            if (normal.length2() < Tiny * Tiny) continue;
-            triangle.Normal = normal.normalized();
+        Place(meshWrap->getWorldTransform());
+        for (const auto& [index, triangle] : Nearby.InWorld) {
+            if (!TestTriangleAgainstAabb2(Nearby.Triangles[index].data(), low, high)) continue;
             if (const auto contact = Find(axis, radius, triangle, reach)) {
                 // The normal and point are those on the mesh, as the manifold, capsule first, expects them.
                 result->addContactPoint(contact->Normal, contact->OnTriangle, contact->Depth);
@@ -267,8 +265,24 @@ private:
         Nearby.Low = low - btVector3(GatheringSlack, GatheringSlack, GatheringSlack);
         Nearby.High = high + btVector3(GatheringSlack, GatheringSlack, GatheringSlack);
         Nearby.Triangles.clear();
+        Nearby.PlacedAt.reset();
         TriangleGatherer gatherer(Nearby);
         mesh.processAllTriangles(&gatherer, Nearby.Low, Nearby.High);
+    }
+
+    void Place(const btTransform& meshPose) {
+        if (Nearby.PlacedAt == meshPose) return;
+        Nearby.PlacedAt = meshPose;
+        Nearby.InWorld.clear();
+        for (int index = 0; index < std::ssize(Nearby.Triangles); ++index) {
+            Triangle triangle;
+            for (int i = 0; i < 3; ++i) triangle.Corner[i] = meshPose(Nearby.Triangles[index][i]);
+            const btVector3 normal =
+                (triangle.Corner[1] - triangle.Corner[0]).cross(triangle.Corner[2] - triangle.Corner[0]);
+            if (normal.length2() < Tiny * Tiny) continue;
+            triangle.Normal = normal.normalized();
+            Nearby.InWorld.emplace_back(index, triangle);
+        }
     }
 
     bool MeshFirst;

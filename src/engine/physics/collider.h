@@ -34,8 +34,8 @@ public:
     Shape& Placed();
     /// False only where its placed volume would miss the ray, judged without placing it.
     bool MayMeet(const engine::Ray& ray, float length);
-    /// Beyond this sphere MayMeet is false, while its root's ReachesVersion and every parent stay as they are, and its
-    /// centre follows the object just below the root. Nothing where MayMeet is true for every ray.
+    /// Beyond this sphere MayMeet is false, while the ReachesVersion of its root and of the object just below the root
+    /// that holds it, and every parent, stay as they are, and its centre follows that object. Nothing where MayMeet is true for every ray.
     std::optional<engine::Sphere> Bound();
     /// Adds its surface in world space, three corners a triangle. Round shapes give their box.
     void AppendTriangles(std::vector<engine::Vec3>& corners);

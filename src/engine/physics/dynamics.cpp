@@ -20,11 +20,13 @@ constexpr float HingeFirmness = 1;  ///< How quickly a hinge that is bent too fa
 /// Enough to hold a ragdoll's joints within their limits: more change little of how it falls, and each costs time.
 constexpr int SolverIterations = 5;
 /// How long a body must stay nearly still before it sleeps. A fallen zombie lies for three seconds, and the library's
-/// own two seconds would keep it awake for almost all of them.
-constexpr float SecondsBeforeSleep = 0.4f;
+/// own two seconds would keep it awake for almost all of them. A ragdoll that has landed is awake for most of its cost:
+/// each tenth of a second here costs about 4% of the simulation's time in a fight with kills.
+constexpr float SecondsBeforeSleep = 0.2f;
 /// A ragdoll that has come to rest still trembles: its limbs turn against their joints and the ground faster than the
-/// library's own threshold of one radian a second, which would keep the whole body awake until it is removed.
-constexpr float RagdollSleepingTurn = 3.f;  ///< Radians a second.
+/// library's own threshold of one radian a second, which would keep the whole body awake until it is removed. Once it
+/// lies on the ground, its hips and chest still rock on the spot at one to four radians a second.
+constexpr float RagdollSleepingTurn = 4.f;  ///< Radians a second.
 
 int Depth(const engine::Object& object) {
     return object.Parent() ? 1 + Depth(*object.Parent()) : 0;
@@ -102,6 +104,7 @@ void Dynamics::Begin(RigidBody& body, const Collider& collider) {
     RigidBody::Motion& motion = *body.Moving;
     motion.Volume = collider.BuildShape(object.Scale());
     motion.Volume->Place(object.Position(), object.Rotation());
+    motion.ToObject = motion.Volume->Offset().inverse();
     motion.LeftAt = object.Position();
 
     btRigidBody::btRigidBodyConstructionInfo info(body.Mass, nullptr, &motion.Volume->Geometry());
@@ -167,7 +170,13 @@ void Dynamics::Step() {
     if (Moving.empty()) return;
     for (RigidBody* body : Moving) Prepare(*body);
     Simulated.stepSimulation(engine::Time::FixedStep, 0);
-    for (RigidBody* body : Moving) body->Moving->SleptThrough &= !body->Moving->Body->isActive();
+    for (RigidBody* body : Moving) {
+        RigidBody::Motion& motion = *body->Moving;
+        motion.SleptThrough &= !motion.Body->isActive();
+        if (motion.SleptThrough) continue;
+        motion.TurnBefore = motion.Before.getRotation();
+        motion.TurnNow = motion.Body->getWorldTransform().getRotation();
+    }
     PlaceObjects(1);
 }
 
@@ -175,10 +184,9 @@ void Dynamics::PlaceObjects(float share) {
     for (RigidBody* body : Moving) {
         RigidBody::Motion& motion = *body->Moving;
         if (motion.SleptThrough || WasMoved(*body)) continue;
-        const btTransform& now = motion.Body->getWorldTransform();
-        const btTransform between(motion.Before.getRotation().slerp(now.getRotation(), share),
-                                  motion.Before.getOrigin().lerp(now.getOrigin(), share));
-        const btTransform pose = between * motion.Volume->Offset().inverse();
+        const btTransform between(motion.TurnBefore.slerp(motion.TurnNow, share),
+                                  motion.Before.getOrigin().lerp(motion.Body->getWorldTransform().getOrigin(), share));
+        const btTransform pose = between * motion.ToObject;
         engine::Object& object = body->Owner();
         // A limb only turns, so that a joint under strain never stretches the skin.
         if (!motion.Tie) object.SetPosition(FromBullet(pose.getOrigin()));

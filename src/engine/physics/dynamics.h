@@ -18,6 +18,9 @@ struct RigidBody::Motion {
     std::unique_ptr<btRigidBody> Body;
     std::unique_ptr<btTypedConstraint> Tie;
     btTransform Before;         ///< Its pose one fixed step ago.
+    // Worked out once a step rather than each time that its object is placed.
+    btQuaternion TurnBefore, TurnNow;
+    btTransform ToObject;       ///< From the body's pose to its object's: the volume's offset undone.
     engine::Vec3 LeftAt;        ///< Where its object was last put.
     bool SleptThrough = false;  ///< It slept through the last step, so its object is where the step left it.
 };

@@ -11,9 +11,7 @@ constexpr float Everywhere = std::numeric_limits<float>::infinity();
 
 /// The object whose pose in its root centres the whereabouts of `object` and of all below it.
 engine::Object& TopOf(engine::Object& object) {
-    engine::Object* top = &object;
-    while (top->Parent() && top->Parent()->Parent()) top = top->Parent().Get();
-    return *top;
+    return object.Top();
 }
 
 }  // namespace
@@ -55,8 +53,13 @@ void RaySieve::Sort(const std::vector<Collider*>& live) {
     for (int place = 0; place < std::ssize(live); ++place) Added(live, place);
 }
 
+uint32_t RaySieve::ReachesVersion(const Figure& figure) {
+    // Both only grow, so their sum changes whenever either does.
+    return figure.Root->ReachesVersion() + (figure.Top != figure.Root ? figure.Top->ReachesVersion() : 0);
+}
+
 bool RaySieve::Measure(Figure& figure, const std::vector<Collider*>& live) {
-    figure.ReachesVersion = figure.Root->ReachesVersion();
+    figure.ReachesVersion = ReachesVersion(figure);
     figure.Reach = 0;
     figure.Settled = true;
     for (const int place : figure.Members) {
@@ -76,7 +79,7 @@ bool RaySieve::Measure(Figure& figure, const std::vector<Collider*>& live) {
 std::vector<Collider*> RaySieve::Near(const std::vector<Collider*>& live, const engine::Ray& ray, float length) {
     if (!Known) Sort(live);
     for (Figure& figure : Figures) {
-        if (figure.Settled && figure.ReachesVersion == figure.Root->ReachesVersion()) continue;
+        if (figure.Settled && figure.ReachesVersion == ReachesVersion(figure)) continue;
         if (!Measure(figure, live)) {
             // Objects have been given other parents: sort the figures out afresh.
             Sort(live);

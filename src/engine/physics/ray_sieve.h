@@ -12,7 +12,8 @@ namespace physics {
 
 /// Passes over whole figures that a ray misses. Every collider below one object just under a root has its whereabouts
 /// centred on the same point, so one sphere about that point, as wide as the widest of them, stands for them all.
-/// A figure's width is worked out again only when its root's ReachesVersion changes, when it gains a collider, or
+/// A figure's width is worked out again only when its root's or its top's ReachesVersion changes (so that a health bar
+/// scaled at every frame does not make the zombie below the same root measured again), when it gains a collider, or
 /// while one of its volumes is still to be built; its centre is taken afresh for each ray, so turning bones and
 /// moving figures cost nothing here.
 class RaySieve {
@@ -35,6 +36,8 @@ private:
     };
 
     void Sort(const std::vector<Collider*>& live);
+    /// Changes whenever the figure's width may have.
+    static uint32_t ReachesVersion(const Figure& figure);
     /// False when a member has gone over to another figure.
     static bool Measure(Figure& figure, const std::vector<Collider*>& live);
 

@@ -64,6 +64,12 @@ Object& Object::Root() {
     return Above ? Above->Root() : *this;
 }
 
+Object& Object::Top() {
+    Object* top = this;
+    while (top->Above && top->Above->Above) top = top->Above;
+    return *top;
+}
+
 std::vector<Object*>& Object::Siblings() const {
     return Above ? Above->Below : SystemOf<Lifecycle>().Roots;
 }
@@ -124,7 +130,7 @@ void Object::AppendSubtree(std::vector<Object*>& objects, Search search) {
 
 void Object::SetLocalPosition(Vec3 position) {
     if (std::exchange(Local.Position, position) == position) return;
-    if (Above && Above->Above) ++Root().Reaches;
+    if (Above && Above->Above) ++Top().Reaches;
     Moved();
 }
 
@@ -136,7 +142,7 @@ void Object::SetLocalRotation(Quat rotation) {
 
 void Object::SetLocalScale(Vec3 scale) {
     if (std::exchange(Local.Scale, scale) == scale) return;
-    ++Root().Reaches;
+    ++Top().Reaches;
     Moved();
 }
 

@@ -65,6 +65,8 @@ public:
 
     Handle<Object> Parent() const { return Above; }
     Object& Root();
+    /// The object just below the root that holds this one, or the root itself.
+    Object& Top();
     /// It becomes the last child. An empty parent makes it a root.
     void SetParent(Handle<Object> parent, Keep keep = Keep::WorldPose);
     bool IsWithin(const Object& ancestor) const;  ///< True for itself too.
@@ -111,9 +113,11 @@ public:
     /// A sphere sure to hold Position(), had without placing anything below the root: for passing over what is
     /// plainly out of reach before working out where it is.
     Sphere Whereabouts() const;
-    /// Of a root: changes whenever the radius of the Whereabouts of anything below it may have, on a change of a scale
-    /// or of an offset deeper than the objects just below it. Turning and moving them, or the root, leave it alone.
-    /// Giving an object another parent changes it for the root that it leaves and the one that it joins.
+    /// The radius of the Whereabouts of anything below a root may have changed only when the ReachesVersion of the
+    /// root, or of the object just below it that holds it, has. A root's changes with its own scale, and for the root
+    /// that an object leaves and the one that it joins when it is given another parent. That of an object just below a
+    /// root changes with a scale at or below it, or an offset deeper than it. Turning and moving objects leave both
+    /// alone, and a change within one figure leaves the others' alone.
     uint32_t ReachesVersion() const { return Reaches; }
 
     void SetPosition(Vec3 position);

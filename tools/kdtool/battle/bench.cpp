@@ -205,22 +205,34 @@ private:
     float SinceKill = 0;
 };
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void MeasureSimulation(const SessionOptions& options) {
     // The median of a few stretches of one fight, so that a moment when the machine is busy elsewhere does not count.
+    // The game thread's own processor time is given too, since a busy machine stretches the wall time far more.
     const auto cost = [&](int crowd) {
         Session session(options);
         PrepareAccount(session);
         EndlessFight fight(session, crowd, true);
-        std::vector<double> stretches;
+        FrameTimes stretches;
         for (int stretch = 0; stretch < MeasuredStretches; ++stretch) {
-            stretches.push_back(Milliseconds([&] { fight.Run(MeasuredSeconds); }));
+            const double cpu = ThreadCpuMilliseconds();
+            stretches.Wall.push_back(Milliseconds([&] { fight.Run(MeasuredSeconds); }));
+            stretches.Cpu.push_back(ThreadCpuMilliseconds() - cpu);
         }
-        std::ranges::sort(stretches);
-        return stretches[stretches.size() / 2];
+        return std::pair{Median(stretches.Wall), Median(stretches.Cpu)};
     };
-    const double few = cost(30);
+    const auto [few, fewCpu] = cost(30);
     Report("sim_speed", MeasuredSeconds * 1000 / few);
-    Report("sim_growth", cost(120) / few);
+    Report("sim_speed_cpu", MeasuredSeconds * 1000 / fewCpu);
+    if (getenv("SIMSPEED_FEW")) return;
+    const auto [many, manyCpu] = cost(120);
+    Report("sim_growth", many / few);
+    Report("sim_growth_cpu", manyCpu / fewCpu);
 }
 
 /// The step of a battle with kills, the profile on the disk of the folder that the bench runs in, and again in memory:
