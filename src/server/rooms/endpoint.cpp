@@ -179,10 +179,30 @@ struct Endpoint::Places {
     std::vector<std::atomic<int>> Opening;  ///< By endpoint, as it last counted them.
 };
 
-/// Looks at each datagram before the library does, and takes those that are meant for it alone.
+/// Looks at each datagram before the library does, and takes those that are meant for it alone. It also keeps the
+/// endpoint's own clock, which leaves out the time that the endpoint was late.
 class Endpoint::Door {
 public:
     virtual ~Door() = default;
+
+    /// Told as each turn begins, with the wait that the last one asked for. A turn that began much later than that
+    /// was late by the rest: its owner was held up, by a busy machine or by being stopped, and what a peer had to do
+    /// by then could not be seen until now.
+    void Turn(int waitMs) {
+        const enet_uint32 now = enet_time_get();
+        if (Began != 0) {
+            const enet_uint32 gap = ENET_TIME_DIFFERENCE(now, Began), due = LastWait + limits::UsualTurnMs;
+            if (gap > due) Late += gap - due;
+        }
+        Began = now;
+        LastWait = static_cast<enet_uint32>(std::max(waitMs, 0));
+        Served();
+    }
+    /// Milliseconds of the endpoint's own clock.
+    enet_uint32 Now() const { return enet_time_get() - Late; }
+    /// All the time that the endpoint has been late, in milliseconds.
+    enet_uint32 Lateness() const { return Late; }
+
     /// True when the datagram that has just come is taken.
     virtual bool Takes(ENetHost& host) = 0;
     virtual void Prune() {}
@@ -192,6 +212,9 @@ public:
     /// Of a game's end: the relay has just refused its call, which is over.
     virtual bool TakeRefusal() { return false; }
     virtual bool Refused() const { return false; }
+
+private:
+    enet_uint32 Began = 0, LastWait = 0, Late = 0;
 };
 
 namespace {
@@ -220,7 +243,7 @@ public:
     }
 
     bool Admit(const ENetAddress& caller, enet_uint32 request) {
-        const enet_uint32 now = enet_time_get();
+        const enet_uint32 now = Now();
         size_t established = 0, opening = 0, fromCaller = 0;
         int coming = 0;
         ENetPeer* oldest = nullptr;
@@ -275,9 +298,10 @@ public:
         return true;
     }
 
-    /// Gives up the connections that have been set up for too long.
+    /// Gives up the connections that have been set up for too long, by the endpoint's own clock: a caller is not
+    /// held to the time that the relay was late.
     void Prune() override {
-        const enet_uint32 now = enet_time_get();
+        const enet_uint32 now = Now();
         if (now - LastPruned < PruneEveryMs) return;
         LastPruned = now;
         Flood = std::exchange(Unproven, 0) > FloodPerPrune;
@@ -466,7 +490,10 @@ std::optional<Endpoint::Event> Endpoint::EndSilence() {
         if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
         const enet_uint32 heard =
             ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
-        const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, heard);
+        // What this end was late by since the peer was last heard is not the peer's silence.
+        if (heard != HeardAt[index]) HeardAt[index] = heard, LateThen[index] = Admission->Lateness();
+        const enet_uint32 late = Admission->Lateness() - LateThen[index], waited = ENET_TIME_DIFFERENCE(now, heard);
+        const enet_uint32 silence = waited > late ? waited - late : 0;
         const bool away = Shared && silence >= static_cast<enet_uint32>(limits::AwayMs);
         if (silence < static_cast<enet_uint32>(limits::SilenceMs) && away == Away[index]) continue;
         LastSilenceCheck = 0;  // Others may be due as well.
@@ -487,6 +514,8 @@ Endpoint::Endpoint(ENetHost* host, std::shared_ptr<Places> places, int index, st
       Known(known),
       Channels(host->peerCount),
       ConnectedAt(host->peerCount),
+      HeardAt(host->peerCount),
+      LateThen(host->peerCount),
       Away(host->peerCount),
       Held(std::make_unique<Stashes>(host->peerCount)) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
@@ -645,7 +674,7 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
-    Admission->Served();
+    Admission->Turn(milliseconds);
     Admission->Prune();
     if (milliseconds > 0 && Admission->Flooded()) {
         // Woken for every datagram, a thread would spend more on waking than on answering. A player's message waits
@@ -730,6 +759,10 @@ int Endpoint::Port() const {
 
 int Endpoint::PeerCount() const {
     return static_cast<int>(Host->peerCount);
+}
+
+uint32_t Endpoint::Now() const {
+    return Admission->Now();
 }
 
 uint32_t Endpoint::DatagramsSent() const {

@@ -362,6 +362,8 @@ void MeasureRelay(const SessionOptions&) {
     Report("relay_refused_1000", many.Refused);
     Report("relay_server_datagrams_per_message_1000", many.ServerDatagramsPerMessage);
     Report("relay_client_datagrams_per_message_1000", many.ClientDatagramsPerMessage);
+    Report("relay_load_cores_1000", many.LoadCores);
+    Report("relay_server_cores_1000", many.ServerCores);
     Report("relay_rss_mb_1000", many.ResidentMb);
     Report("relay_rss_mb_after_close", many.AfterCloseMb);
     for (const auto& [name, rate] :
@@ -397,6 +399,8 @@ void MeasureWorld(const SessionOptions&) {
     Report("world_p99_ms_3x1000", world.P99Ms);
     Report("world_dropped_3x1000", world.Dropped);
     Report("world_refused_3x1000", world.Refused);
+    Report("world_load_cores_3x1000", world.LoadCores);
+    Report("world_server_cores_3x1000", world.ServerCores);
     Report("world_rss_mb_1000", world.ResidentMb);
 }
 

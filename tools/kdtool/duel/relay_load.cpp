@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,8 +156,18 @@ std::array<double, 3> Traffic(const std::deque<LoadClient>& clients) {
     return sum;
 }
 
-/// The delay of every call sent, in milliseconds; one that never came counts as later than any that did.
-double Measure(std::deque<LoadClient>& clients) {
+/// Seconds of processor time that this process has used so far, on all its threads.
+double OwnProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The delay of every call sent, in milliseconds; one that never came counts as later than any that did. Notes in
+/// `load` the cores that the clients took meanwhile, and those of the servers, as `serverSeconds` counts their time.
+double Measure(std::deque<LoadClient>& clients, RelayLoad& load, const std::function<double()>& serverSeconds) {
+    const double ownBefore = OwnProcessorSeconds(), serversBefore = serverSeconds ? serverSeconds() : 0;
     constexpr int Threads = 8;
     const auto now = [start = Clock::now()] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     std::vector<double> shares[Threads];
@@ -180,6 +191,9 @@ double Measure(std::deque<LoadClient>& clients) {
         std::vector<std::jthread> drivers;
         for (int thread = 0; thread < Threads; ++thread) drivers.emplace_back(drive, thread);
     }
+    const double seconds = now();
+    load.LoadCores = (OwnProcessorSeconds() - ownBefore) / seconds;
+    if (serverSeconds) load.ServerCores = (serverSeconds() - serversBefore) / seconds;
 
     std::vector<double> delays;
     for (const auto& share : shares) delays.insert(delays.end(), share.begin(), share.end());
@@ -235,7 +249,8 @@ std::string LoopbackAddress(int number) {
     return fmt::format("127.10.{}.{}", number / 250, number % 250 + 1);
 }
 
-RelayLoad DriveMatches(int port, int matches, const std::string& from, const std::function<void(RelayLoad&)>& whileIn) {
+RelayLoad DriveMatches(int port, int matches, const std::string& from, const std::function<void(RelayLoad&)>& whileIn,
+                       const std::function<double()>& serverSeconds) {
     RelayLoad load{};
     std::deque<LoadClient> clients;  // A deque: a connection's library state must stay where it is.
     for (int number = 0; number < matches * 2; ++number) {
@@ -243,7 +258,7 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
         for (LoadClient& client : clients) client.KeepAlive();
     }
     const std::array<double, 3> before = Traffic(clients);
-    load.P99Ms = Measure(clients);
+    load.P99Ms = Measure(clients, load, serverSeconds);
     const std::array<double, 3> after = Traffic(clients);
     const double messages = std::max(after[0] - before[0], 1.0);
     load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
@@ -256,8 +271,9 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
 
 RelayLoad MeasureRelayLoad(int matches) {
     const ServerProcess server;
-    RelayLoad load = DriveMatches(server.Port(), matches, {},
-                                  [&](RelayLoad& load) { load.ResidentMb = server.ResidentMegabytes(); });
+    RelayLoad load = DriveMatches(
+        server.Port(), matches, {}, [&](RelayLoad& load) { load.ResidentMb = server.ResidentMegabytes(); },
+        [&] { return server.ProcessorSeconds(); });
     std::this_thread::sleep_for(SettlingTime);
     load.AfterCloseMb = server.ResidentMegabytes();
     return load;
@@ -281,7 +297,11 @@ RelayLoad MeasureWorldLoad(int servers, int matchesEach) {
         });
         for (LoadClient& client : clients) client.KeepAlive();
     }
-    load.P99Ms = Measure(clients);
+    load.P99Ms = Measure(clients, load, [&] {
+        double seconds = 0;
+        for (const auto& server : world) seconds += server->ProcessorSeconds();
+        return seconds;
+    });
     load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
     load.ResidentMb = world.front()->ResidentMegabytes();
     for (LoadClient& client : clients) client.Quit();

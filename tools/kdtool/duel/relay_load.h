@@ -20,6 +20,9 @@ struct RelayLoad {
     /// Datagrams that came to the clients, and that they sent, for each message that the relay handed on to them.
     double ServerDatagramsPerMessage;
     double ClientDatagramsPerMessage;
+    /// Cores that the clients, all in this process, and the servers took while the matches were measured.
+    double LoadCores = 0;
+    double ServerCores = 0;
 };
 
 /// Has a server on loopback carry that many matches, each at a real match's message rate.
@@ -31,7 +34,9 @@ RelayLoad MeasureWorldLoad(int servers, int matchesEach);
 
 /// Plays that many matches on the server at `port`, each in a friend room joined by its code, all from the address
 /// `from`, or each client from one of its own when it is empty. `whileIn` runs while they are still in their rooms.
+/// `serverSeconds`, when given, tells the processor time that the server has used so far.
 RelayLoad DriveMatches(int port, int matches, const std::string& from,
-                       const std::function<void(RelayLoad&)>& whileIn = {});
+                       const std::function<void(RelayLoad&)>& whileIn = {},
+                       const std::function<double()>& serverSeconds = {});
 
 }  // namespace kdtool
