@@ -12,9 +12,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 namespace rooms {
@@ -174,9 +178,80 @@ struct Endpoint::Places {
         return used;
     }
 
+    /// The last places are kept for addresses that hold less than their share.
+    bool IsShort() const { return Used() >= Most - Most / ShortPart; }
+
+    void Take(enet_uint32 address) {
+        const std::lock_guard lock(Guard);
+        ++ByAddress[address];
+        Wanting.erase(address);
+    }
+    void Give(enet_uint32 address) {
+        const std::lock_guard lock(Guard);
+        if (const auto held = ByAddress.find(address); held != ByAddress.end() && --held->second <= 0)
+            ByAddress.erase(held);
+    }
+
+    /// Whether a caller from that address may have a place while they are short. An address may hold its share of
+    /// the places, rounded up so that those present can fill them all; but while another that holds less than its
+    /// share has been turned away lately, no more than the share itself, so that the places that others give up go to
+    /// it.
+    bool MayTake(enet_uint32 address, enet_uint32 now) {
+        const std::lock_guard lock(Guard);
+        const double share = ShareOf(address, now);
+        const bool othersWait = std::ranges::any_of(Wanting, [&](const auto& wait) { return wait.first != address; });
+        return HeldBy(address) + 1 <= (othersWait ? std::floor(share) : std::ceil(share));
+    }
+
+    /// Remembers a caller that was turned away while one more place would have kept it within its share, for a while.
+    void Refused(enet_uint32 address, enet_uint32 now) {
+        const std::lock_guard lock(Guard);
+        if (HeldBy(address) + 1 <= ShareOf(address, now)) Wanting[address] = now;
+    }
+
+    /// Of those peers, the ones whose addresses hold more than their share, as many as each holds beyond it; their
+    /// places are given up at once.
+    template <class AddressOf>
+    std::vector<int> Beyond(const std::vector<int>& peers, AddressOf addressOf, enet_uint32 now) {
+        std::vector<int> beyond;
+        const std::lock_guard lock(Guard);
+        for (const int peer : peers) {
+            const enet_uint32 address = addressOf(peer);
+            const auto held = ByAddress.find(address);
+            if (held == ByAddress.end() || held->second <= ShareOf(address, now)) continue;
+            beyond.push_back(peer);
+            if (--held->second <= 0) ByAddress.erase(held);
+            --Taken;
+        }
+        return beyond;
+    }
+
     int Most;
     std::atomic<int> Taken = 0;             ///< Established.
     std::vector<std::atomic<int>> Opening;  ///< By endpoint, as it last counted them.
+
+private:
+    static constexpr int ShortPart = 10;
+    /// A caller told that the server is full tries again in a little while.
+    static constexpr enet_uint32 WantsForMs = 10000;
+
+    int HeldBy(enet_uint32 address) const {
+        const auto held = ByAddress.find(address);
+        return held == ByAddress.end() ? 0 : held->second;
+    }
+
+    /// The places divided by the addresses present: those that hold some, those turned away lately while under
+    /// their share, and this one.
+    double ShareOf(enet_uint32 address, enet_uint32 now) {
+        std::erase_if(Wanting, [&](const auto& wait) { return ENET_TIME_DIFFERENCE(now, wait.second) > WantsForMs; });
+        size_t present = ByAddress.size() + !ByAddress.contains(address);
+        for (const auto& wait : Wanting) present += wait.first != address && !ByAddress.contains(wait.first);
+        return static_cast<double>(Most) / static_cast<double>(present);
+    }
+
+    std::mutex Guard;
+    std::unordered_map<enet_uint32, int> ByAddress;      ///< Established places, by the address that holds them.
+    std::unordered_map<enet_uint32, enet_uint32> Wanting;  ///< When each was last turned away under its share.
 };
 
 /// Looks at each datagram before the library does, and takes those that are meant for it alone. It also keeps the
@@ -263,7 +338,8 @@ public:
         }
         Shared.Opening[Index] = coming;
         if (fromCaller >= limits::PerAddress || established >= MostEstablished || Shared.Used() >= Shared.Most ||
-            IsBehind(now)) {
+            IsBehind(now) || (Shared.IsShort() && !Shared.MayTake(caller.host, enet_time_get()))) {
+            Shared.Refused(caller.host, enet_time_get());
             return false;
         }
         if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) {
@@ -510,6 +586,7 @@ Endpoint::Endpoint(ENetHost* host, std::shared_ptr<Places> places, int index, st
       Shared(std::move(places)),
       Index(index),
       Holds(host->peerCount),
+      HolderOf(host->peerCount),
       Keys(std::move(keys)),
       Known(known),
       Channels(host->peerCount),
@@ -584,7 +661,9 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         ConnectedAt[peer] = enet_time_get();
         if (Shared && !Holds[peer]) {
             Holds[peer] = true;
+            HolderOf[peer] = event.peer->address.host;
             ++Shared->Taken;
+            Shared->Take(HolderOf[peer]);
             // No longer being set up: the gate counts it again when it next looks.
             if (std::atomic<int>& opening = Shared->Opening[Index]; opening > 0) --opening;
         }
@@ -730,11 +809,29 @@ void Endpoint::Release(int peer) {
     if (Shared && Holds[peer]) {
         Holds[peer] = false;
         --Shared->Taken;
+        Shared->Give(HolderOf[peer]);
     }
 }
 
 bool Endpoint::IsFull() const {
     return Shared && Shared->Used() >= Shared->Most;
+}
+
+bool Endpoint::IsShort() const {
+    return Shared && Shared->IsShort();
+}
+
+std::vector<int> Endpoint::GiveUpBeyondShare(const std::vector<int>& peers) {
+    if (!IsShort()) return {};
+    std::vector<int> holding;
+    std::ranges::copy_if(peers, std::back_inserter(holding), [&](int peer) { return Holds[peer]; });
+    std::vector<int> beyond =
+        Shared->Beyond(holding, [&](int peer) { return HolderOf[peer]; }, enet_time_get());
+    for (const int peer : beyond) {
+        Holds[peer] = false;  // Already counted as given up.
+        Drop(peer);
+    }
+    return beyond;
 }
 
 void Endpoint::Close(int peer) {

@@ -95,6 +95,12 @@ public:
 
     /// Of a listening endpoint: every place is taken.
     bool IsFull() const;
+    /// Of a listening endpoint: the last places are being taken, which only addresses that hold less than their share
+    /// of them (the places divided by the addresses that hold or want some) may have.
+    bool IsShort() const;
+    /// Of those connections, which should be in no room, drops the ones whose addresses hold more than their share
+    /// while places are short, as many as each holds beyond it. No event follows; they are returned.
+    std::vector<int> GiveUpBeyondShare(const std::vector<int>& peers);
 
     /// Milliseconds of this endpoint's own clock, which leaves out the time that it was late, as when its owner was
     /// held up between two polls for far longer than it asked to wait. A limit on what a peer must do by some time
@@ -144,6 +150,7 @@ private:
     std::shared_ptr<Places> Shared;  ///< None on a game's end.
     int Index = 0;                   ///< Among the endpoints that share them.
     std::vector<bool> Holds;        ///< By peer: it has one of the places.
+    std::vector<uint32_t> HolderOf;  ///< By peer: the address that holds it, while it does.
     std::shared_ptr<const ServerKeys> Keys;  ///< The relay's; none on a game's end.
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include <utility>
 
 namespace rooms {
@@ -66,14 +68,26 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
         }
         if (const double now = Seconds(); now - helloChecked >= HelloCheckSeconds) {
             helloChecked = now;
-            std::vector<PeerId> idle;
-            if (socket.IsFull()) {
+            std::vector<int> idle, roomless;
+            if (socket.IsShort()) {
                 const std::shared_lock lock(Guard);
-                idle = Rooms.Roomless(lane * PeersPerLane, (lane + 1) * PeersPerLane, now - RoomlessSeconds);
+                const PeerId first = lane * PeersPerLane, last = (lane + 1) * PeersPerLane;
+                for (const PeerId peer : Rooms.Roomless(first, last, std::numeric_limits<double>::infinity()))
+                    roomless.push_back(peer - first);
+                if (socket.IsFull()) {
+                    for (const PeerId peer : Rooms.Roomless(first, last, now - RoomlessSeconds))
+                        idle.push_back(peer - first);
+                }
+            }
+            // Those in no room from addresses that hold more than their share go at once.
+            for (const int peer : socket.GiveUpBeyondShare(roomless)) {
+                connected[peer] = false;
+                silentSince[peer].reset();
+                arrivals.push_back({{Kinds::Disconnected, peer}});
             }
             for (int peer = 0; peer < PeersPerLane; ++peer) {
                 const bool silent = silentSince[peer] && socket.Now() - *silentSince[peer] >= limits::HelloMs;
-                if (!silent && !std::ranges::binary_search(idle, lane * PeersPerLane + peer)) continue;
+                if (!connected[peer] || (!silent && !std::ranges::binary_search(idle, peer))) continue;
                 socket.Drop(peer);
                 connected[peer] = false;
                 silentSince[peer].reset();
