@@ -260,21 +260,22 @@ class Endpoint::Door {
 public:
     virtual ~Door() = default;
 
-    /// Told as each turn begins, with the wait that the last one asked for. A turn that began much later than that
-    /// was late by the rest: its owner was held up, by a busy machine or by being stopped, and what a peer had to do
-    /// by then could not be seen until now.
+    /// Told as each turn begins, with the wait that it asks for, and again once the socket has been served. A turn
+    /// that began long after the last ended, or that took much longer than its wait, was late by the rest: the owner
+    /// was held up, by a busy machine or by being stopped, and what a peer had done meanwhile could not be seen.
     void Turn(int waitMs) {
         const enet_uint32 now = enet_time_get();
-        if (Began != 0) {
-            const enet_uint32 gap = ENET_TIME_DIFFERENCE(now, Began), due = LastWait + limits::UsualTurnMs;
-            if (gap > due) Late += gap - due;
-        }
+        if (Ended != 0) Lose(ENET_TIME_DIFFERENCE(now, Ended), limits::UsualTurnMs);
         Began = now;
-        LastWait = static_cast<enet_uint32>(std::max(waitMs, 0));
+        Wait = static_cast<enet_uint32>(std::max(waitMs, 0));
         Served();
     }
-    /// Milliseconds of the endpoint's own clock.
-    enet_uint32 Now() const { return enet_time_get() - Late; }
+    void Waited() {
+        Ended = enet_time_get();
+        Lose(ENET_TIME_DIFFERENCE(Ended, Began), Wait + limits::UsualTurnMs);
+    }
+    /// Milliseconds of the endpoint's own clock, which never goes back.
+    enet_uint32 Now() const { return Last = std::max(Last, enet_time_get() - Late); }
     /// All the time that the endpoint has been late, in milliseconds.
     enet_uint32 Lateness() const { return Late; }
 
@@ -289,7 +290,12 @@ public:
     virtual bool Refused() const { return false; }
 
 private:
-    enet_uint32 Began = 0, LastWait = 0, Late = 0;
+    void Lose(enet_uint32 took, enet_uint32 due) {
+        if (took > due) Late += took - due;
+    }
+
+    enet_uint32 Began = 0, Ended = 0, Wait = 0, Late = 0;
+    mutable enet_uint32 Last = 0;
 };
 
 namespace {
@@ -766,6 +772,7 @@ std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     Serving = Admission.get();
     Reading = this;
     const int happened = enet_host_service(Host.get(), &event, milliseconds);
+    Admission->Waited();
     Serving = nullptr;
     Reading = nullptr;
     if (LastCame >= 0) Stash(std::exchange(LastCame, -1));  // Not yet sent when the service ended early.
