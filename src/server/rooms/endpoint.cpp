@@ -206,7 +206,10 @@ struct Endpoint::Places {
     /// Remembers a caller that was turned away while one more place would have kept it within its share, for a while.
     void Refused(enet_uint32 address, enet_uint32 now) {
         const std::lock_guard lock(Guard);
-        if (HeldBy(address) + 1 <= ShareOf(address, now)) Wanting[address] = now;
+        if (HeldBy(address) + 1 > ShareOf(address, now)) return;
+        // However many are turned away, what each refusal costs stays bounded; past so many, more waiting would
+        // change the share little.
+        if (Wanting.size() < MostWanting || Wanting.contains(address)) Wanting[address] = now;
     }
 
     /// Of those peers, the ones whose addresses hold more than their share, as many as each holds beyond it; their
@@ -234,6 +237,7 @@ private:
     static constexpr int ShortPart = 10;
     /// A caller told that the server is full tries again in a little while.
     static constexpr enet_uint32 WantsForMs = 10000;
+    static constexpr size_t MostWanting = 256;
 
     int HeldBy(enet_uint32 address) const {
         const auto held = ByAddress.find(address);

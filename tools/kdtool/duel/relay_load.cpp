@@ -11,6 +11,7 @@
 #include <chrono>
 #include <deque>
 #include <limits>
+#include <list>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "kdtool/session.h"
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
+#include "server/rooms/relay_server.h"
 #include "server/rooms/rules.h"
 #include "support/private_redis.h"
 
@@ -243,6 +245,76 @@ int PortOfRoom(int askedPort, const std::string& room, int number) {
     Fail("the world does not answer a client");
 }
 
+/// Takes the places that the matches leave, with clients that each sit in a room of their own, and then has new games
+/// call, at that rate, for as long as it lives: the server, being full, refuses each at once.
+class Refusals {
+public:
+    Refusals(int port, int places, double perSecond)
+        : Port(port), Places(places), PerSecond(perSecond), Worker([this](std::stop_token stop) { Run(stop); }) {}
+
+    bool IsFull() const { return Full; }
+    /// Calls refused, and let in, since it became full.
+    int Refused() const { return RefusedCalls; }
+    int LetIn() const { return LetInCalls; }
+
+private:
+    using Kinds = rooms::Endpoint::Event::Kinds;
+    static constexpr int FirstNumber = 20000, Callers = 5000;
+    static constexpr size_t MostCalling = 400;
+
+    void Run(const std::stop_token& stop) {
+        std::deque<rooms::Endpoint> sitters;  // A deque: a connection's library state must stay where it is.
+        for (int number = 0; number < Places; ++number) {
+            sitters.push_back(rooms::Endpoint::Connect("127.0.0.1", Port, {}, LoopbackAddress(FirstNumber + number)));
+        }
+        std::vector<bool> seated(sitters.size());
+        for (const auto limit = Clock::now() + LongestWait; !stop.stop_requested() && Clock::now() < limit &&
+                                                            std::ranges::count(seated, false) > 0;) {
+            for (size_t index = 0; index < sitters.size(); ++index) Seat(sitters[index], index, seated);
+        }
+        if (std::ranges::count(seated, false) > 0) return;
+        Full = true;
+        std::list<rooms::Endpoint> calling;  // A list: those that end go, and the others stay where they are.
+        int called = 0;
+        const auto start = Clock::now();
+        while (!stop.stop_requested()) {
+            for (size_t index = 0; index < sitters.size(); ++index) Seat(sitters[index], index, seated);
+            const double due = std::chrono::duration<double>(Clock::now() - start).count() * PerSecond;
+            for (; called < due && calling.size() < MostCalling; ++called) {
+                calling.push_back(rooms::Endpoint::Connect(
+                    "127.0.0.1", Port, {}, LoopbackAddress(FirstNumber + Places + called % Callers)));
+            }
+            std::erase_if(calling, [this](rooms::Endpoint& caller) {
+                const auto event = caller.Poll(0);
+                if (!event) return false;
+                ++(event->Kind == Kinds::Connected ? LetInCalls : RefusedCalls);
+                return true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// Keeps a sitter's line going, and has it make a room of its own once it is connected.
+    void Seat(rooms::Endpoint& sitter, size_t index, std::vector<bool>& seated) {
+        while (const auto event = sitter.Poll(0)) {
+            if (event->Kind == Kinds::Connected) {
+                const std::string id = fmt::format("sitter{}", index);
+                sitter.Send(0, rooms::EncodeRequest(rooms::Hello{"bench", id, id, id}));
+                sitter.Send(0, rooms::EncodeRequest(rooms::CreateRoom{fmt::format("S{:05}", index)}));
+            } else if (const auto notice = event->Kind == Kinds::Received ? rooms::DecodeNotice(event->Bytes)
+                                                                         : std::nullopt) {
+                if (std::holds_alternative<rooms::Joined>(*notice)) seated[index] = true;
+            }
+        }
+    }
+
+    int Port, Places;
+    double PerSecond;
+    std::atomic<bool> Full = false;
+    std::atomic<int> RefusedCalls = 0, LetInCalls = 0;
+    std::jthread Worker;
+};
+
 }  // namespace
 
 std::string LoopbackAddress(int number) {
@@ -250,13 +322,17 @@ std::string LoopbackAddress(int number) {
 }
 
 RelayLoad DriveMatches(int port, int matches, const std::string& from, const std::function<void(RelayLoad&)>& whileIn,
-                       const std::function<double()>& serverSeconds) {
+                       const std::function<double()>& serverSeconds,
+                       const std::function<void(const std::function<void()>&)>& beforeMeasure) {
     RelayLoad load{};
     std::deque<LoadClient> clients;  // A deque: a connection's library state must stay where it is.
     for (int number = 0; number < matches * 2; ++number) {
         number = Admit(clients, load, number, [&] { clients.emplace_back(port, number, from); });
         for (LoadClient& client : clients) client.KeepAlive();
     }
+    if (beforeMeasure) beforeMeasure([&] {
+        for (LoadClient& client : clients) client.KeepAlive();
+    });
     const std::array<double, 3> before = Traffic(clients);
     load.P99Ms = Measure(clients, load, serverSeconds);
     const std::array<double, 3> after = Traffic(clients);
@@ -269,11 +345,27 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
     return load;
 }
 
-RelayLoad MeasureRelayLoad(int matches) {
+RelayLoad MeasureRelayLoad(int matches, double refusalsPerSecond) {
     const ServerProcess server;
+    std::optional<Refusals> refusals;
+    int refusedBefore = 0;
     RelayLoad load = DriveMatches(
-        server.Port(), matches, {}, [&](RelayLoad& load) { load.ResidentMb = server.ResidentMegabytes(); },
-        [&] { return server.ProcessorSeconds(); });
+        server.Port(), matches, {},
+        [&](RelayLoad& load) {
+            load.ResidentMb = server.ResidentMegabytes();
+            if (refusals) load.RefusedCalls = refusals->Refused() - refusedBefore, load.LetInCalls = refusals->LetIn();
+        },
+        [&] { return server.ProcessorSeconds(); },
+        [&](const std::function<void()>& keepAlive) {
+            if (refusalsPerSecond <= 0) return;
+            refusals.emplace(server.Port(), rooms::RelayServer::Places - matches * 2, refusalsPerSecond);
+            for (const auto limit = Clock::now() + LongestWait * 2; !refusals->IsFull();) {
+                if (Clock::now() > limit) Fail("the server's last places were not taken");
+                keepAlive();
+            }
+            refusedBefore = refusals->Refused();
+        });
+    refusals.reset();
     std::this_thread::sleep_for(SettlingTime);
     load.AfterCloseMb = server.ResidentMegabytes();
     return load;
