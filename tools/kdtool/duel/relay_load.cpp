@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -148,6 +149,15 @@ private:
     bool Dropped = false;
 };
 
+/// Keeps the lines of the clients let in so far alive while more are let in, a few times a second: serving each after
+/// every newcomer would take the set-up of thousands of clients a time that grows with their square.
+void KeepAlive(std::deque<LoadClient>& clients) {
+    static thread_local Clock::time_point kept;
+    if (Clock::now() - kept < std::chrono::milliseconds(50)) return;
+    for (LoadClient& client : clients) client.KeepAlive();
+    kept = Clock::now();
+}
+
 /// Of all clients: messages that came, datagrams that came and datagrams that went.
 std::array<double, 3> Traffic(const std::deque<LoadClient>& clients) {
     std::array<double, 3> sum{};
@@ -176,17 +186,27 @@ double Measure(std::deque<LoadClient>& clients, RelayLoad& load, const std::func
     const auto drive = [&](int thread) {
         engine::Guarded(nullptr, [&] {
             // One question to the system for all sockets: asking each in turn costs more than the relay's whole work.
-            std::vector<pollfd> sockets;
-            for (size_t n = thread; n < clients.size(); n += Threads)
-                sockets.push_back({clients[n].Descriptor(), POLLIN, 0});
+            // It names only those that have mail, since asking after each of thousands of sockets at every turn
+            // would cost more than reading them.
+            const int watch = epoll_create1(EPOLL_CLOEXEC);
+            if (watch < 0) Fail("cannot watch the clients' sockets");
+            for (size_t n = thread; n < clients.size(); n += Threads) {
+                epoll_event wanted{.events = EPOLLIN, .data = {.u64 = n}};
+                epoll_ctl(watch, EPOLL_CTL_ADD, clients[n].Descriptor(), &wanted);
+            }
+            std::vector<epoll_event> ready((clients.size() + Threads - 1) / Threads + 1);
+            std::vector<bool> mail(clients.size());
             while (now() < MeasuredSeconds + DrainSeconds) {
-                poll(sockets.data(), sockets.size(), 0);
+                const int count = epoll_wait(watch, ready.data(), static_cast<int>(ready.size()), 0);
+                for (int index = 0; index < count; ++index) mail[ready[index].data.u64] = true;
                 for (size_t n = thread; n < clients.size(); n += Threads) {
                     const double phase = static_cast<double>(n) / static_cast<double>(clients.size());
-                    clients[n].Turn(now, phase, sockets[n / Threads].revents != 0, shares[thread]);
+                    clients[n].Turn(now, phase, mail[n], shares[thread]);
+                    mail[n] = false;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Leaves the relay its core.
             }
+            close(watch);
         });
     };
     {
@@ -238,7 +258,10 @@ int PortOfRoom(int askedPort, const std::string& room, int number) {
             socket.Send(0, rooms::EncodeRequest(rooms::Hello{"bench", id, id, id}));
             socket.Send(0, rooms::EncodeRequest(rooms::JoinByName{room}));
         } else if (const auto notice = rooms::DecodeNotice(event->Bytes)) {
-            if (const auto* move = std::get_if<rooms::Moved>(&*notice)) return move->Port;
+            if (const auto* move = std::get_if<rooms::Moved>(&*notice)) {
+                socket.Drop(0);  // As a game sent on leaves, rather than hold a place until its silence is noticed.
+                return move->Port;
+            }
             if (std::holds_alternative<rooms::Refused>(*notice)) Fail("no server of the world knows room {}", room);
         }
     }
@@ -328,7 +351,7 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
     std::deque<LoadClient> clients;  // A deque: a connection's library state must stay where it is.
     for (int number = 0; number < matches * 2; ++number) {
         number = Admit(clients, load, number, [&] { clients.emplace_back(port, number, from); });
-        for (LoadClient& client : clients) client.KeepAlive();
+        KeepAlive(clients);
     }
     if (beforeMeasure) beforeMeasure([&] {
         for (LoadClient& client : clients) client.KeepAlive();
@@ -387,7 +410,7 @@ RelayLoad MeasureWorldLoad(int servers, int matchesEach) {
             clients.emplace_back(number % 2 == 0 ? home : PortOfRoom(asked, fmt::format("R{:05}", match), number),
                                  number, "");
         });
-        for (LoadClient& client : clients) client.KeepAlive();
+        KeepAlive(clients);
     }
     load.P99Ms = Measure(clients, load, [&] {
         double seconds = 0;
