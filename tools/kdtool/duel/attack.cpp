@@ -479,11 +479,11 @@ void Throng(const Target& target) {
     if (!crowd.AnyRefused())
         Fail("more callers than places, and none refused: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
     // Those who came at once may have been counted against each other's places for a moment, and an address that
-    // holds its share of the last places is refused while others may have them: the places are all taken once
-    // callers from many addresses in a row are refused.
+    // holds its share of the last places is refused while another, turned away under its share, may have them: the
+    // places are all taken once a caller from every address in turn has been refused.
     const auto fill = [&] {
         int more = 0;
-        for (int refused = 0; refused < Beyond;) {
+        for (int refused = 0; refused < Crowd::Addresses;) {
             crowd.Call(1, false) ? ++refused : (refused = 0, ++more);
         }
         return more;
