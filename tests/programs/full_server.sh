@@ -2,7 +2,8 @@
 # A crowd from a hundred addresses takes every place on the real server, as callers who play would (`kdtool attack
 # crowd`): those past the last place are refused at once, and those who only said hello give their places up. A real
 # game is then refused at once and told so, in English and in Korean; once the crowd has freed some places, it gets
-# one. A second argument keeps the game's pictures in that folder.
+# one. Then callers who join no room hold every place, and a game from another address still gets in. A second
+# argument keeps the game's pictures in that folder.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,4 +51,9 @@ echo "once places were free, the game was let in"
 exec 5>&-
 wait "$crowd" || fail "the crowd failed"
 crowd=
+
+# Callers from a hundred addresses who join no room, and call again whenever they lose a place, hold every place; a
+# game from another address that tries again, as a player told that the server is full does, gets one.
+"$build/kdtool" attack hoarders --server "127.0.0.1:$port" --from 127.0.0.3 || fail "the hoarders kept a game out"
+
 kill -0 "$server" || fail "the server did not survive"

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <poll.h>
+
 #include <chrono>
 
 namespace rooms {
@@ -101,6 +103,53 @@ TEST(EndpointTest, AnEndpointThatIsLateItselfTellsOfNobodyForIt) {
             ASSERT_FALSE(event && event->Kind != Kinds::Received);
         }
     }
+}
+
+/// Whether a datagram waits unread in the endpoint's socket, after up to that long.
+bool Waiting(const Endpoint& endpoint, int milliseconds) {
+    pollfd socket{.fd = endpoint.Descriptor(), .events = POLLIN};
+    return poll(&socket, 1, milliseconds) > 0;
+}
+
+TEST(EndpointTest, ACallHalfWayThroughWhenTheRelayIsHeldUpGoesOnOnceItIsBack) {
+    Endpoint server = std::move(
+        Endpoint::Listen("127.0.0.1", 0, 1, 4, 1024, std::make_shared<const ServerKeys>(ServerKeys::Make())).front());
+    Endpoint client = Endpoint::Connect("127.0.0.1", server.Port());
+    // The call and its cookie, then the call that brings it back, which the relay answers and takes up.
+    for (int step = 0; step < 2; ++step) {
+        client.Poll(0);
+        for (const auto limit = Clock::now() + std::chrono::seconds(10); !Waiting(client, 0);) {
+            ASSERT_LT(Clock::now(), limit) << "the relay did not answer step " << step;
+            server.Poll(1);
+        }
+    }
+    // The relay serves on for a moment, the game's answer still to come; then it is held up, for longer than a call
+    // may take, while the game goes on.
+    for (const auto end = Clock::now() + std::chrono::milliseconds(300); Clock::now() < end;) server.Poll(1);
+    bool connected = false;
+    for (const auto end = Clock::now() + std::chrono::milliseconds(limits::HandshakeMs + limits::HelloMs);
+         Clock::now() < end;) {
+        if (const auto event = client.Poll(5)) {
+            ASSERT_EQ(event->Kind, Kinds::Connected);
+            connected = true;
+            client.Send(0, "said once the call was up");
+        }
+    }
+    ASSERT_TRUE(connected);
+    // Back, the relay reads what waited for it: the call is not held to the time that the relay was late.
+    std::vector<Kinds> kinds;
+    std::optional<std::string> message;
+    for (const auto limit = Clock::now() + std::chrono::seconds(10); Clock::now() < limit && !message;) {
+        if (const auto event = server.Poll(1)) {
+            kinds.push_back(event->Kind);
+            if (event->Kind == Kinds::Received) message = event->Bytes;
+        }
+        if (const auto event = client.Poll(0)) {
+            ASSERT_NE(event->Kind, Kinds::Disconnected);
+        }
+    }
+    EXPECT_EQ(kinds, (std::vector{Kinds::Connected, Kinds::Received}));
+    EXPECT_EQ(message, "said once the call was up");
 }
 
 TEST(EndpointTest, EverythingArrivesInOrderWhetherAcknowledgedWithAnAnswerOrAlone) {

@@ -12,9 +12,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 namespace rooms {
@@ -174,15 +178,111 @@ struct Endpoint::Places {
         return used;
     }
 
+    /// The last places are kept for addresses that hold less than their share.
+    bool IsShort() const { return Used() >= Most - Most / ShortPart; }
+
+    void Take(enet_uint32 address) {
+        const std::lock_guard lock(Guard);
+        ++ByAddress[address];
+        Wanting.erase(address);
+    }
+    void Give(enet_uint32 address) {
+        const std::lock_guard lock(Guard);
+        if (const auto held = ByAddress.find(address); held != ByAddress.end() && --held->second <= 0)
+            ByAddress.erase(held);
+    }
+
+    /// Whether a caller from that address may have a place while they are short. An address may hold its share of
+    /// the places, rounded up so that those present can fill them all; but while another that holds less than its
+    /// share has been turned away lately, no more than the share itself, so that the places that others give up go to
+    /// it.
+    bool MayTake(enet_uint32 address, enet_uint32 now) {
+        const std::lock_guard lock(Guard);
+        const double share = ShareOf(address, now);
+        const bool othersWait = std::ranges::any_of(Wanting, [&](const auto& wait) { return wait.first != address; });
+        return HeldBy(address) + 1 <= (othersWait ? std::floor(share) : std::ceil(share));
+    }
+
+    /// Remembers a caller that was turned away while one more place would have kept it within its share, for a while.
+    void Refused(enet_uint32 address, enet_uint32 now) {
+        const std::lock_guard lock(Guard);
+        if (HeldBy(address) + 1 > ShareOf(address, now)) return;
+        // However many are turned away, what each refusal costs stays bounded; past so many, more waiting would
+        // change the share little.
+        if (Wanting.size() < MostWanting || Wanting.contains(address)) Wanting[address] = now;
+    }
+
+    /// Of those peers, the ones whose addresses hold more than their share, as many as each holds beyond it; their
+    /// places are given up at once.
+    template <class AddressOf>
+    std::vector<int> Beyond(const std::vector<int>& peers, AddressOf addressOf, enet_uint32 now) {
+        std::vector<int> beyond;
+        const std::lock_guard lock(Guard);
+        for (const int peer : peers) {
+            const enet_uint32 address = addressOf(peer);
+            const auto held = ByAddress.find(address);
+            if (held == ByAddress.end() || held->second <= ShareOf(address, now)) continue;
+            beyond.push_back(peer);
+            if (--held->second <= 0) ByAddress.erase(held);
+            --Taken;
+        }
+        return beyond;
+    }
+
     int Most;
     std::atomic<int> Taken = 0;             ///< Established.
     std::vector<std::atomic<int>> Opening;  ///< By endpoint, as it last counted them.
+
+private:
+    static constexpr int ShortPart = 10;
+    /// A caller told that the server is full tries again in a little while.
+    static constexpr enet_uint32 WantsForMs = 10000;
+    static constexpr size_t MostWanting = 256;
+
+    int HeldBy(enet_uint32 address) const {
+        const auto held = ByAddress.find(address);
+        return held == ByAddress.end() ? 0 : held->second;
+    }
+
+    /// The places divided by the addresses present: those that hold some, those turned away lately while under
+    /// their share, and this one.
+    double ShareOf(enet_uint32 address, enet_uint32 now) {
+        std::erase_if(Wanting, [&](const auto& wait) { return ENET_TIME_DIFFERENCE(now, wait.second) > WantsForMs; });
+        size_t present = ByAddress.size() + !ByAddress.contains(address);
+        for (const auto& wait : Wanting) present += wait.first != address && !ByAddress.contains(wait.first);
+        return static_cast<double>(Most) / static_cast<double>(present);
+    }
+
+    std::mutex Guard;
+    std::unordered_map<enet_uint32, int> ByAddress;      ///< Established places, by the address that holds them.
+    std::unordered_map<enet_uint32, enet_uint32> Wanting;  ///< When each was last turned away under its share.
 };
 
-/// Looks at each datagram before the library does, and takes those that are meant for it alone.
+/// Looks at each datagram before the library does, and takes those that are meant for it alone. It also keeps the
+/// endpoint's own clock, which leaves out the time that the endpoint was late.
 class Endpoint::Door {
 public:
     virtual ~Door() = default;
+
+    /// Told as each turn begins, with the wait that it asks for, and again once the socket has been served. A turn
+    /// that began long after the last ended, or that took much longer than its wait, was late by the rest: the owner
+    /// was held up, by a busy machine or by being stopped, and what a peer had done meanwhile could not be seen.
+    void Turn(int waitMs) {
+        const enet_uint32 now = enet_time_get();
+        if (Ended != 0) Lose(ENET_TIME_DIFFERENCE(now, Ended), limits::UsualTurnMs);
+        Began = now;
+        Wait = static_cast<enet_uint32>(std::max(waitMs, 0));
+        Served();
+    }
+    void Waited() {
+        Ended = enet_time_get();
+        Lose(ENET_TIME_DIFFERENCE(Ended, Began), Wait + limits::UsualTurnMs);
+    }
+    /// Milliseconds of the endpoint's own clock, which never goes back.
+    enet_uint32 Now() const { return Last = std::max(Last, enet_time_get() - Late); }
+    /// All the time that the endpoint has been late, in milliseconds.
+    enet_uint32 Lateness() const { return Late; }
+
     /// True when the datagram that has just come is taken.
     virtual bool Takes(ENetHost& host) = 0;
     virtual void Prune() {}
@@ -192,6 +292,14 @@ public:
     /// Of a game's end: the relay has just refused its call, which is over.
     virtual bool TakeRefusal() { return false; }
     virtual bool Refused() const { return false; }
+
+private:
+    void Lose(enet_uint32 took, enet_uint32 due) {
+        if (took > due) Late += took - due;
+    }
+
+    enet_uint32 Began = 0, Ended = 0, Wait = 0, Late = 0;
+    mutable enet_uint32 Last = 0;
 };
 
 namespace {
@@ -220,7 +328,7 @@ public:
     }
 
     bool Admit(const ENetAddress& caller, enet_uint32 request) {
-        const enet_uint32 now = enet_time_get();
+        const enet_uint32 now = Now();
         size_t established = 0, opening = 0, fromCaller = 0;
         int coming = 0;
         ENetPeer* oldest = nullptr;
@@ -240,7 +348,8 @@ public:
         }
         Shared.Opening[Index] = coming;
         if (fromCaller >= limits::PerAddress || established >= MostEstablished || Shared.Used() >= Shared.Most ||
-            IsBehind(now)) {
+            IsBehind(now) || (Shared.IsShort() && !Shared.MayTake(caller.host, enet_time_get()))) {
+            Shared.Refused(caller.host, enet_time_get());
             return false;
         }
         if (oldest && (opening >= limits::Opening || established + opening >= Host.peerCount)) {
@@ -275,9 +384,10 @@ public:
         return true;
     }
 
-    /// Gives up the connections that have been set up for too long.
+    /// Gives up the connections that have been set up for too long, by the endpoint's own clock: a caller is not
+    /// held to the time that the relay was late.
     void Prune() override {
-        const enet_uint32 now = enet_time_get();
+        const enet_uint32 now = Now();
         if (now - LastPruned < PruneEveryMs) return;
         LastPruned = now;
         Flood = std::exchange(Unproven, 0) > FloodPerPrune;
@@ -466,7 +576,10 @@ std::optional<Endpoint::Event> Endpoint::EndSilence() {
         if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
         const enet_uint32 heard =
             ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
-        const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, heard);
+        // What this end was late by since the peer was last heard is not the peer's silence.
+        if (heard != HeardAt[index]) HeardAt[index] = heard, LateThen[index] = Admission->Lateness();
+        const enet_uint32 late = Admission->Lateness() - LateThen[index], waited = ENET_TIME_DIFFERENCE(now, heard);
+        const enet_uint32 silence = waited > late ? waited - late : 0;
         const bool away = Shared && silence >= static_cast<enet_uint32>(limits::AwayMs);
         if (silence < static_cast<enet_uint32>(limits::SilenceMs) && away == Away[index]) continue;
         LastSilenceCheck = 0;  // Others may be due as well.
@@ -483,10 +596,13 @@ Endpoint::Endpoint(ENetHost* host, std::shared_ptr<Places> places, int index, st
       Shared(std::move(places)),
       Index(index),
       Holds(host->peerCount),
+      HolderOf(host->peerCount),
       Keys(std::move(keys)),
       Known(known),
       Channels(host->peerCount),
       ConnectedAt(host->peerCount),
+      HeardAt(host->peerCount),
+      LateThen(host->peerCount),
       Away(host->peerCount),
       Held(std::make_unique<Stashes>(host->peerCount)) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
@@ -555,7 +671,9 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         ConnectedAt[peer] = enet_time_get();
         if (Shared && !Holds[peer]) {
             Holds[peer] = true;
+            HolderOf[peer] = event.peer->address.host;
             ++Shared->Taken;
+            Shared->Take(HolderOf[peer]);
             // No longer being set up: the gate counts it again when it next looks.
             if (std::atomic<int>& opening = Shared->Opening[Index]; opening > 0) --opening;
         }
@@ -645,7 +763,7 @@ Endpoint Endpoint::Connect(const std::string& host, int port, std::optional<Publ
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
-    Admission->Served();
+    Admission->Turn(milliseconds);
     Admission->Prune();
     if (milliseconds > 0 && Admission->Flooded()) {
         // Woken for every datagram, a thread would spend more on waking than on answering. A player's message waits
@@ -658,6 +776,7 @@ std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     Serving = Admission.get();
     Reading = this;
     const int happened = enet_host_service(Host.get(), &event, milliseconds);
+    Admission->Waited();
     Serving = nullptr;
     Reading = nullptr;
     if (LastCame >= 0) Stash(std::exchange(LastCame, -1));  // Not yet sent when the service ended early.
@@ -701,11 +820,29 @@ void Endpoint::Release(int peer) {
     if (Shared && Holds[peer]) {
         Holds[peer] = false;
         --Shared->Taken;
+        Shared->Give(HolderOf[peer]);
     }
 }
 
 bool Endpoint::IsFull() const {
     return Shared && Shared->Used() >= Shared->Most;
+}
+
+bool Endpoint::IsShort() const {
+    return Shared && Shared->IsShort();
+}
+
+std::vector<int> Endpoint::GiveUpBeyondShare(const std::vector<int>& peers) {
+    if (!IsShort()) return {};
+    std::vector<int> holding;
+    std::ranges::copy_if(peers, std::back_inserter(holding), [&](int peer) { return Holds[peer]; });
+    std::vector<int> beyond =
+        Shared->Beyond(holding, [&](int peer) { return HolderOf[peer]; }, enet_time_get());
+    for (const int peer : beyond) {
+        Holds[peer] = false;  // Already counted as given up.
+        Drop(peer);
+    }
+    return beyond;
 }
 
 void Endpoint::Close(int peer) {
@@ -730,6 +867,10 @@ int Endpoint::Port() const {
 
 int Endpoint::PeerCount() const {
     return static_cast<int>(Host->peerCount);
+}
+
+uint32_t Endpoint::Now() const {
+    return Admission->Now();
 }
 
 uint32_t Endpoint::DatagramsSent() const {

@@ -38,6 +38,9 @@ inline constexpr int AcknowledgeDelayMs = 10;
 inline constexpr int HandshakeMs = 2000;
 /// A client that has been connected this long without a word from it is dropped; its first word is its hello.
 inline constexpr int HelloMs = 3000;
+/// What an endpoint's owner may take between two polls, beyond the wait that it asked for, and not be late. The
+/// relay's turns take a few milliseconds; a game's frame, on a slow phone, a good deal more.
+inline constexpr int UsualTurnMs = 100;
 /// Connections still being set up, kept apart from the established ones so that callers who never finish (as a
 /// forged connection request never does) cannot take a player's place. When they are all in use the oldest goes.
 inline constexpr int Opening = 128;
@@ -92,6 +95,17 @@ public:
 
     /// Of a listening endpoint: every place is taken.
     bool IsFull() const;
+    /// Of a listening endpoint: the last places are being taken, which only addresses that hold less than their share
+    /// of them (the places divided by the addresses that hold or want some) may have.
+    bool IsShort() const;
+    /// Of those connections, which should be in no room, drops the ones whose addresses hold more than their share
+    /// while places are short, as many as each holds beyond it. No event follows; they are returned.
+    std::vector<int> GiveUpBeyondShare(const std::vector<int>& peers);
+
+    /// Milliseconds of this endpoint's own clock, which leaves out the time that it was late, as when its owner was
+    /// held up between two polls for far longer than it asked to wait. A limit on what a peer must do by some time
+    /// is kept by it, so that nobody is dropped for this end's lateness.
+    uint32_t Now() const;
 
     int Port() const;
     int PeerCount() const;
@@ -136,10 +150,13 @@ private:
     std::shared_ptr<Places> Shared;  ///< None on a game's end.
     int Index = 0;                   ///< Among the endpoints that share them.
     std::vector<bool> Holds;        ///< By peer: it has one of the places.
+    std::vector<uint32_t> HolderOf;  ///< By peer: the address that holds it, while it does.
     std::shared_ptr<const ServerKeys> Keys;  ///< The relay's; none on a game's end.
     std::optional<PublicKey> Known;
     std::vector<std::optional<Channel>> Channels;  ///< One for each peer.
     std::vector<uint32_t> ConnectedAt;             ///< Milliseconds of the library's clock, by peer.
+    std::vector<uint32_t> HeardAt;                 ///< Likewise, as the silence check last saw it, by peer.
+    std::vector<uint32_t> LateThen;                ///< What this end had been late by then, by peer.
     std::vector<bool> Away;                        ///< Told of as away, by peer.
     std::unique_ptr<Stashes> Held;
     uint32_t LastSilenceCheck = 0;

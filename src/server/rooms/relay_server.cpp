@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include <utility>
 
 namespace rooms {
@@ -41,7 +43,8 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     using Kinds = Endpoint::Event::Kinds;
     Endpoint& socket = Sockets[lane];
     std::vector<bool> connected(PeersPerLane);
-    std::vector<double> silentSince(PeersPerLane);  ///< When a client that has not spoken yet came; 0 once it has.
+    /// When a client that has not spoken yet came, by the socket's own clock, which leaves out the lane's lateness.
+    std::vector<std::optional<uint32_t>> silentSince(PeersPerLane);
     double helloChecked = 0;
     while (!stop.stop_requested()) {
         std::vector<Arrival> arrivals;
@@ -55,9 +58,9 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
         for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = next()) {
             connected[event->Peer] = event->Kind != Kinds::Disconnected;
             if (event->Kind == Kinds::Connected) {
-                silentSince[event->Peer] = Seconds();
+                silentSince[event->Peer] = socket.Now();
             } else if (event->Kind == Kinds::Received || event->Kind == Kinds::Disconnected) {
-                silentSince[event->Peer] = 0;
+                silentSince[event->Peer].reset();
             }
             std::optional<Request> message;
             if (event->Kind == Kinds::Received) message = DecodeRequest(event->Bytes);
@@ -65,17 +68,29 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
         }
         if (const double now = Seconds(); now - helloChecked >= HelloCheckSeconds) {
             helloChecked = now;
-            std::vector<PeerId> idle;
-            if (socket.IsFull()) {
+            std::vector<int> idle, roomless;
+            if (socket.IsShort()) {
                 const std::shared_lock lock(Guard);
-                idle = Rooms.Roomless(lane * PeersPerLane, (lane + 1) * PeersPerLane, now - RoomlessSeconds);
+                const PeerId first = lane * PeersPerLane, last = (lane + 1) * PeersPerLane;
+                for (const PeerId peer : Rooms.Roomless(first, last, std::numeric_limits<double>::infinity()))
+                    roomless.push_back(peer - first);
+                if (socket.IsFull()) {
+                    for (const PeerId peer : Rooms.Roomless(first, last, now - RoomlessSeconds))
+                        idle.push_back(peer - first);
+                }
+            }
+            // Those in no room from addresses that hold more than their share go at once.
+            for (const int peer : socket.GiveUpBeyondShare(roomless)) {
+                connected[peer] = false;
+                silentSince[peer].reset();
+                arrivals.push_back({{Kinds::Disconnected, peer}});
             }
             for (int peer = 0; peer < PeersPerLane; ++peer) {
-                const bool silent = silentSince[peer] != 0 && now - silentSince[peer] >= limits::HelloMs / 1000.0;
-                if (!silent && !std::ranges::binary_search(idle, lane * PeersPerLane + peer)) continue;
+                const bool silent = silentSince[peer] && socket.Now() - *silentSince[peer] >= limits::HelloMs;
+                if (!connected[peer] || (!silent && !std::ranges::binary_search(idle, peer))) continue;
                 socket.Drop(peer);
                 connected[peer] = false;
-                silentSince[peer] = 0;
+                silentSince[peer].reset();
                 arrivals.push_back({{Kinds::Disconnected, peer}});
             }
         }
@@ -85,7 +100,7 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
             } else {
                 socket.Drop(order.Peer);
                 connected[order.Peer] = false;
-                silentSince[order.Peer] = 0;
+                silentSince[order.Peer].reset();
             }
         }
         if (lane == 0) GiveBackMemory();

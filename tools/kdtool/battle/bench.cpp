@@ -44,6 +44,8 @@ constexpr int Flood = 20'000, HeavyFlood = 200'000;
 constexpr auto FloodBefore = std::chrono::seconds(6);  ///< Long enough for the requests that the server holds to be new.
 constexpr int FloodedJoins = 20;
 constexpr int OtherWorkCores = 4;
+/// New games calling a full server, while its matches are measured for this long (their calls, and the last to come).
+constexpr double RefusalsPerSecond = 2000, RefusingSeconds = 6;
 /// Forged requests that the server must withstand without holding anyone out, from a victim's own address or from a
 /// million others: 100,000 a second.
 constexpr int ForgedFlood = 5'600'000;
@@ -374,6 +376,8 @@ void MeasureRelay(const SessionOptions&) {
     Report("relay_refused_1000", many.Refused);
     Report("relay_server_datagrams_per_message_1000", many.ServerDatagramsPerMessage);
     Report("relay_client_datagrams_per_message_1000", many.ClientDatagramsPerMessage);
+    Report("relay_load_cores_1000", many.LoadCores);
+    Report("relay_server_cores_1000", many.ServerCores);
     Report("relay_rss_mb_1000", many.ResidentMb);
     Report("relay_rss_mb_after_close", many.AfterCloseMb);
     for (const auto& [name, rate] :
@@ -383,11 +387,20 @@ void MeasureRelay(const SessionOptions&) {
         std::this_thread::sleep_for(FloodBefore);
         Report(name, JoinsWithin(server.Port(), FloodedJoins, JoinLimit));
     }
+    const auto refusing = [](const std::string& suffix) {
+        const RelayLoad full = MeasureRelayLoad(ManyRelayedMatches, RefusalsPerSecond);
+        Report("relay_p99_ms_1000_refusing" + suffix, full.P99Ms);
+        Report("relay_dropped_1000_refusing" + suffix, full.Dropped);
+        Report("relay_refusals_per_second" + suffix, full.RefusedCalls / RefusingSeconds);
+        Report("relay_let_in_while_full" + suffix, full.LetInCalls);
+    };
+    refusing("");
     {
         const BusyCores busy(OtherWorkCores);
         const RelayLoad crowded = MeasureRelayLoad(ManyRelayedMatches);
         Report("relay_p99_ms_1000_busy_4", crowded.P99Ms);
         Report("relay_dropped_1000_busy_4", crowded.Dropped);
+        refusing("_busy_4");
     }
 }
 
@@ -409,6 +422,8 @@ void MeasureWorld(const SessionOptions&) {
     Report("world_p99_ms_3x1000", world.P99Ms);
     Report("world_dropped_3x1000", world.Dropped);
     Report("world_refused_3x1000", world.Refused);
+    Report("world_load_cores_3x1000", world.LoadCores);
+    Report("world_server_cores_3x1000", world.ServerCores);
     Report("world_rss_mb_1000", world.ResidentMb);
 }
 

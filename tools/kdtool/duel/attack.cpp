@@ -383,11 +383,9 @@ public:
     bool Call(int count, bool idle) {
         constexpr int Batch = 200;
         for (int called = 0; called < count;) {
-            for (int index = 0; index < Batch && called < count; ++index, ++called) {
-                const int number = static_cast<int>(Members.size());
-                const std::string from = fmt::format("127.40.0.{}", number % Addresses + 1);
-                Members.push_back({rooms::Endpoint::Connect(Relay.Host, Relay.Port, {}, from), idle});
-            }
+            const int batch = std::min(Batch, count - called);
+            Add(batch, idle);
+            called += batch;
             ServeUntil([this] { return std::ranges::none_of(Members, &Member::IsCalling); });
         }
         return !Members.empty() && Members.back().Refused;
@@ -410,6 +408,15 @@ public:
                 if (!event) break;
                 member.Take(*event);
             }
+        }
+    }
+
+    /// Calls with that many more at once, to be served with the others.
+    void Add(int count, bool idle) {
+        for (int index = 0; index < count; ++index) {
+            const int number = static_cast<int>(Members.size());
+            const std::string from = fmt::format("127.40.0.{}", number % Addresses + 1);
+            Members.push_back({rooms::Endpoint::Connect(Relay.Host, Relay.Port, {}, from), idle});
         }
     }
 
@@ -471,23 +478,27 @@ void Throng(const Target& target) {
     crowd.Call(rooms::RelayServer::Places + Beyond, false);
     if (!crowd.AnyRefused())
         Fail("more callers than places, and none refused: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
-    // Those who came at once may have been counted against each other's places for a moment; one at a time, the
-    // next is refused only when all are taken.
+    // Those who came at once may have been counted against each other's places for a moment, and an address that
+    // holds its share of the last places is refused while another, turned away under its share, may have them: the
+    // places are all taken once a caller from every address in turn has been refused.
     const auto fill = [&] {
         int more = 0;
-        while (more < Beyond && !crowd.Call(1, false)) ++more;
+        for (int refused = 0; refused < Crowd::Addresses;) {
+            crowd.Call(1, false) ? ++refused : (refused = 0, ++more);
+        }
         return more;
     };
-    fill();
-    // Each time that the server is full, idlers give their places up, and others take them, until none is left.
-    int taken = 0;
+    int taken = fill();
+    // Idlers give their places up once places are short (at once, when their address holds more than its share) or
+    // all taken (after a while), and others take them, until none is left.
     while (const int idle = crowd.Counted(Crowd::Member::Idle)) {
         if (!crowd.ServeUntil([&] { return crowd.Counted(Crowd::Member::Idle) < idle; }))
             Fail("callers who joined no room kept their places on a full server: {} in rooms, {} idle",
                  crowd.Counted(Crowd::Member::InRoom), idle);
         taken += fill();
     }
-    if (taken == 0) Fail("the places that the idlers gave up went to nobody");
+    if (crowd.Counted(Crowd::Member::InRoom) != rooms::RelayServer::Places)
+        Fail("the places that the idlers gave up went to nobody: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
     fmt::print("crowd: {} in rooms from {} addresses; callers past the last place refused at once; the {} idlers "
                "gave their places up, and {} callers had them\n",
                crowd.Counted(Crowd::Member::InRoom), Crowd::Addresses, Idlers, taken);
@@ -504,6 +515,56 @@ void Throng(const Target& target) {
         fmt::print("crowd: {} left\n", line);
         std::fflush(stdout);
     }
+    crowd.Leave(rooms::RelayServer::Places);
+}
+
+/// Whether a game from that address gets a place, and a welcome, within a few seconds.
+bool IsWelcomed(const Target& target, const std::string& from, const std::function<void()>& meanwhile) {
+    rooms::Endpoint socket = rooms::Endpoint::Connect(target.Host, target.Port, {}, from);
+    for (const auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;) {
+        meanwhile();
+        const auto event = socket.Poll(1);
+        if (!event) continue;
+        if (event->Kind == Kinds::Disconnected) return false;
+        if (event->Kind == Kinds::Connected) {
+            const std::string id = RandomText(8);
+            socket.Send(0, rooms::EncodeRequest(rooms::Hello{Version, id, id, RandomText(8)}));
+        } else if (const auto notice = rooms::DecodeNotice(event->Bytes)) {
+            if (std::holds_alternative<rooms::Welcome>(*notice)) return true;
+        }
+    }
+    return false;
+}
+
+/// Callers from a hundred addresses take all the places that they can, say hello and join no room, and each that loses
+/// its place calls again at once. A game from another address, told that the server is full, tries again a little
+/// later, as a player does: it must get in, for the hoarders may hold no more than their share.
+void Hoard(const Target& target, const std::string& from) {
+    constexpr int Beyond = 60;
+    constexpr std::chrono::milliseconds TriesFor{30000}, Between{500};
+    Crowd crowd(target);
+    crowd.Call(rooms::RelayServer::Places + Beyond, true);
+    if (!crowd.AnyRefused()) Fail("more callers than places, and none refused: {} idle", crowd.Counted(Crowd::Member::Idle));
+    const int held = crowd.Counted(Crowd::Member::Idle);
+    const auto start = Clock::now();
+    const auto hoard = [&] {
+        crowd.Serve();
+        const int calling = crowd.Counted(Crowd::Member::Calling) + crowd.Counted(Crowd::Member::Greeting);
+        crowd.Add(std::max(0, held - crowd.Counted(Crowd::Member::Idle) - calling), true);
+    };
+    for (int tries = 1;; ++tries) {
+        if (IsWelcomed(target, from, hoard)) {
+            fmt::print("hoarders: {} callers from {} addresses who joined no room held all the places that they could "
+                       "have; a game from {} got one at its try {}, after {:.1f} s\n",
+                       held, Crowd::Addresses, from, tries,
+                       std::chrono::duration<double>(Clock::now() - start).count());
+            return;
+        }
+        if (Clock::now() - start > TriesFor)
+            Fail("{} callers from {} addresses who joined no room kept a game from {} out for {} tries", held,
+                 Crowd::Addresses, from, tries);
+        for (const auto until = Clock::now() + Between; Clock::now() < until;) hoard();
+    }
 }
 
 void RunAttack(const Invocation& invocation) {
@@ -518,17 +579,19 @@ void RunAttack(const Invocation& invocation) {
     if (attack == "amplifier") return Amplify(target, values.at("--from"));
     if (attack == "crowd") return Throng(target);
     if (attack == "neighbours") return Neighbours(target, values.at("--from"));
-    Fail("no attack called '{}': filler, guesser, amplifier, crowd or neighbours", attack);
+    if (attack == "hoarders") return Hoard(target, values.at("--from"));
+    Fail("no attack called '{}': filler, guesser, amplifier, crowd, hoarders or neighbours", attack);
 }
 
 const Register<Subcommand> subcommand{
     {"attack",
      "Runs a hostile client against a server, and fails if it is not refused",
      {{"ATTACK",
-       "filler, guesser, amplifier, neighbours, or crowd (which frees N places for each line N on its input)", ""},
+       "filler, guesser, amplifier, neighbours, hoarders, or crowd (which frees N places for each line N on its input)",
+       ""},
       {"--rooms", "For the filler: how many rooms it fills", "20"},
       {"--pid", "For the filler: the server's process, to report its memory", "0"},
-      {"--from", "For the guesser, the amplifier and the neighbours: the local address that they send from",
+      {"--from", "For the guesser, the amplifier, the neighbours and the hoarders: the local address that they send from",
        "127.0.0.2"}},
      RunAttack}};
 

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <thread>
@@ -18,6 +19,8 @@
 #include "kdtool/duel/connect_flood.h"
 #include "kdtool/duel/server_process.h"
 #include "kdtool/subcommand.h"
+#include "server/rooms/endpoint.h"
+#include "server/rooms/messages.h"
 
 namespace kdtool {
 namespace {
@@ -25,6 +28,69 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Order = DuelBoard::Order;
+
+/// Two games half-way through their calls when the server stops: one whose call the server has answered and not yet
+/// heard back on, and one connected that has not yet said hello. Both say it only a while after the server is back,
+/// by when the server's limits on each step have passed by the clock, though not by the server's own: it must not
+/// hold its own lateness against them.
+class Callers {
+public:
+    explicit Callers(int port) {
+        Lines.push_back(rooms::Endpoint::Connect("127.0.0.1", port));
+        Lines.push_back(rooms::Endpoint::Connect("127.0.0.1", port));
+        Await(1, [](rooms::Endpoint& line) { return line.Poll(1).has_value(); }, "connect a caller");
+        // The call and its cookie, then the call that brings the cookie back, which the server answers: its answer
+        // waits unread while the server goes on for a moment and then stops.
+        for (int step = 0; step < 2; ++step) {
+            Lines[0].Poll(0);
+            Await(0, [](rooms::Endpoint& line) { return IsWaiting(line); }, "answer a call");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    /// Keeps both lines going; once the server has been back for a while, both say hello.
+    void Serve(bool thawed) {
+        if (thawed && !Back) Back = Clock::now();
+        const bool speak = Back && Clock::now() - *Back >= SpeakAfter;
+        for (size_t index = 0; index < Lines.size(); ++index) {
+            while (const auto event = Lines[index].Poll(0)) {
+                if (event->Kind == Kinds::Disconnected)
+                    Fail("caller {} of those half-way through their calls when the server stopped was dropped{}{}", index,
+                         Back ? "" : " before it was back", Lines[index].Refused() ? " (refused)" : "");
+                if (const auto notice = event->Kind == Kinds::Received ? rooms::DecodeNotice(event->Bytes) : std::nullopt)
+                    Welcomed[index] |= std::holds_alternative<rooms::Welcome>(*notice);
+            }
+            if (speak && !Greeted[index]) {
+                const std::string id = fmt::format("caller{}", index);
+                Lines[index].Send(0, rooms::EncodeRequest(rooms::Hello{"duel", id, id, id}));
+                Greeted[index] = true;
+            }
+        }
+        if (Back && Clock::now() - *Back > SpeakAfter + std::chrono::seconds(10) && !IsDone())
+            Fail("a caller half-way through its call when the server stopped was not welcomed once it was back");
+    }
+
+    bool IsDone() const { return Welcomed[0] && Welcomed[1]; }
+
+private:
+    using Kinds = rooms::Endpoint::Event::Kinds;
+    static constexpr auto SpeakAfter = std::chrono::milliseconds(700);
+
+    static bool IsWaiting(const rooms::Endpoint& line) {
+        pollfd socket{.fd = line.Descriptor(), .events = POLLIN};
+        return poll(&socket, 1, 1) > 0;
+    }
+
+    void Await(size_t index, const std::function<bool(rooms::Endpoint&)>& done, const char* what) {
+        for (const auto limit = Clock::now() + std::chrono::seconds(10); !done(Lines[index]);) {
+            if (Clock::now() > limit) Fail("the server did not {}", what);
+        }
+    }
+
+    std::vector<rooms::Endpoint> Lines;
+    std::optional<Clock::time_point> Back;
+    bool Greeted[2] = {}, Welcomed[2] = {};
+};
 
 /// Runs the server and the two game processes of one script. It does to them, from outside, what the scripts ask:
 /// kills, freezes and restarts.
@@ -48,7 +114,7 @@ public:
         if (!Server && (ScriptSays("stop_server") || ScriptSays("freeze_server"))) Fail("{}: a server of its own is needed to stop one", Script);
         Launch(0);
         Launch(1);
-        while (Games[0] != 0 || Games[1] != 0 || Restarts[0] || Restarts[1]) {
+        while (Games[0] != 0 || Games[1] != 0 || Restarts[0] || Restarts[1] || HalfWay) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             ObeyServerOrder();
             Flood();
@@ -81,11 +147,16 @@ private:
             OwnServer().Signal(SIGCONT);
             ServerThaw.reset();
         }
+        if (HalfWay) {
+            HalfWay->Serve(!ServerThaw);
+            if (HalfWay->IsDone()) HalfWay.reset();
+        }
         switch (Board.ServerAsked.load()) {
             case DuelBoard::ServerOrder::None: return;
             case DuelBoard::ServerOrder::Kill: OwnServer().Kill(); break;
             case DuelBoard::ServerOrder::Start: OwnServer().Start(); break;
             case DuelBoard::ServerOrder::Freeze:
+                if (Board.FreezeWithCallers) HalfWay.emplace(OwnServer().Port());
                 OwnServer().Signal(SIGSTOP);
                 ServerThaw = Clock::now() + std::chrono::milliseconds(Board.ServerMilliseconds.load());
                 break;
@@ -167,6 +238,7 @@ private:
     std::optional<ServerProcess> Server;  ///< None when the games meet through the server of `--server`.
     std::optional<BadNetwork> Network;
     std::optional<ConnectFlood> Flooder;
+    std::optional<Callers> HalfWay;
     int FloodRate = 0;
     ConnectFlood::Forged FloodFrom = ConnectFlood::Forged::Others;
     pid_t Games[2] = {};

@@ -31,6 +31,7 @@ struct DuelBoard {
     /// Back to None once the referee has done it.
     std::atomic<ServerOrder> ServerAsked;
     std::atomic<int> ServerMilliseconds;  ///< How long the server's freeze lasts.
+    std::atomic<bool> FreezeWithCallers;  ///< Callers are half-way through their calls when it begins.
     std::atomic<int> FloodBytesPerSecond;  ///< Of forged connection requests at the server; 0 for none.
     std::atomic<bool> FloodFromPlayers;    ///< They bear the games' own address.
 };

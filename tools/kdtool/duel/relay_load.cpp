@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <limits>
+#include <list>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include "kdtool/session.h"
 #include "server/rooms/endpoint.h"
 #include "server/rooms/messages.h"
+#include "server/rooms/relay_server.h"
 #include "server/rooms/rules.h"
 #include "support/private_redis.h"
 
@@ -145,6 +149,15 @@ private:
     bool Dropped = false;
 };
 
+/// Keeps the lines of the clients let in so far alive while more are let in, a few times a second: serving each after
+/// every newcomer would take the set-up of thousands of clients a time that grows with their square.
+void KeepAlive(std::deque<LoadClient>& clients) {
+    static thread_local Clock::time_point kept;
+    if (Clock::now() - kept < std::chrono::milliseconds(50)) return;
+    for (LoadClient& client : clients) client.KeepAlive();
+    kept = Clock::now();
+}
+
 /// Of all clients: messages that came, datagrams that came and datagrams that went.
 std::array<double, 3> Traffic(const std::deque<LoadClient>& clients) {
     std::array<double, 3> sum{};
@@ -155,31 +168,54 @@ std::array<double, 3> Traffic(const std::deque<LoadClient>& clients) {
     return sum;
 }
 
-/// The delay of every call sent, in milliseconds; one that never came counts as later than any that did.
-double Measure(std::deque<LoadClient>& clients) {
+/// Seconds of processor time that this process has used so far, on all its threads.
+double OwnProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The delay of every call sent, in milliseconds; one that never came counts as later than any that did. Notes in
+/// `load` the cores that the clients took meanwhile, and those of the servers, as `serverSeconds` counts their time.
+double Measure(std::deque<LoadClient>& clients, RelayLoad& load, const std::function<double()>& serverSeconds) {
+    const double ownBefore = OwnProcessorSeconds(), serversBefore = serverSeconds ? serverSeconds() : 0;
     constexpr int Threads = 8;
     const auto now = [start = Clock::now()] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     std::vector<double> shares[Threads];
     const auto drive = [&](int thread) {
         engine::Guarded(nullptr, [&] {
             // One question to the system for all sockets: asking each in turn costs more than the relay's whole work.
-            std::vector<pollfd> sockets;
-            for (size_t n = thread; n < clients.size(); n += Threads)
-                sockets.push_back({clients[n].Descriptor(), POLLIN, 0});
+            // It names only those that have mail, since asking after each of thousands of sockets at every turn
+            // would cost more than reading them.
+            const int watch = epoll_create1(EPOLL_CLOEXEC);
+            if (watch < 0) Fail("cannot watch the clients' sockets");
+            for (size_t n = thread; n < clients.size(); n += Threads) {
+                epoll_event wanted{.events = EPOLLIN, .data = {.u64 = n}};
+                epoll_ctl(watch, EPOLL_CTL_ADD, clients[n].Descriptor(), &wanted);
+            }
+            std::vector<epoll_event> ready((clients.size() + Threads - 1) / Threads + 1);
+            std::vector<bool> mail(clients.size());
             while (now() < MeasuredSeconds + DrainSeconds) {
-                poll(sockets.data(), sockets.size(), 0);
+                const int count = epoll_wait(watch, ready.data(), static_cast<int>(ready.size()), 0);
+                for (int index = 0; index < count; ++index) mail[ready[index].data.u64] = true;
                 for (size_t n = thread; n < clients.size(); n += Threads) {
                     const double phase = static_cast<double>(n) / static_cast<double>(clients.size());
-                    clients[n].Turn(now, phase, sockets[n / Threads].revents != 0, shares[thread]);
+                    clients[n].Turn(now, phase, mail[n], shares[thread]);
+                    mail[n] = false;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));  // Leaves the relay its core.
             }
+            close(watch);
         });
     };
     {
         std::vector<std::jthread> drivers;
         for (int thread = 0; thread < Threads; ++thread) drivers.emplace_back(drive, thread);
     }
+    const double seconds = now();
+    load.LoadCores = (OwnProcessorSeconds() - ownBefore) / seconds;
+    if (serverSeconds) load.ServerCores = (serverSeconds() - serversBefore) / seconds;
 
     std::vector<double> delays;
     for (const auto& share : shares) delays.insert(delays.end(), share.begin(), share.end());
@@ -222,12 +258,85 @@ int PortOfRoom(int askedPort, const std::string& room, int number) {
             socket.Send(0, rooms::EncodeRequest(rooms::Hello{"bench", id, id, id}));
             socket.Send(0, rooms::EncodeRequest(rooms::JoinByName{room}));
         } else if (const auto notice = rooms::DecodeNotice(event->Bytes)) {
-            if (const auto* move = std::get_if<rooms::Moved>(&*notice)) return move->Port;
+            if (const auto* move = std::get_if<rooms::Moved>(&*notice)) {
+                socket.Drop(0);  // As a game sent on leaves, rather than hold a place until its silence is noticed.
+                return move->Port;
+            }
             if (std::holds_alternative<rooms::Refused>(*notice)) Fail("no server of the world knows room {}", room);
         }
     }
     Fail("the world does not answer a client");
 }
+
+/// Takes the places that the matches leave, with clients that each sit in a room of their own, and then has new games
+/// call, at that rate, for as long as it lives: the server, being full, refuses each at once.
+class Refusals {
+public:
+    Refusals(int port, int places, double perSecond)
+        : Port(port), Places(places), PerSecond(perSecond), Worker([this](std::stop_token stop) { Run(stop); }) {}
+
+    bool IsFull() const { return Full; }
+    /// Calls refused, and let in, since it became full.
+    int Refused() const { return RefusedCalls; }
+    int LetIn() const { return LetInCalls; }
+
+private:
+    using Kinds = rooms::Endpoint::Event::Kinds;
+    static constexpr int FirstNumber = 20000, Callers = 5000;
+    static constexpr size_t MostCalling = 400;
+
+    void Run(const std::stop_token& stop) {
+        std::deque<rooms::Endpoint> sitters;  // A deque: a connection's library state must stay where it is.
+        for (int number = 0; number < Places; ++number) {
+            sitters.push_back(rooms::Endpoint::Connect("127.0.0.1", Port, {}, LoopbackAddress(FirstNumber + number)));
+        }
+        std::vector<bool> seated(sitters.size());
+        for (const auto limit = Clock::now() + LongestWait; !stop.stop_requested() && Clock::now() < limit &&
+                                                            std::ranges::count(seated, false) > 0;) {
+            for (size_t index = 0; index < sitters.size(); ++index) Seat(sitters[index], index, seated);
+        }
+        if (std::ranges::count(seated, false) > 0) return;
+        Full = true;
+        std::list<rooms::Endpoint> calling;  // A list: those that end go, and the others stay where they are.
+        int called = 0;
+        const auto start = Clock::now();
+        while (!stop.stop_requested()) {
+            for (size_t index = 0; index < sitters.size(); ++index) Seat(sitters[index], index, seated);
+            const double due = std::chrono::duration<double>(Clock::now() - start).count() * PerSecond;
+            for (; called < due && calling.size() < MostCalling; ++called) {
+                calling.push_back(rooms::Endpoint::Connect(
+                    "127.0.0.1", Port, {}, LoopbackAddress(FirstNumber + Places + called % Callers)));
+            }
+            std::erase_if(calling, [this](rooms::Endpoint& caller) {
+                const auto event = caller.Poll(0);
+                if (!event) return false;
+                ++(event->Kind == Kinds::Connected ? LetInCalls : RefusedCalls);
+                return true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// Keeps a sitter's line going, and has it make a room of its own once it is connected.
+    void Seat(rooms::Endpoint& sitter, size_t index, std::vector<bool>& seated) {
+        while (const auto event = sitter.Poll(0)) {
+            if (event->Kind == Kinds::Connected) {
+                const std::string id = fmt::format("sitter{}", index);
+                sitter.Send(0, rooms::EncodeRequest(rooms::Hello{"bench", id, id, id}));
+                sitter.Send(0, rooms::EncodeRequest(rooms::CreateRoom{fmt::format("S{:05}", index)}));
+            } else if (const auto notice = event->Kind == Kinds::Received ? rooms::DecodeNotice(event->Bytes)
+                                                                         : std::nullopt) {
+                if (std::holds_alternative<rooms::Joined>(*notice)) seated[index] = true;
+            }
+        }
+    }
+
+    int Port, Places;
+    double PerSecond;
+    std::atomic<bool> Full = false;
+    std::atomic<int> RefusedCalls = 0, LetInCalls = 0;
+    std::jthread Worker;
+};
 
 }  // namespace
 
@@ -235,15 +344,20 @@ std::string LoopbackAddress(int number) {
     return fmt::format("127.10.{}.{}", number / 250, number % 250 + 1);
 }
 
-RelayLoad DriveMatches(int port, int matches, const std::string& from, const std::function<void(RelayLoad&)>& whileIn) {
+RelayLoad DriveMatches(int port, int matches, const std::string& from, const std::function<void(RelayLoad&)>& whileIn,
+                       const std::function<double()>& serverSeconds,
+                       const std::function<void(const std::function<void()>&)>& beforeMeasure) {
     RelayLoad load{};
     std::deque<LoadClient> clients;  // A deque: a connection's library state must stay where it is.
     for (int number = 0; number < matches * 2; ++number) {
         number = Admit(clients, load, number, [&] { clients.emplace_back(port, number, from); });
-        for (LoadClient& client : clients) client.KeepAlive();
+        KeepAlive(clients);
     }
+    if (beforeMeasure) beforeMeasure([&] {
+        for (LoadClient& client : clients) client.KeepAlive();
+    });
     const std::array<double, 3> before = Traffic(clients);
-    load.P99Ms = Measure(clients);
+    load.P99Ms = Measure(clients, load, serverSeconds);
     const std::array<double, 3> after = Traffic(clients);
     const double messages = std::max(after[0] - before[0], 1.0);
     load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
@@ -254,10 +368,27 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
     return load;
 }
 
-RelayLoad MeasureRelayLoad(int matches) {
+RelayLoad MeasureRelayLoad(int matches, double refusalsPerSecond) {
     const ServerProcess server;
-    RelayLoad load = DriveMatches(server.Port(), matches, {},
-                                  [&](RelayLoad& load) { load.ResidentMb = server.ResidentMegabytes(); });
+    std::optional<Refusals> refusals;
+    int refusedBefore = 0;
+    RelayLoad load = DriveMatches(
+        server.Port(), matches, {},
+        [&](RelayLoad& load) {
+            load.ResidentMb = server.ResidentMegabytes();
+            if (refusals) load.RefusedCalls = refusals->Refused() - refusedBefore, load.LetInCalls = refusals->LetIn();
+        },
+        [&] { return server.ProcessorSeconds(); },
+        [&](const std::function<void()>& keepAlive) {
+            if (refusalsPerSecond <= 0) return;
+            refusals.emplace(server.Port(), rooms::RelayServer::Places - matches * 2, refusalsPerSecond);
+            for (const auto limit = Clock::now() + LongestWait * 2; !refusals->IsFull();) {
+                if (Clock::now() > limit) Fail("the server's last places were not taken");
+                keepAlive();
+            }
+            refusedBefore = refusals->Refused();
+        });
+    refusals.reset();
     std::this_thread::sleep_for(SettlingTime);
     load.AfterCloseMb = server.ResidentMegabytes();
     return load;
@@ -279,9 +410,13 @@ RelayLoad MeasureWorldLoad(int servers, int matchesEach) {
             clients.emplace_back(number % 2 == 0 ? home : PortOfRoom(asked, fmt::format("R{:05}", match), number),
                                  number, "");
         });
-        for (LoadClient& client : clients) client.KeepAlive();
+        KeepAlive(clients);
     }
-    load.P99Ms = Measure(clients);
+    load.P99Ms = Measure(clients, load, [&] {
+        double seconds = 0;
+        for (const auto& server : world) seconds += server->ProcessorSeconds();
+        return seconds;
+    });
     load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
     load.ResidentMb = world.front()->ResidentMegabytes();
     for (LoadClient& client : clients) client.Quit();

@@ -20,10 +20,17 @@ struct RelayLoad {
     /// Datagrams that came to the clients, and that they sent, for each message that the relay handed on to them.
     double ServerDatagramsPerMessage;
     double ClientDatagramsPerMessage;
+    /// Cores that the clients, all in this process, and the servers took while the matches were measured.
+    double LoadCores = 0;
+    double ServerCores = 0;
+    /// Of new games that called while the matches were measured, and the server was full.
+    int RefusedCalls = 0;
+    int LetInCalls = 0;
 };
 
-/// Has a server on loopback carry that many matches, each at a real match's message rate.
-RelayLoad MeasureRelayLoad(int matches);
+/// Has a server on loopback carry that many matches, each at a real match's message rate. With a rate of refusals,
+/// clients that sit in rooms take the places left, and new games call at that rate while the matches are measured.
+RelayLoad MeasureRelayLoad(int matches, double refusalsPerSecond = 0);
 
 /// Has servers of one world, sharing a Redis of their own, carry that many matches each. One player of a match asks
 /// another server for its room, which sends him on; the figures of memory are of the first server.
@@ -31,7 +38,11 @@ RelayLoad MeasureWorldLoad(int servers, int matchesEach);
 
 /// Plays that many matches on the server at `port`, each in a friend room joined by its code, all from the address
 /// `from`, or each client from one of its own when it is empty. `whileIn` runs while they are still in their rooms.
+/// `serverSeconds`, when given, tells the processor time that the server has used so far; `beforeMeasure` runs once
+/// the matches are under way, before they are measured, with what keeps their lines alive meanwhile.
 RelayLoad DriveMatches(int port, int matches, const std::string& from,
-                       const std::function<void(RelayLoad&)>& whileIn = {});
+                       const std::function<void(RelayLoad&)>& whileIn = {},
+                       const std::function<double()>& serverSeconds = {},
+                       const std::function<void(const std::function<void()>&)>& beforeMeasure = {});
 
 }  // namespace kdtool

@@ -107,8 +107,9 @@ void Freeze(Session&, const Words& words) {
     duelist.LastFrame = Clock::now();
 }
 
-void OrderServer(DuelBoard::ServerOrder order, float seconds = 0) {
+void OrderServer(DuelBoard::ServerOrder order, float seconds = 0, bool callers = false) {
     InDuel().Board->ServerMilliseconds = static_cast<int>(seconds * 1000);
+    InDuel().Board->FreezeWithCallers = callers;
     std::atomic<DuelBoard::ServerOrder>& asked = InDuel().Board->ServerAsked;
     asked = order;
     AwaitReferee([&asked] { return asked == DuelBoard::ServerOrder::None; }, 20, "obey");
@@ -130,10 +131,13 @@ const Register<Command> commands{
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Kill); }},
     {"start_server", "", "In a duel: starts the server again, on its port, with no rooms",
      [](Session&, const Words&) { OrderServer(DuelBoard::ServerOrder::Start); }},
-    {"freeze_server", "SECONDS",
+    {"freeze_server", "SECONDS [callers]",
      "In a duel: stops the server (SIGSTOP) for that many real seconds, as a machine too busy to run it would; the "
-     "script goes on meanwhile",
-     [](Session&, const Words& words) { OrderServer(DuelBoard::ServerOrder::Freeze, words.As<float>(0)); }},
+     "script goes on meanwhile. With callers, two other games are half-way through their calls when it stops, and "
+     "must be welcomed once it is back",
+     [](Session&, const Words& words) {
+         OrderServer(DuelBoard::ServerOrder::Freeze, words.As<float>(0), words.Or(1, std::string()) == "callers");
+     }},
     {"flood_connects", "BYTES_PER_SECOND [players]",
      "In a duel: forged connection requests at the server from then on, from a million addresses or from the games' "
      "own; 0 stops them",
