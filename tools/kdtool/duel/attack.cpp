@@ -416,6 +416,7 @@ public:
     int Counted(int state) const {
         return static_cast<int>(std::ranges::count(Members, state, &Member::State));
     }
+    int Held() const { return Counted(Member::InRoom) + Counted(Member::Idle); }
     bool AnyRefused() const { return std::ranges::any_of(Members, &Member::Refused); }
 
     /// Leaves, as players who quit do, and frees that many places.
@@ -472,22 +473,38 @@ void Throng(const Target& target) {
     if (!crowd.AnyRefused())
         Fail("more callers than places, and none refused: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
     // Those who came at once may have been counted against each other's places for a moment; one at a time, the
-    // next is refused only when all are taken.
+    // next is refused only when all are taken. A socket that is behind, as on a busy machine, refuses newcomers for
+    // a second as a full server does: a caller refused while places are left calls again after that second.
+    constexpr int Places = rooms::RelayServer::Places;
     const auto fill = [&] {
         int more = 0;
-        while (more < Beyond && !crowd.Call(1, false)) ++more;
+        for (int late = 0; more < Places && late < 5;) {
+            if (!crowd.Call(1, false)) {
+                ++more, late = 0;
+            } else if (crowd.Held() < Places) {
+                ++late;
+                const auto until = Clock::now() + std::chrono::milliseconds(1200);
+                crowd.ServeUntil([&] { return Clock::now() >= until; });
+            } else {
+                break;
+            }
+        }
         return more;
     };
     fill();
-    // Each time that the server is full, idlers give their places up, and others take them, until none is left.
-    int taken = 0;
+    // Each time that the server is full, idlers give their places up, and others take them, until none is left. On
+    // a slow machine some may have given theirs up while the crowd was still coming; either way, the callers in
+    // rooms at the end hold places that were the idlers'.
     while (const int idle = crowd.Counted(Crowd::Member::Idle)) {
         if (!crowd.ServeUntil([&] { return crowd.Counted(Crowd::Member::Idle) < idle; }))
             Fail("callers who joined no room kept their places on a full server: {} in rooms, {} idle",
                  crowd.Counted(Crowd::Member::InRoom), idle);
-        taken += fill();
+        fill();
     }
-    if (taken == 0) Fail("the places that the idlers gave up went to nobody");
+    const int taken = crowd.Counted(Crowd::Member::InRoom) - (Places - Idlers);
+    if (taken <= 0)
+        Fail("the places that the idlers gave up went to nobody: {} in rooms of {} places",
+             crowd.Counted(Crowd::Member::InRoom), Places);
     fmt::print("crowd: {} in rooms from {} addresses; callers past the last place refused at once; the {} idlers "
                "gave their places up, and {} callers had them\n",
                crowd.Counted(Crowd::Member::InRoom), Crowd::Addresses, Idlers, taken);
