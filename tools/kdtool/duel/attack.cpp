@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <openssl/rand.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "kdtool/duel/connect_flood.h"
@@ -466,6 +467,15 @@ private:
 /// Then it holds the places, and frees some whenever a line comes on its input, until the input ends.
 void Throng(const Target& target) {
     constexpr int Idlers = 20, Beyond = 60;
+    // Each caller is a socket of its own, and a login may open only 1,024 files until it asks for more.
+    rlimit files{};
+    constexpr rlim_t Needed = rooms::RelayServer::Places * 5 / 4;
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < Needed) {
+        if (files.rlim_max != RLIM_INFINITY && files.rlim_max < Needed)
+            Fail("the crowd needs {} open files, and this login may open only {}", Needed, files.rlim_max);
+        files.rlim_cur = Needed;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) Fail("cannot allow the crowd {} open files", Needed);
+    }
     Crowd crowd(target);
     crowd.Call(Idlers, true);
     if (crowd.Counted(Crowd::Member::Idle) != Idlers) Fail("the idlers did not all get in");
