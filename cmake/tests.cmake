@@ -1,11 +1,16 @@
 enable_testing()
 include(GoogleTest)
 
+# Looking for a sound server, the sound library's client for one makes a folder in the temporary folder, and a link
+# to it in the home folder, wherever no session folder is set, as for root on a build machine. The tests hear the
+# game through a loopback device or not at all, and look for no server.
+set(kd_test_environment ALSOFT_DRIVERS=-pulse)
+
 function(kd_tests name)
     kd_program(${name} tests/support/main.cpp ${ARGN})
     target_link_libraries(${name} PRIVATE lib_tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                         PROPERTIES TIMEOUT 600)
+                         PROPERTIES TIMEOUT 600 ENVIRONMENT ${kd_test_environment})
 endfunction()
 
 # Without gtest, as run.sh leaves it, only the scripted tests are there.
@@ -55,4 +60,9 @@ add_test(NAME fuzz.messages COMMAND relay-fuzz 200000)
 # Two duels and the attacks at once.
 if(TEST programs.hostile)
     set_tests_properties(programs.hostile PROPERTIES PROCESSORS 4)
+endif()
+
+get_property(scripted_tests DIRECTORY PROPERTY TESTS)
+if(scripted_tests)
+    set_tests_properties(${scripted_tests} PROPERTIES ENVIRONMENT ${kd_test_environment})
 endif()

@@ -38,6 +38,10 @@ public:
 /// the test runner makes one before any test runs.
 inline bool MountsArePrivate() {
     static const bool isPrivate = [] {
+        // The content is found beside the program, through a link that a new namespace names from the first one's
+        // root: where the process has another root, as in a chroot, that name would lead nowhere, so look it up first.
+        engine::content::SourceRoot();
+        engine::content::GeneratedRoot();
         if (unshare(CLONE_NEWNS) != 0) {
             const std::string user = std::to_string(getuid()), group = std::to_string(getgid());
             if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <openssl/rand.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "kdtool/duel/connect_flood.h"
@@ -423,6 +424,7 @@ public:
     int Counted(int state) const {
         return static_cast<int>(std::ranges::count(Members, state, &Member::State));
     }
+    int Held() const { return Counted(Member::InRoom) + Counted(Member::Idle); }
     bool AnyRefused() const { return std::ranges::any_of(Members, &Member::Refused); }
 
     /// Leaves, as players who quit do, and frees that many places.
@@ -472,6 +474,15 @@ private:
 /// Then it holds the places, and frees some whenever a line comes on its input, until the input ends.
 void Throng(const Target& target) {
     constexpr int Idlers = 20, Beyond = 60;
+    // Each caller is a socket of its own, and a login may open only 1,024 files until it asks for more.
+    rlimit files{};
+    constexpr rlim_t Needed = rooms::RelayServer::Places * 5 / 4;
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < Needed) {
+        if (files.rlim_max != RLIM_INFINITY && files.rlim_max < Needed)
+            Fail("the crowd needs {} open files, and this login may open only {}", Needed, files.rlim_max);
+        files.rlim_cur = Needed;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) Fail("cannot allow the crowd {} open files", Needed);
+    }
     Crowd crowd(target);
     crowd.Call(Idlers, true);
     if (crowd.Counted(Crowd::Member::Idle) != Idlers) Fail("the idlers did not all get in");
@@ -480,28 +491,35 @@ void Throng(const Target& target) {
         Fail("more callers than places, and none refused: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
     // Those who came at once may have been counted against each other's places for a moment, and an address that
     // holds its share of the last places is refused while another, turned away under its share, may have them: the
-    // places are all taken once a caller from every address in turn has been refused.
+    // places are all taken once a caller from every address in turn has been refused. A socket that is behind, as on
+    // a busy machine, refuses newcomers for a second as a full server does: when a whole round was refused while
+    // places are left, the crowd calls again after that second.
+    constexpr int Places = rooms::RelayServer::Places;
     const auto fill = [&] {
-        int more = 0;
-        for (int refused = 0; refused < Crowd::Addresses;) {
-            crowd.Call(1, false) ? ++refused : (refused = 0, ++more);
+        for (int late = 0; late < 5; ++late) {
+            for (int refused = 0; refused < Crowd::Addresses;)
+                refused = crowd.Call(1, false) ? refused + 1 : 0;
+            if (crowd.Held() >= Places) return;
+            const auto until = Clock::now() + std::chrono::milliseconds(1200);
+            crowd.ServeUntil([&] { return Clock::now() >= until; });
         }
-        return more;
     };
-    int taken = fill();
-    // Idlers give their places up once places are short (at once, when their address holds more than its share) or
-    // all taken (after a while), and others take them, until none is left.
+    fill();
+    // Each time that the server is full, idlers give their places up (at once, when their address holds more than
+    // its share), and others take them, until none is left. On a slow machine some may have given theirs up while the
+    // crowd was still coming; either way, the callers in rooms at the end hold every place.
     while (const int idle = crowd.Counted(Crowd::Member::Idle)) {
         if (!crowd.ServeUntil([&] { return crowd.Counted(Crowd::Member::Idle) < idle; }))
             Fail("callers who joined no room kept their places on a full server: {} in rooms, {} idle",
                  crowd.Counted(Crowd::Member::InRoom), idle);
-        taken += fill();
+        fill();
     }
-    if (crowd.Counted(Crowd::Member::InRoom) != rooms::RelayServer::Places)
-        Fail("the places that the idlers gave up went to nobody: {} in rooms", crowd.Counted(Crowd::Member::InRoom));
+    if (crowd.Counted(Crowd::Member::InRoom) != Places)
+        Fail("the places that the idlers gave up went to nobody: {} in rooms of {} places",
+             crowd.Counted(Crowd::Member::InRoom), Places);
     fmt::print("crowd: {} in rooms from {} addresses; callers past the last place refused at once; the {} idlers "
-               "gave their places up, and {} callers had them\n",
-               crowd.Counted(Crowd::Member::InRoom), Crowd::Addresses, Idlers, taken);
+               "gave their places up to callers who joined rooms\n",
+               crowd.Counted(Crowd::Member::InRoom), Crowd::Addresses, Idlers);
     fmt::print("crowd: full\n");
     std::fflush(stdout);
 
