@@ -83,7 +83,8 @@ TEST_F(RecipeTest, KeepsAnExpandedRecipeUntilARecipeFileChanges) {
     engine::bakes::SetFolder(fs::path(bakes.Path));
     Files.Write("r/scene.yaml", "use: frame\nwith: {title: 1.50}\nnumbers: {n: =tones.double + 0.5, s: '007', e: ''}\n");
     const auto load = [] {
-        const content::Overlay reread(TempFolder().Path);  // Forgets what this process has loaded.
+        const TempFolder empty;
+        const content::Overlay reread(empty.Path);  // Forgets what this process has loaded.
         return content::LoadRecipe("r", "scene");
     };
     const auto entries = [&] {
