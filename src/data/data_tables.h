@@ -23,6 +23,9 @@ namespace nDataTables {
 
 /// All static game data: 96 tables in 18 groups. The table `WeaponTable.Weapon_Lv` holds the rows of the sheet
 /// "Weapon/Weapon_Lv". Rows never move or change once loaded, so pointers to them stay good for the whole run.
+///
+/// The whole registry is for what loads or checks every group. The game reaches one group through its own header:
+/// `WeaponTable()` of "data/tables/weapon.h" is `DataTables::instance().WeaponTable`.
 struct DataTables {
     cAttendanceTable AttendanceTable;
     cCharacterTable CharacterTable;
@@ -48,9 +51,6 @@ struct DataTables {
 
     /// The game's tables, read from their sheets on first use. Throws TableLoadException if any row was bad.
     static const DataTables& instance();
-    /// The one change to the tables while the game runs, kept for the rest of the run: the first step of the first
-    /// stage's in-battle tutorial becomes the drag guide, over the HUD and without speech.
-    static void SetFirstStageTutorialToDragGuide();
 
     // ---- Reading the sheets. Each makes its group afresh from the sheets of its folder, such as "Weapon/Weapon_Lv",
     // table by table; false, with the faults logged, when a row was dropped or a sheet could not be read.
@@ -74,10 +74,5 @@ struct DataTables {
     bool LoadWeaponData();
     bool LoadZombieData();
 };
-
-/// Short for DataTables::instance(): `Tables().WeaponTable.Weapon_Stats_Lv.Get(type, level)`.
-inline const DataTables& Tables() {
-    return DataTables::instance();
-}
 
 }  // namespace nDataTables

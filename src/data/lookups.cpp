@@ -1,6 +1,10 @@
 // The look-ups that the table groups offer beyond their rows.
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/item.h"
+#include "data/tables/reward.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "engine/scene/time.h"
 
 namespace nDataTables {

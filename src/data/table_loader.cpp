@@ -133,7 +133,28 @@ const DataTables& DataTables::instance() {
     return LoadedTables();
 }
 
-void DataTables::SetFirstStageTutorialToDragGuide() {
+// clang-format off
+const cAttendanceTable& AttendanceTable() { return LoadedTables().AttendanceTable; }
+const cCharacterTable& CharacterTable() { return LoadedTables().CharacterTable; }
+const cDrawTable& DrawTable() { return LoadedTables().DrawTable; }
+const cGameOptionTable& GameOptionTable() { return LoadedTables().GameOptionTable; }
+const cGDPRTable& GDPRTable() { return LoadedTables().GDPRTable; }
+const cInitTable& InitTable() { return LoadedTables().InitTable; }
+const cItemTable& ItemTable() { return LoadedTables().ItemTable; }
+const cNPCTable& NPCTable() { return LoadedTables().NPCTable; }
+const cPlayerTable& PlayerTable() { return LoadedTables().PlayerTable; }
+const cPushTable& PushTable() { return LoadedTables().PushTable; }
+const cPVPTable& PVPTable() { return LoadedTables().PVPTable; }
+const cQuestTable& QuestTable() { return LoadedTables().QuestTable; }
+const cRewardTable& RewardTable() { return LoadedTables().RewardTable; }
+const cScenarioTable& ScenarioTable() { return LoadedTables().ScenarioTable; }
+const cShopTable& ShopTable() { return LoadedTables().ShopTable; }
+const cTutorialTable& TutorialTable() { return LoadedTables().TutorialTable; }
+const cWeaponTable& WeaponTable() { return LoadedTables().WeaponTable; }
+const cZombieTable& ZombieTable() { return LoadedTables().ZombieTable; }
+// clang-format on
+
+void SetFirstStageTutorialToDragGuide() {
     constexpr int FirstStage = 1;
     cInGameTutorialStepList* step = LoadedTables().TutorialTable.InGameTutorialStepList.FindToChange(FirstStage);
     if (!step) return;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "engine/core/text_format.h"
 #include "engine/host/preferences.h"
@@ -50,17 +50,17 @@ void GameTools::DestroyChildren(engine::Object& parent) {
 }
 
 std::string GameTools::GetRarityImg(eWeaponRarityType type) {
-    const cWeapon_Rarity* row = Tables().WeaponTable.Weapon_Rarity.Find(type);
+    const cWeapon_Rarity* row = WeaponTable().Weapon_Rarity.Find(type);
     return row ? row->WeaponRarityNameImg : "icon_D";
 }
 
 Color GameTools::GetRarityColor(eWeaponRarityType type) {
-    const cWeapon_Rarity& row = Tables().WeaponTable.Weapon_Rarity.Get(type);
+    const cWeapon_Rarity& row = WeaponTable().Weapon_Rarity.Get(type);
     return Color::Parse(row.WeaponRarityBackGoundColor).value_or(Color::FromBytes(84, 60, 18));
 }
 
 Color GameTools::GetRarityGaugeColor(eWeaponRarityType type) {
-    const cWeapon_Rarity& row = Tables().WeaponTable.Weapon_Rarity.Get(type);
+    const cWeapon_Rarity& row = WeaponTable().Weapon_Rarity.Get(type);
     return Color::Parse(row.WeaponRarityGaugeColor).value_or(Color::FromBytes(164, 115, 28));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/data_tables.h"
+#include "data/tables/game_option.h"
 #include "engine/core/content_files.h"
 #include "engine/core/strings.h"
 #include "foundation/debug.h"
@@ -75,7 +75,7 @@ const Localize& Localize::instance() {
 }
 
 void Localize::SetLanguage(eLanguageType type) {
-    if (!Tables().GameOptionTable.UsableLanguageList.Find(type)) type = eLanguageType::English;
+    if (!GameOptionTable().UsableLanguageList.Find(type)) type = eLanguageType::English;
     if (!FindLanguage(type)) {
         Debug::Log(engine::Format("{0} is not set.", engine::EnumName(type)));
         type = eLanguageType::English;

@@ -1,4 +1,11 @@
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/draw.h"
+#include "data/tables/item.h"
+#include "data/tables/quest.h"
+#include "data/tables/scenario.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
+#include "data/tables/zombie.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/hub_links.h"
@@ -26,7 +33,7 @@ std::string ModeName(eModeType mode) {
 
 /// A stage quest's count is the stage to reach; a count that is no stage names none.
 std::string StageName(const cQuest_Attribute& quest, int actionCount) {
-    const cScenario_Stage* stage = Tables().ScenarioTable.Scenario_Stage.Find(actionCount);
+    const cScenario_Stage* stage = ScenarioTable().Scenario_Stage.Find(actionCount);
     if (quest.StageIDX < 1 || !stage) return {};
     return Localize::Format("Quest", StageText, stage->AreaIDX, stage->StageName);
 }
@@ -47,22 +54,21 @@ std::string NameOf(const Table<Row>& table, Condition condition, int Row::*key, 
 }
 
 engine::FormatArgs QuestArguments(const cQuest_Attribute& quest, int actionCount) {
-    const DataTables& tables = Tables();
     return {
         actionCount,
         quest.PurposeCount,
         ModeName(quest.ModeType),
         StageName(quest, actionCount),
         Localize::Format("Name", KindNameKey(quest)),
-        NameOf(tables.ZombieTable.ZombieType_Display, quest.ZombieType, &cZombieType_Display::ZombieNameStringKey),
+        NameOf(ZombieTable().ZombieType_Display, quest.ZombieType, &cZombieType_Display::ZombieNameStringKey),
         "",
-        NameOf(tables.WeaponTable.Weapon_Group, quest.WeaponGroupType, &cWeapon_Group::WeaponGroupTypeName),
-        NameOf(tables.WeaponTable.Weapon_Rarity, quest.WeaponRarityType, &cWeapon_Rarity::WeaponRarityName),
-        NameOf(tables.WeaponTable.Weapon_Attribute, quest.WeaponType, &cWeapon_Attribute::WeaponName),
-        NameOf(tables.ItemTable.Item, quest.ItemType, &cItem::ItemName, "Goods"),
-        NameOf(tables.DrawTable.DrawSystem, quest.DrawSystemType, &cDrawSystem::DrawName),
-        NameOf(tables.ShopTable.ShopMapping, quest.ShopType, &cShopMapping::ShopName),
-        NameOf(tables.CharacterTable.Character_Attribute, quest.CharacterType,
+        NameOf(WeaponTable().Weapon_Group, quest.WeaponGroupType, &cWeapon_Group::WeaponGroupTypeName),
+        NameOf(WeaponTable().Weapon_Rarity, quest.WeaponRarityType, &cWeapon_Rarity::WeaponRarityName),
+        NameOf(WeaponTable().Weapon_Attribute, quest.WeaponType, &cWeapon_Attribute::WeaponName),
+        NameOf(ItemTable().Item, quest.ItemType, &cItem::ItemName, "Goods"),
+        NameOf(DrawTable().DrawSystem, quest.DrawSystemType, &cDrawSystem::DrawName),
+        NameOf(ShopTable().ShopMapping, quest.ShopType, &cShopMapping::ShopName),
+        NameOf(CharacterTable().Character_Attribute, quest.CharacterType,
                &cCharacter_Attribute::CharacterNameStringKey),
         "",
         "",

@@ -1,5 +1,7 @@
 #include "game/cheats.h"
 
+#include "data/tables/quest.h"
+#include "data/tables/scenario.h"
 #include "game/game_manager.h"
 #include "game/hub/quest_rows.h"
 
@@ -7,7 +9,7 @@ namespace cheats {
 namespace {
 
 bool StageExists(int stageIdx) {
-    return Tables().ScenarioTable.Scenario_Stage.Find(stageIdx) != nullptr;
+    return ScenarioTable().Scenario_Stage.Find(stageIdx) != nullptr;
 }
 
 void Complete(int questIdx) {
@@ -38,7 +40,7 @@ void ClearDefenseStages(int count) {
 
 void CompleteChapterQuests() {
     const int chapter = GameManager::instance().GameData.MainQuestChapterIdx;
-    for (const cMainQuest_Quest* row : Tables().QuestTable.MainQuest_Quest.All(chapter)) Complete(row->QuestIDX);
+    for (const cMainQuest_Quest* row : QuestTable().MainQuest_Quest.All(chapter)) Complete(row->QuestIDX);
 }
 
 void CompleteDailyQuests() {

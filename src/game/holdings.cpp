@@ -1,6 +1,8 @@
 #include "game/holdings.h"
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "game/game_manager.h"
 
 namespace {
@@ -41,7 +43,7 @@ bool CanGradeUp(const cWeapon_Attribute& attr) {
 }
 
 std::vector<const cWeapon_Attribute*> WeaponsOf(eWeaponGroupType group) {
-    return Tables().WeaponTable.Weapon_Attribute.AllBy(&cWeapon_Attribute::WeaponGroupType, group);
+    return WeaponTable().Weapon_Attribute.AllBy(&cWeapon_Attribute::WeaponGroupType, group);
 }
 
 int DefenseWeaponPower(const cScenario_Stage& stage) {

@@ -1,7 +1,7 @@
 #include "growth/char_detail_ui.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/character.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
@@ -34,13 +34,13 @@ int ExpItemsPerUse(const cCharData& character) {
 }
 
 void CharDetailUI::SetData(eCharacterType type) {
-    curAttr = &Tables().CharacterTable.Character_Attribute.Get(type);
+    curAttr = &CharacterTable().Character_Attribute.Get(type);
     UpdateUI();
     GM().PlayTuto(Tutorial::Character);
 }
 
 void CharDetailUI::UpdateUI() {
-    const auto& rows = Tables().CharacterTable.Character_Attribute;
+    const auto& rows = CharacterTable().Character_Attribute;
     GameTools::DestroyChildren(*CharListTarget);
     CharList.clear();
     for (const cCharacter_Attribute& attr : rows) {
@@ -58,7 +58,7 @@ void CharDetailUI::OnClickChar(CharDetailList& comp) {
     if (curCharList == &comp) return;
     curCharList = comp;
     for (const auto& row : CharList) row->SetSelect(row == curCharList);
-    curAttr = &Tables().CharacterTable.Character_Attribute.Get(comp.curCharType);
+    curAttr = &CharacterTable().Character_Attribute.Get(comp.curCharType);
     SetCharUI();
 }
 
@@ -90,7 +90,7 @@ void CharDetailUI::ShowOwned(const cCharData& owned) {
 }
 
 void CharDetailUI::ShowLocked() {
-    const cCharacterTable& tables = Tables().CharacterTable;
+    const cCharacterTable& tables = CharacterTable();
     Character->Show(*curAttr, 0);
     LevelText->SetLocalizeParam(1, tables.Character_Grade.Get(curAttr->CharacterRarityType, 1).LimitLv);
     ExpSlider->SetExpData(0, tables.Character_Lv.Get(curAttr->CharacterRarityType, 1).NeedExp);
@@ -107,8 +107,8 @@ void CharDetailUI::ShowCosts() {
 }
 
 void CharDetailUI::UpdateStatus(int grade, int level) {
-    const auto& stats = Tables().CharacterTable.Character_Stats.Get(curAttr->CharacterType, level);
-    const auto& bonus = Tables().CharacterTable.Character_Grade.Get(curAttr->CharacterRarityType, grade);
+    const auto& stats = CharacterTable().Character_Stats.Get(curAttr->CharacterType, level);
+    const auto& bonus = CharacterTable().Character_Grade.Get(curAttr->CharacterRarityType, grade);
     HPText->SetLocalizeParam(stats.Hp + bonus.Hp);
     PowerText->Show(stats.Power + bonus.Power);
     Skills->SetData(curAttr->CharacterType, grade);

@@ -1,6 +1,6 @@
 #include "growth/defense_ui.h"
 
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
@@ -62,7 +62,7 @@ void DefenseUI::UpdateUI() {
 }
 
 const cScenario_Stage& DefenseUI::RowOf(int stageIdx) const {
-    const auto& rows = Tables().ScenarioTable.Scenario_Stage;
+    const auto& rows = ScenarioTable().Scenario_Stage;
     const Stage* row = stageIdx >= FirstStage ? rows.Find(stageIdx) : nullptr;
     return row ? *row : *rows.FindLastIf([](const Stage& stage) { return stage.StageIDX >= FirstStage; });
 }
@@ -118,7 +118,7 @@ void DefenseStageList::OpenMissions() const {
 }
 
 void DefenseMissionInfoPopup::SetData(int stageIdx) {
-    TitleText->SetLocalizeParam(Tables().ScenarioTable.Scenario_Stage.Get(stageIdx).StageName);
+    TitleText->SetLocalizeParam(ScenarioTable().Scenario_Stage.Get(stageIdx).StageName);
     StageQuest->SetData(GameManager::GetDefenseQuestIdx(stageIdx), {});
 }
 

@@ -1,7 +1,9 @@
 #include "growth/defense_weapon_ui.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/item.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -27,9 +29,8 @@ TEXT_KEY(PriceShortText, "UI", 591);
 constexpr int PriceShortHint = 593;
 
 const cShop_Goods* GoodsOf(const cWeapon_Attribute& weapon) {
-    const auto* mapping =
-        Tables().ItemTable.GoodsItemMapping.FindBy(&cGoodsItemMapping::ItemType, weapon.PieceItemType);
-    return mapping ? Tables().ShopTable.Shop_Goods.FindBy(&cShop_Goods::GoodsType, mapping->GoodsType) : nullptr;
+    const auto* mapping = ItemTable().GoodsItemMapping.FindBy(&cGoodsItemMapping::ItemType, weapon.PieceItemType);
+    return mapping ? ShopTable().Shop_Goods.FindBy(&cShop_Goods::GoodsType, mapping->GoodsType) : nullptr;
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void DefenseMainWeaponDetailUI::UpdateUI() {
 
 /// Lets a tester have a defense weapon by adding its piece.
 void DefenseMainWeaponDetailUI::RedeemTestPieces() {
-    for (const cWeapon_Attribute& weapon : Tables().WeaponTable.Weapon_Attribute) {
+    for (const cWeapon_Attribute& weapon : WeaponTable().Weapon_Attribute) {
         if (IsMainGroup(weapon.WeaponGroupType) || weapon.PieceItemType == IT_None) continue;
         if (GM().CheckItem(weapon.PieceItemType, 1) && GM().UseItem(weapon.PieceItemType, 1))
             GM().AddWeapon(weapon.WeaponType);
@@ -61,14 +62,14 @@ void DefenseMainWeaponDetailUI::SetWeaponUI(bool isLvUp) {
 }
 
 void DefenseMainWeaponDetailUI::SetPurchaseWeapon(eWeaponType weaponType) {
-    curItem = GoodsOf(Tables().WeaponTable.Weapon_Attribute.Get(weaponType));
+    curItem = GoodsOf(WeaponTable().Weapon_Attribute.Get(weaponType));
     itemPrice = curItem ? curItem->Price : 0;
     ShowPrice();
 }
 
 void DefenseMainWeaponDetailUI::SetStatusUI(bool isLvUp) {
     AimSlider->Owner().SetActive(curAttr->WeaponGroupType == WGT_MNG);
-    PowerText->Show(Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, curLevel).Power_PVE);
+    PowerText->Show(WeaponTable().Weapon_Stats_Lv.Get(curAttr->WeaponType, curLevel).Power_PVE);
     MaxLevelObj->SetActive(IsLastLevel());
     ShowStats(&cWeapon_Stats_Lv_Display::Atk_PVE, 0, GameConst::MAX_ATK_PVE, isLvUp);
 }
@@ -143,7 +144,7 @@ void DefenseMainWeaponDetailUI::Grant(eWeaponType type) {
 void DefenseWeaponBuyPopup::SetData(const cShop_Goods& data, std::function<void()> callback) {
     BuyCB = std::move(callback);
     const bool forItems = data.GoodsSaleType == eGoodsSaleType::GST_Item;
-    ItemImg->SetSprite(data.GoodsImg.empty() ? Tables().ItemTable.GetGoodsRepItem(data)->ItemImg : data.GoodsImg);
+    ItemImg->SetSprite(data.GoodsImg.empty() ? ItemTable().GetGoodsRepItem(data)->ItemImg : data.GoodsImg);
     CostItem->Owner().SetActive(forItems);
     IAPcase->Owner().SetActive(!forItems);
     if (forItems) {

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "data/tables/shop.h"
 #include "growth/weapon_screen.h"
+
+namespace nDataTables {
+struct cShop_Goods;
+}  // namespace nDataTables
 
 /// One mini-gun or turret: buy it, level it up or equip it.
 class DefenseMainWeaponDetailUI : public WeaponScreen {

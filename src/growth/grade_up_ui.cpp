@@ -1,6 +1,7 @@
 #include "growth/grade_up_ui.h"
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
@@ -82,7 +83,7 @@ void CharGradeUpUI::OnClickShopBtn() {
 // ---- Weapons
 
 void ShowWeaponAtGrade(const cWeaponData& weapon, int grade, ui::Text& attack, ui::Text& critical, ui::Text& power) {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     const cWeapon_Stats_Grade& row = tables.Weapon_Stats_Grade.Get(weapon.WeaponType, grade);
     const float levelAttack = tables.Weapon_Stats_Lv_Display.Get(weapon.WeaponType, weapon.Level).Atk_PVE;
     attack.SetText(engine::Format("{0}", levelAttack + row.Atk_PVE));

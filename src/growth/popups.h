@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/tables/reward.h"
+#include "data/reward_data.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/item_display.h"
 

@@ -1,6 +1,7 @@
 #include "growth/views.h"
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "engine/core/text_format.h"
 #include "foundation/game_tools.h"
@@ -37,13 +38,13 @@ void WeaponView::Show(const cWeapon_Attribute& attr, int grade) {
     GlowImg->Color = GameTools::GetRarityGaugeColor(attr.WeaponRarityType).WithAlpha(GlowImg->Color.A);
     WeaponNameText->SetLocalizeKey(attr.WeaponName);
     GradeSlider->Owner().SetActive(IsMainGroup(attr.WeaponGroupType));
-    GradeSlider->SetData(grade, Tables().WeaponTable.GetMaxGrade(attr.WeaponRarityType));
+    GradeSlider->SetData(grade, WeaponTable().GetMaxGrade(attr.WeaponRarityType));
 }
 
 void CharacterView::Show(const cCharacter_Attribute& attr, int grade) {
     engine::ShowOnly(CharImg, engine::ToInt(attr.CharacterType) - 1);
     NameText->SetLocalizeKey(attr.CharacterNameStringKey);
-    GradeSlider->SetData(grade, Tables().CharacterTable.GetMaxGrade(attr.CharacterRarityType));
+    GradeSlider->SetData(grade, CharacterTable().GetMaxGrade(attr.CharacterRarityType));
 }
 
 bool CountingFigure::CountTo(float value, std::function<void(float)> write) {
@@ -80,7 +81,7 @@ void StatBar::Show(float value, float nextGain, float max, bool isLvUp) {
 void WeaponBuffView::Show(eWeaponGroupType group, bool counts) {
     Group = group;
     HideTooltip();
-    LevelUpItem->SetData(Tables().WeaponTable.Weapon_Group.Get(group).LvupItemType);
+    LevelUpItem->SetData(WeaponTable().Weapon_Group.Get(group).LvupItemType);
     WeaponBuffImg->SetSprite(fmt::format("skillicon_{}", MainGroupIndex(group) + 1));
     CountTo(GameManager::instance().GetWeaponCollectionBuff(group),
             [this](float step) { WeaponBuffText->SetText(engine::FormatNumber(step, "P2")); });

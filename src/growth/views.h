@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/character.h"
-#include "data/tables/weapon.h"
 #include "engine/anim/tween.h"
 #include "engine/render/particles.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/item_display.h"
 #include "lobby/widgets/skill_display.h"
+
+namespace nDataTables {
+struct cCharacter_Attribute;
+struct cWeapon_Attribute;
+}  // namespace nDataTables
 
 // The pieces that the survivor and weapon screens are put together from.
 

@@ -1,7 +1,8 @@
 #include "growth/weapon_detail_ui.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/item.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
@@ -74,14 +75,14 @@ void WeaponDetailUI::SetWeaponUI(bool isLvUp) {
 
 void WeaponDetailUI::ShowCosts(const cWeaponData& weapon) {
     GradeUpItemText->SetText(GameTools::CheckItemStr(curAttr->PieceItemType, weapon.GradeUpItemValue, true));
-    LevelUpItemImg->SetSprite(Tables().ItemTable.Item.Get(weapon.LevelUpItem).ItemImg);
+    LevelUpItemImg->SetSprite(ItemTable().Item.Get(weapon.LevelUpItem).ItemImg);
     LevelUpItemText->SetText(GameTools::CheckItemStr(weapon.LevelUpItem, weapon.LevelUpItemValue, true));
 }
 
 void WeaponDetailUI::SetStatusUI(bool isLvUp) {
     using Display = cWeapon_Stats_Lv_Display;
-    const auto& level = Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, curLevel);
-    const auto& grade = Tables().WeaponTable.Weapon_Stats_Grade.Get(curAttr->WeaponType, curGrade);
+    const auto& level = WeaponTable().Weapon_Stats_Lv.Get(curAttr->WeaponType, curLevel);
+    const auto& grade = WeaponTable().Weapon_Stats_Grade.Get(curAttr->WeaponType, curGrade);
     Buff->Show(curAttr->WeaponGroupType, isLvUp);
     if (isPveStat) {
         PowerText->Show(level.Power_PVE + grade.Power_PVE);
@@ -153,5 +154,5 @@ void WeaponDetailUI::OnClickExperience() {
     GM().SetGameState(eGameState::PVE, eModeType::MT_Experience);
     Sound::instance().StopBGM();
     GM().ExperienceWeapon.emplace(curAttr->WeaponType).CalcStatus();
-    GM().ChangeSceneAsync(Tables().WeaponTable.Weapon_Group.Get(curAttr->WeaponGroupType).ExpModeScene);
+    GM().ChangeSceneAsync(WeaponTable().Weapon_Group.Get(curAttr->WeaponGroupType).ExpModeScene);
 }

@@ -1,6 +1,6 @@
 #include "growth/weapon_info_popup.h"
 
-#include "data/data_tables.h"
+#include "data/tables/weapon.h"
 #include "engine/ui/layout.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -18,7 +18,7 @@ constexpr size_t MostCentredTabs = 3;
 
 /// The level that has no price.
 int TopLevel(eWeaponRarityType rarity) {
-    const auto levels = Tables().WeaponTable.Weapon_Lv.All(rarity);
+    const auto levels = WeaponTable().Weapon_Lv.All(rarity);
     const auto top = std::ranges::find_if(
         levels, [](const cWeapon_Lv* row) { return row->MoneyValue == 0 && row->LvupItemTypeValue == 0; });
     return (top != levels.end() ? *top : levels.back())->Lv;
@@ -48,17 +48,17 @@ void WeaponPreviewPopup::SetData(const cWeapon_Attribute& curWeapon,
 
 void WeaponPreviewPopup::SetUI(const cWeapon_Attribute& weapon) {
     curAttr = &weapon;
-    Weapon->Show(weapon, Tables().WeaponTable.GetMaxGrade(weapon.WeaponRarityType));
+    Weapon->Show(weapon, WeaponTable().GetMaxGrade(weapon.WeaponRarityType));
     SetStatusUI();
 }
 
 const cWeapon_Stats_Lv_Display& WeaponPreviewPopup::ShowLevel(int level) {
     LevelText->SetLocalizeParam(level);
-    return Tables().WeaponTable.Weapon_Stats_Lv_Display.Get(curAttr->WeaponType, level);
+    return WeaponTable().Weapon_Stats_Lv_Display.Get(curAttr->WeaponType, level);
 }
 
 void WeaponInfoPopup::SetStatusUI() {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     const int maxLv = TopLevel(curAttr->WeaponRarityType);
     const auto& level = tables.Weapon_Stats_Lv.Get(curAttr->WeaponType, maxLv);
     const auto& grade =
@@ -79,7 +79,7 @@ void WeaponInfoPopup::OnChangeMode(bool isPve) {
 }
 
 void DefenseWeaponInfoPopup::SetStatusUI() {
-    const auto& level = Tables().WeaponTable.Weapon_Stats_Lv.Get(curAttr->WeaponType, cWeaponData::DefenseMaxLevel);
+    const auto& level = WeaponTable().Weapon_Stats_Lv.Get(curAttr->WeaponType, cWeaponData::DefenseMaxLevel);
     const cWeapon_Stats_Lv_Display& display = ShowLevel(level.Level);
     PowerText->Show(level.Power_PVE);
 

@@ -7,6 +7,10 @@
 #include "growth/views.h"
 #include "lobby/ui_base.h"
 
+namespace nDataTables {
+struct cWeapon_Stats_Lv_Display;
+}  // namespace nDataTables
+
 /// Shows weapons at their best, one tab each. It reads only the tables.
 class WeaponPreviewPopup : public UIBase {
 public:

@@ -1,7 +1,7 @@
 #include "growth/weapon_screen.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
@@ -25,7 +25,7 @@ constexpr anim::ShakeStyle LevelUpShake{.Strength = 15, .Vibrato = 30, .Randomne
 }  // namespace
 
 void WeaponScreen::Open(eWeaponType type, eWeaponGroupType group) {
-    curAttr = type == eWeaponType::WT_None ? WeaponsOf(group).at(0) : &Tables().WeaponTable.Weapon_Attribute.Get(type);
+    curAttr = type == eWeaponType::WT_None ? WeaponsOf(group).at(0) : &WeaponTable().Weapon_Attribute.Get(type);
     UpdateUI();
 }
 
@@ -49,7 +49,7 @@ void WeaponScreen::OnClickWeapon(WeaponStripCell& comp) {
     if (curWeaponList == &comp) return;
     curWeaponList = comp;
     for (const auto& cell : weaponList) cell->SetSelect(cell == curWeaponList);
-    curAttr = &Tables().WeaponTable.Weapon_Attribute.Get(comp.curWeaponType);
+    curAttr = &WeaponTable().Weapon_Attribute.Get(comp.curWeaponType);
     SetWeaponUI(false);
 }
 
@@ -78,7 +78,7 @@ void WeaponScreen::ShowEquipButton() {
 }
 
 bool WeaponScreen::IsLastLevel() const {
-    return !Tables().WeaponTable.Weapon_Stats_Lv_Display.Find(curAttr->WeaponType, curLevel + 1);
+    return !WeaponTable().Weapon_Stats_Lv_Display.Find(curAttr->WeaponType, curLevel + 1);
 }
 
 void WeaponScreen::ShowStats(float cWeapon_Stats_Lv_Display::*attack, float gradeAttack, float maxAttack, bool isLvUp) {
@@ -90,7 +90,7 @@ void WeaponScreen::ShowStats(float cWeapon_Stats_Lv_Display::*attack, float grad
 
 void WeaponScreen::ShowStat(StatBar& bar, float cWeapon_Stats_Lv_Display::*column, float max, bool isLvUp,
                             float extra) const {
-    const auto& levels = Tables().WeaponTable.Weapon_Stats_Lv_Display;
+    const auto& levels = WeaponTable().Weapon_Stats_Lv_Display;
     const float value = levels.Get(curAttr->WeaponType, curLevel).*column;
     const auto* next = levels.Find(curAttr->WeaponType, curLevel + 1);
     bar.Show(value + extra, next ? next->*column - value : 0, max, isLvUp);

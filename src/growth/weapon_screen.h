@@ -7,6 +7,10 @@
 #include "lobby/ui_base.h"
 #include "lobby/widgets/cards.h"
 
+namespace nDataTables {
+struct cWeapon_Stats_Lv_Display;
+}  // namespace nDataTables
+
 /// What the two weapon screens share: a strip of one group's weapons, the chosen one's model and stats, and its
 /// level-up.
 class WeaponScreen : public UIBase {

@@ -1,7 +1,11 @@
 #include "lobby/attention.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/character.h"
+#include "data/tables/draw.h"
+#include "data/tables/quest.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "game/game_manager.h"
 #include "game/save/save_script.h"
 
@@ -30,7 +34,7 @@ const cGoodsRecord* FindPurchases(int goodsIdx) {
 }
 
 bool IsGiftReady() {
-    const cShop_Goods* gift = Tables().ShopTable.Shop_Goods.FindBy(&cShop_Goods::GoodsType, eGoodsType::GT_Gift);
+    const cShop_Goods* gift = ShopTable().Shop_Goods.FindBy(&cShop_Goods::GoodsType, eGoodsType::GT_Gift);
     if (!gift) return false;
     const cGoodsRecord* record = FindPurchases(gift->GoodsIDX);
     return !record || record->RePurchaseTime <= LocalNow();
@@ -43,20 +47,19 @@ bool IsUnseen(const cPackage_Category& category) {
 }  // namespace
 
 bool QuestsOf(eQuestCategoryType category) {
-    return std::ranges::any_of(Tables().QuestTable.Quest_Attribute, [&](const cQuest_Attribute& quest) {
+    return std::ranges::any_of(QuestTable().Quest_Attribute, [&](const cQuest_Attribute& quest) {
         return quest.QuestCategoryType == category && IsAvailable(quest.QuestIDX);
     });
 }
 
 int ShownChapter() {
     const int chapter = Saved().MainQuestChapterIdx;
-    return Tables().QuestTable.MainQuest_Chapter.Find(chapter) ? chapter : chapter - 1;
+    return QuestTable().MainQuest_Chapter.Find(chapter) ? chapter : chapter - 1;
 }
 
 bool MainQuests() {
     const int chapter = ShownChapter();
-    return std::ranges::any_of(Tables().QuestTable.MainQuest_Quest.All(chapter), IsAvailable,
-                               &cMainQuest_Quest::QuestIDX) ||
+    return std::ranges::any_of(QuestTable().MainQuest_Quest.All(chapter), IsAvailable, &cMainQuest_Quest::QuestIDX) ||
            Saved().ChapterRecordOf(chapter).IsAvailable();
 }
 
@@ -67,7 +70,7 @@ bool DailyQuests() {
 bool Achievements() {
     bool available = false;
     for (auto& [group, record] : Saved().AchievementRecord) {
-        const auto* step = Tables().QuestTable.Achievement_Attribute.Find(group, record.Step);
+        const auto* step = QuestTable().Achievement_Attribute.Find(group, record.Step);
         if (!step) continue;
         record.Count = Hub().GetRecordData(step->RecordDataType);
         available |= record.IsAvailable();
@@ -82,7 +85,7 @@ bool Attendance() {
 }
 
 bool Events() {
-    return std::ranges::any_of(Tables().QuestTable.EventQuest_Attribute, [](const cEventQuest_Attribute& event) {
+    return std::ranges::any_of(QuestTable().EventQuest_Attribute, [](const cEventQuest_Attribute& event) {
         if (Hub().GetRecordData(event.OpenCondition) < event.PurposeCount) return false;
         const bool seen = SAVE_Script::LoadData_Get_Int(engine::EnumName(event.QuestCategoryType)) == 1;
         return !seen || QuestsOf(event.QuestCategoryType);
@@ -96,13 +99,13 @@ bool StepsOf(const cPackage_Attribute& package) {
 }
 
 bool Packages() {
-    const cShopTable& shop = Tables().ShopTable;
+    const cShopTable& shop = ShopTable();
     return IsGiftReady() || std::ranges::any_of(shop.Package_Category, IsUnseen) ||
            std::ranges::any_of(shop.Package_Attribute, StepsOf);
 }
 
 bool Characters() {
-    return std::ranges::any_of(Tables().CharacterTable.Character_Attribute, [](const cCharacter_Attribute& row) {
+    return std::ranges::any_of(CharacterTable().Character_Attribute, [](const cCharacter_Attribute& row) {
         if (!Saved().CharDic.contains(row.CharacterType)) {
             return Hub().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
         }
@@ -112,7 +115,7 @@ bool Characters() {
 }
 
 bool Weapons() {
-    return std::ranges::any_of(Tables().WeaponTable.Weapon_Attribute, [](const cWeapon_Attribute& row) {
+    return std::ranges::any_of(WeaponTable().Weapon_Attribute, [](const cWeapon_Attribute& row) {
         if (!IsMainGroup(row.WeaponGroupType)) return false;
         if (!Saved().WeaponDic.contains(row.WeaponType)) {
             return Hub().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
@@ -123,7 +126,7 @@ bool Weapons() {
 }
 
 bool IsGiftDrawReady(eDrawSystemType type) {
-    const cDrawSystem* draw = Tables().DrawTable.DrawSystem.Find(type);
+    const cDrawSystem* draw = DrawTable().DrawSystem.Find(type);
     const cDrawRecord& record = Saved().DrawRecordOf(type);
     return draw && record.Count < draw->DrawLimitCount && record.ReDrawTime <= LocalNow();
 }
@@ -135,7 +138,7 @@ bool Draws() {
 }
 
 bool Shop() {
-    const cShop_Goods* goods = Tables().ShopTable.Shop_Goods.Find(ShopGiftGoods);
+    const cShop_Goods* goods = ShopTable().Shop_Goods.Find(ShopGiftGoods);
     if (!goods) return false;
     const cGoodsRecord& record = Saved().GoodsRecordOf(*goods);
     return record.RePurchaseTime <= LocalNow() && record.BuyCount < goods->BuyLimitCount;

@@ -1,7 +1,9 @@
 #include "lobby/lobby_ui.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/app_data.h"
 #include "foundation/game_tools.h"
@@ -106,7 +108,7 @@ void LobbyUI::OnChangePlayerName() {
 }
 
 void LobbyUI::SetRecQuest() {
-    const cQuestTable& quests = Tables().QuestTable;
+    const cQuestTable& quests = QuestTable();
     const cMainQuest_Quest* next = quests.MainQuest_Quest.FindIf([](const cMainQuest_Quest& row) {
         return row.ChapterIDX == GameData().MainQuestChapterIdx && !GameData().QuestRecord.at(row.QuestIDX).isReceived;
     });
@@ -135,7 +137,7 @@ void LobbyUI::SetPvpButton() {
 
 void LobbyUI::SetDEFButton() {
     const int cleared = GameData().GetRecordData(eRecordDataType::RDT_Defense_MaxClearStage);
-    const auto& rows = Tables().ScenarioTable.Scenario_Stage;
+    const auto& rows = ScenarioTable().Scenario_Stage;
     const cScenario_Stage* next = rows.Find(cleared + 1);
     if (const cScenario_Stage* shown = next ? next : rows.Find(cleared)) {
         DEFProgress->SetLocalize("UI", DefenseStageText, shown->AreaIDX - DefenseAreaBase, shown->StageName);
@@ -199,7 +201,7 @@ bool LobbyUI::CheckOfferwall() {
 void LobbyUI::GiveNewContentReward() {
     if (!GameData().NewContentReward || !GM().LobbyWaitingPopupList.empty()) return;
     GameData().NewContentReward = false;
-    const RewardList rewards = Tables().RewardTable.GetRewardList(NewContentRewardIdx);
+    const RewardList rewards = RewardTable().GetRewardList(NewContentRewardIdx);
     GM().AddItems(rewards);
     PresentRewards(rewards);
     GM().OpenToast("UI", NewContentText);

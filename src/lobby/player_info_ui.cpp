@@ -1,4 +1,6 @@
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/pvp.h"
+#include "data/tables/scenario.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
@@ -44,7 +46,7 @@ private:
         AreaText->SetLocalizeParam(next.AreaIDX);
         StageText->SetLocalizeParam(next.AreaIDX, next.StageName);
         TierText->SetLocalizeParam(engine::ToInt(GameData().PVPTierType));
-        TierImg->SetSprite(Tables().PVPTable.TierDatas.GetInRangeOrLast(GameData().PVPTrophy).IconName);
+        TierImg->SetSprite(PVPTable().TierDatas.GetInRangeOrLast(GameData().PVPTrophy).IconName);
         TrophyText->SetLocalizeParam(GameData().PVPTrophy);
     }
 

@@ -1,6 +1,6 @@
 #include "lobby/tutorial_ui.h"
 
-#include "data/data_tables.h"
+#include "data/tables/tutorial.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -69,7 +69,7 @@ void TutorialUI::SetNext() {
         copy.Shown->SetActive(false);
         engine::Destroy(copy.Shown);
     }
-    curTutoData = Tables().TutorialTable.TutorialStepList.Find(curIdx, ++curOrder);
+    curTutoData = TutorialTable().TutorialStepList.Find(curIdx, ++curOrder);
     if (!curTutoData) return End();
     UnlockMode();
     SetUI();

@@ -1,7 +1,7 @@
 #include "net/bot_profile.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/pvp.h"
 #include "engine/scene/time.h"
 #include "game/game_manager.h"
 #include "net/enemy_init_data.h"
@@ -30,7 +30,7 @@ int PickBot(const cPvpLobby& lobby, const cBotPowerRange& streak) {
     const Span range = WithinLobby(wanted, {lobby.BotTotalPowerMin, lobby.BotTotalPowerMAX},
                                    GameConst::UNDERPOWER_PVPLOBBYBOT_RATE, GameConst::OVERPOWER_PVPLOBBYBOT_RATE);
 
-    const auto& bots = Tables().PVPTable.BotDataList;
+    const auto& bots = PVPTable().BotDataList;
     const auto fitting = bots.AllIf([&](const cBotDataList& bot) { return range.Holds(bot.BotTotalPower); });
     if (!fitting.empty()) return fitting[engine::Random().Range(0, static_cast<int>(fitting.size()))]->BotIdx;
     const cBotDataList* stronger = bots.FindIf([&](const cBotDataList& bot) { return bot.BotTotalPower >= power; });
@@ -47,7 +47,7 @@ bool IsNewcomer(GameManager& hub) {
 }
 
 int PickTrophies(int playerTrophies, const cPvpLobby& lobby, eBotDifficultyType difficulty) {
-    const cBotTrophyDatas& offsets = Tables().PVPTable.BotTrophyDatas.Get(difficulty);
+    const cBotTrophyDatas& offsets = PVPTable().BotTrophyDatas.Get(difficulty);
     const Span wanted{playerTrophies + offsets.TrophyRangeMinValue, playerTrophies + offsets.TrophyRangeMaxValue};
     const Span range = WithinLobby(wanted, lobby.Range(), GameConst::UNDERTROPHY_PVPLOBBYBOT_RATE,
                                    GameConst::OVERTROPHY_PVPLOBBYBOT_RATE);
@@ -59,7 +59,7 @@ int PickTrophies(int playerTrophies, const cPvpLobby& lobby, eBotDifficultyType 
 void BotProfile::AI_Data_Init() {
     GameManager& hub = GameManager::instance();
     if (!hub.isPlayWithAI) return;
-    const cPVPTable& tables = Tables().PVPTable;
+    const cPVPTable& tables = PVPTable();
 
     const cBot_Display& display =
         tables.Bot_Display.GetOrLast(engine::Random().Range(1, static_cast<int>(tables.Bot_Display.size())));
@@ -84,7 +84,7 @@ void BotProfile::AI_Data_Init() {
 }
 
 void BotProfile::TakeLoadout() {
-    const cBotDataList& bot = Tables().PVPTable.BotDataList.Get(Bot_Index);
+    const cBotDataList& bot = PVPTable().BotDataList.Get(Bot_Index);
     CHAR_POWER = bot.BotTotalPower;
     CHAR_MAIN_WEAPOIN_GROUP = bot.MainWeaponGroupType;
     std::tie(CHAR_TYPE, CHAR_LEVEL, CHAR_GRADE) = std::tie(bot.CharacterType, bot.ChracterLv, bot.ChracterGrade);

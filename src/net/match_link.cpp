@@ -1,6 +1,6 @@
 #include "net/match_link.h"
 
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "game/game_manager.h"
 #include "game/save/save_script.h"
 #include "net/bot_profile.h"
@@ -139,12 +139,12 @@ bool MATCHLINK_Script::InGame_Scene_Start() {
 
 int MATCHLINK_Script::PvpPatternGroup_Value() {
     const std::optional<int> group = CurrentRoom::Get<int>("PvpPatternGroup");
-    return group && Tables().PVPTable.PatternGroup.Find(*group) ? *group : FallbackArena;
+    return group && PVPTable().PatternGroup.Find(*group) ? *group : FallbackArena;
 }
 
 int MATCHLINK_Script::PvpMapIDX_Value() {
     const std::optional<int> map = CurrentRoom::Get<int>("PvpMapIDX");
-    return map && Tables().PVPTable.PvpMapList.Find(*map) ? *map : FallbackArena;
+    return map && PVPTable().PvpMapList.Find(*map) ? *map : FallbackArena;
 }
 
 engine::Handle<engine::Object> MATCHLINK_Script::Instantiate(std::string_view path, rooms::Values data) {

@@ -1,6 +1,8 @@
 #include "net/profile_properties.h"
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/pvp.h"
+#include "data/tables/weapon.h"
 #include "engine/ui/text/utf8.h"
 
 namespace {
@@ -41,7 +43,7 @@ template <class Field>
 using Wire = std::conditional_t<std::is_enum_v<Field>, int, Field>;
 
 void MendCharacter(ENEMY_INIT_DATA& profile) {
-    const cCharacterTable& table = Tables().CharacterTable;
+    const cCharacterTable& table = CharacterTable();
     const cCharacter_Attribute* row = table.Character_Attribute.Find(profile.CharType);
     if (!row) row = &table.Character_Attribute.front();
     profile.CharType = row->CharacterType;
@@ -50,7 +52,7 @@ void MendCharacter(ENEMY_INIT_DATA& profile) {
 }
 
 void MendWeapon(eWeaponGroupType group, eWeaponType& type, int& level, int& grade, float& buff) {
-    const cWeaponTable& table = Tables().WeaponTable;
+    const cWeaponTable& table = WeaponTable();
     const cWeapon_Attribute* row = table.Weapon_Attribute.Find(type);
     if (!row || row->WeaponGroupType != group) {
         type = table.Weapon_Attribute.GetBy(&cWeapon_Attribute::WeaponGroupType, group).WeaponType;
@@ -66,7 +68,7 @@ void Mend(ENEMY_INIT_DATA& profile) {
     if (profile.Char_Country.size() > LongestCountry || PlainName(profile.Char_Country) != profile.Char_Country) {
         profile.Char_Country.clear();
     }
-    const auto& tiers = Tables().PVPTable.TierDatas;
+    const auto& tiers = PVPTable().TierDatas;
     if (!tiers.Find(profile.Char_Tier)) profile.Char_Tier = tiers.front().BattleModeTierType;
     for (int* count : {&profile.Char_Trophy, &profile.Char_Power, &profile.IT_HealKit_Item, &profile.IT_Grenade_Item}) {
         *count = std::clamp(*count, 0, LargestCount);

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
+#include "data/tables/zombie.h"
 #include "net/battle_types.h"
 #include "net/player_types.h"
 
@@ -130,12 +131,12 @@ bool Fits(const Layout& layout, const rooms::Values& values) {
 
 bool IsZombie(std::string_view path, const rooms::Values& data) {
     if (!Fits(ZombieData, data)) return false;
-    const cZombie_Attribute* row = Tables().ZombieTable.Zombie_Attribute.Find(std::get<int>(data[2]));
+    const cZombie_Attribute* row = ZombieTable().Zombie_Attribute.Find(std::get<int>(data[2]));
     return row && path == "4_Zombie_Prefab/Zombie_" + row->PrefabName;
 }
 
 bool IsThrownByAZombie(std::string_view path) {
-    return Tables().ZombieTable.Zombie_Attribute.FindIf([&](const cZombie_Attribute& row) {
+    return ZombieTable().Zombie_Attribute.FindIf([&](const cZombie_Attribute& row) {
         return path == fmt::format("2_GamePlay_Prefab/ZOMBIE_THROW_{}_OJ", row.AtkObjPrefab);
     });
 }
@@ -159,7 +160,7 @@ bool CheckCall(Kind kind, std::string_view name, const rooms::Values& arguments,
 }
 
 bool IsArenaScene(std::string_view scene) {
-    return Tables().PVPTable.PvpMapList.FindBy(&cPvpMapList::Scene, scene);
+    return PVPTable().PvpMapList.FindBy(&cPvpMapList::Scene, scene);
 }
 
 bool OnlyShows(Kind kind, std::string_view name) {

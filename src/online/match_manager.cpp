@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "data/text_key.h"
 #include "engine/scene/time.h"
 #include "foundation/app_data.h"
@@ -40,7 +40,7 @@ bool IsInTitleOrLobby() {
 }
 
 const cPvpLobby& LobbyOf(int trophies) {
-    return Tables().PVPTable.PvpLobby.GetInRangeOrLast(trophies);
+    return PVPTable().PvpLobby.GetInRangeOrLast(trophies);
 }
 
 rooms::Properties LobbyProperties() {
@@ -204,7 +204,7 @@ void MatchManager::ReturnToLobbyIfStranded() {
 
 const cPvpMapList& MatchManager::PickMap(int trophies) {
     const std::vector<const cPvpMapList*> maps =
-        Tables().PVPTable.PvpMapList.AllIf([group = LobbyOf(trophies).PvpMapGroupIDX](const cPvpMapList& map) {
+        PVPTable().PvpMapList.AllIf([group = LobbyOf(trophies).PvpMapGroupIDX](const cPvpMapList& map) {
             return map.PvpMapGroupIDX == group && map.Mapchance > 0;
         });
     float total = 0;

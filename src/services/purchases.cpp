@@ -1,5 +1,6 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/item.h"
+#include "data/tables/shop.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "foundation/debug.h"
@@ -19,12 +20,12 @@ platform::Store& Store() {
 
 /// The goods row of a product, looked up each time its texts are shown.
 const cShop_Goods& Goods(int idx) {
-    return Tables().ShopTable.Shop_Goods.Get(idx);
+    return ShopTable().Shop_Goods.Get(idx);
 }
 
 /// What one unit of the goods holds: "x500" for one kind of item, else each item by name.
 std::string ContentsOf(const cShop_Goods& goods) {
-    const cItemTable& items = Tables().ItemTable;
+    const cItemTable& items = ItemTable();
     const auto held = items.GoodsItemMapping.All(goods.GoodsType);
     if (held.size() == 1) return engine::Format("x{0}", held.front()->Amount);
     std::string contents;
@@ -37,11 +38,11 @@ std::string ContentsOf(const cShop_Goods& goods) {
 }
 
 std::vector<platform::ProductDefinition> Products() {
-    const cShopTable& shop = Tables().ShopTable;
+    const cShopTable& shop = ShopTable();
     std::vector<platform::ProductDefinition> products;
     for (const cIAP_List& row : shop.IAP_List) {
         const cShop_Goods& goods = Goods(row.GoodsIDX);
-        const cItem* shown = Tables().ItemTable.GetGoodsRepItem(goods);
+        const cItem* shown = ItemTable().GetGoodsRepItem(goods);
         products.push_back({.Id = std::to_string(row.GoodsIDX),
                             .NonConsumable = row.IsNonConsumable,
                             .MainStoreId = row.MainstorePID,
@@ -96,7 +97,7 @@ void SDKManager::Purchase(int idx, GoodsCallback callback) {
 
 PurchaseProcessing SDKManager::ProcessPurchase(const platform::Product& product) {
     const std::optional<int> goodsIdx = engine::ParseNumber<int>(product.Definition.Id);
-    if (!goodsIdx || !Tables().ShopTable.IAP_List.Find(*goodsIdx)) {
+    if (!goodsIdx || !ShopTable().IAP_List.Find(*goodsIdx)) {
         engine::LogWarning("the store delivered the unknown product {:?}", product.Definition.Id);
         return PurchaseProcessing::Pending;  // A later version of the game may know it.
     }
@@ -146,5 +147,5 @@ std::string SDKManager::GetProductPirce(int idx) const {
     for (const platform::Product& product : ProductList) {
         if (product.Definition.Id == id && !product.PriceText.empty()) return product.PriceText;
     }
-    return Tables().ShopTable.IAP_List.Get(idx).BasicPrice;
+    return ShopTable().IAP_List.Get(idx).BasicPrice;
 }

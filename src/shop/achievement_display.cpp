@@ -1,6 +1,7 @@
 #include "shop/achievement_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
 #include "lobby/popups/get_reward_popup.h"
@@ -12,11 +13,11 @@ REGISTER_COMPONENT(AchievementDisplay)
 void AchievementDisplay::SetData(int group) {
     Group = group;
     cAchievementRecord& record = GameData().AchievementRecord.at(group);
-    const cAchievement_Attribute& step = Tables().QuestTable.Achievement_Attribute.Get(group, record.Step);
-    const cAchievement_Group& texts = Tables().QuestTable.Achievement_Group.Get(group);
+    const cAchievement_Attribute& step = QuestTable().Achievement_Attribute.Get(group, record.Step);
+    const cAchievement_Group& texts = QuestTable().Achievement_Group.Get(group);
     Title->SetLocalize("Quest", texts.AchievementName, step.AchievementStep);
     Explain->SetLocalizeKey(texts.AchievementExplain);
-    ShowRewards(RewardItem, Tables().RewardTable.GetRewardList(step.RewardIDX), ShowItemInfo);
+    ShowRewards(RewardItem, RewardTable().GetRewardList(step.RewardIDX), ShowItemInfo);
 
     record.Count = GM().GetRecordData(record.RecordDataType);
     Progress->SetExpData(record.Count, record.MaxCount);

@@ -1,6 +1,8 @@
 // The attendance calendars, and the choice of how to collect a day.
 
-#include "data/data_tables.h"
+#include "data/tables/attendance.h"
+#include "data/tables/item.h"
+#include "data/tables/reward.h"
 #include "engine/ui/text.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
@@ -11,7 +13,7 @@
 namespace {
 
 cRewardData FirstReward(int rewardIdx) {
-    return Tables().RewardTable.GetRewardList(rewardIdx).at(0);
+    return RewardTable().GetRewardList(rewardIdx).at(0);
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ public:
         const cRewardData reward = FirstReward(data.RewardIDX);
         BaseItem->SetData(reward);
         if (NameCntText) {
-            const int nameKey = Tables().ItemTable.Item.Get(reward.ItemType).ItemName;
+            const int nameKey = ItemTable().Item.Get(reward.ItemType).ItemName;
             NameCntText->SetText(engine::Format("{0} x{1}", Localize::Format("GOODS", nameKey), reward.Amount));
         }
         CheckObj->SetActive(Record().IsAvailable());
@@ -82,7 +84,7 @@ class AttendanceCategory : public engine::Component, LobbyAccess {
 public:
     void SetData() {
         ProgText->SetLocalizeParam(Record().Count);
-        const auto days = Tables().AttendanceTable.AttendanceType_Reward.All(AttType);
+        const auto days = AttendanceTable().AttendanceType_Reward.All(AttType);
         for (size_t i = 0; i < std::min(days.size(), AttList.size()); ++i) AttList[i]->SetData(*days[i]);
     }
 

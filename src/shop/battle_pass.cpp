@@ -1,4 +1,5 @@
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/shop.h"
 #include "engine/scene/template.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
@@ -65,8 +66,7 @@ private:
 class PvpBattlePassPopup : public UIBase {
 public:
     void SetUI() override {
-        const cShop_Goods& goods =
-            Tables().ShopTable.Shop_Goods.GetBy(&cShop_Goods::ShopType, eShopType::ST_BattlePass);
+        const cShop_Goods& goods = ShopTable().Shop_Goods.GetBy(&cShop_Goods::ShopType, eShopType::ST_BattlePass);
         const bool isPurchased = GameData().GoodsRecordOf(goods).BuyCount > 0;
         BattlePass->SetData(goods, Bound([this](bool, const cShop_Goods&) {
                                 SetUI();
@@ -75,8 +75,8 @@ public:
         InfoObj->SetActive(!isPurchased);
         InfoTextObj->SetActive(false);
 
-        const cPassSystem_Attribute& pass = Tables().ShopTable.PassSystem_Attribute.Get(goods.GoodsIDX);
-        const auto& quests = Tables().QuestTable.Quest_Attribute;
+        const cPassSystem_Attribute& pass = ShopTable().PassSystem_Attribute.Get(goods.GoodsIDX);
+        const auto& quests = QuestTable().Quest_Attribute;
         const Steps free = quests.AllBy(&cQuest_Attribute::QuestCategoryType, pass.FreeQuestCategoryType);
         ShowSteps(free, quests.AllBy(&cQuest_Attribute::QuestCategoryType, pass.PaidQuestCategoryType), isPurchased);
         ShowProgress(free);

@@ -1,6 +1,7 @@
 #include "shop/buy_item_popup.h"
 
-#include "data/data_tables.h"
+#include "data/tables/item.h"
+#include "data/tables/shop.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
@@ -13,7 +14,7 @@ void BuyItemPopup::SetData(const cShop_Goods& data, int cnt, std::function<void(
     GoodsData = &data;
     BuyCnt = cnt;
     BuyCB = std::move(callback);
-    const cItemTable& items = Tables().ItemTable;
+    const cItemTable& items = ItemTable();
     ItemImg->SetSprite(data.GoodsImg.empty() ? items.GetGoodsRepItem(data)->ItemImg : data.GoodsImg);
     ItemAmount->SetText(engine::Format("x{0}", items.GoodsItemMapping.Get(data.GoodsType).Amount * cnt));
     ExpText->SetLocalizeParamText("Goods", data.GoodsName);

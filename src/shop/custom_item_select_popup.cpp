@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "data/data_tables.h"
+#include "data/tables/item.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "game/game_manager.h"
 #include "growth/weapon_info_popup.h"
 #include "lobby/main_ui_manager.h"
@@ -21,7 +23,7 @@ cCustomPackageSlotRecord* FindChoice(const cCustomPackage_Slot& slot) {
 }
 
 const cWeapon_Attribute& WeaponOfPiece(eItemType piece) {
-    return Tables().WeaponTable.Weapon_Attribute.GetBy(&cWeapon_Attribute::PieceItemType, piece);
+    return WeaponTable().Weapon_Attribute.GetBy(&cWeapon_Attribute::PieceItemType, piece);
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ void CustomSlotDisplay::ShowChoice() {
 void CustomItemDisplay::SetData(const Group& group, const cCustomPackage_ItemListGroup& data, Callback onClick) {
     curGroupList = group;
     ItemDisplay::SetData(data.ItemType, data.ItemAmount, std::move(onClick));
-    InfoObj->SetActive(Tables().ItemTable.Item.Get(ItemType).ItemGroupType == eItemGroupType::IGT_WeaponPiece);
+    InfoObj->SetActive(ItemTable().Item.Get(ItemType).ItemGroupType == eItemGroupType::IGT_WeaponPiece);
 }
 
 void CustomItemDisplay::OnClickInfo() {
@@ -75,7 +77,7 @@ void CustomItemSelectPopup::OnClickSlot(CustomSlotDisplay& slot) {
     for (const auto& cell : CustomSlotList) cell->SetHighlight(&*cell == &slot);
     for (const auto& cell : CustomItemList) cell->Owner().SetActive(false);
 
-    const auto group = Tables().ShopTable.CustomPackage_ItemListGroup.All(slot.Slot().ItemListGroupIDX);
+    const auto group = ShopTable().CustomPackage_ItemListGroup.All(slot.Slot().ItemListGroupIDX);
     for (size_t i = 0; i < group.size(); ++i) {
         CustomItemDisplay& cell = *CustomItemList.at(i);
         cell.Owner().SetActive(true);

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "data/data_tables.h"
+#include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
@@ -49,12 +49,12 @@ void CustomPackageDisplay::SetData(const cShop_Goods& goods, const cPackage_Attr
     rewardObjList.clear();
     fixedItems.clear();
     customSlotList.clear();
-    slotDataList = Tables().ShopTable.CustomPackage_Slot.All(attr.GoodsIDX);
+    slotDataList = ShopTable().CustomPackage_Slot.All(attr.GoodsIDX);
     for (const cCustomPackage_Slot* slot : slotDataList) slot->UseCustom ? AddCustomSlot(*slot) : AddFixedSlot(*slot);
 }
 
 void CustomPackageDisplay::AddFixedSlot(const cCustomPackage_Slot& slot) {
-    const auto& item = Tables().ShopTable.CustomPackage_ItemListGroup.Get(slot.ItemListGroupIDX);
+    const auto& item = ShopTable().CustomPackage_ItemListGroup.Get(slot.ItemListGroupIDX);
     fixedItems.push_back({item.ItemType, item.ItemAmount});
     const auto cell = GameTools::AddChild<ItemDisplay>(*RewardTarget, FixItemObj.Path);
     cell->SetData(fixedItems.back(), ShowItemInfo);

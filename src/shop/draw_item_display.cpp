@@ -1,6 +1,8 @@
 #include "shop/draw_item_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/item.h"
+#include "data/tables/weapon.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
@@ -42,7 +44,7 @@ void DrawItemDisplay::SetData(eDrawSystemType drawType, ItemAmounts& prevInven, 
     RewardItem->SetAmount(amount);
     FountText->SetText(amount);
 
-    const cItem& item = Tables().ItemTable.Item.Get(drawData.ItemType);
+    const cItem& item = ItemTable().Item.Get(drawData.ItemType);
     DrawBG->Color = engine::Color::Parse(item.ItemBackGroundColorCode).value_or(DrawBG->Color);
     RarityImg->Owner().SetActive(!item.RarityImg.empty());
     RarityImg->SetSprite(item.RarityImg);
@@ -94,8 +96,7 @@ engine::Routine DrawItemDisplay::OpenAni() {
 void DrawItemDisplay::PreparePieces() {
     FindGoal();
     const int surplus = std::max(0, SaturatingAdd(curValue, DrawData.OrigAmount) - maxValue);
-    MileageText->SetLocalizeParam(
-        SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(DrawData.ItemType).MileagePoint));
+    MileageText->SetLocalizeParam(SaturatingMultiply(surplus, ItemTable().Item.Get(DrawData.ItemType).MileagePoint));
     if (surplus > 0) return ShowFull();
     CountSlider->Owner().SetActive(true);
     ShowCount(float(curValue));
@@ -108,12 +109,11 @@ void DrawItemDisplay::FindGoal() {
     };
     const eItemType piece = DrawData.ItemType;
     if (DrawData.ItemGroup == IGT_WeaponPiece) {
-        const auto& attr = Tables().WeaponTable.Weapon_Attribute.GetBy(&cWeapon_Attribute::PieceItemType, piece);
+        const auto& attr = WeaponTable().Weapon_Attribute.GetBy(&cWeapon_Attribute::PieceItemType, piece);
         take(attr, OwnedWeapon(attr.WeaponType));
         maxValue = GameManager::instance().GetTotalWeaponPieceItem(piece);
     } else {
-        const auto& attr =
-            Tables().CharacterTable.Character_Attribute.GetBy(&cCharacter_Attribute::PieceItemType, piece);
+        const auto& attr = CharacterTable().Character_Attribute.GetBy(&cCharacter_Attribute::PieceItemType, piece);
         take(attr, OwnedCharacter(attr.CharacterType));
         maxValue = GameManager::instance().GetTotalCharacterPieceItem(piece);
     }

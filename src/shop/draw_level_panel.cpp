@@ -1,6 +1,6 @@
 #include "shop/draw_level_panel.h"
 
-#include "data/data_tables.h"
+#include "data/tables/draw.h"
 #include "data/text_key.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
@@ -13,7 +13,7 @@ TEXT_KEY(TopLevelText, "UI", 531);
 }  // namespace
 
 int DrawLevelPanel::SetDrawLvInfo(eDrawSystemType type, int condition) {
-    const auto& levels = Tables().DrawTable.Draw_Level;
+    const auto& levels = DrawTable().Draw_Level;
     Owner().SetActive(levels.Find(type, 2) != nullptr);
 
     const cDraw_Level* level = &levels.Get(type);

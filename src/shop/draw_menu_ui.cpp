@@ -1,6 +1,6 @@
 #include "shop/draw_menu_ui.h"
 
-#include "data/data_tables.h"
+#include "data/tables/draw.h"
 #include "data/text_key.h"
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
@@ -28,7 +28,7 @@ TEXT_KEY(NoAdvertisementText, "UI", 428);
 constexpr int GuideTickets = 10;
 
 const cDrawSystem& SystemRow(eDrawSystemType type) {
-    return Tables().DrawTable.DrawSystem.Get(type);
+    return DrawTable().DrawSystem.Get(type);
 }
 
 bool IsGift(eDrawSystemType type) {

@@ -1,6 +1,6 @@
 #include "shop/draw_probabilities_popup.h"
 
-#include "data/data_tables.h"
+#include "data/tables/draw.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
@@ -39,7 +39,7 @@ void DrawProbabilitiesPopup::OnClickRight() {
 }
 
 void DrawProbabilitiesPopup::TurnTo(int level, int noSuchLevelText) {
-    if (Tables().DrawTable.Draw_Level.Find(curType, level)) {
+    if (DrawTable().Draw_Level.Find(curType, level)) {
         ShowLevel(level);
     } else {
         GM().OpenToast("UI", noSuchLevelText);
@@ -47,7 +47,7 @@ void DrawProbabilitiesPopup::TurnTo(int level, int noSuchLevelText) {
 }
 
 void DrawProbabilitiesPopup::ShowLevel(int level) {
-    const cDrawTable& tables = Tables().DrawTable;
+    const cDrawTable& tables = DrawTable();
     curLevel = level;
     TitleText->SetLocalize("Name", tables.DrawSystem.Get(curType).DrawTableName, level);
     const bool hasPages = tables.Draw_Level.Find(curType, 2) != nullptr;
@@ -64,7 +64,7 @@ void DrawProbabilitiesPopup::ShowLevel(int level) {
 
 void DrawProbabilitiesPopup::ShowGroups(int odds) {
     for (const auto& label : GroupChance) label->Owner().SetActive(false);
-    const auto groups = Tables().DrawTable.DrawSystem_GroupRate.All(odds);
+    const auto groups = DrawTable().DrawSystem_GroupRate.All(odds);
     for (const cDrawSystem_GroupRate* group : groups) {
         Localizer& label = *GroupChance.at(engine::ToInt(group->DrawSystemRewardType) - 1);
         label.Owner().SetActive(true);

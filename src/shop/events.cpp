@@ -1,7 +1,7 @@
 // The event menu and its panels.
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/quest.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,7 +23,7 @@ using Steps = std::vector<const cQuest_Attribute*>;
 constexpr float StepPitch = 240;
 
 Steps StepsOf(const cEventQuest_Attribute& event) {
-    return Tables().QuestTable.Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, event.QuestCategoryType);
+    return QuestTable().Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, event.QuestCategoryType);
 }
 
 const cQuestRecord& RecordOf(const cQuest_Attribute* step) {
@@ -127,7 +127,7 @@ public:
     void SetUI() override {
         GameTools::DestroyChildren(*TabToggleGroup);
         GameTools::DestroyChildren(*EventPanelTarget);
-        const auto events = Tables().QuestTable.EventQuest_Attribute.AllIf(IsListed);
+        const auto events = QuestTable().EventQuest_Attribute.AllIf(IsListed);
         NotRemainEventObj->SetActive(events.empty());
         TabGroupObj->SetActive(!events.empty());
         for (const cEventQuest_Attribute* event : events) AddEvent(*event);

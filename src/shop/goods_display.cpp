@@ -1,6 +1,7 @@
 #include "shop/goods_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/item.h"
+#include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -72,13 +73,13 @@ void GoodsDisplay::SetBuyAmount(int amount) {
 }
 
 void GoodsDisplay::ShowGoods() const {
-    const cItem& item = *Tables().ItemTable.GetGoodsRepItem(*GoodsData);
+    const cItem& item = *ItemTable().GetGoodsRepItem(*GoodsData);
     if (GoodsName) GoodsName->SetLocalizeKey(GoodsData->GoodsName);
     if (GoodsDesc) GoodsDesc->SetLocalizeKey(GoodsData->Description);
     if (GoodsImg) GoodsImg->SetSprite(GoodsData->GoodsImg.empty() ? item.ItemImg : GoodsData->GoodsImg);
     ShowItemMarks(item, GoodsBG, RarityImg, PieceIcon);
 
-    const auto contents = Tables().ItemTable.GoodsItemMapping.All(GoodsData->GoodsType);
+    const auto contents = ItemTable().GoodsItemMapping.All(GoodsData->GoodsType);
     for (size_t i = 0; i < RewardItem.size(); ++i) {
         RewardItem[i]->Owner().SetActive(i < contents.size());
         if (i >= contents.size()) continue;

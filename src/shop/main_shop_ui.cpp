@@ -1,6 +1,6 @@
 #include "shop/main_shop_ui.h"
 
-#include "data/data_tables.h"
+#include "data/tables/shop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/game_tools.h"
@@ -40,7 +40,7 @@ void MainShopUI::UpdateUI() {
     (isCash ? CashShopScroll : OtherShopScroll)->SetProgress(0);
 
     const eShopType shop = ShopOfTab.at(PlaceOf(curType));
-    for (const cShop_Goods* goods : Tables().ShopTable.Shop_Goods.AllBy(&cShop_Goods::ShopType, shop)) {
+    for (const cShop_Goods* goods : ShopTable().Shop_Goods.AllBy(&cShop_Goods::ShopType, shop)) {
         if (IsOnSale(*goods)) GameTools::AddChild<GoodsDisplay>(target, cell.Path)->SetData(*goods, {});
     }
 }

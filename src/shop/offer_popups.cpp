@@ -1,5 +1,7 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/shop.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
@@ -51,11 +53,11 @@ private:
 class FirstBuyGiftPopup : public UIBase {
 public:
     void SetUI() override {
-        const cQuest_Attribute& attr = Tables().QuestTable.Quest_Attribute.Get(FIRST_BUY_QUEST_INDEX);
+        const cQuest_Attribute& attr = QuestTable().Quest_Attribute.Get(FIRST_BUY_QUEST_INDEX);
         questName->SetLocalizeKey(attr.QuestName);
         questExplain->SetLocalize("Quest", attr.QuestExplain, EXPLAIN_PARAM);
         GameTools::DestroyChildren(*rewardTarget);
-        for (const cRewardData& reward : Tables().RewardTable.GetRewardList(attr.RewardIDX)) {
+        for (const cRewardData& reward : RewardTable().GetRewardList(attr.RewardIDX)) {
             GameTools::AddChild<ItemDisplay>(*rewardTarget, questRewardPrefab.Path)->SetData(reward, ShowItemInfo);
         }
 

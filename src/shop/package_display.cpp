@@ -1,7 +1,7 @@
 #include "shop/package_display.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "game/game_manager.h"
 
@@ -17,7 +17,7 @@ TEXT_KEY(UnlimitedText, "UI", 374);
 engine::Handle<PackageDisplay> PackageDisplay::Create(engine::Object& parent, const cPackage_Attribute& attr) {
     const std::string path = engine::Format("{0}/{1}", GameConst::UIPath, attr.PackagePrefabName);
     const auto cell = GameTools::AddChild<PackageDisplay>(parent, path);
-    cell->SetData(Tables().ShopTable.Shop_Goods.Get(attr.GoodsIDX), attr);
+    cell->SetData(ShopTable().Shop_Goods.Get(attr.GoodsIDX), attr);
     return cell;
 }
 

@@ -1,4 +1,5 @@
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/shop.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/template.h"
 #include "game/game_manager.h"
@@ -13,12 +14,12 @@ using Packages = std::vector<const cPackage_Attribute*>;
 
 /// A step package stays after its purchase, until its last step has paid out.
 bool IsListed(const cPackage_Attribute& package) {
-    const cShop_Goods& goods = Tables().ShopTable.Shop_Goods.Get(package.GoodsIDX);
+    const cShop_Goods& goods = ShopTable().Shop_Goods.Get(package.GoodsIDX);
     cGameData& saved = LobbyAccess::GameData();
     if (package.PackageRewardType != ePackageRewardType::PRT_Step || saved.GoodsRecordOf(goods).BuyCount == 0) {
         return IsOnSale(goods);
     }
-    return std::ranges::any_of(Tables().QuestTable.Quest_Attribute, [&](const cQuest_Attribute& quest) {
+    return std::ranges::any_of(QuestTable().Quest_Attribute, [&](const cQuest_Attribute& quest) {
         return quest.QuestCategoryType == package.QuestCategoryType && !saved.QuestRecord.at(quest.QuestIDX).isReceived;
     });
 }
@@ -45,7 +46,7 @@ public:
         GameTools::DestroyChildren(*CategoryTabToggleGroup);
         OnClickCategoryTab({});
 
-        const cShopTable& shop = Tables().ShopTable;
+        const cShopTable& shop = ShopTable();
         for (const cPackage_Category& category : shop.Package_Category) {
             for (const cPackage_Attribute& row : shop.Package_Attribute) {
                 if (row.PackageCategoryIDX == category.PackageCategoryIDX && IsListed(row)) {
@@ -121,7 +122,7 @@ private:
     }
 
     void SetGift() {
-        const cShop_Goods& gift = Tables().ShopTable.Shop_Goods.GetBy(&cShop_Goods::GoodsType, eGoodsType::GT_Gift);
+        const cShop_Goods& gift = ShopTable().Shop_Goods.GetBy(&cShop_Goods::GoodsType, eGoodsType::GT_Gift);
         GiftGoods->Owner().SetActive(GameData().GoodsRecordOf(gift).RePurchaseTime <= LocalNow());
         GiftGoods->SetData(gift, Bound([this](bool, const cShop_Goods&) { SetGift(); }));
     }

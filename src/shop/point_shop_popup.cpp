@@ -1,6 +1,7 @@
 #include "shop/point_shop_popup.h"
 
-#include "data/data_tables.h"
+#include "data/tables/item.h"
+#include "data/tables/shop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "foundation/game_tools.h"
@@ -23,7 +24,7 @@ constexpr int MileageExplained = 106;
 /// How many more of the pieces that the goods hold are of use; nothing for goods that hold no pieces.
 std::optional<int> PiecesNeeded(const cShop_Goods& goods) {
     const GameManager& hub = GameManager::instance();
-    const cItem& item = *Tables().ItemTable.GetGoodsRepItem(goods);
+    const cItem& item = *ItemTable().GetGoodsRepItem(goods);
     const int held = hub.GetItemAmount(item.ItemType);
     switch (item.ItemGroupType) {
         case eItemGroupType::IGT_CharacterPiece: return hub.GetTotalCharacterPieceItem(item.ItemType) - held;
@@ -54,7 +55,7 @@ void PointShopPopup::SetData(eShopType type) {
     ExplainText->SetLocalize("ui", takesCoins ? CoinsExplained : MileageExplained);
 
     GameTools::DestroyChildren(*GoodsTarget);
-    for (const cShop_Goods* goods : Tables().ShopTable.Shop_Goods.AllBy(&cShop_Goods::ShopType, type)) {
+    for (const cShop_Goods* goods : ShopTable().Shop_Goods.AllBy(&cShop_Goods::ShopType, type)) {
         if (!GM().IsOffered(*goods) || MostUnits(*goods) <= 0) continue;
         GameTools::AddChild<PointShopGoodsDisplay>(*GoodsTarget, GoodsObj.Path)->SetData(*goods, {});
     }

@@ -1,6 +1,7 @@
 #include "shop/quest_ui.h"
 
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
 #include "data/text_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -61,7 +62,7 @@ void QuestUI::ListQuests() {
         Quests.push_back(GameTools::AddChild<QuestDisplay>(list, QuestListObj.Path));
         Quests.back()->SetData(questIdx, {});
     };
-    const cQuestTable& table = Tables().QuestTable;
+    const cQuestTable& table = QuestTable();
     if (curType == Main) {
         mainQuestList = table.MainQuest_Quest.All(curChapter);
         for (const cMainQuest_Quest* row : mainQuestList) add(row->QuestIDX);
@@ -75,7 +76,7 @@ void QuestUI::ListQuests() {
 void QuestUI::ListAchievements() {
     engine::Object& list = Emptied(*AchieveListTarget, *AchieveListScroll);
     for (const auto& [group, record] : GameData().AchievementRecord) {
-        if (!Tables().QuestTable.Achievement_Attribute.Find(group, record.Step)) continue;
+        if (!QuestTable().Achievement_Attribute.Find(group, record.Step)) continue;
         Achievements.push_back(GameTools::AddChild<AchievementDisplay>(list, AchieveListObj.Path));
         Achievements.back()->SetData(group);
     }
@@ -88,7 +89,7 @@ void QuestUI::OnChangeQuest() {
 }
 
 void QuestUI::UpdateCompleteUI() {
-    const cQuestTable& table = Tables().QuestTable;
+    const cQuestTable& table = QuestTable();
     const bool isMain = curType == Main;
     isMain ? CompleteTitle->SetLocalize("UI", ChapterTitle, curChapter) : ShowCountdown();
     CompleteExplain->SetLocalizeKey(isMain ? ChapterBonusText : DailyBonusText);
@@ -96,7 +97,7 @@ void QuestUI::UpdateCompleteUI() {
                                  : table.DailyQuest_Attribute.front().PointRewardIDX;
     const cPurposeData& record = isMain ? GameData().ChapterRecordOf(curChapter) : GameData().DailyQuestCompleteRecord;
 
-    ShowRewards(CompleteRewardItem, Tables().RewardTable.GetRewardList(rewardIdx), ShowItemInfo);
+    ShowRewards(CompleteRewardItem, RewardTable().GetRewardList(rewardIdx), ShowItemInfo);
     for (const auto& cell : CompleteRewardItem) cell->SetHighlight(record.isReceived || record.isClear());
     CompleteClearObj->SetActive(record.isReceived);
     CompleteSlider->SetExpData(record.Count, record.MaxCount);

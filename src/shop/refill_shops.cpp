@@ -1,5 +1,5 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
@@ -13,7 +13,7 @@
 class RefillShop : public UIBase {
 protected:
     void Stock(eShopType shop) {
-        const auto goods = Tables().ShopTable.Shop_Goods.AllBy(&cShop_Goods::ShopType, shop);
+        const auto goods = ShopTable().Shop_Goods.AllBy(&cShop_Goods::ShopType, shop);
         for (size_t cell = 0; cell < GoodsDispList.size(); ++cell) {
             GoodsDispList[cell]->SetData(*goods.at(cell), Bound([this, shop](bool bought, const cShop_Goods& asked) {
                 OnAnswer(bought, asked);

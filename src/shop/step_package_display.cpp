@@ -1,4 +1,5 @@
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
@@ -60,8 +61,7 @@ void StepPackageQuestDisplay::OnClickGetBtn() {
 }
 
 std::vector<const cQuest_Attribute*> StepPackageDisplay::Steps() const {
-    return Tables().QuestTable.Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType,
-                                                     PackageAttr->QuestCategoryType);
+    return QuestTable().Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, PackageAttr->QuestCategoryType);
 }
 
 void StepPackageDisplay::SetData(const cShop_Goods& goods, const cPackage_Attribute& attr) {

@@ -1,4 +1,6 @@
 #include "battle/link.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"
 #include "support/battle_test.h"
@@ -327,7 +329,7 @@ TEST_F(DirectorTest, EachWaveSpawnsItsCountAndTheLastKillClearsWithoutAReplay) {
     ASSERT_GT(Director->MAX_Defence_Wave_Count, 1);
     int expected = 0;
     for (int wave = 1; wave <= Director->MAX_Defence_Wave_Count; ++wave) {
-        for (const auto* row : Tables().ScenarioTable.Defense_Pattern.All(Director->Scenario_Pattern_IDX, wave)) {
+        for (const auto* row : ScenarioTable().Defense_Pattern.All(Director->Scenario_Pattern_IDX, wave)) {
             expected += row->ZombieCount;
         }
     }
@@ -344,8 +346,8 @@ TEST_F(DirectorTest, TheDefenseAdvertisementPaysOnceEvenWhenItsPanelHasGone) {
     BeginDefense();
     Director->GamePlay_State = GAME_RESULT_INIT;
     Run(0.1f);
-    const int clearReward = Tables().ScenarioTable.Scenario_Stage.Get(1001).ClearRewardIDX;
-    const cReward& reward = Tables().RewardTable.Reward.Get(clearReward);
+    const int clearReward = ScenarioTable().Scenario_Stage.Get(1001).ClearRewardIDX;
+    const cReward& reward = RewardTable().Reward.Get(clearReward);
     const int before = Hub().GetItemAmount(reward.RewardItem1);
 
     const auto panel = engine::Find("DEFENCE_GAMECLEAR_UI_Panel");

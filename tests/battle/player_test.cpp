@@ -1,3 +1,5 @@
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "enemies/path_condition.h"
 #include "engine/scene/input.h"
 #include "engine/ui/text.h"
@@ -47,7 +49,7 @@ TEST_F(PlayerTest, FireReloadAndPoisonRunTheSameAtAnyFrameRate) {
         HoldFire(5);
         outcomes.push_back({burst, Player->Weapon_Reload_Count, Player->Player_HP_Max - Player->Player_HP_Now});
     }
-    const float interval = 0.1f / Tables().WeaponTable.Weapon_Stats_Lv.Get(eWeaponType::WT_AR1, 1).FR;
+    const float interval = 0.1f / WeaponTable().Weapon_Stats_Lv.Get(eWeaponType::WT_AR1, 1).FR;
     for (const auto& outcome : outcomes) EXPECT_EQ(outcome, (std::array{int(BurstSeconds / interval) + 1, 1, 50}));
 }
 
@@ -103,8 +105,8 @@ TEST_F(PlayerTest, AReloadSoundsAgainEachCycleAlsoInItsLastFrame) {
     ASSERT_EQ(Player->Weapon_Reload_Count, 1);
 
     const WEAPON_INIT_DATA& weapon = Weapon().Weapon_Data_Return();
-    const float reload = Tables().WeaponTable.Weapon_Stats_Lv.Get(eWeaponType::WT_SG1, weapon.Level).Reload;
-    const float cycle = Tables().WeaponTable.Weapon_Sound.Get(eWeaponType::WT_SG1).Cycle_Reload;
+    const float reload = WeaponTable().Weapon_Stats_Lv.Get(eWeaponType::WT_SG1, weapon.Level).Reload;
+    const float cycle = WeaponTable().Weapon_Sound.Get(eWeaponType::WT_SG1).Cycle_Reload;
     const int reloadFrames = int(std::ceil(reload / FrameLength));
     const int cycleFrames = int(std::ceil(cycle / FrameLength));
     ASSERT_EQ(reloadFrames % cycleFrames, 0);
@@ -113,7 +115,7 @@ TEST_F(PlayerTest, AReloadSoundsAgainEachCycleAlsoInItsLastFrame) {
 
 TEST_F(PlayerTest, TheFirstWeaponIsOneThatIsEquippedAndWithNoneTheBattleIsLeft) {
     constexpr int MachineGunFirstStage = 6;
-    ASSERT_EQ(Tables().ScenarioTable.Scenario_Stage.Get(MachineGunFirstStage).WeaponGroupSlot1, WGT_MG);
+    ASSERT_EQ(ScenarioTable().Scenario_Stage.Get(MachineGunFirstStage).WeaponGroupSlot1, WGT_MG);
     Begin(MachineGunFirstStage);
     EXPECT_EQ(Weapon().WeaponGroupType, WGT_AR);
 
@@ -170,7 +172,7 @@ TEST_F(PlayerTest, AGrenadeHurtsEachZombieOnceAndSetsOffEveryCylinder) {
     Director->Grenade_Button_Event();
 
     const int damage =
-        Tables().ScenarioTable.Scenario_Stage.Get(RifleAndMachineGunStage).GrenadeDmg + Player->Player_HP_Max / 10;
+        ScenarioTable().Scenario_Stage.Get(RifleAndMachineGunStage).GrenadeDmg + Player->Player_HP_Max / 10;
     EXPECT_EQ(near.Zombie_HP_MAX - near.Zombie_HP_NOW, damage);
     EXPECT_EQ(far.Zombie_HP_NOW, far.Zombie_HP_MAX);
     EXPECT_FALSE(first.IsActive() || second.IsActive());

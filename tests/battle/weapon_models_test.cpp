@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "data/tables/weapon.h"
 #include "engine/core/log.h"
 #include "foundation/debug.h"
 #include "support/game_test.h"
+#include "support/other_rows.h"
 
 namespace {
 
@@ -13,13 +15,12 @@ using enum eWeaponGroupType;
 
 TEST_F(WeaponModels, AreTheOnesThatTheWeaponSheetNamesInTheGroupsAskedAndAMissingOneIsLogged) {
     // A thirteenth rifle needs only its row.
-    std::vector<cWeapon_Attribute> rows(Tables().WeaponTable.Weapon_Attribute.begin(),
-                                        Tables().WeaponTable.Weapon_Attribute.end());
+    std::vector<cWeapon_Attribute> rows(WeaponTable().Weapon_Attribute.begin(), WeaponTable().Weapon_Attribute.end());
     cWeapon_Attribute rifle = rows.front();
     rifle.WeaponType = eWeaponType::WT_AR13;
     rifle.WeaponPrefab = "1012";
     rows.push_back(rifle);
-    const OtherRows sheet(Tables().WeaponTable.Weapon_Attribute, rows);
+    const OtherRows sheet(WeaponTable().Weapon_Attribute, rows);
 
     engine::Object& hands = engine::NewObject("Hands");
     std::set<int> expected;

@@ -1,6 +1,9 @@
 #include "battle_ui/panels/panels.h"
 #include "battle/link.h"
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
+#include "data/tables/tutorial.h"
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"
 #include "engine/ui/text.h"
@@ -74,7 +77,7 @@ TEST_F(PanelsTest, SpeechTypesEachLineAndTheBackKeyFirstFinishesItThenGoesOn) {
 TEST_F(PanelsTest, ATutorialOfTwoLinesEndsOnTheFourthPressAndIsMarkedDone) {
     constexpr int Tutorial = 6;
     Begin(Stage);
-    ASSERT_EQ(Tables().TutorialTable.InGameTutorialStepList.All(Tutorial).size(), 2u);
+    ASSERT_EQ(TutorialTable().InGameTutorialStepList.All(Tutorial).size(), 2u);
     int closed = 0;
     Panel = Link_Script::i().Prefab_Load_Overlay("10_Tutorial_Prefab/TUTORIAL_SCENARIO_UI_Panel");
     Panel->Get<TUTORIAL_SCENARIO_UI_Script>()->UI_Init(Director, Tutorial, [&] { ++closed; });
@@ -186,12 +189,10 @@ TEST_F(PanelsTest, TheClearPanelMarksEachQuestByWhenItWasWonAndSumsWhatItPays) {
 
     // The totals: the clear reward, and the first reward of the quest won now, alone.
     RewardList totals;
-    const cReward& clear = Tables().RewardTable.Reward.Get(
-        Tables().ScenarioTable.Scenario_Stage.Get(Stage).ClearRewardIDX);
+    const cReward& clear = RewardTable().Reward.Get(ScenarioTable().Scenario_Stage.Get(Stage).ClearRewardIDX);
     MergeRewards(totals, {{clear.RewardItem1, clear.RewardItem1Count}, {clear.RewardItem2, clear.RewardItem2Count}});
     std::erase_if(totals, [](const cRewardData& reward) { return reward.ItemType == eItemType::IT_None; });
-    MergeReward(totals, Tables().RewardTable.GetRewardList(
-                            Tables().QuestTable.Quest_Attribute.Get(quests[1]).RewardIDX).at(0));
+    MergeReward(totals, RewardTable().GetRewardList(QuestTable().Quest_Attribute.Get(quests[1]).RewardIDX).at(0));
     const auto cells = Panel->Find("Totals", engine::Search::IncludeInactive)->Children();
     for (size_t i = 0; i < cells.size(); ++i) {
         ASSERT_EQ(cells[i]->IsActiveSelf(), i < totals.size()) << i;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/csv_reader.h"
+#include "data/data_tables.h"
 #include "data/table_loader.h"
 #include "engine/core/log.h"
 #include "support/game_test.h"
@@ -189,13 +190,13 @@ TEST(Tables, TheFirstStagesTutorialIsTheOneChangeAndItStays) {
         return std::tuple(step.UseRunSpeech, step.DirectingTime, step.TutorialActionType, step.CharacterImgPositionType,
                           step.UseInGameUi);
     };
-    const Table<cInGameTutorialStepList>& steps = Tables().TutorialTable.InGameTutorialStepList;
+    const Table<cInGameTutorialStepList>& steps = TutorialTable().InGameTutorialStepList;
     std::vector<decltype(changeable(steps.front()))> before;
     for (const auto& step : steps) before.push_back(changeable(step));
     const cInGameTutorialStepList& first = steps.Get(1);
     const auto [order, image] = std::tuple(first.TutoOrder, first.CharacterImage);
 
-    for (int again = 0; again < 2; ++again) DataTables::SetFirstStageTutorialToDragGuide();
+    for (int again = 0; again < 2; ++again) SetFirstStageTutorialToDragGuide();
     EXPECT_EQ(changeable(first), std::tuple(false, 0.f, eTutorialActionType::TAT_ST1_DragGuide,
                                             eCharacterImgPositionType::CIPT_Right, true));
     EXPECT_EQ(std::tie(first.TutoOrder, first.CharacterImage), std::tie(order, image));

@@ -1,5 +1,6 @@
 #include "battle/bot/bot.h"
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
+#include "data/tables/zombie.h"
 #include "enemies/enemies_test.h"
 #include "enemies/thrown_object.h"
 #include "enemies/zombie/mirror.h"
@@ -67,7 +68,7 @@ TEST_F(ArenaZombies, AKilledOneCrawlsAcrossUnhurtAndRisesStrongerOnTheOtherSide)
         EXPECT_EQ(zombie->Area_Type, attacked->Area_Type);
         Player = attacked;
         Hit(zombie, 1);
-        const float bonus = Tables().PVPTable.PingPongZombieUpgrade.Get(crossing).ZombieHPRate;
+        const float bonus = PVPTable().PingPongZombieUpgrade.Get(crossing).ZombieHPRate;
         EXPECT_EQ(zombie->Zombie_HP_NOW, static_cast<int>(base + bonus * base));
         EXPECT_TRUE(zombie->Head_OJ->IsActive());
         EXPECT_TRUE(zombie->Owner().GetInChildren<render::SkinnedMesh>()->IsEnabled());
@@ -272,7 +273,7 @@ TEST_F(MirroredZombies, APeerGetsSoManyThrowsAndBombsInTheAirAtOnce) {
 TEST_F(MirroredZombies, ARejoinReplaysTheOpponentZombiesLastAnimationButNotAThrow) {
     for (const int kind : {int{Walker}, int{Thrower}}) {
         Director->PVP_Scenario_Data[0].ZombieIDX = kind;
-        const std::string path = "4_Zombie_Prefab/Zombie_" + Tables().ZombieTable.Zombie_Attribute.Get(kind).PrefabName;
+        const std::string path = "4_Zombie_Prefab/Zombie_" + ZombieTable().Zombie_Attribute.Get(kind).PrefabName;
         const rooms::Values data{FirstIdOfB + kind, SideB, kind, 0};
         const auto make = [&] {
             const auto zombie = engine::Instantiate(path)->Get<ZOMBIE_Script>();

@@ -1,3 +1,4 @@
+#include "data/tables/zombie.h"
 #include "enemies/zombie/zombie.h"
 
 #include "battle_ui/panels/pause_panels.h"

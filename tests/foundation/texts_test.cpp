@@ -1,4 +1,5 @@
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/scenario.h"
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
@@ -78,7 +79,7 @@ TEST_F(TextsTest, EveryQuestReadsAsASentenceEvenWithACountThatIsNoStage) {
     Localizer& label = Label("{}");
     for (const eLanguageType language : {English, Korean}) {
         Localize::SetLanguage(language);
-        for (const cQuest_Attribute& quest : Tables().QuestTable.Quest_Attribute) {
+        for (const cQuest_Attribute& quest : QuestTable().Quest_Attribute) {
             for (const int count : {quest.ActionCount, 0}) {
                 GameTools::SetQuestExplain(label, quest.QuestExplain, quest, count);
                 ASSERT_EQ(Shown(label).find('{'), std::string::npos) << Shown(label);
@@ -91,10 +92,10 @@ TEST_F(TextsTest, EveryQuestReadsAsASentenceEvenWithACountThatIsNoStage) {
 TEST_F(TextsTest, AQuestTextTakesItsModeStageAndKillKindFromItsRow) {
     using namespace std::string_literals;
     Localizer& label = Label("{}");
-    const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(12);
+    const cScenario_Stage& stage = ScenarioTable().Scenario_Stage.Get(12);
     const std::string stageText = Localize::Format("Quest", 48, stage.AreaIDX, stage.StageName);
 
-    cQuest_Attribute quest = Tables().QuestTable.Quest_Attribute.front();
+    cQuest_Attribute quest = QuestTable().Quest_Attribute.front();
     quest.PurposeCount = 3;
     quest.ModeType = eModeType::MT_Battle;
     quest.StageIDX = 1;
@@ -120,8 +121,8 @@ TEST_F(TextsTest, AQuestTextTakesItsModeStageAndKillKindFromItsRow) {
 }
 
 TEST_F(TextsTest, ALineWithTextsWithinTurnsWhollyToTheNewLanguage) {
-    const cQuest_Attribute* staged = Tables().QuestTable.Quest_Attribute.FindIf([](const cQuest_Attribute& quest) {
-        return quest.StageIDX > 0 && Tables().ScenarioTable.Scenario_Stage.Find(quest.ActionCount);
+    const cQuest_Attribute* staged = QuestTable().Quest_Attribute.FindIf([](const cQuest_Attribute& quest) {
+        return quest.StageIDX > 0 && ScenarioTable().Scenario_Stage.Find(quest.ActionCount);
     });
     ASSERT_NE(staged, nullptr);
     const auto turn = [](Localizer& label, eLanguageType language) {

@@ -1,3 +1,6 @@
+#include "data/tables/attendance.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
 #include "game/cheats.h"
 #include "game/ui_type.h"
 #include "support/game_test.h"
@@ -14,7 +17,7 @@ protected:
     static cAttendanceRecord& Week() { return *Game().FindAttendanceRecord(eAttendanceType::ADT_7D); }
     static int MarkedDays() { return std::ranges::count_if(Week().AttList, &cPurposeData::isClear); }
     static const cAttendanceType_Reward& WeekDay(int day) {
-        return Tables().AttendanceTable.AttendanceType_Reward.Get(eAttendanceType::ADT_7D, day);
+        return AttendanceTable().AttendanceType_Reward.Get(eAttendanceType::ADT_7D, day);
     }
 };
 
@@ -85,8 +88,8 @@ TEST_F(Daily, TheResetRenewsDailyThingsAndLeavesTheRest) {
     Hub().DrawItem(eDrawSystemType::DST_DailyGift_Draw, 1, {});
     cheats::CompleteDailyQuests();
     const int quest =
-        Tables()
-            .QuestTable.Quest_Attribute.GetBy(&cQuest_Attribute::QuestCategoryType, eQuestCategoryType::QCT_DailyQuest)
+        QuestTable()
+            .Quest_Attribute.GetBy(&cQuest_Attribute::QuestCategoryType, eQuestCategoryType::QCT_DailyQuest)
             .QuestIDX;
     ASSERT_TRUE(Hub().ReceiveQuestReward(quest));
     PassTimeTo(Day(1, 8));
@@ -123,8 +126,8 @@ TEST_F(Daily, AttendanceMarksOneDayForEachDayPlayedAndStartsOverWhenAllAreReceiv
 }
 
 TEST_F(Daily, AnAttendanceDayWithAnAdvertisementPaysBothRewardsOnlyWhenWatched) {
-    RewardList due = Tables().RewardTable.GetRewardList(WeekDay(1).RewardIDX);
-    MergeRewards(due, Tables().RewardTable.GetRewardList(WeekDay(1).AdsRewardIDX));
+    RewardList due = RewardTable().GetRewardList(WeekDay(1).RewardIDX);
+    MergeRewards(due, RewardTable().GetRewardList(WeekDay(1).AdsRewardIDX));
     ItemAmounts before = Game().GetInventory();
 
     Hub().GetAttendanceReward(WeekDay(1), true);

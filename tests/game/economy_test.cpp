@@ -1,7 +1,16 @@
 #include "data/game_const.h"
+#include "data/tables/character.h"
+#include "data/tables/draw.h"
+#include "data/tables/item.h"
+#include "data/tables/player.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "game/cheats.h"
 #include "game/screens/cheat_ui.h"
 #include "support/game_test.h"
+#include "support/other_rows.h"
 
 namespace {
 
@@ -24,8 +33,8 @@ protected:
     }
 
     static constexpr eGoodsType Coins = eGoodsType::GT_Slotmachine_Coin;
-    const Table<cShop_Goods>& Goods = Tables().ShopTable.Shop_Goods;
-    const OtherRows<cGoodsItemMapping> Contents{Tables().ItemTable.GoodsItemMapping, {{Coins, IT_Pvp_Coin, 10}}};
+    const Table<cShop_Goods>& Goods = ShopTable().Shop_Goods;
+    const OtherRows<cGoodsItemMapping> Contents{ItemTable().GoodsItemMapping, {{Coins, IT_Pvp_Coin, 10}}};
 };
 
 TEST_F(Economy, GoodsCostTheirPriceAndOnlyTheFirstUnitEverIsDoubled) {
@@ -71,8 +80,8 @@ TEST_F(Economy, GoodsKeepTheirDelayAndTheirDailyLimit) {
 
 TEST_F(Economy, PiecesBeyondUseBecomeMileage) {
     constexpr eItemType Piece = IT_WeaponPiece_SG3;
-    const cWeapon_Attribute& weapon = Tables().WeaponTable.Weapon_Attribute.Get(WT_SG3);
-    const int worth = Tables().ItemTable.Item.Get(Piece).MileagePoint;
+    const cWeapon_Attribute& weapon = WeaponTable().Weapon_Attribute.Get(WT_SG3);
+    const int worth = ItemTable().Item.Get(Piece).MileagePoint;
     const int beforeMaking = Hub().GetTotalWeaponPieceItem(Piece);
     Hub().AddWeapon(WT_SG3);
     const int useful = Hub().GetTotalWeaponPieceItem(Piece);
@@ -83,9 +92,9 @@ TEST_F(Economy, PiecesBeyondUseBecomeMileage) {
     EXPECT_EQ(Buy(1, 1, {{Piece, 20}}), (RewardList{{Piece, 6}, {IT_Mileage_Point, 14 * worth}}));
 
     const int odds = Hub().UpdateDrawLevelData(DST_Weapon_Draw).DrawIDX;
-    const OtherRows groups(Tables().DrawTable.DrawSystem_GroupRate,
+    const OtherRows groups(DrawTable().DrawSystem_GroupRate,
                            {{.DrawIDX = odds, .ItemGroupType = eItemGroupType::IGT_WeaponPiece, .DrawGroupRate = 1}});
-    const OtherRows prizes(Tables().DrawTable.DrawSystem_DetailRate,
+    const OtherRows prizes(DrawTable().DrawSystem_DetailRate,
                            {{.DrawIDX = odds, .ItemType = Piece, .GetCount = 10, .GetRatio = 1}});
     Hold(Piece, useful + 3);
     const cDrawData result = Hub().DrawSystem(DST_Weapon_Draw);
@@ -96,7 +105,7 @@ TEST_F(Economy, PiecesBeyondUseBecomeMileage) {
     Hold(Piece, Most);
     EXPECT_EQ(Hub().DrawSystem(DST_Weapon_Draw).Mileage, Most);
     EXPECT_EQ(Buy(1, 1, {{Piece, 20}}), (RewardList{{IT_Mileage_Point, Most}}));
-    const cDrawSystem& draw = Tables().DrawTable.DrawSystem.Get(DST_Weapon_Draw);
+    const cDrawSystem& draw = DrawTable().DrawSystem.Get(DST_Weapon_Draw);
     Hold(Piece, Most);
     Hold(draw.ItemType, draw.ItemAmount);
     Hub().DrawItem(DST_Weapon_Draw, 1, {});
@@ -105,7 +114,7 @@ TEST_F(Economy, PiecesBeyondUseBecomeMileage) {
 
 TEST_F(Economy, SeededDrawsFollowTheOddsOfTheTables) {
     constexpr int Draws = 6000;
-    const cDrawTable& tables = Tables().DrawTable;
+    const cDrawTable& tables = DrawTable();
     Hub().curModeType = eModeType::MT_Experience;  // Nothing counts, so the draw levels stay where they are.
     for (const cDrawSystem& draw : tables.DrawSystem) {
         const int odds = Hub().UpdateDrawLevelData(draw.DrawSystemType).DrawIDX;
@@ -133,7 +142,7 @@ TEST_F(Economy, SeededDrawsFollowTheOddsOfTheTables) {
 }
 
 TEST_F(Economy, TenDrawsArePaidWhollyInTicketsOrWhollyInGold) {
-    const cDrawSystem& draw = Tables().DrawTable.DrawSystem.Get(DST_Character_Draw);
+    const cDrawSystem& draw = DrawTable().DrawSystem.Get(DST_Character_Draw);
     size_t results = 0;
     const auto count = [&](const std::vector<cDrawData>& drawn) { results += drawn.size(); };
     Hold(draw.ItemType, 19 * draw.ItemAmount);
@@ -146,7 +155,7 @@ TEST_F(Economy, TenDrawsArePaidWhollyInTicketsOrWhollyInGold) {
 }
 
 TEST_F(Economy, AGiftDrawWaitsOrTakesAnAdvertisementUntilItsDailyLimit) {
-    const OtherRows draws(Tables().DrawTable.DrawSystem,
+    const OtherRows draws(DrawTable().DrawSystem,
                           {{.DrawSystemType = DST_FreeGift_Draw, .DrawLimitCount = 2, .ReDrawDelaySec = 3600}});
     std::vector<size_t> answers;
     const auto draw = [&] {
@@ -166,12 +175,12 @@ TEST_F(Economy, AGiftDrawWaitsOrTakesAnAdvertisementUntilItsDailyLimit) {
 }
 
 TEST_F(Economy, ASweepRunsAsOftenAsTheEnergyAllows) {
-    const cSweep_Level& level = Tables().ScenarioTable.Sweep_Level.front();
-    const OtherRows fixed(Tables().RewardTable.Reward,
+    const cSweep_Level& level = ScenarioTable().Sweep_Level.front();
+    const OtherRows fixed(RewardTable().Reward,
                           {{.RewardIDX = level.FixRewardIDX, .RewardItem1 = IT_Money, .RewardItem1Count = 100}});
-    const OtherRows custom(Tables().RewardTable.Reward_Custom,
+    const OtherRows custom(RewardTable().Reward_Custom,
                            {{level.CustomRewardIDX, "", IT_Gold, 1}, {level.CustomRewardIDX, "", IT_Money, 7}});
-    const OtherRows random(Tables().RewardTable.Reward_Random, {{level.RandomRewardIDX, "", IT_LvUp_AR, 2, 1}});
+    const OtherRows random(RewardTable().Reward_Random, {{level.RandomRewardIDX, "", IT_LvUp_AR, 2, 1}});
     Hold(IT_Energy, 12);
     Hold(IT_Money, 0);
     RewardList result;
@@ -182,9 +191,9 @@ TEST_F(Economy, ASweepRunsAsOftenAsTheEnergyAllows) {
 }
 
 TEST_F(Economy, SeveralLevelsAtOncePayEveryReward) {
-    const auto& levels = Tables().PlayerTable.Player_Lv;
-    RewardList due = Tables().RewardTable.GetRewardList(levels.Get(2).RewardIDX);
-    MergeRewards(due, Tables().RewardTable.GetRewardList(levels.Get(3).RewardIDX));
+    const auto& levels = PlayerTable().Player_Lv;
+    RewardList due = RewardTable().GetRewardList(levels.Get(2).RewardIDX);
+    MergeRewards(due, RewardTable().GetRewardList(levels.Get(3).RewardIDX));
     ItemAmounts before = Game().GetInventory();
     std::tuple<int, int, RewardList> told;
     Hub().AddPlayerExp(levels.Get(1).NeedEXP + levels.Get(2).NeedEXP + 1, [&](auto... values) { told = {values...}; });
@@ -202,8 +211,8 @@ TEST_F(Economy, GrowthStopsAtTheGradesLimitAndEverythingCanReachItsTop) {
     Hub().AddCharExp(character.CharType, INT_MAX);
     EXPECT_EQ(std::tuple(character.Grade, character.Level, character.Exp), std::tuple(1, character.MaxLevel, 0));
 
-    for (const auto& row : Tables().CharacterTable.Character_Attribute) Hub().AddChar(row.CharacterType);
-    for (const auto& row : Tables().WeaponTable.Weapon_Attribute) Hub().AddWeapon(row.WeaponType);
+    for (const auto& row : CharacterTable().Character_Attribute) Hub().AddChar(row.CharacterType);
+    for (const auto& row : WeaponTable().Weapon_Attribute) Hub().AddWeapon(row.WeaponType);
     const float buff = Hub().GetWeaponCollectionBuff(eWeaponGroupType::WGT_AR);
     Hub().WeaponLevelUp(WT_AR1);
     EXPECT_NEAR(Hub().GetWeaponCollectionBuff(eWeaponGroupType::WGT_AR) - buff, GameConst::RARITY_D_ATKBUFF_PER, 1e-5);

@@ -1,9 +1,11 @@
 #include <deque>
 
+#include "data/tables/pvp.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "platform/services.h"
 #include "support/game_test.h"
+#include "support/other_rows.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ protected:
 
     Entries Ranking() { return Answer().value(); }
 
-    const cPVPTable& Rules = Tables().PVPTable;
+    const cPVPTable& Rules = PVPTable();
 };
 
 TEST_F(OnlineResults, TrophiesChangeByWhoWasTheUnderdog) {

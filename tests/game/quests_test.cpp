@@ -1,6 +1,10 @@
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "game/cheats.h"
 #include "game/hub/quest_rows.h"
 #include "support/game_test.h"
+#include "support/other_rows.h"
 
 namespace {
 
@@ -186,14 +190,14 @@ TEST_F(QuestBook, AMissionIsAnnouncedOnceAndKeptOnlyByAClear) {
 }
 
 TEST_F(QuestBook, EveryChapterOpensInTurnAndNoneAfterTheLast) {
-    for (const cMainQuest_Chapter& chapter : Tables().QuestTable.MainQuest_Chapter) {
+    for (const cMainQuest_Chapter& chapter : QuestTable().MainQuest_Chapter) {
         cheats::CompleteChapterQuests();
         EXPECT_FALSE(Hub().GetMainQuestCompleteReward(chapter.ChapterIDX));
-        for (const cMainQuest_Quest* row : Tables().QuestTable.MainQuest_Quest.All(chapter.ChapterIDX)) {
+        for (const cMainQuest_Quest* row : QuestTable().MainQuest_Quest.All(chapter.ChapterIDX)) {
             RewardList granted;
             EXPECT_TRUE(Hub().ReceiveQuestReward(row->QuestIDX, &granted));
             EXPECT_FALSE(Hub().ReceiveQuestReward(row->QuestIDX, &granted));
-            EXPECT_EQ(granted, Tables().RewardTable.GetRewardList(Quests().Get(row->QuestIDX).RewardIDX));
+            EXPECT_EQ(granted, RewardTable().GetRewardList(Quests().Get(row->QuestIDX).RewardIDX));
         }
         EXPECT_TRUE(Hub().GetMainQuestCompleteReward(chapter.ChapterIDX));
         EXPECT_FALSE(Hub().GetMainQuestCompleteReward(chapter.ChapterIDX));
@@ -204,7 +208,7 @@ TEST_F(QuestBook, EveryChapterOpensInTurnAndNoneAfterTheLast) {
 }
 
 TEST_F(QuestBook, AchievementStepsAreClaimedInOrderByTheCounter) {
-    const auto steps = Tables().QuestTable.Achievement_Attribute.All(Game().AchievementRecord.begin()->first);
+    const auto steps = QuestTable().Achievement_Attribute.All(Game().AchievementRecord.begin()->first);
     EXPECT_FALSE(Hub().ReceiveAchievementReward(steps.front()->AchievementIDX));
     Hub().SetRecordData(steps.back()->RecordDataType, steps.back()->PurposeCount);
     EXPECT_FALSE(Hub().ReceiveAchievementReward(steps.back()->AchievementIDX));
@@ -220,7 +224,7 @@ TEST_F(QuestBook, AreaAndRepeatRewardsPayOnceForWhatWasCleared) {
     EXPECT_TRUE(Hub().GetAreaReward(1, 0));
     EXPECT_FALSE(Hub().GetAreaReward(1, 0));
 
-    const OtherRows cycle(Tables().ScenarioTable.Scenario_RepeatReward, {{1, 3}, {2, 5}});
+    const OtherRows cycle(ScenarioTable().Scenario_RepeatReward, {{1, 3}, {2, 5}});
     cQuestRecord& repeat = Game().ScenarioRepeatClearRewadRecord;
     repeat.MaxCount = 3;
     for (const auto& [step, left] : {std::pair(2, 7), {1, 2}, {1, 2}}) {
@@ -232,8 +236,7 @@ TEST_F(QuestBook, AreaAndRepeatRewardsPayOnceForWhatWasCleared) {
 TEST_F(QuestBook, TheCheatsStopAtTheLastStageOfTheTables) {
     cheats::ClearStages(5000);
     cheats::ClearDefenseStages(5000);
-    EXPECT_EQ(Game().ClearStageList.size() + Game().ClearDefenseList.size(),
-              Tables().ScenarioTable.Scenario_Stage.size());
+    EXPECT_EQ(Game().ClearStageList.size() + Game().ClearDefenseList.size(), ScenarioTable().Scenario_Stage.size());
     EXPECT_TRUE(Hub().GetDefenseQuestClearCnt(Hub().GetRecordData(RDT_Defense_MaxClearStage)));
 }
 

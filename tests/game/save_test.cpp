@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/tables/weapon.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "game/cheats.h"
@@ -366,7 +367,7 @@ TEST_F(SavedGame, OneThatNamesRowsTheTablesLackIsKeptAndRepaired) {
 }
 
 TEST_F(SavedGame, AnEquippedWeaponThatIsGoneBecomesAnOwnedFirstOfItsGroup) {
-    ASSERT_FALSE(Tables().WeaponTable.Weapon_Attribute.Find(WT_AT4));
+    ASSERT_FALSE(WeaponTable().Weapon_Attribute.Find(WT_AT4));
     StartFrom(With(StoredJson(), "/DEFWeapon/WGT_AT", "WT_AT4"));
     const cWeaponData* turret = Game().GetDEFWeapon(WGT_AT);
     ASSERT_TRUE(turret);

@@ -1,4 +1,4 @@
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "net/profile_properties.h"
 #include "net/protocol.h"
 #include "support/game_test.h"
@@ -84,7 +84,7 @@ TEST_F(ProfileTest, APeersFalseValuesGiveWayToOnesTheTablesKnow) {
 
     const ENEMY_INIT_DATA profile = FromProperties(properties);
     EXPECT_EQ(profile.Char_NickName, "color=red가나다라마바사");
-    EXPECT_EQ(profile.Char_Tier, Tables().PVPTable.TierDatas.front().BattleModeTierType);
+    EXPECT_EQ(profile.Char_Tier, PVPTable().TierDatas.front().BattleModeTierType);
     EXPECT_EQ(profile.CharType, eCharacterType::CT_AR0);
     EXPECT_EQ(profile.Char_Level, 1);
     EXPECT_EQ(profile.Char_Main_Weapon_Group_Type, eWeaponGroupType::WGT_AR);

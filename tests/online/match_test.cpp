@@ -1,6 +1,6 @@
 #include "battle/bot/bot.h"
 #include "battle/player/char_3d.h"
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(MatchTest, UpgradesCostTheirPointsAndEndWithTheTable) {
-    const auto& costs = Tables().PVPTable.WeaponUpgradeValue;
+    const auto& costs = PVPTable().WeaponUpgradeValue;
     Player->PVP_Kill_Point_Use = costs[0].KillPointValue - 1.f;
     Player->PVP_Weapon_Upgrade_Start();
     EXPECT_EQ(Player->PVP_Weapon_Upgrade_Total_Level, 0);
@@ -160,7 +160,7 @@ TEST_F(MatchTest, EachNewActionLineEntersAtTheTopAndTheFourthPushesTheOldestOut)
 
 TEST_F(MatchTest, TheRouletteStopsOnTheGroupWonAndTheButtonComesBackOnlyWhileUpgradesAreLeft) {
     Quieten();
-    const auto& costs = Tables().PVPTable.WeaponUpgradeValue;
+    const auto& costs = PVPTable().WeaponUpgradeValue;
     constexpr std::array Groups{"AR", "SG", "MG"};
     const auto groupOfCell = [&](int cell) {
         return InHud(fmt::format("Cell_{}", cell)).Find("Group", engine::Search::IncludeInactive)->GetInChildren<Localizer>()->StringKey;
@@ -214,7 +214,7 @@ TEST_F(MatchTest, ZombiesThatAreStillOnTheirWayWhenTheMatchEndsAreNeverMade) {
 
 TEST_F(MatchTest, TheUpgradeButtonCountsThePointsAndLightsUpWhenTheyAreEnough) {
     Quieten();
-    const int need = Tables().PVPTable.WeaponUpgradeValue[0].KillPointValue;
+    const int need = PVPTable().WeaponUpgradeValue[0].KillPointValue;
     Player->PVP_Kill_Point_Use = 0.75f * static_cast<float>(need);
     Run(3);
     EXPECT_EQ(InHud("Weapon_LevelUp_Button/Count").GetInChildren<ui::Text>()->GetText(),
@@ -382,7 +382,7 @@ TEST_F(PersonMatch, ARejoiningPlayerComesBackAsHeWasAndIsShownWithTheWeaponInHan
 
 TEST_F(PersonMatch, WhatAnUpgradeAndAHealKitCostAndGiveIsKeptInTheRoom) {
     const auto kept = [](const std::string& suffix) { return CurrentRoom::Properties().at("AREA_A" + suffix); };
-    Player->PVP_Kill_Point_Use = Tables().PVPTable.WeaponUpgradeValue[0].KillPointValue + 5.f;
+    Player->PVP_Kill_Point_Use = PVPTable().WeaponUpgradeValue[0].KillPointValue + 5.f;
     Director->PVP_Weapon_Upgrade_Button_Event();
     Hub().AddItem(eItemType::IT_HealKit_Item, 1);
     Player->Recovery_Item_Count = 1;

@@ -1,11 +1,13 @@
 #include "battle/bot/bot.h"
 #include "data/game_const.h"
+#include "data/tables/pvp.h"
 #include "engine/scene/scenes.h"
 #include "net/match_link.h"
 #include "online/match_manager.h"
 #include "platform/room/client.h"
 #include "platform/room/link.h"
 #include "support/game_test.h"
+#include "support/other_rows.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
     }
 
     void OtherOpensARoomFor(int trophies) {
-        const int lobby = engine::ToInt(Tables().PVPTable.PvpLobby.GetInRangeOrLast(trophies).PvpLobbyType);
+        const int lobby = engine::ToInt(PVPTable().PvpLobby.GetInRangeOrLast(trophies).PvpLobbyType);
         Other.CreateRoom({.Initial = {{"ePvpLobbyType", lobby}}});
         Settle();
         Other.SetRoomProperties({.Changes = {{"Area_A", Other.UserId}}, .Once = true});  // As its creator does.
@@ -110,9 +112,9 @@ TEST_F(MatchmakingTest, AJoinerWhoseHostLeavesBeforeTheArenaIsBackInTheLobby) {
 }
 
 TEST_F(MatchmakingTest, ArenasAreDrawnByWeight) {
-    const int group = Tables().PVPTable.PvpLobby.front().PvpMapGroupIDX;
+    const int group = PVPTable().PvpLobby.front().PvpMapGroupIDX;
     const OtherRows<cPvpMapList> maps(
-        Tables().PVPTable.PvpMapList,
+        PVPTable().PvpMapList,
         {{1, group, "", 1, 0}, {2, group, "", 1, 1}, {3, group, "", 1, 3}, {4, group + 1, "", 1, 9}});
     std::map<int, int> drawn;
     for (int draw = 0; draw < 1000; ++draw) ++drawn[MatchManager::PickMap(0).PvpMapIDX];
@@ -160,7 +162,7 @@ TEST_F(MatchmakingTest, TheLinkTellsAFirstJoinFromAReturnAndWaitsForBothScenes) 
 using BotTest = GameTest;
 
 TEST_F(BotTest, ANewcomerMeetsTheFirstBotAndOthersOneOfTheirLobby) {
-    const cPVPTable& tables = Tables().PVPTable;
+    const cPVPTable& tables = PVPTable();
     PVP_AI_Script& bot = PVP_AI_Script::i();
     Hub().isPlayWithAI = true;
     Game().PVPTrophy = tables.PvpLobby.back().LobbyMinTrophy;
@@ -190,7 +192,7 @@ TEST_F(BotTest, ABotIsAsStrongAsThePlayerWithinWhatHisLobbyAllows) {
     Hub().AddRecordData(eRecordDataType::RDT_Battle_PlayCount, GameConst::PVP_FIRST_AI_MATCH_COUNT);
     const int power = OwnOnlineProfile().Char_Power;
     ASSERT_GT(power, 100);
-    const OtherRows<cBotPowerRange> exactly(Tables().PVPTable.BotPowerRange,
+    const OtherRows<cBotPowerRange> exactly(PVPTable().BotPowerRange,
                                             {{eBotDifficultyType::BDT_Lv2, 0, 999, 100, 100}});
     const struct {
         const char* Why;
@@ -205,11 +207,10 @@ TEST_F(BotTest, ABotIsAsStrongAsThePlayerWithinWhatHisLobbyAllows) {
         {"every bot is weaker", 0, 10 * power, {power - 3, power - 2}, power - 2},
     };
     for (const auto& lobby : cases) {
-        const OtherRows<cPvpLobby> lobbies(Tables().PVPTable.PvpLobby,
-                                           {{{}, 0, 99999, 6, 1, lobby.LobbyMin, lobby.LobbyMax}});
+        const OtherRows<cPvpLobby> lobbies(PVPTable().PvpLobby, {{{}, 0, 99999, 6, 1, lobby.LobbyMin, lobby.LobbyMax}});
         std::vector<cBotDataList> rows;
         for (const int botPower : lobby.Bots) rows.push_back({static_cast<int>(rows.size()) + 1, botPower});
-        const OtherRows<cBotDataList> bots(Tables().PVPTable.BotDataList, rows);
+        const OtherRows<cBotDataList> bots(PVPTable().BotDataList, rows);
         bot.AI_Data_Init();
         EXPECT_EQ(bot.CHAR_POWER, lobby.Chosen) << lobby.Why;
         EXPECT_EQ(bot.Bot_Difficulty_Type, eBotDifficultyType::BDT_Lv2) << lobby.Why;

@@ -1,3 +1,5 @@
+#include "data/tables/quest.h"
+#include "data/tables/shop.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
@@ -15,7 +17,7 @@ class Gateway : public GameTest {
 protected:
     template <class Test>
     static const cShop_Goods& GoodsWhere(Test test) {
-        return *Tables().ShopTable.Shop_Goods.AllIf(test).at(0);
+        return *ShopTable().Shop_Goods.AllIf(test).at(0);
     }
     static const cShop_Goods& GoodsOf(eGoodsType type) {
         return GoodsWhere([type](const cShop_Goods& goods) { return goods.GoodsType == type; });
@@ -111,7 +113,7 @@ TEST_F(Gateway, AStorePurchaseDeliversOnceAndOnlyWhenItCompletes) {
         EXPECT_FALSE(IsSheetShown() || Hub().isLockedScreen);
     }
     RestartWith({Fault::StoreInit});
-    EXPECT_EQ(Sdk().GetProductPirce(Gold.GoodsIDX), Tables().ShopTable.IAP_List.Get(Gold.GoodsIDX).BasicPrice);
+    EXPECT_EQ(Sdk().GetProductPirce(Gold.GoodsIDX), ShopTable().IAP_List.Get(Gold.GoodsIDX).BasicPrice);
     Outside().Faults = {Fault::StorePurchase};
     buy();
     EXPECT_TRUE(Hub().isLockedScreen);
@@ -172,9 +174,9 @@ TEST_F(Gateway, AnotherProductArrivingDuringAPurchaseIsKeptAndAnUnknownOneIgnore
 }
 
 TEST_F(Gateway, ARestoreGivesTheDefenseWeaponAndOpensPaidQuests) {
-    const cShopTable& shop = Tables().ShopTable;
+    const cShopTable& shop = ShopTable();
     const auto isRunning = [](eQuestCategoryType category) {
-        const auto& quests = Tables().QuestTable.Quest_Attribute;
+        const auto& quests = QuestTable().Quest_Attribute;
         return Hub().EnabledQuestList.contains(
             quests.AllBy(&cQuest_Attribute::QuestCategoryType, category).back()->QuestIDX);
     };

@@ -1,3 +1,4 @@
+#include "data/tables/item.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
@@ -18,7 +19,7 @@ protected:
         result.ItemType = Piece;
         result.Amount = amount - surplus;
         result.OrigAmount = amount;
-        result.Mileage = surplus * Tables().ItemTable.Item.Get(Piece).MileagePoint;
+        result.Mileage = surplus * ItemTable().Item.Get(Piece).MileagePoint;
         result.ItemGroup = eItemGroupType::IGT_WeaponPiece;
         result.RarityType = eWeaponRarityType::WRT_A;
         result.EffectType = effect;
@@ -68,7 +69,7 @@ TEST_F(DrawCardsTest, OnlyPiecesBeyondAllUseBecomeMileage) {
 
     Turn(spare);
     EXPECT_TRUE(Shows(spare, "Full"));
-    EXPECT_EQ(Label(spare, "Mileage"), fmt::format("+{} mileage", 2 * Tables().ItemTable.Item.Get(Piece).MileagePoint));
+    EXPECT_EQ(Label(spare, "Mileage"), fmt::format("+{} mileage", 2 * ItemTable().Item.Get(Piece).MileagePoint));
 }
 
 TEST_F(DrawCardsTest, TheLongRevealKeepsItsFaceDownASecondLonger) {

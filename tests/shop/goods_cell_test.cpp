@@ -1,3 +1,4 @@
+#include "data/tables/shop.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "shop/goods_display.h"
@@ -15,7 +16,7 @@ protected:
         Cells.back()->SetData(goods, {});
         return *Cells.back();
     }
-    static const cShop_Goods& Goods(int idx) { return Tables().ShopTable.Shop_Goods.Get(idx); }
+    static const cShop_Goods& Goods(int idx) { return ShopTable().Shop_Goods.Get(idx); }
     static cGoodsRecord& Record(int idx) { return Game().GoodsRecordOf(Goods(idx)); }
     static bool Shows(GoodsDisplay& cell, std::string_view part) { return bool(cell.Owner().Find(part)); }
     static std::string Price(GoodsDisplay& cell) {

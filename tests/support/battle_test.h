@@ -5,6 +5,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "battle_ui/hud/hud.h"
+#include "data/tables/weapon.h"
 #include "enemies/move_points.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/audio/soundscape.h"
@@ -116,7 +117,7 @@ protected:
 
     static void Equip(eWeaponType type) {
         Hub().AddWeapon(type);
-        const eWeaponGroupType group = Tables().WeaponTable.Weapon_Attribute.Get(type).WeaponGroupType;
+        const eWeaponGroupType group = WeaponTable().Weapon_Attribute.Get(type).WeaponGroupType;
         IsMainGroup(group) ? Hub().EquipWeapon_PVE(group, type) : Hub().EquipWeapon_DEF(group, type);
     }
 

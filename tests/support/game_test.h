@@ -1,29 +1,12 @@
 #pragma once
 
 #include "app/application.h"
-#include "data/data_tables.h"
 #include "engine/host/preferences.h"
 #include "game/game_manager.h"
 #include "platform/stand_in/sheet.h"
 #include "platform/stand_in/stand_ins.h"
 #include "services/sdk_manager.h"
 #include "support/world_test.h"
-
-/// Gives a table other rows while it lives.
-template <class Row>
-class OtherRows {
-public:
-    OtherRows(const Table<Row>& table, const std::vector<Row>& rows) : Replaced(const_cast<Table<Row>&>(table)) {
-        for (const Row& row : rows) Own.Add(row);
-        std::swap(Replaced, Own);
-    }
-    ~OtherRows() { std::swap(Replaced, Own); }
-    OtherRows(const OtherRows&) = delete;
-
-private:
-    Table<Row>& Replaced;
-    Table<Row> Own;
-};
 
 /// A test with a new game in a profile of its own: the real hub, tables and stand-ins, but no scene. The clock starts
 /// on Monday, 5 January 2026, at noon.

@@ -3,8 +3,8 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/pvp.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"
 #include "game/game_manager.h"
@@ -145,7 +145,7 @@ void PVP_AI_Script::Attack() {
     }
     if (!IsEnemy(Target_Zombie_Script)) {
         StopFiring();
-        if (player.PVP_Weapon_Upgrade_Total_Level < std::ssize(Tables().PVPTable.WeaponUpgradeValue)) {
+        if (player.PVP_Weapon_Upgrade_Total_Level < std::ssize(PVPTable().WeaponUpgradeValue)) {
             player.PVP_Weapon_Upgrade_Start();
         }
         PVP_AI_State = ZOMBIE_SEARCH_INIT;

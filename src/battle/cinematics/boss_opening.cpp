@@ -1,7 +1,7 @@
 #include "battle/cinematics/boss_opening.h"
 
 #include "battle/link.h"
-#include "data/data_tables.h"
+#include "data/tables/zombie.h"
 #include "engine/anim/timeline.h"
 #include "foundation/localizer.h"
 #include "foundation/sound_manager.h"
@@ -33,8 +33,7 @@ void BOSS_OPENING_Script::Destroy_OJ() {
 
 void BOSS_OPENING_UI_Script::Init(engine::Handle<BOSS_OPENING_Script> opening, int zombieIndex) {
     Boss_Opening_Script = opening;
-    Boss_Name_Text_Localizer->SetLocalizeKey(
-        Tables().ZombieTable.Zombie_Attribute.Get(zombieIndex).ZombieNameStringKey);
+    Boss_Name_Text_Localizer->SetLocalizeKey(ZombieTable().Zombie_Attribute.Get(zombieIndex).ZombieNameStringKey);
     Hide_OJ_View(false);
 }
 

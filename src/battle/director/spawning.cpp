@@ -1,7 +1,8 @@
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
+#include "data/tables/zombie.h"
 #include "enemies/move_points.h"
 #include "enemies/zombie/zombie.h"
 #include "net/battle_mode.h"
@@ -29,7 +30,7 @@ ZOMBIE_RESPAWN_DATA SpawnRowOf(const cStage_ZombieScenario& row) {
 
 void GAMEPLAY_Script::First_PVE_Zombie_Init() {
     if (IsDefenseBattle()) return;
-    for (const auto* row : Tables().ScenarioTable.Stage_ZombieScenario.All(Scenario_Pattern_IDX)) {
+    for (const auto* row : ScenarioTable().Stage_ZombieScenario.All(Scenario_Pattern_IDX)) {
         Zombie_Respawn_Data_Area_A.push_back(std::make_shared<ZOMBIE_RESPAWN_DATA>(SpawnRowOf(*row)));
     }
 }
@@ -79,13 +80,13 @@ void GAMEPLAY_Script::Zombie_Char_Make_Time_Operation() {
 
 void GAMEPLAY_Script::Zombie_Char_Make_Scenario(const std::shared_ptr<ZOMBIE_RESPAWN_DATA>& row) {
     if (row->ZombieIDX == 0) return;
-    const cZombie_Attribute& attribute = Tables().ZombieTable.Zombie_Attribute.Get(row->ZombieIDX);
+    const cZombie_Attribute& attribute = ZombieTable().Zombie_Attribute.Get(row->ZombieIDX);
     const bool boss = row->ZombieIDX <= LastBossIndex;
 
     ZOMBIE_INIT_DATA data;
     data.Zombie_ID = Zombie_ID++;
     data.Zombie_Data = &attribute;
-    data.Zombie_WeakPoint_Data = Tables().ZombieTable.Zombie_PartsBehitDmg.All(attribute.PartsBehitDmgRateGroup);
+    data.Zombie_WeakPoint_Data = ZombieTable().Zombie_PartsBehitDmg.All(attribute.PartsBehitDmgRateGroup);
     data.Zombie_Respawn_Data = row;
     data.Zombie_Move_Point_Script_Area_A = Zombie_Move_Point_Script_Area_A;
     data.Move_Data_Script = &Zombie_Move_Point_Script_Area_A->Zombie_Move_Data;

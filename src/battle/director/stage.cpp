@@ -3,7 +3,9 @@
 #include "battle/link.h"
 #include "battle/player/move_point.h"
 #include "battle/weapons/turret.h"
-#include "data/data_tables.h"
+#include "data/tables/npc.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "enemies/move_points.h"
 #include "enemies/npc/npc.h"
 #include "engine/scene/template.h"
@@ -47,7 +49,7 @@ void GAMEPLAY_Script::Awake_Stage_Data_Init() {
 
 void GAMEPLAY_Script::TakeScenarioStage() {
     Now_Stage_Index = std::max(GameManager::instance().curScenarioIdx, 1);
-    const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(Now_Stage_Index);
+    const cScenario_Stage& stage = ScenarioTable().Scenario_Stage.Get(Now_Stage_Index);
     TakeStageRow(stage);
     TakeClearRule(stage.StageClearIDX);
     if (stage.ScenarioStageType == eScenarioStageType::SST_Boss) SCENARIO_TYPE = eScenarioStageType::SST_Boss;
@@ -66,7 +68,7 @@ void GAMEPLAY_Script::First_Event_Scene_Init(const cScenario_Stage& stage) {
 
 void GAMEPLAY_Script::TakeTrialStage() {
     Experience_WEAPON_DATA = GameManager::instance().ExperienceWeapon.value();
-    const cWeaponTable& weapons = Tables().WeaponTable;
+    const cWeaponTable& weapons = WeaponTable();
     const cWeapon_Group& group =
         weapons.Weapon_Group.Get(weapons.Weapon_Attribute.Get(Experience_WEAPON_DATA->WeaponType).WeaponGroupType);
     Experience_WEAPON_DATA->Grade = group.ExpModeWeaponGrade;
@@ -90,7 +92,7 @@ void GAMEPLAY_Script::TakeStageRow(const cScenario_Stage& stage) {
 }
 
 void GAMEPLAY_Script::TakeClearRule(int stageClearIdx) {
-    const cStage_Clear& rule = Tables().ScenarioTable.Stage_Clear.Get(stageClearIdx);
+    const cStage_Clear& rule = ScenarioTable().Stage_Clear.Get(stageClearIdx);
     STAGE_CLEAR_TYPE = rule.StageClearConditionType;
     Stage_Clear_Target_Index = rule.PurposeZombieType;
     Stage_Clear_Kill_Count = rule.ZombieKillCount;
@@ -115,17 +117,17 @@ void GAMEPLAY_Script::Awake_Move_Point_Script_Make() {
 void GAMEPLAY_Script::First_Npc_Init() {
     GamePlay_UI_Script->Npc_UI_Off();
     if (!ProtectsNpcs()) return;
-    for (const cStage_NPC* row : Tables().ScenarioTable.Stage_NPC.All(Scenario_Pattern_IDX)) MakeNpc(*row);
+    for (const cStage_NPC* row : ScenarioTable().Stage_NPC.All(Scenario_Pattern_IDX)) MakeNpc(*row);
 }
 
 void GAMEPLAY_Script::MakeNpc(const cStage_NPC& row) {
-    const cNPC_Attribute& attribute = Tables().NPCTable.NPC_Attribute.Get(row.NPCIDX);
+    const cNPC_Attribute& attribute = NPCTable().NPC_Attribute.Get(row.NPCIDX);
     NPC_INIT_DATA data;
     data.Index = static_cast<int>(Npc_Script.size());
     data.Npc_PrefabName = attribute.PrefabName;
     data.Npc_HP_Max = data.Npc_HP_Now = static_cast<int>(Npc_HP_Rate * static_cast<float>(attribute.Hp));
     data.Move_Point_OJ = Npc_Move_Point_Script->Npc_Move_Point.at(data.Index).Npc_Move_Point;
-    for (const auto* step : Tables().ScenarioTable.Stage_NPCScenario.All(Scenario_Pattern_IDX, row.NPCOrderID)) {
+    for (const auto* step : ScenarioTable().Stage_NPCScenario.All(Scenario_Pattern_IDX, row.NPCOrderID)) {
         data.Move_Data_Script.push_back(StepOf(*step));
     }
 

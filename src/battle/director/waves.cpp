@@ -1,6 +1,7 @@
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
+#include "data/tables/zombie.h"
 #include "data/text_key.h"
 #include "enemies/zombie/zombie_data.h"
 #include "game/game_manager.h"
@@ -13,14 +14,14 @@ TEXT_KEY(AllWavesText, "UI", 597);
 constexpr int WaveKillCount = 100;  ///< The rule's text names no count; the waves' own counts decide.
 
 std::vector<const cDefense_Pattern*> WaveRows(const std::string& pattern, int wave) {
-    return Tables().ScenarioTable.Defense_Pattern.All(pattern, wave);
+    return ScenarioTable().Defense_Pattern.All(pattern, wave);
 }
 
 }  // namespace
 
 void GAMEPLAY_Script::TakeDefenseStage() {
     Now_Defence_Index = GameManager::instance().curDefenseIdx;
-    TakeStageRow(Tables().ScenarioTable.Scenario_Stage.Get(Now_Defence_Index));
+    TakeStageRow(ScenarioTable().Scenario_Stage.Get(Now_Defence_Index));
     STAGE_CLEAR_TYPE = eStageClearConditionType::SCCT_ClearAllWave;
     Stage_Clear_Text_Index = AllWavesText;
     Stage_Clear_Kill_Count = WaveKillCount;
@@ -63,7 +64,7 @@ void GAMEPLAY_Script::RunStream(DEFENSE_ZOMBIE_MAKE_Class& stream) {
     --stream.Zombie_Max_Count;
     stream.Respawn_Now_Delay_Time = stream.Respawn_Delay_Time;
 
-    const auto kinds = Tables().ZombieTable.Zombie_Group_Index.All(stream.Zombie_Group_Index);
+    const auto kinds = ZombieTable().Zombie_Group_Index.All(stream.Zombie_Group_Index);
     const auto row = std::make_shared<ZOMBIE_RESPAWN_DATA>();
     row->ZombieIDX = kinds.at(engine::Random().Range(0, static_cast<int>(kinds.size())))->ZombieIDX;
     row->Respawn_Make_Type = stream.Respawn_Action_Type;

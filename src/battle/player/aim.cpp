@@ -2,7 +2,7 @@
 #include "battle/director/director.h"
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/queries.h"
@@ -29,7 +29,7 @@ void PLAYER_Script::Player_Angle_Init() {
     Player_Char_OJ_Rotation = Player_Char_OJ->LocalRotation();
     if (BattleMode() == eModeType::MT_Scenario) {
         const float pitch =
-            Tables().ScenarioTable.Stage_PlayerScenario.Get(GamePlay_Script->Scenario_Pattern_IDX).Player_X_value;
+            ScenarioTable().Stage_PlayerScenario.Get(GamePlay_Script->Scenario_Pattern_IDX).Player_X_value;
         if (pitch != 0) Player_Char_OJ_Rotation = engine::FromEuler(pitch, 0, 0);
     } else if (IsOnlineBattle() && (GamePlay_Script->PVP_Map_IDX == 1 || GamePlay_Script->PVP_Map_IDX == 2)) {
         Player_Char_OJ_Rotation = engine::FromEuler(Area_Type == AREA_TYPE::AREA_B ? ArenaAimB : ArenaAimA);

@@ -1,7 +1,7 @@
 #include "battle/director/director.h"
 #include "battle/player/move_point.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
 #include "enemies/path_condition.h"
 #include "enemies/pvp_move_points.h"
 #include "engine/anim/clip_player.h"
@@ -61,7 +61,7 @@ void PLAYER_Script::Move_Data_Init() {
                                                                      : arena.Player_Start_Pos_B};
         return;
     }
-    for (const auto* row : Tables().ScenarioTable.Stage_PlayerScenario.All(GamePlay_Script->Scenario_Pattern_IDX)) {
+    for (const auto* row : ScenarioTable().Stage_PlayerScenario.All(GamePlay_Script->Scenario_Pattern_IDX)) {
         Move_Data_Script.push_back(StepOf(*row));
     }
     Move_Point_OJ = GamePlay_Script->Player_Move_Point_Script_Area_A->Player_Move_Point;

@@ -1,6 +1,8 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/pvp.h"
+#include "data/tables/weapon.h"
 #include "foundation/app_data.h"
 #include "foundation/debug.h"
 #include "game/game_manager.h"
@@ -18,7 +20,7 @@ CarriedWeapon Carried(const cWeaponData* weapon) {
 
 /// What the other device claims to carry, with the lowest valid value in place of each that the tables lack.
 CarriedWeapon Checked(eWeaponGroupType group, CarriedWeapon weapon) {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     const cWeapon_Attribute* row = tables.Weapon_Attribute.Find(weapon.WeaponType);
     if (!row || row->WeaponGroupType != group) {
         weapon.WeaponType = tables.Weapon_Attribute.GetBy(&cWeapon_Attribute::WeaponGroupType, group).WeaponType;
@@ -82,8 +84,8 @@ void PLAYER_Script::TakeSavedProfile() {
 
 void PLAYER_Script::TakeTrialProfile() {
     const cWeaponData& weapon = *GamePlay_Script->Experience_WEAPON_DATA;
-    const eWeaponGroupType type = Tables().WeaponTable.Weapon_Attribute.Get(weapon.WeaponType).WeaponGroupType;
-    const cWeapon_Group& row = Tables().WeaponTable.Weapon_Group.Get(type);
+    const eWeaponGroupType type = WeaponTable().Weapon_Attribute.Get(weapon.WeaponType).WeaponGroupType;
+    const cWeapon_Group& row = WeaponTable().Weapon_Group.Get(type);
     CHAR_TYPE = TrialCharacter(type);
     CHAR_GRADE = row.ExpModeCharacterGrade;
     CHAR_LEVEL = row.ExpModeCharaterLv;
@@ -93,7 +95,7 @@ void PLAYER_Script::TakeTrialProfile() {
 }
 
 void PLAYER_Script::TakeOpponentProfile(const ENEMY_INIT_DATA& opponent) {
-    const cCharacterTable& characters = Tables().CharacterTable;
+    const cCharacterTable& characters = CharacterTable();
     const cCharacter_Attribute* known = characters.Character_Attribute.Find(opponent.CharType);
     const cCharacter_Attribute& character = known ? *known : characters.Character_Attribute.front();
     const bool hasGrade = characters.Character_Grade.Find(character.CharacterRarityType, opponent.Char_Grade);
@@ -102,7 +104,7 @@ void PLAYER_Script::TakeOpponentProfile(const ENEMY_INIT_DATA& opponent) {
     CHAR_LEVEL = characters.Character_Stats.Find(CHAR_TYPE, opponent.Char_Level) ? opponent.Char_Level : 1;
 
     CHAR_COUNTRY = opponent.Char_Country;
-    CHAR_TIER = Tables().PVPTable.TierDatas.Find(opponent.Char_Tier) ? opponent.Char_Tier : eBattleModeTierType::BMTT_1;
+    CHAR_TIER = PVPTable().TierDatas.Find(opponent.Char_Tier) ? opponent.Char_Tier : eBattleModeTierType::BMTT_1;
     CHAR_POWER = opponent.Char_Power;
     CHAR_MAIN_WEAPOIN_GROUP =
         IsMainGroup(opponent.Char_Main_Weapon_Group_Type) ? opponent.Char_Main_Weapon_Group_Type : WGT_AR;

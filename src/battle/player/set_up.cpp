@@ -4,7 +4,9 @@
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "battle/weapons/weapon_models.h"
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "game/cheat_script.h"
 #include "net/battle_mode.h"
 
@@ -17,7 +19,7 @@ constexpr std::string_view Area_B_Name = "PLAYER_AREA_B";
 constexpr float BotRigLift = 20;
 
 const cScenario_Stage& StageOf(const GAMEPLAY_Script& director) {
-    return Tables().ScenarioTable.Scenario_Stage.Get(director.Now_Stage_Index);
+    return ScenarioTable().Scenario_Stage.Get(director.Now_Stage_Index);
 }
 
 eCharacterSkillType WithSkillCheat(eCharacterSkillType own) {
@@ -115,7 +117,7 @@ void PLAYER_Script::Use_Weapon_Init() {
 }
 
 void PLAYER_Script::Weapon_Script_Init(eWeaponGroupType group, const CarriedWeapon& weapon) {
-    const cWeapon_Attribute& row = Tables().WeaponTable.Weapon_Attribute.Get(weapon.WeaponType);
+    const cWeapon_Attribute& row = WeaponTable().Weapon_Attribute.Get(weapon.WeaponType);
     const int index = std::stoi(row.WeaponPrefab);
     const auto model = WeaponModels.find(index);
     if (model == WeaponModels.end()) return;
@@ -132,7 +134,7 @@ void PLAYER_Script::TakeWeapon(engine::Object& model, WEAPON_INIT_DATA data) {
 }
 
 void PLAYER_Script::Char_Skill_Init() {
-    const cCharacterTable& tables = Tables().CharacterTable;
+    const cCharacterTable& tables = CharacterTable();
     const eCharacterSkillType Passive_Skill_Type =
         tables.Character_Skill.Get(CHAR_TYPE, eUseSkillType::UST_Passive).CharacterSkillType;
     const cSkill_Passive& passive = tables.Skill_Passive.Get(Passive_Skill_Type, CHAR_GRADE);
@@ -163,7 +165,7 @@ void PLAYER_Script::Char_Skill_Init() {
 }
 
 void PLAYER_Script::Variable_Init() {
-    const cCharacterTable& tables = Tables().CharacterTable;
+    const cCharacterTable& tables = CharacterTable();
     const eCharacterRarityType rarity = tables.Character_Attribute.Get(CHAR_TYPE).CharacterRarityType;
     Player_HP_Max =
         tables.Character_Stats.Get(CHAR_TYPE, CHAR_LEVEL).Hp + tables.Character_Grade.Get(rarity, CHAR_GRADE).Hp;

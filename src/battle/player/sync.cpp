@@ -3,7 +3,7 @@
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "enemies/effects.h"
 #include "net/battle_mode.h"
 #include "net/net_view.h"
@@ -21,7 +21,7 @@ constexpr std::pair<ANIMATOR_KIND, const char*> BodyClipCalls[] = {
 };
 
 int UpgradeCount() {
-    return static_cast<int>(Tables().PVPTable.WeaponUpgradeValue.size());
+    return static_cast<int>(PVPTable().WeaponUpgradeValue.size());
 }
 
 std::string BulletKey(eWeaponGroupType group) {

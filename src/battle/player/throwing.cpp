@@ -3,7 +3,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/grenade.h"
 #include "battle/weapons/weapon.h"
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "foundation/resmanager.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
@@ -60,7 +60,7 @@ engine::Routine PLAYER_Script::Throw(SHOOTING_STATE bomb) {
 }
 
 void PLAYER_Script::Grenade_Make() {
-    const cPVPTable& online = Tables().PVPTable;
+    const cPVPTable& online = PVPTable();
     const float power =
         IsOnlineBattle()
             ? online.PvpTierZombieCorrectionValue.GetOrLast(CHAR_TIER).ZombieHPRate *

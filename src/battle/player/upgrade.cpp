@@ -1,6 +1,6 @@
 #include "battle/battle_hud.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
 
@@ -9,12 +9,12 @@ namespace {
 /// In percent. A group that is ahead of the lowest has worse odds.
 float UpgradeChance(int lead) {
     constexpr float LowestGroupChance = 33;
-    return lead == 0 ? LowestGroupChance : Tables().PVPTable.WeaponUpgradeChance.GetOrLast(lead).UpgradeChance;
+    return lead == 0 ? LowestGroupChance : PVPTable().WeaponUpgradeChance.GetOrLast(lead).UpgradeChance;
 }
 
 float LevelBonus(eWeaponGroupType group, int level) {
     if (level == 0) return 0;
-    const cWeaponLevelAtkDamage& row = Tables().PVPTable.WeaponLevelAtkDamage.GetOrLast(level);
+    const cWeaponLevelAtkDamage& row = PVPTable().WeaponLevelAtkDamage.GetOrLast(level);
     if (group == eWeaponGroupType::WGT_AR) return row.AssaultRifleAtkPer;
     return group == eWeaponGroupType::WGT_SG ? row.ShotGunAtkPer : row.MachineGunAtkPer;
 }
@@ -22,7 +22,7 @@ float LevelBonus(eWeaponGroupType group, int level) {
 }  // namespace
 
 void PLAYER_Script::PVP_Weapon_Upgrade_Start() {
-    const auto& costs = Tables().PVPTable.WeaponUpgradeValue;
+    const auto& costs = PVPTable().WeaponUpgradeValue;
     if (PVP_Weapon_Upgrade_Total_Level >= std::ssize(costs)) return;
     const auto cost = static_cast<float>(costs[PVP_Weapon_Upgrade_Total_Level].KillPointValue);
     if (PVP_Kill_Point_Use < cost) return;
@@ -64,7 +64,7 @@ void PLAYER_Script::ApplyWeaponLevels() {
 void PLAYER_Script::PVP_Kill_Point_Gauge_Init() {
     float left = PVP_Kill_Point_Acc;
     int index = 0;
-    for (const cWeaponUpgradeValue& row : Tables().PVPTable.WeaponUpgradeValue) {
+    for (const cWeaponUpgradeValue& row : PVPTable().WeaponUpgradeValue) {
         const auto cost = static_cast<float>(row.KillPointValue);
         if (left <= cost) {
             PVP_Kill_Point_Gauge_Index = index;

@@ -4,7 +4,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/critical.h"
 #include "battle/weapons/rocket.h"
-#include "data/data_tables.h"
+#include "data/tables/weapon.h"
 #include "enemies/effects.h"
 #include "enemies/rules.h"
 #include "enemies/zombie/zombie.h"
@@ -40,7 +40,7 @@ void TURRET_Script::Turret_Init(engine::Handle<GAMEPLAY_Script> director, const 
     Owner().SetPosition(director->Turret_Point_OJ->Position());
     Owner().SetRotation(director->Turret_Point_OJ->Rotation());
 
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     const cWeapon_Stats_Lv& level = tables.Weapon_Stats_Lv.Get(weapon.WeaponType, weapon.Level);
     Atk_Power =
         static_cast<float>(level.Atk_PVE + tables.Weapon_Stats_Grade.Get(weapon.WeaponType, weapon.Grade).Atk_PVE);

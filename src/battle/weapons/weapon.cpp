@@ -1,6 +1,7 @@
 #include "battle/weapons/weapon.h"
 
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/source.h"
 #include "engine/scene/time.h"
@@ -33,7 +34,7 @@ WEAPON_TYPE DamageSourceOf(eWeaponGroupType group) {
 void WEAPON_Script::Weapon_Init(const WEAPON_INIT_DATA& data) {
     Weapon_Data = data;
     if (data.Grenade_Check) {
-        const auto* stage = Tables().ScenarioTable.Scenario_Stage.Find(GameManager::instance().curScenarioIdx);
+        const auto* stage = ScenarioTable().Scenario_Stage.Find(GameManager::instance().curScenarioIdx);
         Weapon_Type = WEAPON_TYPE::GRENADE;
         Atk_Power = stage ? static_cast<float>(stage->GrenadeDmg) : 0;
     } else {
@@ -44,7 +45,7 @@ void WEAPON_Script::Weapon_Init(const WEAPON_INIT_DATA& data) {
 }
 
 void WEAPON_Script::TakeBattleValues(const cWeapon_Attribute& attribute) {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     const cWeapon_Stats_Grade& grade = tables.Weapon_Stats_Grade.Get(attribute.WeaponType, Weapon_Data.Grade);
     const cWeapon_Stats_Lv& level = tables.Weapon_Stats_Lv.Get(attribute.WeaponType, Weapon_Data.Level);
 

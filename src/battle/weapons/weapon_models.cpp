@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/data_tables.h"
+#include "data/tables/weapon.h"
 #include "engine/core/strings.h"
 #include "foundation/debug.h"
 
@@ -23,7 +23,7 @@ std::map<int, engine::Handle<engine::Object>> FindWeaponModels(const engine::Obj
                                                                std::initializer_list<eWeaponGroupType> groups) {
     std::map<int, engine::Handle<engine::Object>> models;
     // Every weapon of the sheet names its model, so a new one is looked for as soon as its row is there.
-    for (const nDataTables::cWeapon_Attribute& weapon : Tables().WeaponTable.Weapon_Attribute) {
+    for (const nDataTables::cWeapon_Attribute& weapon : WeaponTable().Weapon_Attribute) {
         if (std::ranges::find(groups, weapon.WeaponGroupType) == groups.end()) continue;
         const std::optional<int> number = engine::ParseNumber<int>(weapon.WeaponPrefab);
         const auto model = number ? holder.Find(engine::Format("{0}{1}", prefix, *number), engine::Search::IncludeInactive)

@@ -6,7 +6,8 @@
 #include "battle/weapons/aim_ui.h"
 #include "battle/weapons/weapon.h"
 #include "battle_ui/hud/roulette_cell.h"
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
@@ -79,11 +80,9 @@ void GAMEPLAY_UI_Script::SetUpSlots() {
     const int RifleSlotPlace = Weapon_Slot_Button_OJ[0]->SiblingIndex();
     eWeaponGroupType first = eWeaponGroupType::WGT_AR;
     if (BattleMode() == eModeType::MT_Experience) {
-        first = Tables()
-                    .WeaponTable.Weapon_Attribute.Get(GamePlay_Script->Experience_WEAPON_DATA->WeaponType)
-                    .WeaponGroupType;
+        first = WeaponTable().Weapon_Attribute.Get(GamePlay_Script->Experience_WEAPON_DATA->WeaponType).WeaponGroupType;
     } else if (!IsOnlineBattle() && !IsDefenseBattle()) {
-        first = Tables().ScenarioTable.Scenario_Stage.Get(GamePlay_Script->Now_Stage_Index).WeaponGroupSlot1;
+        first = ScenarioTable().Scenario_Stage.Get(GamePlay_Script->Now_Stage_Index).WeaponGroupSlot1;
     }
     if (const auto slot = SlotOf(first)) Weapon_Slot_Button_OJ[*slot]->SetSiblingIndex(RifleSlotPlace);
 

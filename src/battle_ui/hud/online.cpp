@@ -4,7 +4,7 @@
 #include "battle/player/player.h"
 #include "battle_ui/hud/hud.h"
 #include "battle_ui/hud/roulette_cell.h"
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "data/text_key.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/text/utf8.h"
@@ -28,7 +28,7 @@ constexpr float StripStart = 2160, StripEnd = 180;
 constexpr float SpinSeconds = 1.3f, BeforeEffect = 0.3f, EffectSeconds = 1, ButtonBackSeconds = 2.5f + 0.3f;
 
 float UpgradeCost(size_t upgradesDone) {
-    return static_cast<float>(Tables().PVPTable.WeaponUpgradeValue[upgradesDone].KillPointValue);
+    return static_cast<float>(PVPTable().WeaponUpgradeValue[upgradesDone].KillPointValue);
 }
 
 /// Without what a label would take for a tag.
@@ -111,7 +111,7 @@ int GAMEPLAY_UI_Script::WeaponLevel(int group) const {
 }
 
 bool GAMEPLAY_UI_Script::HasUpgradesLeft() const {
-    return Player_Script->PVP_Weapon_Upgrade_Total_Level < std::ssize(Tables().PVPTable.WeaponUpgradeValue);
+    return Player_Script->PVP_Weapon_Upgrade_Total_Level < std::ssize(PVPTable().WeaponUpgradeValue);
 }
 
 void GAMEPLAY_UI_Script::PVP_Weapon_Upgrade_Level_UI_Init() const {

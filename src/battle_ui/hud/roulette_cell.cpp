@@ -1,6 +1,6 @@
 #include "battle_ui/hud/roulette_cell.h"
 
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 
 REGISTER_COMPONENT(PVP_SLOT_LIST_Script)
 
@@ -17,6 +17,6 @@ void PVP_SLOT_LIST_Script::Init(eWeaponGroupType Upgrade_Type, int Level) {
     }
     Level = std::max(Level, 1);
     Level_Text->SetText(fmt::format("Lv.{}", Level));
-    const std::string& color = Tables().PVPTable.WeaponLevelAtkDamage.Get(Level).BackGroundColorCode;
+    const std::string& color = PVPTable().WeaponLevelAtkDamage.Get(Level).BackGroundColorCode;
     BG_Img->Color = engine::Color::Parse(color).value_or(BG_Img->Color);
 }

@@ -4,7 +4,7 @@
 #include "battle/weapons/weapon.h"
 #include "battle_ui/hud/hud.h"
 #include "battle_ui/hud/roulette_cell.h"
-#include "data/data_tables.h"
+#include "data/tables/weapon.h"
 #include "game/game_manager.h"
 
 namespace {
@@ -83,8 +83,7 @@ void GAMEPLAY_UI_Script::Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapo
     if (weapon.WeaponGroupType != eWeaponGroupType::WGT_MNG) return;
     Weapon_Now_Use_Img->SetSprite("icon_Weapontype_MINI");
     if (const cWeaponData* miniGun = GameManager::instance().GameData.GetDEFWeapon(eWeaponGroupType::WGT_MNG)) {
-        Defence_Weapon_Name_Text->SetLocalizeKey(
-            Tables().WeaponTable.Weapon_Attribute.Get(miniGun->WeaponType).WeaponName);
+        Defence_Weapon_Name_Text->SetLocalizeKey(WeaponTable().Weapon_Attribute.Get(miniGun->WeaponType).WeaponName);
     }
 }
 

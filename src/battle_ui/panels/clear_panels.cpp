@@ -2,7 +2,10 @@
 
 #include "battle/director/director.h"
 #include "battle/link.h"
-#include "data/data_tables.h"
+#include "data/tables/player.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "game/game_manager.h"
 #include "lobby/widgets/quest_display.h"
@@ -25,7 +28,7 @@ std::string Percent(int part, int whole) {
 }
 
 RewardList RewardsOfQuest(int questIndex) {
-    return Tables().RewardTable.GetRewardList(Tables().QuestTable.Quest_Attribute.Get(questIndex).RewardIDX);
+    return RewardTable().GetRewardList(QuestTable().Quest_Attribute.Get(questIndex).RewardIDX);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void ShowStageNumber(Localizer& label, const cScenario_Stage& stage) {
 void ClearPanel::Open(engine::Handle<GAMEPLAY_Script> director, int stageIndex, eCharacterType character,
                       Delegate_Object exit) {
     GamePlay_Script = director;
-    Stage = &Tables().ScenarioTable.Scenario_Stage.Get(stageIndex);
+    Stage = &ScenarioTable().Scenario_Stage.Get(stageIndex);
     UI_Exit_Del = std::move(exit);
     OJ_View();  // First, so that the panels that follow from the grants lie above it.
 
@@ -66,7 +69,7 @@ void ClearPanel::Player_Add_Exp_Callback(int levels, const RewardList& rewards) 
 
 void ClearPanel::Player_LevelUp_UI_Panel(int levels, const RewardList& rewards) {
     const int level = GameManager::instance().GameData.PlayerData.Level;
-    const auto energyAt = [](int row) { return Tables().PlayerTable.Player_Lv.Get(row).MaxEnergy; };
+    const auto energyAt = [](int row) { return PlayerTable().Player_Lv.Get(row).MaxEnergy; };
     Link_Script::i()
         .OpenPanel<GAMECLEAR_LEVELUP_UI_Script>("GAMECLEAR_LEVELUP")
         .UI_Init({level - levels, level, energyAt(level - levels), energyAt(level), rewards},
@@ -94,7 +97,7 @@ void ClearPanel::ShowCharacter(const cCharData& character) const {
 }
 
 RewardList ClearPanel::ClearRewardCells() const {
-    const cReward& row = Tables().RewardTable.Reward.Get(Stage->ClearRewardIDX);
+    const cReward& row = RewardTable().Reward.Get(Stage->ClearRewardIDX);
     return {{row.RewardItem1, row.RewardItem1Count}, {row.RewardItem2, row.RewardItem2Count}};
 }
 

@@ -2,7 +2,7 @@
 
 #include "battle/director/director.h"
 #include "battle/link.h"
-#include "data/data_tables.h"
+#include "data/tables/item.h"
 #include "engine/anim/tween.h"
 #include "lobby/stage/first_clear_reward_display.h"
 
@@ -37,7 +37,7 @@ REGISTER_COMPONENT(LOADING_Script)
 void ITEM_ICON_SET_Script::Init(eItemType Reward_Item_Type, int Reward_Item_Count, bool Plus_Ani_Check) {
     Owner().SetActive(Reward_Item_Type != eItemType::IT_None);
     if (!Owner().IsActiveSelf()) return;
-    Icon_Img->SetSprite(Tables().ItemTable.Item.Get(Reward_Item_Type).ItemImg);
+    Icon_Img->SetSprite(ItemTable().Item.Get(Reward_Item_Type).ItemImg);
 
     const auto show = [this](long long amount) { Value_Text->SetText(std::to_string(amount)); };
     anim::KillTweens(this);

@@ -2,7 +2,7 @@
 
 #include "battle/link.h"
 #include "battle_ui/panels/panels.h"
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ public:
     }
     void Player_Speech(int eventScene, Delegate_Void closed) override {
         Open<PLAYER_SPEECH_UI_Script>("PLAYER_SPEECH")
-            .UI_Init(Tables().ScenarioTable.Stage_EventScene.All(eventScene), std::move(closed));
+            .UI_Init(ScenarioTable().Stage_EventScene.All(eventScene), std::move(closed));
     }
     void Item_Info(eItemType itemType, Delegate_Void closed) override {
         Open<ITEM_INFO_UI_Script>("ITEM_INFO").UI_Init(itemType, std::move(closed));

@@ -5,7 +5,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "battle_ui/hud/hud.h"
-#include "data/data_tables.h"
+#include "data/tables/tutorial.h"
 #include "engine/scene/template.h"
 #include "game/game_manager.h"
 
@@ -32,8 +32,8 @@ void TUTORIAL_SCENARIO_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> direct
                                           Delegate_Void exit) {
     GamePlay_Script = director;
     // The first stage opens on looking around, with the HUD in view, whatever its first row says.
-    if (Tutorial_Statge_IDX == FirstStage) DataTables::SetFirstStageTutorialToDragGuide();
-    for (const auto* row : Tables().TutorialTable.InGameTutorialStepList.All(Tutorial_Statge_IDX))
+    if (Tutorial_Statge_IDX == FirstStage) SetFirstStageTutorialToDragGuide();
+    for (const auto* row : TutorialTable().InGameTutorialStepList.All(Tutorial_Statge_IDX))
         Tutorial_Step_List.push_back(*row);
     Tutorial_Shot_Version_Check = true;
     Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_Start_Stage_Idx, Tutorial_Statge_IDX);

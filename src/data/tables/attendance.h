@@ -45,4 +45,7 @@ struct cAttendanceTable {
     FIELDS(AttendanceType_Attribute, AttendanceType_Reward)
 };
 
+/// The Attendance group of the game's tables, read from its sheets with the others on first use.
+const cAttendanceTable& AttendanceTable();
+
 }  // namespace nDataTables

@@ -150,4 +150,7 @@ struct cCharacterTable {
     int GetMaxGrade(eCharacterRarityType type) const;
 };
 
+/// The Character group of the game's tables, read from its sheets with the others on first use.
+const cCharacterTable& CharacterTable();
+
 }  // namespace nDataTables

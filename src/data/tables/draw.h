@@ -107,4 +107,7 @@ struct cDrawTable {
     FIELDS(Draw_Display_Data, Draw_Level, DrawSystem, DrawSystem_DetailRate, DrawSystem_GroupRate)
 };
 
+/// The Draw group of the game's tables, read from its sheets with the others on first use.
+const cDrawTable& DrawTable();
+
 }  // namespace nDataTables

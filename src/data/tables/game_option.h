@@ -19,4 +19,7 @@ struct cGameOptionTable {
     FIELDS(UsableLanguageList)
 };
 
+/// The GameOption group of the game's tables, read from its sheets with the others on first use.
+const cGameOptionTable& GameOptionTable();
+
 }  // namespace nDataTables

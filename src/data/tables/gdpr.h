@@ -19,4 +19,7 @@ struct cGDPRTable {
     FIELDS(GDPR_NationList)
 };
 
+/// The GDPR group of the game's tables, read from its sheets with the others on first use.
+const cGDPRTable& GDPRTable();
+
 }  // namespace nDataTables

@@ -49,4 +49,7 @@ struct cInitTable {
     FIELDS(Init_Character, Init_Item, Init_Weapon)
 };
 
+/// The Init group of the game's tables, read from its sheets with the others on first use.
+const cInitTable& InitTable();
+
 }  // namespace nDataTables

@@ -52,4 +52,7 @@ struct cItemTable {
     const cItem* GetGoodsRepItem(const cShop_Goods& goods) const;
 };
 
+/// The Item group of the game's tables, read from its sheets with the others on first use.
+const cItemTable& ItemTable();
+
 }  // namespace nDataTables

@@ -21,4 +21,7 @@ struct cNPCTable {
     FIELDS(NPC_Attribute)
 };
 
+/// The NPC group of the game's tables, read from its sheets with the others on first use.
+const cNPCTable& NPCTable();
+
 }  // namespace nDataTables

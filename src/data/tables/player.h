@@ -24,4 +24,7 @@ struct cPlayerTable {
     FIELDS(Player_Lv)
 };
 
+/// The Player group of the game's tables, read from its sheets with the others on first use.
+const cPlayerTable& PlayerTable();
+
 }  // namespace nDataTables

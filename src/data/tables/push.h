@@ -20,4 +20,7 @@ struct cPushTable {
     FIELDS(Push_Local)
 };
 
+/// The Push group of the game's tables, read from its sheets with the others on first use.
+const cPushTable& PushTable();
+
 }  // namespace nDataTables

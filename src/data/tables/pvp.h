@@ -367,4 +367,7 @@ struct cPVPTable {
            WeaponUpgradeValue, WinningStreakRepeat, WinningStreakReward, WinRangeTrophy)
 };
 
+/// The PVP group of the game's tables, read from its sheets with the others on first use.
+const cPVPTable& PVPTable();
+
 }  // namespace nDataTables

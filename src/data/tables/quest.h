@@ -157,4 +157,7 @@ struct cQuestTable {
            MainQuest_Quest, Quest_Attribute)
 };
 
+/// The Quest group of the game's tables, read from its sheets with the others on first use.
+const cQuestTable& QuestTable();
+
 }  // namespace nDataTables

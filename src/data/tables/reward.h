@@ -72,4 +72,7 @@ struct cRewardTable {
     std::vector<cRewardData> GetCustomRewardList(int idx) const;
 };
 
+/// The Reward group of the game's tables, read from its sheets with the others on first use.
+const cRewardTable& RewardTable();
+
 }  // namespace nDataTables

@@ -275,4 +275,7 @@ struct cScenarioTable {
            Sweep_Level)
 };
 
+/// The Scenario group of the game's tables, read from its sheets with the others on first use.
+const cScenarioTable& ScenarioTable();
+
 }  // namespace nDataTables

@@ -165,4 +165,7 @@ struct cShopTable {
            PassSystem_Attribute, Shop_Goods, ShopMapping)
 };
 
+/// The Shop group of the game's tables, read from its sheets with the others on first use.
+const cShopTable& ShopTable();
+
 }  // namespace nDataTables

@@ -68,4 +68,11 @@ struct cTutorialTable {
     FIELDS(InGameTutorialStepList, TutorialStepList)
 };
 
+/// The Tutorial group of the game's tables, read from its sheets with the others on first use.
+const cTutorialTable& TutorialTable();
+
+/// The one change to the tables while the game runs, kept for the rest of the run: the first step of the first
+/// stage's in-battle tutorial becomes the drag guide, over the HUD and without speech.
+void SetFirstStageTutorialToDragGuide();
+
 }  // namespace nDataTables

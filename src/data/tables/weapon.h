@@ -209,4 +209,7 @@ struct cWeaponTable {
     int GetMaxGrade(eWeaponRarityType type) const;
 };
 
+/// The Weapon group of the game's tables, read from its sheets with the others on first use.
+const cWeaponTable& WeaponTable();
+
 }  // namespace nDataTables

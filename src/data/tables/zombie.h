@@ -93,4 +93,7 @@ struct cZombieTable {
     FIELDS(Zombie_Attribute, Zombie_Group_Index, Zombie_PartsBehitDmg, ZombieType_Display)
 };
 
+/// The Zombie group of the game's tables, read from its sheets with the others on first use.
+const cZombieTable& ZombieTable();
+
 }  // namespace nDataTables

@@ -1,5 +1,6 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/pvp.h"
+#include "data/tables/zombie.h"
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
 #include "enemies/move_points.h"
@@ -99,11 +100,11 @@ void ZOMBIE_Script::Join() {
 void ZOMBIE_Script::Room_Init() {
     GamePlay_Script->Zombie_Script[Zombie_ID] = this;
     const auto target = PlayerOf(Area_Type);
-    const cZombie_Attribute& row = Tables().ZombieTable.Zombie_Attribute.Get(Zombie_Index);
-    const auto& correction = Tables().PVPTable.PvpTierZombieCorrectionValue.GetOrLast(MatchTier(*target));
+    const cZombie_Attribute& row = ZombieTable().Zombie_Attribute.Get(Zombie_Index);
+    const auto& correction = PVPTable().PvpTierZombieCorrectionValue.GetOrLast(MatchTier(*target));
     Zombie_Init({.Zombie_ID = Zombie_ID,
                  .Zombie_Data = &row,
-                 .Zombie_WeakPoint_Data = Tables().ZombieTable.Zombie_PartsBehitDmg.All(row.PartsBehitDmgRateGroup),
+                 .Zombie_WeakPoint_Data = ZombieTable().Zombie_PartsBehitDmg.All(row.PartsBehitDmgRateGroup),
                  .Zombie_Atk_Rate = correction.ZombieATKRate,
                  .Zombie_HP_Rate = correction.ZombieHPRate,
                  .GamePlay_Script = GamePlay_Script,
@@ -125,7 +126,7 @@ void ZOMBIE_Script::TakeOnlineStrength() {
     PVP_Kill_Point = SpawnStep().Kill_Point;
     PVP_HeadShot_Kill_Point = SpawnStep().HeadShot_Kill_Point;
     if (PVP_PingPong_Count < 1) return;
-    const auto& upgrades = Tables().PVPTable.PingPongZombieUpgrade;
+    const auto& upgrades = PVPTable().PingPongZombieUpgrade;
     const auto* fitting = upgrades.FindIf([&](const auto& row) { return row.PingPongMaxCount >= PVP_PingPong_Count; });
     const cPingPongZombieUpgrade& upgrade = fitting ? *fitting : upgrades.back();
     Zombie_HP_MAX = static_cast<int>(Zombie_HP_MAX + upgrade.ZombieHPRate * Zombie_HP_MAX);
@@ -135,7 +136,7 @@ void ZOMBIE_Script::TakeOnlineStrength() {
 }
 
 void ZOMBIE_Script::TakeBotAim() {
-    const auto& row = Tables().PVPTable.BotZombieDifficulty.Get(BotProfile::Current().Bot_Difficulty_Type, Zombie_Type);
+    const auto& row = PVPTable().BotZombieDifficulty.Get(BotProfile::Current().Bot_Difficulty_Type, Zombie_Type);
     AI_Atk_Change_Time = row.AttackTransitionTime;
     AI_Atk_Priority = row.ZombieAttackPriority;
     AI_Target_Point = {row.ZPT_Head, row.ZPT_Body, row.ZPT_L_Hand, row.ZPT_R_Hand, row.ZPT_L_Leg, row.ZPT_R_Leg};

@@ -1,4 +1,4 @@
-#include "data/data_tables.h"
+#include "data/tables/attendance.h"
 #include "data/game_const.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -6,7 +6,7 @@
 #include "game/ui_type.h"
 
 void GameManager::InitAttendance() {
-    for (const cAttendanceType_Attribute& calendar : Tables().AttendanceTable.AttendanceType_Attribute) {
+    for (const cAttendanceType_Attribute& calendar : AttendanceTable().AttendanceType_Attribute) {
         if (GameData.FindAttendanceRecord(calendar.AttendanceType)) continue;
         ResetAttendance(GameData.AttendanceRecord.emplace_back(
             cAttendanceRecord{.AttType = calendar.AttendanceType, .LastCheckTime = GameConst::StandardTime}));
@@ -17,7 +17,7 @@ void GameManager::InitAttendance() {
 }
 
 void GameManager::ResetAttendance(cAttendanceRecord& record) {
-    const cAttendanceTable& tables = Tables().AttendanceTable;
+    const cAttendanceTable& tables = AttendanceTable();
     record.Count = 0;
     record.MaxCount = tables.AttendanceType_Attribute.Get(record.AttType).ResetCycleDay;
     record.AttList.assign(tables.AttendanceType_Reward.All(record.AttType).size(), {.MaxCount = 1});

@@ -1,4 +1,5 @@
-#include "data/data_tables.h"
+#include "data/tables/draw.h"
+#include "data/tables/item.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
@@ -37,7 +38,7 @@ void ReportDraw(eDrawSystemType type, int count) {
 }  // namespace
 
 void GameManager::InitDraw() {
-    for (const cDrawSystem& draw : Tables().DrawTable.DrawSystem) GameData.DrawRecordOf(draw.DrawSystemType);
+    for (const cDrawSystem& draw : DrawTable().DrawSystem) GameData.DrawRecordOf(draw.DrawSystemType);
 }
 
 void GameManager::ResetDraw(DateTime now) {
@@ -50,7 +51,7 @@ void GameManager::ResetDraw(DateTime now) {
 }
 
 void GameManager::DrawItem(eDrawSystemType type, int count, DrawCallback callback) {
-    const cDrawSystem* draw = Tables().DrawTable.DrawSystem.Find(type);
+    const cDrawSystem* draw = DrawTable().DrawSystem.Find(type);
     if (!draw || !(IsGift(type) ? AdmitGiftDraw(*draw, callback) : PayForDraws(*draw, count))) return;
 
     std::vector<cDrawData> results;
@@ -94,7 +95,7 @@ bool GameManager::AdmitGiftDraw(const cDrawSystem& draw, const DrawCallback& cal
 }
 
 cDrawData GameManager::DrawSystem(eDrawSystemType type) {
-    const cDrawTable& tables = Tables().DrawTable;
+    const cDrawTable& tables = DrawTable();
     const int odds = UpdateDrawLevelData(type).DrawIDX;
     const auto& group = PickByWeight(tables.DrawSystem_GroupRate.All(odds), &cDrawSystem_GroupRate::DrawGroupRate);
     const auto& prize = PickByWeight(tables.DrawSystem_DetailRate.All(odds, group.DrawSystemRewardType),
@@ -110,7 +111,7 @@ cDrawData GameManager::DrawSystem(eDrawSystemType type) {
     result.Idx = prize.DrawIDX_Log;
     result.ItemGroup = group.ItemGroupType;
     result.RarityType = group.WeaponRarityType;
-    result.Mileage = SaturatingMultiply(surplus, Tables().ItemTable.Item.Get(prize.ItemType).MileagePoint);
+    result.Mileage = SaturatingMultiply(surplus, ItemTable().Item.Get(prize.ItemType).MileagePoint);
     result.OrigAmount = prize.GetCount;
     result.EffectType = prize.EffectDisplayType;
     result.isFound = prize.IsFound;
@@ -118,7 +119,7 @@ cDrawData GameManager::DrawSystem(eDrawSystemType type) {
 }
 
 const cDraw_Level& GameManager::UpdateDrawLevelData(eDrawSystemType type) {
-    const cDrawTable& tables = Tables().DrawTable;
+    const cDrawTable& tables = DrawTable();
     const int progress = GetRecordData(tables.DrawSystem.Get(type).LvupConditionType);
     const cDraw_Level* level = &tables.Draw_Level.Get(type);
     for (const cDraw_Level* row : tables.Draw_Level.All(type)) {

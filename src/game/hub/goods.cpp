@@ -1,5 +1,7 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/item.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -28,14 +30,14 @@ bool IsBelowLimit(const cShop_Goods& goods, const cGoodsRecord& record) {
 
 /// Whether delivering the goods once more would give what may only be had once, or only so many times ever.
 bool IsDeliveredForGood(const cShop_Goods& goods, const cGoodsRecord& record) {
-    const cIAP_List* product = Tables().ShopTable.IAP_List.Find(goods.GoodsIDX);
+    const cIAP_List* product = ShopTable().IAP_List.Find(goods.GoodsIDX);
     if (product && product->IsNonConsumable) return record.BuyCount > 0;
     return !goods.IsLimitCountReset && !IsBelowLimit(goods, record);
 }
 
 RewardList ContentsOf(const cShop_Goods& goods) {
     RewardList contents;
-    for (const cGoodsItemMapping* row : Tables().ItemTable.GoodsItemMapping.All(goods.GoodsType)) {
+    for (const cGoodsItemMapping* row : ItemTable().GoodsItemMapping.All(goods.GoodsType)) {
         contents.emplace_back(row->ItemType, row->Amount);
     }
     return contents;
@@ -45,13 +47,13 @@ RewardList ContentsOf(const cShop_Goods& goods) {
 const cWeapon_Attribute* DefenseWeaponOf(const cShop_Goods& goods) {
     const RewardList contents = ContentsOf(goods);
     if (goods.ShopType != eShopType::ST_DefenseShop || contents.empty()) return nullptr;
-    return Tables().WeaponTable.Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, contents.front().ItemType);
+    return WeaponTable().Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, contents.front().ItemType);
 }
 
 }  // namespace
 
 void GameManager::InitBuyCount() {
-    const cShopTable& shop = Tables().ShopTable;
+    const cShopTable& shop = ShopTable();
     for (cGoodsRecord& record : GameData.GoodsBuyRecord) {
         if (const cShop_Goods* goods = shop.Shop_Goods.Find(record.Idx)) record.IsCountReset = goods->IsLimitCountReset;
     }
@@ -59,7 +61,7 @@ void GameManager::InitBuyCount() {
 }
 
 std::vector<const cPackage_Attribute*> GameManager::RecommendedPackages() {
-    const cShopTable& shop = Tables().ShopTable;
+    const cShopTable& shop = ShopTable();
     auto packages = shop.Package_Attribute.AllIf([&](const cPackage_Attribute& row) {
         const cShop_Goods& goods = shop.Shop_Goods.Get(row.GoodsIDX);
         return row.RecommendOrder > 0 && IsPurchasable(goods) && IsOffered(goods);
@@ -82,7 +84,7 @@ bool GameManager::IsOffered(const cShop_Goods& goods) const {
 
 bool GameManager::BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback) {
     BuyGoodsCallback = std::move(callback);
-    const Order order{Tables().ShopTable.Shop_Goods.Get(idx), amount, addItemList};
+    const Order order{ShopTable().Shop_Goods.Get(idx), amount, addItemList};
     if (!IsBelowLimit(order.Goods, GameData.GoodsRecordOf(order.Goods))) {
         if (order.Goods.GoodsType != GT_BattlePass) OpenToast("UI", LimitReachedText);
         return false;
@@ -161,7 +163,7 @@ void GameManager::UnpackGoods(const Order& order, RewardList& granted) {
 
     int mileage = 0;
     for (const cRewardData& content : contents) {
-        const cItem& item = Tables().ItemTable.Item.Get(content.ItemType);
+        const cItem& item = ItemTable().Item.Get(content.ItemType);
         const int amount = content.Amount * factor;
         const int surplus = SurplusPieces(item.ItemGroupType, item.ItemType, amount);
         mileage = SaturatingAdd(mileage, SaturatingMultiply(surplus, item.MileagePoint));
@@ -176,7 +178,7 @@ bool GameManager::IsBonusGoods(const cShop_Goods& goods) {
 }
 
 void GameManager::RestoreGoods(int goodsIdx) {
-    const cShop_Goods* goods = Tables().ShopTable.Shop_Goods.Find(goodsIdx);
+    const cShop_Goods* goods = ShopTable().Shop_Goods.Find(goodsIdx);
     if (!goods || IsDeliveredForGood(*goods, GameData.GoodsRecordOf(*goods))) {
         return OpenToast("UI", NothingToRestoreText);
     }

@@ -1,4 +1,3 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"

@@ -1,5 +1,7 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/character.h"
+#include "data/tables/item.h"
+#include "data/tables/weapon.h"
 #include "game/game_manager.h"
 #include "game/save/saturating.h"
 
@@ -50,7 +52,7 @@ bool GameManager::UseItem(eCharacterType character, eItemType type, int amount) 
 }
 
 int GameManager::GetTotalWeaponPieceItem(eItemType piece) const {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     const cWeapon_Attribute* row = tables.Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, piece);
     if (!row) return 0;
     const cWeaponData* owned = GameData.WeaponDic.Find(row->WeaponType);
@@ -60,7 +62,7 @@ int GameManager::GetTotalWeaponPieceItem(eItemType piece) const {
 }
 
 int GameManager::GetTotalCharacterPieceItem(eItemType piece) const {
-    const cCharacterTable& tables = Tables().CharacterTable;
+    const cCharacterTable& tables = CharacterTable();
     const cCharacter_Attribute* row = tables.Character_Attribute.FindBy(&cCharacter_Attribute::PieceItemType, piece);
     if (!row) return 0;
     const cCharData* owned = GameData.CharDic.Find(row->CharacterType);
@@ -81,7 +83,7 @@ int GameManager::SurplusPieces(eItemGroupType group, eItemType item, int amount)
 int GameManager::GetExchangeItemAmount(const RewardList& needItemList) const {
     float gold = 0;
     for (const cRewardData& need : needItemList) {
-        if (need.Amount > 0) gold += Tables().ItemTable.Item.Get(need.ItemType).Gold * static_cast<float>(need.Amount);
+        if (need.Amount > 0) gold += ItemTable().Item.Get(need.ItemType).Gold * static_cast<float>(need.Amount);
     }
     return static_cast<int>(std::ceil(gold));
 }

@@ -1,5 +1,5 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
@@ -34,7 +34,7 @@ bool GameManager::IsGateOpen(int stageIdx, bool unlocked) const {
 
 bool GameManager::PassGate(int stageIdx, bool unlocked) {
     if (IsGateOpen(stageIdx, unlocked)) return true;
-    const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx);
+    const cScenario_Stage& stage = ScenarioTable().Scenario_Stage.Get(stageIdx);
     OpenToast("UI", LockedText, {Localize::Format("Quest", StageLabelText, stage.AreaIDX, stage.StageName)});
     return false;
 }

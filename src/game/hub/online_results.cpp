@@ -1,4 +1,4 @@
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/save/saturating.h"
@@ -22,7 +22,7 @@ struct TrophyChanges {
 };
 
 TrophyChanges ChangesOf(int winnerTrophies, int loserTrophies) {
-    const cPVPTable& tables = Tables().PVPTable;
+    const cPVPTable& tables = PVPTable();
     const int winner = std::max(winnerTrophies, 0);
     const int loser = std::max(loserTrophies, 0);
     const cTrophyDatas& base = tables.TrophyDatas.GetInRangeOrLast(std::abs(winner - loser));
@@ -99,7 +99,7 @@ void GameManager::PVPLose(const std::string& enermyNation, const std::string& en
 
 /// Always money, coins and gold, in that order, though an amount may be 0.
 RewardList GameManager::WinRewards(int streak) const {
-    const cPVPTable& tables = Tables().PVPTable;
+    const cPVPTable& tables = PVPTable();
     const eBattleModeTierType tier = GameData.PVPTierType;
     const cBasicReward& basic = tables.BasicReward.Get(tier);
 
@@ -127,7 +127,7 @@ void GameManager::RecordMatch(cPVPRecord record) {
 int GameManager::AddPVPTrophy(int change) {
     const int before = GameData.PVPTrophy;
     const int trophies = std::max(0, SaturatingAdd(GameData.PVPTrophy, change));
-    const cTierDatas& tier = Tables().PVPTable.TierDatas.GetInRangeOrLast(trophies);
+    const cTierDatas& tier = PVPTable().TierDatas.GetInRangeOrLast(trophies);
     GameData.PVPTrophy = std::min(trophies, tier.MaxTrophy);
     GameData.PVPTierType = tier.BattleModeTierType;
     if (change > 0) UAT_BattleModeTrophy(change);

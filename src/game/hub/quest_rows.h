@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
 
 inline const Table<cQuest_Attribute>& Quests() {
-    return Tables().QuestTable.Quest_Attribute;
+    return QuestTable().Quest_Attribute;
 }
 
 inline std::vector<const cQuest_Attribute*> QuestsIn(eQuestCategoryType category) {

@@ -1,4 +1,7 @@
 #include "data/game_const.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
@@ -13,7 +16,7 @@ namespace {
 TEXT_KEY(DailyResetText, "UI", 353);
 
 const cDailyQuest_Attribute& DailyRules() {
-    return Tables().QuestTable.DailyQuest_Attribute.front();
+    return QuestTable().DailyQuest_Attribute.front();
 }
 
 void MoveToStep(cAchievementRecord& record, const cAchievement_Attribute& step) {
@@ -47,7 +50,7 @@ void GameManager::InitQuestList() {
 
 void GameManager::InitMainQuest() {
     QuestRows quests;
-    for (const cMainQuest_Quest* row : Tables().QuestTable.MainQuest_Quest.All(GameData.MainQuestChapterIdx)) {
+    for (const cMainQuest_Quest* row : QuestTable().MainQuest_Quest.All(GameData.MainQuestChapterIdx)) {
         quests.push_back(&Quests().Get(row->QuestIDX));
     }
     cQuestCompleteRecord& chapter = GameData.ChapterRecordOf(GameData.MainQuestChapterIdx);
@@ -56,7 +59,7 @@ void GameManager::InitMainQuest() {
 }
 
 void GameManager::InitAchievements() {
-    const cQuestTable& tables = Tables().QuestTable;
+    const cQuestTable& tables = QuestTable();
     for (const cAchievement_Group& group : tables.Achievement_Group) {
         const auto [entry, isNew] = GameData.AchievementRecord.try_emplace(group.AchievementGroupIDX);
         cAchievementRecord& record = entry->second;
@@ -97,13 +100,13 @@ void GameManager::EnableQuestSeries(eQuestCategoryType category) {
 }
 
 void GameManager::EnableEventQeust() {
-    for (const cEventQuest_Attribute& event : Tables().QuestTable.EventQuest_Attribute) {
+    for (const cEventQuest_Attribute& event : QuestTable().EventQuest_Attribute) {
         if (GetRecordData(event.OpenCondition) >= event.PurposeCount) EnableQuestSeries(event.QuestCategoryType);
     }
 }
 
 void GameManager::EnablePackageQuest() {
-    for (const cPackage_Attribute& package : Tables().ShopTable.Package_Attribute) {
+    for (const cPackage_Attribute& package : ShopTable().Package_Attribute) {
         if (package.QuestCategoryType != QCT_None && HasBought(package.GoodsIDX)) {
             EnableQuestSeries(package.QuestCategoryType);
         }
@@ -115,7 +118,7 @@ void GameManager::EnableIAPQuest() {
 }
 
 void GameManager::EnableBattlePassQuest() {
-    for (const cPassSystem_Attribute& pass : Tables().ShopTable.PassSystem_Attribute) {
+    for (const cPassSystem_Attribute& pass : ShopTable().PassSystem_Attribute) {
         EnableOpenQuests(QuestsIn(pass.FreeQuestCategoryType));
         if (HasBought(pass.GoodsIDX)) EnableOpenQuests(QuestsIn(pass.PaidQuestCategoryType));
     }
@@ -182,7 +185,7 @@ void GameManager::AdvanceQuests(const QuestRows& attrList,
 // ---- Claims
 
 RewardList GameManager::GrantRewardList(int rewardIdx, RewardList* mergeInto) {
-    const RewardList rewards = Tables().RewardTable.GetRewardList(rewardIdx);
+    const RewardList rewards = RewardTable().GetRewardList(rewardIdx);
     AddItems(rewards);
     if (mergeInto) MergeRewards(*mergeInto, rewards);
     SaveGameData();
@@ -209,7 +212,7 @@ bool GameManager::ReceiveQuestReward(int idx, RewardList* rewardList) {
 }
 
 bool GameManager::ReceiveAchievementReward(int idx, RewardList* rewardList) {
-    const auto& steps = Tables().QuestTable.Achievement_Attribute;
+    const auto& steps = QuestTable().Achievement_Attribute;
     const cAchievement_Attribute* step = steps.FindBy(&cAchievement_Attribute::AchievementIDX, idx);
     if (!step || !GameData.AchievementRecord.contains(step->AchievementGroupIDX)) return false;
     cAchievementRecord& record = GameData.AchievementRecord.at(step->AchievementGroupIDX);
@@ -229,7 +232,7 @@ bool GameManager::ReceiveAchievementReward(int idx, RewardList* rewardList) {
 }
 
 bool GameManager::GetMainQuestCompleteReward(int chapter, Action callback) {
-    const cMainQuest_Chapter* row = Tables().QuestTable.MainQuest_Chapter.Find(chapter);
+    const cMainQuest_Chapter* row = QuestTable().MainQuest_Chapter.Find(chapter);
     if (!row || chapter != GameData.MainQuestChapterIdx || !GameData.ChapterRecordOf(chapter).IsAvailable())
         return false;
     GameData.ChapterRecordOf(chapter).MarkReceived();

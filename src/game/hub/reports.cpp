@@ -193,7 +193,7 @@ void GameManager::UAT_GetItemCount(eItemType itemType, int amount) {
         const int character = engine::ToInt(itemType) - engine::ToInt(IT_CharacterPiece_AR0) + 1;
         AddRecordData(CounterOf(RDT_Character1_GetCharacterPiece, character), amount);
     } else if (const auto* weapon =
-                   Tables().WeaponTable.Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, itemType)) {
+                   WeaponTable().Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, itemType)) {
         AddRecordData(CounterOf(RDT_RarityD_GetWeaponPiece, weapon->WeaponRarityType), amount);
         UAT_GetWeaponPieceCount(weapon->WeaponRarityType, amount);
     }

@@ -1,5 +1,5 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/push.h"
 #include "engine/scene/device.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
@@ -29,7 +29,7 @@ void GameManager::SetFps() {
 }
 
 void GameManager::RegNoti() {
-    const auto& messages = Tables().PushTable.Push_Local;
+    const auto& messages = PushTable().Push_Local;
     if (const int missing = GameData.PlayerData.MaxEnergy - GameData.Energy(); missing > 0) {
         Schedule(messages.Get(ePushMessageType::PMT_EnergyFull),
                  GameData.EnergyChargeTime + (missing - 1) * std::chrono::seconds(GameConst::ENERGY_RECOVERSEC));

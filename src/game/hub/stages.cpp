@@ -1,4 +1,7 @@
 #include "data/game_const.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
@@ -13,7 +16,7 @@ constexpr int StarMissions = 3;  ///< A first-clear reward is one more mission, 
 constexpr int FirstRepeatStep = 1;
 
 std::vector<int> MissionsOf(int stageIdx) {
-    const bool hasFirstClear = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx).UseFirstClearReward;
+    const bool hasFirstClear = ScenarioTable().Scenario_Stage.Get(stageIdx).UseFirstClearReward;
     std::vector<int> missions;
     for (int order = 0; order < StarMissions + hasFirstClear; ++order) {
         missions.push_back(GameManager::GetStageQuestIdx(stageIdx, order));
@@ -27,7 +30,7 @@ void AddOnce(std::vector<int>& stages, int stageIdx) {
 
 /// Past the last step the cycle starts again.
 void MoveToRepeatStep(cQuestRecord& record, int step) {
-    const auto& steps = Tables().ScenarioTable.Scenario_RepeatReward;
+    const auto& steps = ScenarioTable().Scenario_RepeatReward;
     const cScenario_RepeatReward& row = steps.Get(steps.Find(step) ? step : FirstRepeatStep);
     record.QuestIdx = row.RepeatRewardIDX;
     record.MaxCount = row.NeedActionCount;
@@ -97,7 +100,7 @@ int GameManager::GetStageQuestClearCnt(int stageIdx) const {
 
 int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
     int stars = 0;
-    for (const cScenario_Stage& stage : Tables().ScenarioTable.Scenario_Stage) {
+    for (const cScenario_Stage& stage : ScenarioTable().Scenario_Stage) {
         if (stage.StageIDX < cGameData::DefenseStageBase && (areaIdx <= 0 || stage.AreaIDX == areaIdx)) {
             stars += GetStageQuestClearCnt(stage.StageIDX);
         }
@@ -124,7 +127,7 @@ void GameManager::ClearStage(int stageIdx) {
 void GameManager::ClearScenarioStage(int stageIdx) {
     StageQuestCalc();
     DisableStageQuest(stageIdx);
-    const int area = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx).AreaIDX;
+    const int area = ScenarioTable().Scenario_Stage.Get(stageIdx).AreaIDX;
     SetRecordData(AreaMissionCounter(area), GetAreaQuestClearCnt(area));
     SetRecordData(RDT_StageMissionClearCount, GetTotalStageQuestClearCnt());
     AddOnce(GameData.ClearStageList, stageIdx);
@@ -147,7 +150,7 @@ void GameManager::ClearDefenseStage(int stageIdx) {
 // ---- Rewards
 
 bool GameManager::GetAreaReward(int area, int idx) {
-    const cScenario_AreaClearReward& slot = *Tables().ScenarioTable.Scenario_AreaClearReward.All(area).at(idx);
+    const cScenario_AreaClearReward& slot = *ScenarioTable().Scenario_AreaClearReward.All(area).at(idx);
     std::vector<bool>& taken = GameData.AreaRewardRecordOf(area).Receive;
     if (taken.at(idx) || GetAreaQuestClearCnt(area) < slot.ClearStageQuestCount) return false;
     taken[idx] = true;
@@ -163,7 +166,7 @@ void GameManager::InitScenarioRepeatReward() {
 void GameManager::GetScenarioRepeatReward() {
     cQuestRecord& record = GameData.ScenarioRepeatClearRewadRecord;
     if (!record.isClear()) return;
-    const cScenario_RepeatReward& step = Tables().ScenarioTable.Scenario_RepeatReward.Get(record.QuestIdx);
+    const cScenario_RepeatReward& step = ScenarioTable().Scenario_RepeatReward.Get(record.QuestIdx);
     const RewardList rewards = GrantRewardList(step.RewardIDX);
     record.Count -= step.NeedActionCount;
     MoveToRepeatStep(record, step.RepeatRewardIDX + 1);
@@ -172,13 +175,13 @@ void GameManager::GetScenarioRepeatReward() {
 
 const cSweep_Level& GameManager::GetSweepLevel() const {
     const int stars = GetTotalStageQuestClearCnt();
-    return *Tables().ScenarioTable.Sweep_Level.FindLastIf(
+    return *ScenarioTable().Sweep_Level.FindLastIf(
         [stars](const cSweep_Level& row) { return stars >= row.NeedStageQuestClearCount; });
 }
 
 void GameManager::Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB) {
     const cSweep_Level& level = GetSweepLevel();
-    const cRewardTable& rewards = Tables().RewardTable;
+    const cRewardTable& rewards = RewardTable();
     RewardList everyRun = rewards.GetRewardList(level.FixRewardIDX);
     everyRun.emplace_back(customRewardType,
                           rewards.Reward_Custom.Get(level.CustomRewardIDX, customRewardType).ItemCount);

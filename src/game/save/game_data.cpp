@@ -1,7 +1,9 @@
 #include "game/save/game_data.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/init.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/time.h"
 #include "foundation/app_data.h"
@@ -52,7 +54,7 @@ void cGameData::Init() {
     SetRecordData(RDT_Battle_MaxTier, 1);
     SetRecordData(RDT_Battle_MaxTrophy, 0);
 
-    for (const cInit_Item& row : Tables().InitTable.Init_Item) Inventory[row.ItemType] = row.ItemAmount;
+    for (const cInit_Item& row : InitTable().Init_Item) Inventory[row.ItemType] = row.ItemAmount;
     StoreInventory();
 
     MainQuestChapterIdx = 1;
@@ -61,7 +63,7 @@ void cGameData::Init() {
 }
 
 void cGameData::InitCharacters() {
-    for (const cInit_Character& row : Tables().InitTable.Init_Character) {
+    for (const cInit_Character& row : InitTable().Init_Character) {
         cCharData& character = CharDic[row.CharacterType] = cCharData(row.CharacterType);
         character.CalcStatus();
         CountCharacter(*this, character, character.Level);
@@ -72,7 +74,7 @@ void cGameData::InitCharacters() {
 }
 
 void cGameData::InitWeapons() {
-    for (const cInit_Weapon& row : Tables().InitTable.Init_Weapon) {
+    for (const cInit_Weapon& row : InitTable().Init_Weapon) {
         cWeaponData& weapon = WeaponDic[row.WeaponType] = cWeaponData(row.WeaponType);
         weapon.CalcStatus();
         CountWeapon(*this, WeaponsObtained, weapon);
@@ -92,7 +94,7 @@ void cGameData::CalcStatus() {
 void cGameData::Migration() {
     for (Loadout* loadout : {&PVEWeapon, &PVPWeapon, &DEFWeapon}) {
         for (auto& [group, weapon] : *loadout) {
-            if (weapon == WT_None || Tables().WeaponTable.Weapon_Attribute.Find(weapon)) continue;
+            if (weapon == WT_None || WeaponTable().Weapon_Attribute.Find(weapon)) continue;
             weapon = FirstWeaponOf(group);
             if (!WeaponDic.contains(weapon)) WeaponDic[weapon] = cWeaponData(weapon);
         }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/player.h"
+#include "data/tables/reward.h"
+#include "data/tables/weapon.h"
 #include "game/save/saturating.h"
 
 namespace {
@@ -30,7 +33,7 @@ void MergeRewards(RewardList& list, const RewardList& rewards) {
 // ---- Player
 
 void cPlayerData::CalcStatus() {
-    const cPlayer_Lv& row = Tables().PlayerTable.Player_Lv.Get(Level);
+    const cPlayer_Lv& row = PlayerTable().Player_Lv.Get(Level);
     MaxEnergy = row.MaxEnergy;
     NeedExp = row.NeedEXP;
     Exp = LimitExp(Exp, NeedExp);
@@ -43,8 +46,8 @@ void cPlayerData::AddExp(int addExp, const LevelUpCallback& callback) {
     if (!IsMaxLevel()) Exp = SaturatingAdd(Exp, addExp);
     while (!IsMaxLevel() && Exp >= NeedExp) {
         Exp -= NeedExp;
-        const cPlayer_Lv& reached = Tables().PlayerTable.Player_Lv.Get(++Level);
-        MergeRewards(rewards, Tables().RewardTable.GetRewardList(reached.RewardIDX));
+        const cPlayer_Lv& reached = PlayerTable().Player_Lv.Get(++Level);
+        MergeRewards(rewards, RewardTable().GetRewardList(reached.RewardIDX));
         NeedExp = reached.NeedEXP;
     }
     CalcStatus();
@@ -54,7 +57,7 @@ void cPlayerData::AddExp(int addExp, const LevelUpCallback& callback) {
 // ---- Characters
 
 void cCharData::CalcStatus() {
-    const cCharacterTable& tables = Tables().CharacterTable;
+    const cCharacterTable& tables = CharacterTable();
     Attribute = &tables.Character_Attribute.Get(CharType);
     const eCharacterRarityType rarity = Attribute->CharacterRarityType;
     MaxGrade = tables.GetMaxGrade(rarity);
@@ -80,7 +83,7 @@ void cCharData::GradeUp() {
 }
 
 void cCharData::ChangeGrade(int grade) {
-    if (!Tables().CharacterTable.Character_Grade.Find(Attribute->CharacterRarityType, grade)) return;
+    if (!CharacterTable().Character_Grade.Find(Attribute->CharacterRarityType, grade)) return;
     Grade = grade;
     CalcStatus();
 }
@@ -91,7 +94,7 @@ void cCharData::AddExp(int addExp, const std::function<void(int)>& callback) {
     if (canGrow()) Exp = SaturatingAdd(Exp, addExp);
     while (canGrow() && Exp >= NeedExp) {
         Exp -= NeedExp;
-        NeedExp = Tables().CharacterTable.Character_Lv.Get(Attribute->CharacterRarityType, ++Level).NeedExp;
+        NeedExp = CharacterTable().Character_Lv.Get(Attribute->CharacterRarityType, ++Level).NeedExp;
     }
     CalcStatus();
     if (callback) callback(Level - previousLevel);
@@ -100,7 +103,7 @@ void cCharData::AddExp(int addExp, const std::function<void(int)>& callback) {
 // ---- Weapons
 
 void cWeaponData::CalcStatus() {
-    Attribute = Tables().WeaponTable.Weapon_Attribute.Find(WeaponType);
+    Attribute = WeaponTable().Weapon_Attribute.Find(WeaponType);
     isUsable = Attribute != nullptr;
     if (!isUsable) return;
     if (IsMainGroup(Attribute->WeaponGroupType)) {
@@ -111,7 +114,7 @@ void cWeaponData::CalcStatus() {
 }
 
 void cWeaponData::CalcMainStatus() {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     const eWeaponRarityType rarity = Attribute->WeaponRarityType;
 
     const cWeapon_Grade& grade = tables.Weapon_Grade.Get(rarity, Grade);
@@ -133,7 +136,7 @@ void cWeaponData::CalcMainStatus() {
 }
 
 void cWeaponData::CalcDefenseStatus() {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     MaxLevel = DefenseMaxLevel;
     Level = std::min(Level, MaxLevel);
 

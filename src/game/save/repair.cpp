@@ -1,7 +1,15 @@
 #include <algorithm>
 #include <set>
 
-#include "data/data_tables.h"
+#include "data/tables/attendance.h"
+#include "data/tables/character.h"
+#include "data/tables/init.h"
+#include "data/tables/player.h"
+#include "data/tables/pvp.h"
+#include "data/tables/quest.h"
+#include "data/tables/scenario.h"
+#include "data/tables/shop.h"
+#include "data/tables/weapon.h"
 #include "game/save/encryption_tools.h"
 #include "game/save/game_data.h"
 
@@ -14,10 +22,10 @@ namespace {
 
 void RepairProfile(cGameData& game) {
     cPlayerData& player = game.PlayerData;
-    player.Level = std::clamp(player.Level, 1, Tables().PlayerTable.Player_Lv.back().PlayerLV);
+    player.Level = std::clamp(player.Level, 1, PlayerTable().Player_Lv.back().PlayerLV);
     player.Exp = std::max(player.Exp, 0);
 
-    const auto& tiers = Tables().PVPTable.TierDatas;
+    const auto& tiers = PVPTable().TierDatas;
     game.PVPTrophy = std::clamp(game.PVPTrophy, 0, tiers.back().MaxTrophy);
     if (!tiers.Find(game.PVPTierType)) game.PVPTierType = tiers.GetInRangeOrLast(game.PVPTrophy).BattleModeTierType;
     if (!IsMainGroup(game.PVPMainWeaponGroupType)) game.PVPMainWeaponGroupType = eWeaponGroupType::WGT_AR;
@@ -26,7 +34,7 @@ void RepairProfile(cGameData& game) {
 
 /// A level above the grade's limit is left to CalcStatus.
 void RepairCharacters(cGameData& game) {
-    const cCharacterTable& tables = Tables().CharacterTable;
+    const cCharacterTable& tables = CharacterTable();
     decltype(game.CharDic) known;
     for (const auto& [type, saved] : game.CharDic) {
         const cCharacter_Attribute* row = tables.Character_Attribute.Find(type);
@@ -38,7 +46,7 @@ void RepairCharacters(cGameData& game) {
         character.Exp = std::max(saved.Exp, 0);
     }
     if (known.empty()) {
-        const eCharacterType first = Tables().InitTable.Init_Character.front().CharacterType;
+        const eCharacterType first = InitTable().Init_Character.front().CharacterType;
         known[first] = cCharData(first);
     }
     game.CharDic = known;
@@ -54,7 +62,7 @@ void RepairCharacters(cGameData& game) {
 
 /// A weapon that the tables lack stays owned, as an unusable one.
 void RepairWeapons(cGameData& game) {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     for (auto& [type, weapon] : game.WeaponDic) {
         weapon.WeaponType = type;
         const cWeapon_Attribute* row = tables.Weapon_Attribute.Find(type);
@@ -69,7 +77,7 @@ void RepairWeapons(cGameData& game) {
 void RepairLoadout(cGameData& game, Loadout& loadout, Loadout slots) {
     for (auto& [group, weapon] : slots) {
         weapon = loadout[group];
-        const cWeapon_Attribute* row = Tables().WeaponTable.Weapon_Attribute.Find(weapon);
+        const cWeapon_Attribute* row = WeaponTable().Weapon_Attribute.Find(weapon);
         if (!row) continue;
         if (row->WeaponGroupType != group) {
             weapon = eWeaponType::WT_None;
@@ -83,7 +91,7 @@ void RepairLoadout(cGameData& game, Loadout& loadout, Loadout slots) {
 void RepairStages(cGameData& game) {
     int lastScenario = 0;
     int lastDefense = cGameData::DefenseStageBase;
-    for (const cScenario_Stage& stage : Tables().ScenarioTable.Scenario_Stage) {
+    for (const cScenario_Stage& stage : ScenarioTable().Scenario_Stage) {
         int& last = stage.StageIDX < cGameData::DefenseStageBase ? lastScenario : lastDefense;
         last = std::max(last, stage.StageIDX);
     }
@@ -98,15 +106,15 @@ void RepairStages(cGameData& game) {
     for (auto [list, isDefense] : {std::pair(&game.ClearStageList, false), std::pair(&game.ClearDefenseList, true)}) {
         std::set<int> seen;
         std::erase_if(*list, [&](int id) {
-            const bool isKnown = (id > cGameData::DefenseStageBase) == isDefense &&
-                                 Tables().ScenarioTable.Scenario_Stage.Find(id) != nullptr;
+            const bool isKnown =
+                (id > cGameData::DefenseStageBase) == isDefense && ScenarioTable().Scenario_Stage.Find(id) != nullptr;
             return !isKnown || !seen.insert(id).second;
         });
     }
 }
 
 void RepairQuests(cGameData& game) {
-    const cQuestTable& tables = Tables().QuestTable;
+    const cQuestTable& tables = QuestTable();
     const int pastLastChapter = tables.MainQuest_Chapter.back().ChapterIDX + 1;
     game.MainQuestChapterIdx = std::clamp(game.MainQuestChapterIdx, 1, pastLastChapter);
 
@@ -119,7 +127,7 @@ void RepairQuests(cGameData& game) {
 }
 
 void RepairAttendance(cGameData& game) {
-    const cAttendanceTable& tables = Tables().AttendanceTable;
+    const cAttendanceTable& tables = AttendanceTable();
     std::erase_if(game.AttendanceRecord, [&](const cAttendanceRecord& record) {
         return !tables.AttendanceType_Attribute.Find(record.AttType);
     });
@@ -129,7 +137,7 @@ void RepairAttendance(cGameData& game) {
 }
 
 void RepairPurchases(cGameData& game) {
-    if (!Tables().ShopTable.Shop_Goods.Find(game.RestoreIdx)) game.RestoreIdx = cGameData::NoRestore;
+    if (!ShopTable().Shop_Goods.Find(game.RestoreIdx)) game.RestoreIdx = cGameData::NoRestore;
     for (const auto& [item, amount] : game.GetInventory()) {
         if (amount < 0) game.SubItem(item, amount);
     }

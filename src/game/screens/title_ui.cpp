@@ -1,6 +1,6 @@
 #include "game/screens/title_ui.h"
 
-#include "data/data_tables.h"
+#include "data/tables/gdpr.h"
 #include "data/text_key.h"
 #include "engine/core/strings.h"
 #include "engine/scene/input.h"
@@ -170,7 +170,7 @@ void TitleUI::OnClickTroubleRead() {
 
 bool TitleUI::AskConsent() {
     if (Hub().GameData.isGDPR || Hub().GameData.isCCPA) return false;
-    const cGDPR_NationList* nation = Tables().GDPRTable.GDPR_NationList.FindIf(
+    const cGDPR_NationList* nation = GDPRTable().GDPR_NationList.FindIf(
         [](const cGDPR_NationList& row) { return engine::ToLower(row.CountryCode) == engine::ToLower(Hub().Country); });
     if (!nation) return false;
     isGDPR = nation->IsGDPR;

@@ -1,7 +1,7 @@
 #include "lobby/popups/game_setting_popup.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/game_option.h"
 #include "data/text_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -114,7 +114,7 @@ void GameSettingPopup::OnClickMuteSE() {
 
 void GameSettingPopup::ShowLanguages() {
     GameTools::DestroyChildren(*LangToggleGroup);
-    for (const cUsableLanguageList& row : Tables().GameOptionTable.UsableLanguageList) {
+    for (const cUsableLanguageList& row : GameOptionTable().UsableLanguageList) {
         const auto tab = GameTools::AddChild<MenuTabDisplay>(*LangToggleGroup, LangObj.Path);
         tab->SetData(row.LanguageName);
         tab->toggle->SetOn(row.UsableLanguage == Settings().Language);

@@ -1,18 +1,19 @@
 #include "lobby/stage/first_clear_reward_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/item.h"
+#include "data/tables/scenario.h"
 #include "foundation/game_tools.h"
 
 REGISTER_COMPONENT(FirstClearRewardDisplay)
 
 void FirstClearRewardDisplay::SetData(int stageIdx, const RewardList& rewardList,
                                       const ItemDisplay::Callback& onClickItem) {
-    const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx);
+    const cScenario_Stage& stage = ScenarioTable().Scenario_Stage.Get(stageIdx);
     Title->SetLocalizeParam(stage.AreaIDX, stage.StageName);
 
     RepItem = rewardList.at(0).ItemType;
     OnClickItem = onClickItem;
-    const cItem& item = Tables().ItemTable.Item.Get(RepItem);
+    const cItem& item = ItemTable().Item.Get(RepItem);
     ShowItemMarks(item, {}, RarityImg, PieceIcon);
     ItemName->SetLocalize("GOODS", item.ItemName);
     ItemImg->SetSprite(item.LargeItemImg);

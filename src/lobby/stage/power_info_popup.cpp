@@ -1,5 +1,6 @@
 #include "lobby/stage/power_info_popup.h"
 
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "game/game_manager.h"
 #include "game/holdings.h"

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "data/tables/scenario.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "lobby/ui_base.h"
+
+namespace nDataTables {
+struct cScenario_Stage;
+}  // namespace nDataTables
 
 /// Breaks the player's power for one stage down into its parts.
 class PlayerPowerInfoPopup : public UIBase {

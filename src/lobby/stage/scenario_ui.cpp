@@ -1,7 +1,9 @@
 #include "lobby/stage/scenario_ui.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
@@ -139,8 +141,8 @@ void ScenarioUI::SetRepeatReward() {
     RepeatEff->SetActive(record.isClear());
     RepeatGetBtnOn->SetActive(record.isClear());
     RepeatGetBtnOff->SetActive(!record.isClear());
-    const int rewardIdx = Tables().ScenarioTable.Scenario_RepeatReward.Get(record.QuestIdx).RewardIDX;
-    ShowRewards({RepeatReward}, Tables().RewardTable.GetRewardList(rewardIdx), ShowItemInfo);
+    const int rewardIdx = ScenarioTable().Scenario_RepeatReward.Get(record.QuestIdx).RewardIDX;
+    ShowRewards({RepeatReward}, RewardTable().GetRewardList(rewardIdx), ShowItemInfo);
 }
 
 void ScenarioUI::OnClickRepeatOn() {
@@ -172,9 +174,9 @@ void ScenarioUI::SetFirstClearReward() {
 }
 
 void ScenarioUI::OnClickFirstClearRewardBtn() {
-    const int rewardIdx = Tables().QuestTable.Quest_Attribute.Get(FirstClearQuest(firstClearRewardStage)).RewardIDX;
+    const int rewardIdx = QuestTable().Quest_Attribute.Get(FirstClearQuest(firstClearRewardStage)).RewardIDX;
     UIManager()
         .OpenPopup<FirstClearRewardPopup>(eUIType::FirstClearReward)
-        ->SetData(firstClearRewardStage, Tables().RewardTable.GetRewardList(rewardIdx));
+        ->SetData(firstClearRewardStage, RewardTable().GetRewardList(rewardIdx));
     SDKManager::instance().SendAnalytics("KD_Open_FirstClearReward");
 }

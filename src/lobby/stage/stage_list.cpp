@@ -1,6 +1,7 @@
 #include "lobby/stage/stage_list.h"
 
-#include "data/data_tables.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "engine/ui/image.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
@@ -44,7 +45,7 @@ void StageList::SetUI(const cScenario_Stage& stageData, bool playable, Callback 
     CheckPower();
     const int stars = playable ? Stars() : 0;
     for (int i = 0; i < std::ssize(StarObjList); ++i) StarObjList[i]->SetActive(i < stars);
-    ShowRewards(RewardList, Tables().RewardTable.GetRewardList(stageData.ClearRewardIDX), [this](eItemType item) {
+    ShowRewards(RewardList, RewardTable().GetRewardList(stageData.ClearRewardIDX), [this](eItemType item) {
         ShowItemInfo(item);
         OnClickBtn();
     });

@@ -3,11 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "data/tables/scenario.h"
 #include "engine/ui/image.h"
 #include "foundation/localizer.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/item_display.h"
+
+namespace nDataTables {
+struct cScenario_Stage;
+}  // namespace nDataTables
 
 /// One row of a stage screen.
 class StageList : public engine::Component, protected LobbyAccess {

@@ -1,7 +1,9 @@
 #include "lobby/stage/stage_popups.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
@@ -69,9 +71,9 @@ void ScenarioWarningPopup::OnClickDrawBtn() {
 void ScenarioAreaRewardPopup::SetData(int area) {
     curAreaIdx = area;
     const cAreaRewardRecord& record = stages::AreaRecord(area);
-    const auto tiers = Tables().ScenarioTable.Scenario_AreaClearReward.All(area);
+    const auto tiers = ScenarioTable().Scenario_AreaClearReward.All(area);
     for (size_t tier = 0; tier < RewardItem.size(); ++tier) {
-        RewardItem[tier]->SetData(Tables().RewardTable.GetRewardList(tiers.at(tier)->RewardIDX).at(0));
+        RewardItem[tier]->SetData(RewardTable().GetRewardList(tiers.at(tier)->RewardIDX).at(0));
         ReceivableObj[tier]->SetActive(stages::IsAreaRewardDue(area, tier));
         CheckObj[tier]->SetActive(record.Receive.at(tier));
     }

@@ -1,6 +1,6 @@
 #include "lobby/stage/stage_rules.h"
 
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
@@ -16,7 +16,7 @@ GameManager& Hub() {
 }
 
 const Table<cScenario_Stage>& Rows() {
-    return Tables().ScenarioTable.Scenario_Stage;
+    return ScenarioTable().Scenario_Stage;
 }
 
 const cScenario_Stage* FirstOfArea(int area) {
@@ -65,7 +65,7 @@ std::string StarPercent(int area) {
 }
 
 bool IsAreaRewardDue(int area, size_t tier) {
-    const int needed = Tables().ScenarioTable.Scenario_AreaClearReward.All(area).at(tier)->ClearStageQuestCount;
+    const int needed = ScenarioTable().Scenario_AreaClearReward.All(area).at(tier)->ClearStageQuestCount;
     return Hub().GetAreaQuestClearCnt(area) >= needed && !Hub().GameData.AreaRewardRecordOf(area).Receive.at(tier);
 }
 

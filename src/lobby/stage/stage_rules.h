@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/scenario.h"
 #include "game/save/records.h"
+
+namespace nDataTables {
+struct cScenario_Stage;
+}  // namespace nDataTables
 
 /// What the screens that show scenario stages agree on.
 namespace stages {

@@ -3,12 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "data/tables/scenario.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/localizer.h"
 #include "lobby/stage/stage_list.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/cards.h"
+
+namespace nDataTables {
+struct cScenario_Stage;
+}  // namespace nDataTables
 
 /// What the scenario and defense screens share: an area's stages in a column, the loadout for the selected one, and its
 /// start.

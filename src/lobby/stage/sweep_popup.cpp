@@ -1,5 +1,6 @@
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/reward.h"
+#include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
@@ -37,7 +38,7 @@ public:
 
 private:
     void SetLevel() {
-        const auto& levels = Tables().ScenarioTable.Sweep_Level;
+        const auto& levels = ScenarioTable().Sweep_Level;
         const int stars = GM().GetTotalStageQuestClearCnt();
         curSweep_Level = &GM().GetSweepLevel();
         SweepLevelText->SetLocalizeParam(curSweep_Level->SweepLevel);
@@ -50,7 +51,7 @@ private:
     }
 
     void SetRewards() {
-        const cRewardTable& rewards = Tables().RewardTable;
+        const cRewardTable& rewards = RewardTable();
         ShowRewards({FixRewardItem}, rewards.GetRewardList(curSweep_Level->FixRewardIDX), ShowItemInfo);
         RandomRewardImg->SetSprite(curSweep_Level->RandomRewardIcon);
         RandomRewardText->SetLocalizeKey(curSweep_Level->RandomRewardName);

@@ -1,6 +1,7 @@
 #include "lobby/widgets/cards.h"
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
+#include "data/tables/weapon.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
@@ -56,7 +57,7 @@ void CharacterDisplay::SetUI(const cCharacter_Attribute& attr, int grade, int le
     OnClickCharCB = std::move(OnClickChar);
     curCharType = attr.CharacterType;
     if (RarityColorImg) RarityColorImg->Color = SurvivorCardColor;
-    if (GradeSlider) GradeSlider->SetData(grade, Tables().CharacterTable.GetMaxGrade(attr.CharacterRarityType));
+    if (GradeSlider) GradeSlider->SetData(grade, CharacterTable().GetMaxGrade(attr.CharacterRarityType));
     if (CharImg) CharImg->SetSprite(attr.ChracterSmallImg);
     LevelText->SetLocalizeParam(level);
 }
@@ -67,7 +68,7 @@ void CharacterDisplay::OnClickCharBtn() {
 }
 
 void CharSlot::SetData(const cCharData& data, std::function<void()> OnClick) {
-    const auto& skills = Tables().CharacterTable.Character_Skill;
+    const auto& skills = CharacterTable().Character_Skill;
     if (HPText) HPText->SetLocalizeParam(data.MaxHP);
     if (PassiveImg) PassiveImg->SetSprite(skills.Get(data.CharType, eUseSkillType::UST_Passive).SkillIconImg);
     if (ActiveImg) ActiveImg->SetSprite(skills.Get(data.CharType, eUseSkillType::UST_Active).SkillIconImg);
@@ -121,7 +122,7 @@ void WeaponDisplay::SetUI(const cWeapon_Attribute& attr, int grade, int level,
     LevelText->SetLocalizeParam(level);
     const bool hasGrades = IsMainGroup(attr.WeaponGroupType);
     GradeSlider->Owner().SetActive(hasGrades);
-    if (hasGrades) GradeSlider->SetData(grade, Tables().WeaponTable.GetMaxGrade(attr.WeaponRarityType));
+    if (hasGrades) GradeSlider->SetData(grade, WeaponTable().GetMaxGrade(attr.WeaponRarityType));
 }
 
 void WeaponDisplay::ShowAsHeld(const cWeapon_Attribute& attr, std::function<void(eWeaponType)> OnClick) {

@@ -2,9 +2,13 @@
 
 #include <functional>
 
-#include "data/tables/character.h"
-#include "data/tables/weapon.h"
+#include "data/enums.h"
 #include "engine/scene/component.h"
+
+namespace nDataTables {
+struct cCharacter_Attribute;
+struct cWeapon_Attribute;
+}  // namespace nDataTables
 
 class GradeDisplay;
 class Localizer;

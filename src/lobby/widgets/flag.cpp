@@ -1,9 +1,9 @@
 #include "lobby/widgets/flag.h"
 
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 
 ui::Sprite FlagOf(const std::string& countryCode) {
-    const auto& flags = Tables().PVPTable.NationalFlag;
+    const auto& flags = PVPTable().NationalFlag;
     for (const cNationalFlag* row : {flags.Find(countryCode), flags.Find(std::string("KALDORANT"))}) {
         if (!row) continue;
         // The content's own pictures come before the system's set of flags.

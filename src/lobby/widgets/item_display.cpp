@@ -1,6 +1,6 @@
 #include "lobby/widgets/item_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/item.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/screen_links.h"
@@ -14,7 +14,7 @@ void ItemDisplay::SetData(eItemType type, int amount, Callback onClick) {
     ItemType = type;
     Amount = amount;
     OnClickAction = std::move(onClick);
-    const cItem* item = Tables().ItemTable.Item.Find(type);
+    const cItem* item = ItemTable().Item.Find(type);
     if (!item) return;
 
     if (ItemImage) ItemImage->SetSprite(item->ItemImg);

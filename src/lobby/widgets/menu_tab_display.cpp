@@ -1,6 +1,6 @@
 #include "lobby/widgets/menu_tab_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
 #include "game/game_manager.h"
 
 REGISTER_COMPONENT(MenuTabDisplay)
@@ -16,8 +16,7 @@ void MenuTabDisplay::SetData(const cEventQuest_Attribute& attr) {
 }
 
 void MenuTabDisplay::IsBadgeStillNeeded() {
-    const auto quests =
-        Tables().QuestTable.Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, TabCategoryType);
+    const auto quests = QuestTable().Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, TabCategoryType);
     if (!BadgeObj || quests.empty()) return;
     BadgeObj->SetActive(std::ranges::any_of(quests, [](const cQuest_Attribute* quest) {
         return GameManager::instance().GameData.QuestRecord.at(quest->QuestIDX).IsAvailable();

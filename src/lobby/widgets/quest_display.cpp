@@ -1,6 +1,7 @@
 #include "lobby/widgets/quest_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/reward.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
@@ -10,7 +11,7 @@ REGISTER_COMPONENT(QuestDisplay)
 
 void QuestDisplay::SetData(int idx, std::function<void()> receiveCallback) {
     QuestIdx = idx;
-    if (idx > 0) SetData(Tables().QuestTable.Quest_Attribute.Get(idx), std::move(receiveCallback));
+    if (idx > 0) SetData(QuestTable().Quest_Attribute.Get(idx), std::move(receiveCallback));
 }
 
 void QuestDisplay::SetData(const cQuest_Attribute& questData, std::function<void()> receiveCallback) {
@@ -23,7 +24,7 @@ void QuestDisplay::SetData(const cQuest_Attribute& questData, std::function<void
     if (QuestImg) QuestImg->SetSprite(questData.QuestIcon);
     if (Title) Title->SetLocalizeKey(questData.QuestName);
     if (Explain) GameTools::SetQuestExplain(*Explain, questData.QuestExplain, questData, questData.ActionCount);
-    ShowRewards(RewardItem, Tables().RewardTable.GetRewardList(questData.RewardIDX), ShowItemInfo);
+    ShowRewards(RewardItem, RewardTable().GetRewardList(questData.RewardIDX), ShowItemInfo);
 
     const cQuestRecord& record = LobbyAccess::GameData().QuestRecord.at(QuestIdx);
     isReceived = record.isReceived;
@@ -55,7 +56,7 @@ void QuestDisplay::OnClickNaviBtn() {
 void QuestDisplay::OnClickGetBtn() {
     RewardList rewards;
     if (!LobbyAccess::GM().ReceiveQuestReward(QuestIdx, &rewards)) {
-        return ShowItemInfo(Tables().RewardTable.GetRewardList(curAttr->RewardIDX).at(0).ItemType);
+        return ShowItemInfo(RewardTable().GetRewardList(curAttr->RewardIDX).at(0).ItemType);
     }
     LobbyAccess::UIManager().OpenPopup<GetRewardPopup>(eUIType::GetReward)->SetData(rewards, false, {});
     if (const auto callback = std::exchange(ReceiveCB, {})) callback();

@@ -1,6 +1,6 @@
 #include "lobby/widgets/skill_display.h"
 
-#include "data/data_tables.h"
+#include "data/tables/character.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr float Percent = 100;
 
 engine::FormatArgs ActiveFigures(eCharacterSkillType skill, int grade) {
-    const cCharacterTable& table = Tables().CharacterTable;
+    const cCharacterTable& table = CharacterTable();
     if (const cSkill_Active_Buff* buff = table.Skill_Active_Buff.Find(skill, grade)) {
         return {buff->EffectValue * Percent, buff->Duration, buff->CoolTime};
     }
@@ -28,7 +28,7 @@ engine::FormatArgs ActiveFigures(eCharacterSkillType skill, int grade) {
 }  // namespace
 
 void SkillDisplay::SetData(eCharacterType character, int grade) {
-    const cCharacterTable& table = Tables().CharacterTable;
+    const cCharacterTable& table = CharacterTable();
     const cCharacter_Skill& passive = table.Character_Skill.Get(character, eUseSkillType::UST_Passive);
     PassiveImg->SetSprite(passive.SkillIconImg);
     PassiveText->SetLocalizeKey(passive.SkillExplain);

@@ -4,8 +4,9 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "battle/weapons/aim_ui.h"
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/pvp.h"
+#include "data/tables/zombie.h"
 #include "enemies/pvp_move_points.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
@@ -78,7 +79,7 @@ void GAMEPLAY_Script::TakeArena() {
     const std::string points = engine::Format("10_PVP_Move_Point_Prefab/PVP_Move_Point_Pattern_{0}", PVP_Map_IDX);
     PVP_Move_Point_Script = engine::Instantiate(points, Vec3(), engine::Quat())->Get<PVP_MOVE_POINT_Script>();
     PVP_Move_Point_Script->Init();
-    for (const cPatternGroup* row : Tables().PVPTable.PatternGroup.All(PVP_PatternGroup)) {
+    for (const cPatternGroup* row : PVPTable().PatternGroup.All(PVP_PatternGroup)) {
         PVP_Scenario_Data.push_back(StepOf(*row, PVP_AI_Pos_Change_Check));
     }
 }
@@ -279,7 +280,7 @@ engine::Routine GAMEPLAY_Script::Zombie_Char_Make_PVP_IEnumerator(PVP_SCENARIO_D
 }
 
 void GAMEPLAY_Script::Zombie_Char_Make_PVP(const PVP_SCENARIO_DATA& step, bool bot) {
-    const cZombie_Attribute* attribute = Tables().ZombieTable.Zombie_Attribute.Find(step.ZombieIDX);
+    const cZombie_Attribute* attribute = ZombieTable().Zombie_Attribute.Find(step.ZombieIDX);
     if (!attribute)
         return Debug::LogErrorFormat("데이터에 없는 좀비 인덱스가 들어 왔다 ZombieIDX : {0}", step.ZombieIDX);
 

@@ -2,7 +2,8 @@
 
 #include "battle/director/director.h"
 #include "battle/link.h"
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
+#include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -56,7 +57,7 @@ void ResultCard::ShowUndecided(const ENEMY_INIT_DATA& profile, std::optional<int
 void ResultCard::Weapon_Button_Init(int tab) {
     ShowOnly(Active_Img_OJ, tab);
     const auto show = [this](eWeaponType type, int grade, int level) {
-        const cWeapon_Attribute* weapon = Tables().WeaponTable.Weapon_Attribute.Find(type);
+        const cWeapon_Attribute* weapon = WeaponTable().Weapon_Attribute.Find(type);
         Weapon_WeaponDisplay->Owner().SetActive(weapon);
         if (weapon) Weapon_WeaponDisplay->SetUI(*weapon, grade, level, {});
     };
@@ -121,7 +122,7 @@ engine::Routine PVP_RESULT_UI_Script::ShowTierUp() {
     const PVP_RESULT_UI_DATA& data = PVP_Result_UI_Data;
     TierUP_UI_OJ->SetActive(true);
     TierUP_Localizer->SetLocalizeParam(data.Tier_Now_Value - 1, data.Tier_Now_Value);
-    TierUP_Img->SetSprite(Tables().PVPTable.TierDatas.Get(data.Player.Char_Tier).IconName);
+    TierUP_Img->SetSprite(PVPTable().TierDatas.Get(data.Player.Char_Tier).IconName);
     co_await engine::Seconds(TierUpSeconds);
     TierUP_UI_OJ->SetActive(false);
 }
@@ -166,7 +167,7 @@ void PVP_RESULT_UI_Script::Item_Info_Button(const std::string& name) const {
 void PVP_ADS_REWARD_UI_Script::UI_Init(bool won, Delegate_Void exit) {
     PVP_GAME_WIN_Check = won;
     UI_Exit_Del = std::move(exit);
-    AD_Reward_Value = Tables().PVPTable.BasicReward.Get(GameManager::instance().GameData.PVPTierType).PvpCoinAdsReward;
+    AD_Reward_Value = PVPTable().BasicReward.Get(GameManager::instance().GameData.PVPTierType).PvpCoinAdsReward;
     Get_Reward_Value_Text->SetText("x" + std::to_string(AD_Reward_Value));
     OJ_View();
 }

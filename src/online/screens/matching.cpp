@@ -1,7 +1,7 @@
 #include "online/screens/matching.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/pvp.h"
 #include "engine/scene/time.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
@@ -64,7 +64,7 @@ void MatchingSearchPopup::OnClickNextTip() {
 }
 
 engine::Routine MatchingSearchPopup::WaitForOpponent() {
-    const cPvpLobby& lobby = Tables().PVPTable.PvpLobby.GetInRangeOrLast(GameData().PVPTrophy);
+    const cPvpLobby& lobby = PVPTable().PvpLobby.GetInRangeOrLast(GameData().PVPTrophy);
     const float botSeconds = GM().isBotPVPTest ? TestBotSeconds : lobby.BotMatchingTimeSec;
     for (float spent = 0; spent < GameConst::MAX_MATCHING_WAITTIME_SEC; spent += engine::Time::Delta()) {
         RemainTimeText->SetLocalizeParam(static_cast<int>(GameConst::MAX_MATCHING_WAITTIME_SEC - spent));

@@ -1,7 +1,9 @@
 #include "online/screens/pvp_ui.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/pvp.h"
+#include "data/tables/quest.h"
+#include "data/tables/shop.h"
 #include "engine/render/particles.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,9 +24,9 @@ REGISTER_COMPONENT(PVPTipPopup, UIBase)
 namespace {
 
 bool HasUnclaimedPassReward(const cGameData& saved) {
-    const cShop_Goods& goods = Tables().ShopTable.Shop_Goods.GetBy(&cShop_Goods::ShopType, eShopType::ST_BattlePass);
-    const cPassSystem_Attribute& pass = Tables().ShopTable.PassSystem_Attribute.Get(goods.GoodsIDX);
-    return Tables().QuestTable.Quest_Attribute.FindIf([&](const cQuest_Attribute& quest) {
+    const cShop_Goods& goods = ShopTable().Shop_Goods.GetBy(&cShop_Goods::ShopType, eShopType::ST_BattlePass);
+    const cPassSystem_Attribute& pass = ShopTable().PassSystem_Attribute.Get(goods.GoodsIDX);
+    return QuestTable().Quest_Attribute.FindIf([&](const cQuest_Attribute& quest) {
         const eQuestCategoryType category = quest.QuestCategoryType;
         if (category != pass.FreeQuestCategoryType && category != pass.PaidQuestCategoryType) return false;
         const auto record = saved.QuestRecord.find(quest.QuestIDX);
@@ -60,7 +62,7 @@ void PVPUI::ShowWeapons() {
 }
 
 void PVPUI::ShowTier() {
-    const cTierDatas& tier = Tables().PVPTable.TierDatas.GetInRangeOrLast(GameData().PVPTrophy);
+    const cTierDatas& tier = PVPTable().TierDatas.GetInRangeOrLast(GameData().PVPTrophy);
     GameData().PVPTierType = tier.BattleModeTierType;
     TierText->SetLocalizeParam(engine::ToInt(tier.BattleModeTierType));
     TierImg->SetSprite(tier.IconName);
@@ -68,7 +70,7 @@ void PVPUI::ShowTier() {
 }
 
 void PVPUI::ShowTickets() {
-    const cShop_Goods* ticket = Tables().ShopTable.Shop_Goods.FindIf([](const cShop_Goods& goods) {
+    const cShop_Goods* ticket = ShopTable().Shop_Goods.FindIf([](const cShop_Goods& goods) {
         return goods.GoodsType == eGoodsType::GT_PvpPlay_Ticket && goods.ItemType != eItemType::IT_None;
     });
     PVPTicketGoods->SetData(*ticket, {});

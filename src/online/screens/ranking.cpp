@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "data/data_tables.h"
+#include "data/tables/pvp.h"
 #include "data/text_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -31,7 +31,7 @@ TEXT_KEY(LossKey, "UI", 232);
 float CellsPassed(int trophies) {
     float cells = 0;
     int previousTop = 0;
-    for (const cTierDatas& tier : Tables().PVPTable.TierDatas) {
+    for (const cTierDatas& tier : PVPTable().TierDatas) {
         cells += engine::InverseLerp(static_cast<float>(previousTop), static_cast<float>(tier.MaxTrophy),
                                      static_cast<float>(trophies));
         previousTop = tier.MaxTrophy;
@@ -83,7 +83,7 @@ void PVPTierDisplay::SetData(const cTierDatas& data) {
 
 void PvpInfoPopup::SetUI() {
     using enum eRecordDataType;
-    const auto& tiers = Tables().PVPTable.TierDatas;
+    const auto& tiers = PVPTable().TierDatas;
     const int wins = GM().GetRecordData(RDT_Battle_WinCount);
     const int losses = GM().GetRecordData(RDT_Battle_LoseCount);
     TierDisplay->SetData(tiers.Get(GameData().PVPTierType));

@@ -2,7 +2,7 @@
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
 #include "enemies/boss/boss.h"
 #include "enemies/npc/npc.h"
 #include "enemies/thrown_object.h"
@@ -112,7 +112,7 @@ float UrgencyOf(const GAMEPLAY_Script& director, ZOMBIE_Script& zombie, float tu
 /// Whether one of the stage's missions, as the stage screen lists them, counts head shots.
 bool AsksForHeadShots(const GAMEPLAY_Script& director) {
     return std::ranges::any_of(director.Quest_Index, [](int quest) {
-        const auto* row = Tables().QuestTable.Quest_Attribute.Find(quest);
+        const auto* row = QuestTable().Quest_Attribute.Find(quest);
         return row && row->KillType == eKillType::KT_HeadShot;
     });
 }

@@ -4,7 +4,8 @@
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "enemies/zombie/zombie.h"
 #include "kdtool/account.h"
 #include "kdtool/battle/loadout.h"
@@ -42,7 +43,7 @@ void EnterStage(Session& session, int stageIdx) {
     const bool defense = stageIdx > cGameData::DefenseStageBase;
     (defense ? hub.curDefenseIdx : hub.curScenarioIdx) = stageIdx;
     ChangeScene(session, eGameState::PVE, defense ? eModeType::MT_Defense : eModeType::MT_Scenario,
-                Tables().ScenarioTable.Scenario_Stage.Get(stageIdx).Scene);
+                ScenarioTable().Scenario_Stage.Get(stageIdx).Scene);
 }
 
 void EnterLobby(Session& session) {
@@ -66,7 +67,7 @@ void EnterTrial(Session& session, const Words& words) {
     cWeaponData& weapon = Hub(session).ExperienceWeapon.emplace(words.As<eWeaponType>(0));
     weapon.CalcStatus();
     ChangeScene(session, eGameState::PVE, eModeType::MT_Experience,
-                Tables().WeaponTable.Weapon_Group.Get(weapon.Attribute->WeaponGroupType).ExpModeScene);
+                WeaponTable().Weapon_Group.Get(weapon.Attribute->WeaponGroupType).ExpModeScene);
 }
 
 template <bool Fights>

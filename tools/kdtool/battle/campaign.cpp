@@ -1,6 +1,7 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/quest.h"
+#include "data/tables/scenario.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "kdtool/account.h"
@@ -39,7 +40,7 @@ std::string Missed(const GameManager& hub, int index) {
             defense ? GameManager::GetDefenseQuestIdx(index) : GameManager::GetStageQuestIdx(index, order);
         const cQuestRecord& record = hub.GameData.QuestRecord.at(quest);
         if (record.isReceived) continue;
-        const auto& row = Tables().QuestTable.Quest_Attribute.Get(quest);
+        const auto& row = QuestTable().Quest_Attribute.Get(quest);
         missed += fmt::format("  missed {}{} {}/{}", engine::EnumName(row.UserActionType).substr(4),
                               row.KillType == eKillType{} ? "" : "." + std::string(engine::EnumName(row.KillType)),
                               record.Count, record.MaxCount);
@@ -79,7 +80,7 @@ Result PlayStage(const SessionOptions& options, const cScenario_Stage& stage, fl
 void RunCampaign(const Invocation& invocation) {
     const float share = std::stof(invocation.Values.at("--power"));
     int played = 0, cleared = 0, floored = 0, clearedFloored = 0;
-    for (const cScenario_Stage& stage : Tables().ScenarioTable.Scenario_Stage) {
+    for (const cScenario_Stage& stage : ScenarioTable().Scenario_Stage) {
         if (!IsListed(stage.StageIDX, invocation.Values.at("--stages"))) continue;
         ++played;
         Inspect([&] {

@@ -1,6 +1,7 @@
 #include "kdtool/battle/loadout.h"
 
-#include "data/data_tables.h"
+#include "data/tables/scenario.h"
+#include "data/tables/weapon.h"
 #include "game/game_manager.h"
 
 namespace kdtool {
@@ -46,7 +47,7 @@ int EquipSurvivor(GameManager& hub, float limit) {
 int EquipWeapon(GameManager& hub, eWeaponGroupType group, float limit) {
     const auto powerOf = IsMainGroup(group) ? &cWeaponData::PVEPower : &cWeaponData::DEFPower;
     cWeaponData chosen;
-    for (const auto* row : Tables().WeaponTable.Weapon_Attribute.AllBy(&cWeapon_Attribute::WeaponGroupType, group)) {
+    for (const auto* row : WeaponTable().Weapon_Attribute.AllBy(&cWeapon_Attribute::WeaponGroupType, group)) {
         bool suffices;
         std::tie(chosen, suffices) = RaisedTo(cWeaponData(row->WeaponType), limit, powerOf);
         if (suffices) break;
@@ -60,7 +61,7 @@ int EquipWeapon(GameManager& hub, eWeaponGroupType group, float limit) {
 }  // namespace
 
 int Outfit(GameManager& hub, int stageIdx, float share) {
-    const cScenario_Stage& stage = Tables().ScenarioTable.Scenario_Stage.Get(stageIdx);
+    const cScenario_Stage& stage = ScenarioTable().Scenario_Stage.Get(stageIdx);
     const float power = share * stage.RecommendPower;
     const int survivor = EquipSurvivor(hub, FirstPower / 2 * std::pow(power / FirstPower, SurvivorGrowth));
     const float rest = power - survivor;

@@ -17,7 +17,7 @@ namespace {
 template <class Row>
 const Table<Row>& TableOf() {
     const Table<Row>* found = nullptr;
-    engine::ForEachField(Tables(), [&](std::string_view, const auto& group) {
+    engine::ForEachField(DataTables::instance(), [&](std::string_view, const auto& group) {
         engine::ForEachField(group, [&](std::string_view, const auto& table) {
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, Table<Row>>) found = &table;
         });
@@ -133,7 +133,7 @@ void Follow(const Table<Row>& table, const TextReference<Row>& reference) {
 }  // namespace
 
 void CheckReferences() {
-    engine::ForEachField(Tables(), [](std::string_view, const auto& group) {
+    engine::ForEachField(DataTables::instance(), [](std::string_view, const auto& group) {
         engine::ForEachField(group, [](std::string_view, const auto& table) {
             using Row = typename std::remove_cvref_t<decltype(table)>::RowType;
             if constexpr (requires { Row::References(); }) {

@@ -39,7 +39,7 @@ void Names(const AssetKind& kind, const Table<Row>& table, std::initializer_list
 }
 
 void CheckPictures() {
-    const DataTables& all = Tables();
+    const DataTables& all = DataTables::instance();
     Names(Picture, all.CharacterTable.Character_Attribute,
           {&cCharacter_Attribute::ChracterSmallImg, &cCharacter_Attribute::WeaponSmallImg});
     Names(Picture, all.CharacterTable.Character_Skill, {&cCharacter_Skill::SkillIconImg});
@@ -59,7 +59,7 @@ void CheckPictures() {
 }
 
 void CheckAssets() {
-    const DataTables& all = Tables();
+    const DataTables& all = DataTables::instance();
     const std::string screens = std::string(GameConst::UIPath) + "/";
     CheckPictures();
     Names(Template, all.WeaponTable.Weapon_Attribute, {&cWeapon_Attribute::WeaponUIPrefab}, "8_Weapon_Prefab/");

@@ -40,7 +40,7 @@ void Seamless(const Table<Row>& table) {
 }
 
 void CheckCharacters() {
-    const cCharacterTable& tables = Tables().CharacterTable;
+    const cCharacterTable& tables = CharacterTable();
     EachRow(tables.Character_Attribute, [&](const cCharacter_Attribute& row, const RowCheck& check) {
         const int topGrade = tables.GetMaxGrade(row.CharacterRarityType);
         const int topLevel = tables.Character_Grade.Get(row.CharacterRarityType, topGrade).LimitLv;
@@ -63,7 +63,7 @@ void CheckCharacters() {
 }
 
 void CheckWeapons() {
-    const cWeaponTable& tables = Tables().WeaponTable;
+    const cWeaponTable& tables = WeaponTable();
     EachRow(tables.Weapon_Attribute, [&](const cWeapon_Attribute& row, const RowCheck& check) {
         const bool isMain = IsMainGroup(row.WeaponGroupType);
         const int topGrade = isMain ? tables.GetMaxGrade(row.WeaponRarityType) : 1;
@@ -85,15 +85,15 @@ void CheckWeapons() {
 }
 
 void CheckCounts() {
-    Consecutive(Tables().PlayerTable.Player_Lv);
-    Consecutive(Tables().ScenarioTable.Scenario_RepeatReward);
-    Consecutive(Tables().ScenarioTable.Sweep_Level);
-    Consecutive(Tables().QuestTable.MainQuest_Chapter);
+    Consecutive(PlayerTable().Player_Lv);
+    Consecutive(ScenarioTable().Scenario_RepeatReward);
+    Consecutive(ScenarioTable().Sweep_Level);
+    Consecutive(QuestTable().MainQuest_Chapter);
 }
 
 void CheckStages() {
-    const cScenarioTable& tables = Tables().ScenarioTable;
-    const auto& quests = Tables().QuestTable.Quest_Attribute;
+    const cScenarioTable& tables = ScenarioTable();
+    const auto& quests = QuestTable().Quest_Attribute;
     EachRow(tables.Scenario_Stage, [&](const cScenario_Stage& row, const RowCheck& check) {
         check.Require(row.VeryHardPower < row.HardPower && row.HardPower < row.EasyPower,
                       "the powers are out of order");
@@ -105,13 +105,13 @@ void CheckStages() {
         check.Require(tables.Scenario_AreaClearReward.All(row.AreaIDX).size() == cAreaRewardRecord::SlotCount,
                       "its area needs three rewards");
     });
-    EachRow(Tables().ZombieTable.Zombie_Attribute, [](const cZombie_Attribute& row, const RowCheck& check) {
+    EachRow(ZombieTable().Zombie_Attribute, [](const cZombie_Attribute& row, const RowCheck& check) {
         check.Require(row.AtkDelayTime > row.AtkFeedbackDelayTime, "its blow would land after its next one begins");
     });
 }
 
 void CheckQuests() {
-    const cQuestTable& tables = Tables().QuestTable;
+    const cQuestTable& tables = QuestTable();
     EachRow(tables.Quest_Attribute, [&](const cQuest_Attribute& row, const RowCheck& check) {
         check.Require(tables.Quest_Attribute.Find(row.QuestIDX) == &row, "an earlier quest has this index");
     });
@@ -123,7 +123,7 @@ void CheckQuests() {
 
 /// The chance of every prize in percent, in the order of the tables.
 std::vector<float> TrueOdds(int drawIdx) {
-    const cDrawTable& tables = Tables().DrawTable;
+    const cDrawTable& tables = DrawTable();
     std::vector<float> odds;
     for (const cDrawSystem_GroupRate* group : tables.DrawSystem_GroupRate.All(drawIdx)) {
         const auto prizes = tables.DrawSystem_DetailRate.All(drawIdx, group->DrawSystemRewardType);
@@ -135,7 +135,7 @@ std::vector<float> TrueOdds(int drawIdx) {
 }
 
 void CheckDraws() {
-    const cDrawTable& tables = Tables().DrawTable;
+    const cDrawTable& tables = DrawTable();
     EachRow(tables.DrawSystem, [&](const cDrawSystem& row, const RowCheck& check) {
         check.Refers(tables.Draw_Level, row.DrawSystemType, 1);
     });
@@ -154,7 +154,7 @@ void CheckDraws() {
 }
 
 void CheckOnline() {
-    const cPVPTable& tables = Tables().PVPTable;
+    const cPVPTable& tables = PVPTable();
     Seamless(tables.TierDatas);
     Seamless(tables.PvpLobby);
     Seamless(tables.TrophyDatas);
@@ -166,7 +166,7 @@ void CheckOnline() {
     });
     // The bot knows how to shoot at every kind of zombie that an arena sends, at every difficulty.
     EachRow(tables.PatternGroup, [&](const cPatternGroup& row, const RowCheck& check) {
-        const cZombie_Attribute* zombie = Tables().ZombieTable.Zombie_Attribute.Find(row.ZombieIDX);
+        const cZombie_Attribute* zombie = ZombieTable().Zombie_Attribute.Find(row.ZombieIDX);
         if (!zombie) return;
         for (const auto& bot : tables.BotTrophyDatas)
             check.Refers(tables.BotZombieDifficulty, bot.BotDifficultyType, zombie->ZOMBIETYPE);
@@ -174,16 +174,16 @@ void CheckOnline() {
 }
 
 void CheckTutorials() {
-    const cTutorialTable& tables = Tables().TutorialTable;
+    const cTutorialTable& tables = TutorialTable();
     // The first stage and the one that brings the skill open their tutorials on the first step.
-    EachRow(Tables().ScenarioTable.Scenario_Stage, [&](const cScenario_Stage& row, const RowCheck& check) {
+    EachRow(ScenarioTable().Scenario_Stage, [&](const cScenario_Stage& row, const RowCheck& check) {
         if (row.StageIDX == 1 || row.StageIDX == GameConst::ACTIVESKILL_UNLOCK_STAGE_INDEX)
             check.Refers(tables.InGameTutorialStepList, row.StageIDX, 1);
     });
 }
 
 void CheckTables() {
-    Tables();
+    DataTables::instance();
     for (const auto part : {CheckReferences, CheckCharacters, CheckWeapons, CheckCounts, CheckStages, CheckQuests,
                             CheckDraws, CheckOnline, CheckTutorials}) {
         Inspect(part);

@@ -2,8 +2,8 @@
 
 #include "kdtool/account.h"
 
-#include "data/data_tables.h"
 #include "data/game_const.h"
+#include "data/tables/weapon.h"
 #include "game/cheats.h"
 #include "kdtool/script.h"
 
@@ -70,7 +70,7 @@ void RaiseWeapon(GameManager& hub, eWeaponType type, int level) {
 
 void EquipWeapon(GameManager& hub, eWeaponType type, int level) {
     RaiseWeapon(hub, type, level);
-    const eWeaponGroupType group = Tables().WeaponTable.Weapon_Attribute.Get(type).WeaponGroupType;
+    const eWeaponGroupType group = WeaponTable().Weapon_Attribute.Get(type).WeaponGroupType;
     if (!IsMainGroup(group)) return hub.EquipWeapon_DEF(group, type);
     hub.EquipWeapon_PVE(group, type);
     hub.EquipWeapon_PVP(group, type);

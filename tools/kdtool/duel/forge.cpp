@@ -1,6 +1,6 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
-#include "data/data_tables.h"
+#include "data/tables/zombie.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
 #include "net/net_view.h"
@@ -91,7 +91,7 @@ void Forge(Session&, const Words& words) {
         // Zombies of his own side that his game never runs, each of the arena's first kind, under ids of their own.
         const int count = words.Or(1, 1);
         const PVP_SCENARIO_DATA& step = Director().PVP_Scenario_Data.at(0);
-        const cZombie_Attribute& row = Tables().ZombieTable.Zombie_Attribute.Get(step.ZombieIDX);
+        const cZombie_Attribute& row = ZombieTable().Zombie_Attribute.Get(step.ZombieIDX);
         const int side = engine::ToInt(Director().Player_Area_Type);
         for (int made = 0; made < count; ++made) {
             RoomClient::Get().CreateObject("4_Zombie_Prefab/Zombie_" + row.PrefabName,
