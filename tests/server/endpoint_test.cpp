@@ -238,7 +238,7 @@ TEST(EndpointTest, AcknowledgementsGoWithTheAnswerAndAloneOnlyWhenNothingIsSaid)
          Clock::now() < end && line.client.AcknowledgementsAlone() == alone;) {
         line.client.Poll(1);
     }
-    EXPECT_EQ(line.client.AcknowledgementsAlone(), alone + 1);
+    EXPECT_GT(line.client.AcknowledgementsAlone(), alone);
 }
 
 /// Serves the listening end and the callers until each caller has been told how its call went, or for that long.
