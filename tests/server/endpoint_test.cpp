@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <thread>
 
 namespace rooms {
 namespace {
@@ -187,6 +188,57 @@ TEST(EndpointTest, EverythingArrivesInOrderWhetherAcknowledgedWithAnAnswerOrAlon
             ASSERT_FALSE(event && event->Kind == Kinds::Disconnected);
         }
     }
+}
+
+/// Serves both until the other end has a message, for at most that long; the message, or nothing.
+std::optional<std::string> Deliver(Endpoint& to, Endpoint& other, std::chrono::milliseconds limit) {
+    for (const auto end = Clock::now() + limit; Clock::now() < end;) {
+        if (auto event = to.Poll(1); event && event->Kind == Kinds::Received) return event->Bytes;
+        other.Poll(0);
+    }
+    return {};
+}
+
+TEST(EndpointTest, AcknowledgementsGoWithTheAnswerAndAloneOnlyWhenNothingIsSaid) {
+    Line line;
+    // The opening of the cipher, first.
+    line.client.Send(0, "first");
+    ASSERT_EQ(Deliver(line.server, line.client, std::chrono::seconds(10)), "first");
+    line.server.Send(0, "first");
+    ASSERT_EQ(Deliver(line.client, line.server, std::chrono::seconds(10)), "first");
+
+    // Each message is answered as soon as it is read, and each answer at once: every acknowledgement has a message
+    // to go with. One goes alone only after a stall long enough for a message to be sent again.
+    constexpr int Rounds = 40;
+    const uint32_t aloneToClient = line.client.AcknowledgementsAlone(),
+                   aloneToServer = line.server.AcknowledgementsAlone();
+    for (int round = 0; round < Rounds; ++round) {
+        line.client.Send(0, std::to_string(round));
+        ASSERT_EQ(Deliver(line.server, line.client, std::chrono::seconds(10)), std::to_string(round));
+        line.server.Send(0, std::to_string(round));
+        ASSERT_EQ(Deliver(line.client, line.server, std::chrono::seconds(10)), std::to_string(round));
+    }
+    EXPECT_LE(line.client.AcknowledgementsAlone() - aloneToClient, Rounds / 10u);
+    EXPECT_LE(line.server.AcknowledgementsAlone() - aloneToServer, Rounds / 10u);
+
+    // A message that nobody answers is acknowledged alone, once the delay is over: by the first turn after it.
+    const uint32_t alone = line.client.AcknowledgementsAlone();
+    line.client.Send(0, "unanswered");
+    const auto before = Clock::now();
+    ASSERT_EQ(Deliver(line.server, line.client, std::chrono::seconds(10)), "unanswered");
+    const uint32_t sent = line.server.DatagramsSent();
+    line.server.Poll(0);
+    if (Clock::now() - before < std::chrono::milliseconds(limits::AcknowledgeDelayMs - 2)) {
+        EXPECT_EQ(line.server.DatagramsSent(), sent) << "it was sent before its time";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(limits::AcknowledgeDelayMs + 2));
+    line.server.Poll(0);
+    EXPECT_GT(line.server.DatagramsSent(), sent);
+    for (const auto end = Clock::now() + std::chrono::seconds(5);
+         Clock::now() < end && line.client.AcknowledgementsAlone() == alone;) {
+        line.client.Poll(1);
+    }
+    EXPECT_GT(line.client.AcknowledgementsAlone(), alone);
 }
 
 /// Serves the listening end and the callers until each caller has been told how its call went, or for that long.

@@ -1,5 +1,6 @@
 #include "server/rooms/endpoint.h"
 
+#include <dlfcn.h>
 #include <enet/enet.h>
 #include <enet/time.h>
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <mutex>
@@ -30,6 +32,7 @@ constexpr enet_uint32 PruneEveryMs = 100;
 /// A message is sent again after the round trip and four times its jitter. On a fast, even line that is a millisecond
 /// or two, and one short stall of the relay would have every client repeat everything, just when it is behind.
 constexpr enet_uint32 LeastJitterMs = 12;
+static_assert(limits::AcknowledgeDelayMs * 2 <= LeastJitterMs * 4, "an acknowledgement would come after the resend");
 constexpr int SocketBufferBytes = 4 << 20;
 constexpr size_t WaitingMessages = 64;
 constexpr std::chrono::microseconds GatherUnderFlood{2000};
@@ -506,12 +509,21 @@ private:
 /// What screens the datagrams of the endpoint that this thread is serving. The library's hook carries no context.
 thread_local Endpoint::Door* Serving = nullptr;
 
-/// The peer that the datagram that has just come is for, if it names one.
-std::optional<int> Addressee(const ENetHost& host) {
-    if (host.receivedDataLength < sizeof(enet_uint16)) return {};
-    const enet_uint16 word = ENET_NET_TO_HOST_16(ReadAt<enet_uint16>(host, 0));
-    const int peer = word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-    return peer < static_cast<int>(host.peerCount) ? std::optional(peer) : std::nullopt;
+/// Whether the datagram that has just come carries acknowledgements and nothing else.
+bool OnlyAcknowledges(const ENetHost& host) {
+    if (host.receivedDataLength < sizeof(enet_uint16)) return false;
+    const enet_uint16 flags = ENET_NET_TO_HOST_16(ReadAt<enet_uint16>(host, 0)) & ENET_PROTOCOL_HEADER_FLAG_MASK;
+    if ((flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return false;
+    size_t at = ((flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader)
+                                                                    : offsetof(ENetProtocolHeader, sentTime)) +
+                (host.checksum ? sizeof(enet_uint32) : 0);
+    if (at >= host.receivedDataLength) return false;
+    for (; at < host.receivedDataLength; at += sizeof(ENetProtocolAcknowledge)) {
+        if (host.receivedDataLength - at < sizeof(ENetProtocolAcknowledge)) return false;
+        const auto command = ReadAt<enet_uint8>(host, at + offsetof(ENetProtocolCommandHeader, command));
+        if ((command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) return false;
+    }
+    return true;
 }
 
 void SharePort(ENetSocket socket) {
@@ -525,14 +537,41 @@ thread_local Endpoint* Reading = nullptr;
 }  // namespace
 
 int Endpoint::Intercept(ENetHost* host, ENetEvent*) {
-    // The library acknowledges what it has read as soon as the socket is empty, before it hands over a single message:
-    // each datagram's acknowledgement is kept back as the next comes, so that only the last can leave alone.
-    if (Reading) {
-        if (Reading->LastCame >= 0) Reading->Stash(Reading->LastCame);
-        Reading->LastCame = Addressee(*host).value_or(-1);
-    }
+    if (Reading) Reading->AloneCame += OnlyAcknowledges(*host);
     return Serving && Serving->Takes(*host) ? 1 : 0;  // 1 swallows the datagram.
 }
+
+void Endpoint::Acknowledging(ENetPeer* peer, const ENetProtocol& command) {
+    // What acknowledges a farewell must go at once: the library ends the connection only once it has sent it.
+    if (!Reading || peer->host != Reading->Host.get() ||
+        (command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_DISCONNECT) {
+        return;
+    }
+    Reading->Stash(static_cast<int>(peer - peer->host->peers));
+}
+
+/// Lets the library's hook, outside, reach the endpoint.
+struct AcknowledgementHook {
+    static void Queued(ENetPeer* peer, const ENetProtocol& command) { Endpoint::Acknowledging(peer, command); }
+};
+
+}  // namespace rooms
+
+// The library acknowledges what it has read as soon as the socket is empty, in the same call that reads it, before it
+// hands over a single message; so no answer to it could go along. Its own calls go through this process's table of
+// names, and this takes the place of the call with which it queues each acknowledgement: it queues it as before, and
+// the endpoint that is being served keeps it back at once, to go with the next message to that peer or after a while.
+extern "C" ENetAcknowledgement* enet_peer_queue_acknowledgement(ENetPeer* peer, const ENetProtocol* command,
+                                                               enet_uint16 sentTime) {
+    using Queue = ENetAcknowledgement* (*)(ENetPeer*, const ENetProtocol*, enet_uint16);
+    static const auto library = reinterpret_cast<Queue>(dlsym(RTLD_NEXT, "enet_peer_queue_acknowledgement"));
+    if (!library) std::abort();
+    ENetAcknowledgement* queued = library(peer, command, sentTime);
+    if (queued) rooms::AcknowledgementHook::Queued(peer, *command);
+    return queued;
+}
+
+namespace rooms {
 
 /// Acknowledgements kept back, by peer, with the connection that they are for and since when.
 struct Endpoint::Stashes {
@@ -573,6 +612,9 @@ std::optional<Endpoint::Event> Endpoint::EndSilence() {
     LastSilenceCheck = now;
     for (size_t index = 0; index < Host->peerCount; ++index) {
         const ENetPeer& peer = Host->peers[index];
+        // The library starts its count again every few seconds.
+        Resent += peer.packetsLost >= LostThen[index] ? peer.packetsLost - LostThen[index] : peer.packetsLost;
+        LostThen[index] = peer.packetsLost;
         if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
         const enet_uint32 heard =
             ENET_TIME_LESS(peer.lastReceiveTime, ConnectedAt[index]) ? ConnectedAt[index] : peer.lastReceiveTime;
@@ -604,7 +646,8 @@ Endpoint::Endpoint(ENetHost* host, std::shared_ptr<Places> places, int index, st
       HeardAt(host->peerCount),
       LateThen(host->peerCount),
       Away(host->peerCount),
-      Held(std::make_unique<Stashes>(host->peerCount)) {
+      Held(std::make_unique<Stashes>(host->peerCount)),
+      LostThen(host->peerCount) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     // A datagram damaged on the way is dropped unread and comes again, rather than breaking the cipher above.
     host->checksum = Checksum;
@@ -687,7 +730,6 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
         return Event{Kinds::Connected, peer, address};
     }
 
-    Stash(peer);
     const std::string_view bytes{reinterpret_cast<char*>(event.packet->data), event.packet->dataLength};
     std::vector<std::string> replies;
     std::optional<std::string> message = channel ? channel->Take(bytes, replies) : std::nullopt;
@@ -779,7 +821,6 @@ std::optional<Endpoint::Event> Endpoint::Poll(int milliseconds) {
     Admission->Waited();
     Serving = nullptr;
     Reading = nullptr;
-    if (LastCame >= 0) Stash(std::exchange(LastCame, -1));  // Not yet sent when the service ended early.
     if (Admission->TakeRefusal()) return Event{Event::Kinds::Disconnected, 0};
     if (happened <= 0) return EndSilence();
     if (std::optional<Event> translated = Translate(event)) return translated;

@@ -11,6 +11,8 @@
 struct _ENetHost;
 struct _ENetEvent;
 struct _ENetPacket;
+struct _ENetPeer;
+union _ENetProtocol;
 
 namespace rooms {
 
@@ -32,8 +34,9 @@ inline constexpr int SilenceCheckMs = 50;
 inline constexpr int AcknowledgeMs = 10000;
 /// What acknowledges the messages that have come stays back for up to this long, or until a message to their sender is
 /// queued, so that it mostly leaves with one rather than in a datagram of its own: alone, the acknowledgements were
-/// nearly half of what the relay sent. It is well within the time after which the other end sends a message again.
-inline constexpr int AcknowledgeDelayMs = 10;
+/// nearly half of what the relay sent. The other end counts the wait into the round trip, and sends a message again
+/// only after the round trip and four times its jitter, which is never less than twice this.
+inline constexpr int AcknowledgeDelayMs = 20;
 /// A caller that has not confirmed its connection within this time is given up. A real one takes a round trip.
 inline constexpr int HandshakeMs = 2000;
 /// A client that has been connected this long without a word from it is dropped; its first word is its hello.
@@ -112,6 +115,11 @@ public:
     /// Datagrams that have left and come through the socket, for measuring.
     uint32_t DatagramsSent() const;
     uint32_t DatagramsReceived() const;
+    /// Of those that came, the ones that carried nothing but acknowledgements.
+    uint32_t AcknowledgementsAlone() const { return AloneCame; }
+    /// Messages sent again for want of an acknowledgement in time, as last counted; counted every so often, a few
+    /// may be missed.
+    uint32_t Resends() const { return Resent; }
     /// For watching many endpoints at once: it is readable when a datagram has come.
     int Descriptor() const;
 
@@ -137,6 +145,9 @@ private:
     void Put(int peer, _ENetPacket* packet);
     /// Sees each datagram as it comes, before the library takes it.
     static int Intercept(_ENetHost* host, _ENetEvent* event);
+    friend struct AcknowledgementHook;
+    /// Told of each acknowledgement that the library queues, while it is reading some endpoint's socket.
+    static void Acknowledging(_ENetPeer* peer, const _ENetProtocol& command);
     /// Keeps back what acknowledges that peer's messages, while acknowledgements are delayed.
     void Stash(int peer);
     /// Puts back what was kept back for that peer, for the next poll to send.
@@ -160,7 +171,9 @@ private:
     std::vector<bool> Away;                        ///< Told of as away, by peer.
     std::unique_ptr<Stashes> Held;
     uint32_t LastSilenceCheck = 0;
-    int LastCame = -1;  ///< The peer whose datagram came last while the socket is being read.
+    uint32_t AloneCame = 0;
+    uint32_t Resent = 0;
+    std::vector<uint32_t> LostThen;  ///< The library's count of messages sent again, by peer, as last seen.
 };
 
 }  // namespace rooms

@@ -72,9 +72,15 @@ double MemoryMegabytes(std::string_view field) {
     Fail("the system does not report {}", field);
 }
 
-void Report(std::string_view name, double value) {
-    fmt::print("{}: {:g}\n", name, std::round(value * 10) / 10);
+/// With as many decimals as asked for.
+void ReportFine(std::string_view name, double value, int decimals) {
+    const double scale = std::pow(10, decimals);
+    fmt::print("{}: {:g}\n", name, std::round(value * scale) / scale);
     std::fflush(stdout);
+}
+
+void Report(std::string_view name, double value) {
+    ReportFine(name, value, 1);
 }
 
 double CpuMilliseconds() {
@@ -368,14 +374,18 @@ private:
 void MeasureRelay(const SessionOptions&) {
     const RelayLoad few = MeasureRelayLoad(FewRelayedMatches);
     Report("relay_p99_ms", few.P99Ms);
-    Report("relay_server_datagrams_per_message", few.ServerDatagramsPerMessage);
-    Report("relay_client_datagrams_per_message", few.ClientDatagramsPerMessage);
+    ReportFine("relay_server_datagrams_per_message", few.ServerDatagramsPerMessage, 2);
+    ReportFine("relay_server_acknowledgements_alone_per_message", few.ServerAcknowledgementsAlonePerMessage, 2);
+    ReportFine("relay_client_datagrams_per_message", few.ClientDatagramsPerMessage, 2);
+    Report("relay_client_resends", few.ClientResends);
     const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
     Report("relay_p99_ms_1000", many.P99Ms);
     Report("relay_dropped_1000", many.Dropped);
     Report("relay_refused_1000", many.Refused);
-    Report("relay_server_datagrams_per_message_1000", many.ServerDatagramsPerMessage);
-    Report("relay_client_datagrams_per_message_1000", many.ClientDatagramsPerMessage);
+    ReportFine("relay_server_datagrams_per_message_1000", many.ServerDatagramsPerMessage, 2);
+    ReportFine("relay_server_acknowledgements_alone_per_message_1000", many.ServerAcknowledgementsAlonePerMessage, 2);
+    ReportFine("relay_client_datagrams_per_message_1000", many.ClientDatagramsPerMessage, 2);
+    Report("relay_client_resends_1000", many.ClientResends);
     Report("relay_load_cores_1000", many.LoadCores);
     Report("relay_server_cores_1000", many.ServerCores);
     Report("relay_rss_mb_1000", many.ResidentMb);

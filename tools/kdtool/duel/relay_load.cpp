@@ -103,10 +103,12 @@ public:
     int ReceivedCalls() const { return Received; }
 
     void KeepAlive() { Socket.Poll(0); }
-    /// Messages that have come, and the datagrams that have come and gone.
-    std::array<double, 3> Traffic() const {
+    /// Messages that have come, the datagrams that have come and gone, those that came with acknowledgements
+    /// alone, and the messages sent again.
+    std::array<double, 5> Traffic() const {
         return {static_cast<double>(Messages), static_cast<double>(Socket.DatagramsReceived()),
-                static_cast<double>(Socket.DatagramsSent())};
+                static_cast<double>(Socket.DatagramsSent()), static_cast<double>(Socket.AcknowledgementsAlone()),
+                static_cast<double>(Socket.Resends())};
     }
     /// Ends the connection at once, as a game that quits does.
     void Quit() { Socket.Drop(0); }
@@ -158,11 +160,11 @@ void KeepAlive(std::deque<LoadClient>& clients) {
     kept = Clock::now();
 }
 
-/// Of all clients: messages that came, datagrams that came and datagrams that went.
-std::array<double, 3> Traffic(const std::deque<LoadClient>& clients) {
-    std::array<double, 3> sum{};
+/// Of all clients, summed.
+std::array<double, 5> Traffic(const std::deque<LoadClient>& clients) {
+    std::array<double, 5> sum{};
     for (const LoadClient& client : clients) {
-        const std::array<double, 3> own = client.Traffic();
+        const std::array<double, 5> own = client.Traffic();
         for (size_t index = 0; index < sum.size(); ++index) sum[index] += own[index];
     }
     return sum;
@@ -356,12 +358,14 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
     if (beforeMeasure) beforeMeasure([&] {
         for (LoadClient& client : clients) client.KeepAlive();
     });
-    const std::array<double, 3> before = Traffic(clients);
+    const std::array<double, 5> before = Traffic(clients);
     load.P99Ms = Measure(clients, load, serverSeconds);
-    const std::array<double, 3> after = Traffic(clients);
+    const std::array<double, 5> after = Traffic(clients);
     const double messages = std::max(after[0] - before[0], 1.0);
     load.ServerDatagramsPerMessage = (after[1] - before[1]) / messages;
     load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
+    load.ServerAcknowledgementsAlonePerMessage = (after[3] - before[3]) / messages;
+    load.ClientResends = static_cast<int>(after[4] - before[4]);
     load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
     if (whileIn) whileIn(load);
     for (LoadClient& client : clients) client.Quit();

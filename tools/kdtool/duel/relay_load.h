@@ -20,6 +20,10 @@ struct RelayLoad {
     /// Datagrams that came to the clients, and that they sent, for each message that the relay handed on to them.
     double ServerDatagramsPerMessage;
     double ClientDatagramsPerMessage;
+    /// Of the datagrams that came to the clients for each message, those that carried acknowledgements alone.
+    double ServerAcknowledgementsAlonePerMessage = 0;
+    /// Messages that the clients sent again, for want of an acknowledgement in time.
+    int ClientResends = 0;
     /// Cores that the clients, all in this process, and the servers took while the matches were measured.
     double LoadCores = 0;
     double ServerCores = 0;
