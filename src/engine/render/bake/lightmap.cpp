@@ -248,7 +248,7 @@ BakedLight BakeLight(const Model& model, const BakeSettings& settings) {
     baked.Lightmap.Set(0, 0, {Vec3(1 / BakedLight::LightmapRange), 1});
     const std::vector<Vec3> light = Sample(charts, sampler, baked.Lightmap.Height);
     ParallelFor(charts.size(), [&](size_t i) { Paint(charts[i], light, baked.Lightmap); });
-    baked.LightmapUv.assign(model.Vertices.size(), 0.5f / mapSize);
+    baked.LightmapUv.assign(model.Vertices.size(), baked.UnchartedUv());
     for (const Chart& chart : charts) {
         for (uint32_t i = chart.Owner->FirstVertex; i < chart.Owner->FirstVertex + chart.Owner->VertexCount; ++i) {
             const Vec3 offset = model.Vertices[i].Position - chart.Corner;

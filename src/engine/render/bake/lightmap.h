@@ -23,6 +23,10 @@ struct BakedLight {
     Image Lightmap;
     std::vector<engine::Vec2> LightmapUv;   ///< By vertex.
     std::vector<engine::Vec3> VertexLight;  ///< By vertex.
+
+    /// Where the vertices that have light of their own look in the lightmap: at a neutral texel.
+    engine::Vec2 UnchartedUv() const { return 0.5f / engine::Vec2(Lightmap.Width, Lightmap.Height); }
+    bool IsCharted(size_t vertex) const { return LightmapUv[vertex] != UnchartedUv(); }
 };
 
 BakedLight BakeLight(const Model& model, const BakeSettings& settings);

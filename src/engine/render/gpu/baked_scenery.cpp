@@ -22,6 +22,7 @@ constexpr Vec3 ShadowMargin(14, 16, 18);
 constexpr float CasterReach = 90;  ///< How far toward the sun things can stand and still cast a shadow.
 constexpr float ChunkSize = 24;
 constexpr int LargeFacetGroup = 1000;
+constexpr float SmallFacet = 2.2f;  ///< Across which the fog changes so little that it can be worked out at the corners.
 
 struct SceneryVertex {
     Vec3 Position, Normal;
@@ -45,20 +46,23 @@ void AppendIndices(const Model& model, const Facet& facet, std::vector<uint32_t>
     indices.insert(indices.end(), first, first + facet.IndexCount);
 }
 
-/// A place, and whether it mirrors and faces the sun: what the shader has to work out for it differs.
-using ChunkKey = std::tuple<int, int, bool, bool>;
+/// A place, and whether it mirrors, faces the sun and is small: what the shader has to work out for it differs.
+using ChunkKey = std::tuple<int, int, bool, bool, bool>;
 
 /// Facets that are large or far off would stretch a chunk until it is always in sight, so they keep to themselves.
-ChunkKey ChunkOf(const Model& model, const Facet& facet, const Bounds& extent, const Bounds& viewRegion, Vec3 toSun) {
-    bool isGlossy = false, isSunlit = !facet.IsFlat;
+ChunkKey ChunkOf(const Model& model, const Facet& facet, const Bounds& extent, const Bounds& viewRegion, Vec3 toSun,
+                 const BakedLight& light) {
+    bool isGlossy = false, isSunlit = !facet.IsFlat, isCharted = false;
     for (uint32_t i = facet.FirstVertex; i < facet.FirstVertex + facet.VertexCount; ++i) {
         isGlossy |= model.Vertices[i].Gloss > 0;
         isSunlit |= glm::dot(model.Vertices[i].Normal, toSun) > 0;
+        isCharted |= light.IsCharted(i);
     }
+    const bool isSmall = !isCharted && glm::all(glm::lessThanEqual(extent.Size(), Vec3(SmallFacet)));
     if (extent.Radius() > ChunkSize || viewRegion.DistanceTo(extent.Centre()) > ChunkSize)
-        return {LargeFacetGroup, 0, isGlossy, isSunlit};
+        return {LargeFacetGroup, 0, isGlossy, isSunlit, isSmall};
     const glm::ivec3 cell(glm::floor(extent.Centre() / ChunkSize));
-    return {cell.x, cell.z, isGlossy, isSunlit};
+    return {cell.x, cell.z, isGlossy, isSunlit, isSmall};
 }
 
 }  // namespace
@@ -80,6 +84,8 @@ BakedScenery::BakedScenery(const Model& model, const Bounds& viewRegion, const L
     const BakedLight light =
         KeptLight(model, {viewRegion, lighting.SkyLight.Rgb(), lighting.GroundLight.Rgb(), lighting.LampPower});
     Lightmap.emplace(light.Lightmap);
+    const Image::Pixel& neutral = light.Lightmap.At(0, 0);
+    UnchartedLight = Vec3(neutral.R, neutral.G, neutral.B) / 255.f;
     Upload(model, light, viewRegion, lighting.ToSun());
 }
 
@@ -119,14 +125,17 @@ void BakedScenery::Upload(const Model& model, const BakedLight& light, const Bou
     std::map<ChunkKey, std::pair<Bounds, std::vector<uint32_t>>> groups;
     for (const auto& [facetOf, extent] : seen) {
         const Facet& facet = *facetOf;
-        auto& [bounds, indices] = groups[ChunkOf(model, facet, extent, viewRegion, toSun)];
+        auto& [bounds, indices] = groups[ChunkOf(model, facet, extent, viewRegion, toSun, light)];
         bounds.Add(extent.Min);
         bounds.Add(extent.Max);
         AppendIndices(model, facet, indices);
     }
     std::vector<uint32_t> all;
     for (const auto& [key, group] : groups) {
-        Chunks.push_back({group.first, all.size(), group.second.size(), std::get<2>(key), std::get<3>(key)});
+        const auto [x, z, isGlossy, isSunlit, isSmall] = key;
+        const auto rest = groups.find({x, z, isGlossy, isSunlit, false});
+        Chunks.push_back({group.first, all.size(), group.second.size(), isGlossy, isSunlit, isSmall,
+                          isSmall && rest != groups.end() ? rest->second.first : group.first});
         all.insert(all.end(), group.second.begin(), group.second.end());
     }
     std::vector<SceneryVertex> vertices;

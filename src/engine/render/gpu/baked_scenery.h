@@ -23,6 +23,10 @@ public:
         size_t FirstIndex = 0, IndexCount = 0;
         bool IsGlossy = false;  ///< Some of it mirrors the sky.
         bool IsSunlit = false;  ///< Some of it faces the sun.
+        bool IsSmall = false;   ///< Only small facets whose light is at their vertices.
+        /// For small facets, the extent of the rest of their part of the place, which they are drawn before: they are
+        /// the sills, frames and signs on its walls.
+        Bounds Among;
     };
 
     /// Changes the present target.
@@ -34,6 +38,7 @@ public:
     std::optional<gl::Texture> Lightmap;
     gl::Target ShadowMap;
     engine::Mat4 WorldToShadow;  ///< To the shadow map's clip space.
+    engine::Vec3 UnchartedLight;  ///< What the lightmap holds where it has no patch.
 
 private:
     void DrawShadowMap(const Model& model);

@@ -121,22 +121,25 @@ void Painter::DrawScenery(Scenery& place, const DrawList& list) {
     SurfaceTextures.Bind(PatternUnit);
     gl::SetState(gl::Blend::Off, gl::Depth::NearerAndWrite, gl::Cull::Back);  // As its chunks are laid out.
 
-    // Near and small things first, so that fewer pixels are shaded twice.
+    // Near and small things first, so that fewer pixels are shaded twice; small facets before what they lie on.
     std::vector<BakedScenery::Chunk> chunks = baked.Chunks;
     std::erase_if(chunks, [&](const BakedScenery::Chunk& chunk) { return !list.From.Sees(chunk.Extent); });
+    const auto nearness = [&](const Bounds& extent) { return extent.DistanceTo(list.From.Eye) + extent.Radius(); };
     std::ranges::sort(chunks, {}, [&](const BakedScenery::Chunk& chunk) {
-        return chunk.Extent.DistanceTo(list.From.Eye) + chunk.Extent.Radius();
+        const float near = nearness(chunk.Extent);
+        return std::pair(chunk.IsSmall ? std::min(near, nearness(chunk.Among)) : near, !chunk.IsSmall);
     });
     std::array<bool, shaders::SceneryVariants> isBegun{};
     for (const BakedScenery::Chunk& chunk : chunks) {
         const auto lights = LightsOn(chunk.Extent, {&list.Lights});
         const int features = (lights.empty() ? 0 : shaders::LitByLights) | (chunk.IsGlossy ? shaders::Mirrors : 0) |
-                             (chunk.IsSunlit ? shaders::FacesSun : 0);
+                             (chunk.IsSunlit ? shaders::FacesSun : 0) | (chunk.IsSmall ? shaders::Small : 0);
         Shader& shader = *SceneryShaders[features];
         if (!std::exchange(isBegun[features], true)) {
             Begin(shader, list);
             shader.Set("uWorldToShadow", baked.WorldToShadow);
             shader.Set("uWindows", list.Light.Windows.Rgb());
+            shader.Set("uUnchartedLight", baked.UnchartedLight);
             shader.Set("uLightmap", LightmapUnit);
             shader.Set("uShadowMap", ShadowUnit);
         } else {

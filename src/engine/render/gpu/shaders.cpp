@@ -68,13 +68,19 @@ void main() {
 }  // namespace
 
 Sources Scenery(int features) {
-    return {Common + ModelAttributes + R"(
+    const std::string variant =
+        fmt::format("const bool LitByLights = {}, Mirrors = {}, FacesSun = {}, Small = {};\n",
+                    (features & LitByLights) != 0, (features & Mirrors) != 0, (features & FacesSun) != 0,
+                    (features & Small) != 0);
+    return {variant + Common + ModelAttributes + R"(
 layout(location = 4) in vec2 aLightmapUv;
 layout(location = 5) in vec3 aLight;
 uniform mat4 uWorldToShadow;
+uniform vec3 uUnchartedLight;  // What the lightmap holds where it has no patch.
 out vec3 vPosition, vNormal, vLight, vShadow;
 out vec4 vColor, vSurface;
 out vec2 vLightmapUv;
+out vec4 vHaze;  // For small facets: the fog's colour, and the share of the facet that it lets through.
 void main() {
     const float ShadowLift = 0.09, ShadowBias = 0.0004;
     vPosition = aPosition;
@@ -83,13 +89,17 @@ void main() {
     vSurface = aSurface;
     vLightmapUv = aLightmapUv;
     vLight = aLight * LightmapRange;
+    if (Small) {
+        vLight *= uUnchartedLight;
+        vec3 sight = aPosition - uEye;
+        float range = length(sight);
+        vHaze = vec4(Haze(sight / range), Clearness(range));
+    }
     vShadow = (uWorldToShadow * vec4(aPosition + aNormal * ShadowLift, 1.0)).xyz * 0.5 + vec3(0.5, 0.5, 0.5 - ShadowBias);
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 }
 )",
-            fmt::format("const bool LitByLights = {}, Mirrors = {}, FacesSun = {};\n", (features & LitByLights) != 0,
-                        (features & Mirrors) != 0, (features & FacesSun) != 0) +
-                Common + FinishingShader() + R"(
+            variant + Common + FinishingShader() + R"(
 uniform sampler2DArray uSurfaces;
 uniform sampler2D uLightmap;
 uniform sampler2DShadow uShadowMap;
@@ -97,28 +107,39 @@ uniform vec3 uWindows;
 in vec3 vPosition, vNormal, vLight, vShadow;
 in vec4 vColor, vSurface;
 in vec2 vLightmapUv;
+in vec4 vHaze;
 out vec4 oColor;
 void main() {
     const float Sharpening = -1.0;  // Floors are seen at a slant, and would blur.
     vec4 detail = texture(uSurfaces, vSurface.xyz, Sharpening);
     vec3 paint = vColor.rgb * detail.rgb * 2.0;
-    vec3 light = texture(uLightmap, vLightmapUv).rgb * vLight;
+    vec3 light = Small ? vLight : texture(uLightmap, vLightmapUv).rgb * vLight;
     if (FacesSun) light += uSun * texture(uShadowMap, vShadow) * sqrt(max(dot(vNormal, uToSun), 0.0));
     if (LitByLights) light += PointLights(vPosition, vNormal);
     light *= 1.3 / (1.0 + 0.3 * light);  // Strong light levels off, so that pale walls keep their detail.
 
-    vec3 sight = vPosition - uEye;
-    float range = length(sight);
-    sight /= range;
     vec3 color = paint * light;
-    if (Mirrors) {
-        float glancing = 1.0 - abs(dot(sight, vNormal));
-        float mirrored = vSurface.w * (0.2 + 0.8 * glancing * glancing) * detail.g * 1.6;
-        color = mix(color, SkyColor(reflect(sight, vNormal)), mirrored);
+    vec3 haze;
+    float clearness;
+    if (Small) {
+        haze = vHaze.rgb;
+        clearness = vHaze.a;
     }
-
-    float clearness = Clearness(range);
-    color = mix(mix(Haze(sight), color, clearness), paint, vColor.a * sqrt(clearness));
+    if (Mirrors || !Small) {
+        vec3 sight = vPosition - uEye;
+        float range = length(sight);
+        sight /= range;
+        if (Mirrors) {
+            float glancing = 1.0 - abs(dot(sight, vNormal));
+            float mirrored = vSurface.w * (0.2 + 0.8 * glancing * glancing) * detail.g * 1.6;
+            color = mix(color, SkyColor(reflect(sight, vNormal)), mirrored);
+        }
+        if (!Small) {
+            haze = Haze(sight);
+            clearness = Clearness(range);
+        }
+    }
+    color = mix(mix(haze, color, clearness), paint, vColor.a * sqrt(clearness));
     oColor = vec4(Finished(color + uWindows * detail.a * sqrt(clearness)), 1.0);
 }
 )"};

@@ -17,8 +17,11 @@ enum SceneryFeature {
     LitByLights = 1,  ///< Lights that come and go, such as flashes; the lamps of a place are baked.
     Mirrors = 2,      ///< The sky, in glossy surfaces.
     FacesSun = 4,     ///< The sun and its shadow.
+    /// Small facets, which have no patch of the lightmap: their baked light is at their vertices, and the fog, which
+    /// hardly changes across so small a thing, is worked out there too.
+    Small = 8,
 };
-constexpr int SceneryVariants = 8;  ///< Every combination of the features, numbered by their sum.
+constexpr int SceneryVariants = 16;  ///< Every combination of the features, numbered by their sum.
 
 Sources Scenery(int features);
 Sources ShadowCaster();

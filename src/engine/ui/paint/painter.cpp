@@ -45,6 +45,9 @@ void main() {
     result.rgb = Finished(mix(result.rgb, vec3(dot(result.rgb, vec3(0.26, 0.5, 0.1))), uvAndGrey.z));
 })";
 
+/// Over the finished 3D picture nothing is finished again; the target's own clamp is all that is left of it.
+constexpr std::string_view Unfinished = "vec3 Finished(vec3 color) { return color; }\n";
+
 /// Rendering a sprite from a model changes the target; this puts it back.
 class KeptTarget {
 public:
@@ -180,8 +183,10 @@ void Painter::Submit(const engine::Mat4& worldToClip) const {
     if (Batches.empty()) return;
     // These last as long as the graphics device.
     // In the world, the 3D picture's finishing applies.
-    static gl::Program& program = *new gl::Program(VertexShader, render::FinishingShader() + std::string(FragmentShader));
+    static gl::Program& inWorld = *new gl::Program(VertexShader, render::FinishingShader() + std::string(FragmentShader));
+    static gl::Program& onScreen = *new gl::Program(VertexShader, std::string(Unfinished) + std::string(FragmentShader));
     static gl::Geometry& geometry = *new gl::Geometry({3, 2, 4, 1});
+    gl::Program& program = Screen ? onScreen : inWorld;
     geometry.Upload(Vertices, Indices);
 
     for (const Batch& batch : Batches) {
@@ -194,7 +199,7 @@ void Painter::Submit(const engine::Mat4& worldToClip) const {
         gl::SetState(gl::Blend::Premultiplied, Screen ? gl::Depth::Off : gl::Depth::Test, gl::Cull::Off);
         program.Use();
         program.Set("worldToClip", worldToClip);
-        render::SetFinishing(program);
+        if (!Screen) render::SetFinishing(program);
         batch.Texture->Bind();
         geometry.Draw(batch.FirstIndex, batch.IndexCount);
     }
