@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/islands.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape.h"
 
@@ -43,7 +44,7 @@ public:
     /// Places the objects `share` of the way from the pose before the last step to the present one.
     void PlaceObjects(float share);
 
-    btDiscreteDynamicsWorld& World() { return Simulated; }
+    IslandWorld& World() { return Simulated; }
 
 private:
     void Admit();
@@ -57,7 +58,9 @@ private:
     btCollisionDispatcher Dispatcher{&Configuration};
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
-    btDiscreteDynamicsWorld Simulated{&Dispatcher, &Broadphase, &Solver, &Configuration};
+    /// Ragdolls that fall at once are solved side by side: most of a fight's cost with kills.
+    static constexpr int SolvingHelpers = 2;
+    IslandWorld Simulated{&Dispatcher, &Broadphase, &Solver, &Configuration, SolvingHelpers};
 
     std::vector<RigidBody*> Joining;
     std::vector<RigidBody*> Moving;  ///< Parents before their children.
