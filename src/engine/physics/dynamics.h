@@ -45,6 +45,8 @@ public:
     void PlaceObjects(float share);
 
     IslandWorld& World() { return Simulated; }
+    /// Off, the library does all the work on the game's thread, as it would alone.
+    void SetSideBySide(bool sideBySide) { Dispatcher.SideBySide = Simulated.SideBySide = sideBySide; }
 
 private:
     void Admit();
@@ -54,13 +56,16 @@ private:
     static bool WasMoved(const RigidBody& body);
     static void Prepare(RigidBody& body);
 
+    /// Ragdolls that fall at once are solved side by side, and their limbs' contacts with the scenery found side by
+    /// side: most of a fight's cost with kills.
+    static constexpr int Helpers = 2;
+
     btDefaultCollisionConfiguration Configuration;
-    btCollisionDispatcher Dispatcher{&Configuration};
+    Crew Workers{Helpers};
+    ContactDispatcher Dispatcher{&Configuration, Workers};
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
-    /// Ragdolls that fall at once are solved side by side: most of a fight's cost with kills.
-    static constexpr int SolvingHelpers = 2;
-    IslandWorld Simulated{&Dispatcher, &Broadphase, &Solver, &Configuration, SolvingHelpers};
+    IslandWorld Simulated{&Dispatcher, &Broadphase, &Solver, &Configuration, Workers};
 
     std::vector<RigidBody*> Joining;
     std::vector<RigidBody*> Moving;  ///< Parents before their children.

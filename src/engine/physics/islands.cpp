@@ -48,14 +48,11 @@ void LeaveNoZone() {}
 
 }  // namespace
 
-IslandSolvers::IslandSolvers(int helpers) {
-    btSetCustomEnterProfileZoneFunc(EnterNoZone);
-    btSetCustomLeaveProfileZoneFunc(LeaveNoZone);
-    for (int i = 0; i <= helpers; ++i) Solvers.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
+Crew::Crew(int helpers) {
     for (int i = 1; i <= helpers; ++i) Helpers.emplace_back([this, i] { Help(i); });
 }
 
-IslandSolvers::~IslandSolvers() {
+Crew::~Crew() {
     {
         const std::lock_guard lock(Lock);
         Stopping = true;
@@ -64,31 +61,27 @@ IslandSolvers::~IslandSolvers() {
     for (std::thread& helper : Helpers) helper.join();
 }
 
-void IslandSolvers::Solve(std::vector<Island>& islands, const btContactSolverInfo& info, btDispatcher* dispatcher) {
-    Round round{Present.Number + 1, &islands, &info, dispatcher};
-    Solved = 0;
+void Crew::Run(size_t count, const std::function<void(size_t, int)>& job) {
+    const Round round{Present.Number + 1, count, &job};
+    Done = 0;
     Claim = uint64_t(round.Number) << 32;
     {
         const std::lock_guard lock(Lock);
         Present = round;
     }
-    if (islands.size() > 1) Wake.notify_all();
-    TakeIslands(round, *Solvers.front());
-    // Only islands that a helper has taken are waited for.
+    if (count > 1) Wake.notify_all();
+    TakeJobs(round, 0);
     std::unique_lock lock(Lock);
-    Finished.wait(lock, [&] { return Solved == islands.size(); });
+    Finished.wait(lock, [&] { return Done == count; });
 }
 
-void IslandSolvers::TakeIslands(const Round& round, btSequentialImpulseConstraintSolver& solver) {
+void Crew::TakeJobs(const Round& round, int worker) {
     for (uint64_t claim = Claim;;) {
         const size_t index = claim & 0xffff'ffff;
-        if (claim >> 32 != round.Number || index >= round.Islands->size()) return;
+        if (claim >> 32 != round.Number || index >= round.Count) return;
         if (!Claim.compare_exchange_weak(claim, claim + 1)) continue;
-        Island& island = (*round.Islands)[index];
-        solver.solveGroup(island.Bodies.data(), int(island.Bodies.size()), island.Contacts.data(),
-                          int(island.Contacts.size()), island.Ties.data(), int(island.Ties.size()), *round.Info,
-                          nullptr, round.Dispatcher);
-        if (++Solved == round.Islands->size()) {
+        (*round.Job)(index, worker);
+        if (++Done == round.Count) {
             const std::lock_guard lock(Lock);
             Finished.notify_one();
         }
@@ -96,7 +89,7 @@ void IslandSolvers::TakeIslands(const Round& round, btSequentialImpulseConstrain
     }
 }
 
-void IslandSolvers::Help(int index) {
+void Crew::Help(int worker) {
     uint32_t done = 0;
     std::unique_lock lock(Lock);
     for (;;) {
@@ -105,14 +98,74 @@ void IslandSolvers::Help(int index) {
         const Round round = Present;
         done = round.Number;
         lock.unlock();
-        TakeIslands(round, *Solvers[index]);
+        TakeJobs(round, worker);
         lock.lock();
     }
 }
 
+IslandSolvers::IslandSolvers(Crew& crew) : Workers(crew) {
+    btSetCustomEnterProfileZoneFunc(EnterNoZone);
+    btSetCustomLeaveProfileZoneFunc(LeaveNoZone);
+    for (int i = 0; i < crew.Size(); ++i) Solvers.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
+}
+
+void IslandSolvers::Solve(std::vector<Island>& islands, const btContactSolverInfo& info, btDispatcher* dispatcher) {
+    Workers.Run(islands.size(), [&](size_t index, int worker) {
+        Island& island = islands[index];
+        Solvers[worker]->solveGroup(island.Bodies.data(), int(island.Bodies.size()), island.Contacts.data(),
+                                    int(island.Contacts.size()), island.Ties.data(), int(island.Ties.size()), info,
+                                    nullptr, dispatcher);
+    });
+}
+
+ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration, Crew& crew)
+    : btCollisionDispatcher(configuration), Workers(crew) {
+    setNearCallback(Near);
+}
+
+void ContactDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                                  btDispatcher* dispatcher) {
+    Deferred.clear();
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    Workers.Run(Deferred.size(), [&](size_t index, int) {
+        btBroadphasePair& pair = *Deferred[index];
+        const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const btCollisionObjectWrapper firstWrap(nullptr, first->getCollisionShape(), first,
+                                                 first->getWorldTransform(), -1, -1);
+        const btCollisionObjectWrapper secondWrap(nullptr, second->getCollisionShape(), second,
+                                                  second->getWorldTransform(), -1, -1);
+        btManifoldResult result(&firstWrap, &secondWrap);
+        pair.m_algorithm->processCollision(&firstWrap, &secondWrap, info, &result);
+    });
+}
+
+/// As the library's own, but a capsule and a mesh that already have their algorithm, and so their manifold, are left
+/// for later.
+void ContactDispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto& self = static_cast<ContactDispatcher&>(dispatcher);
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const int shapes[] = {first->getCollisionShape()->getShapeType(), second->getCollisionShape()->getShapeType()};
+    const bool isCapsuleAndMesh = (shapes[0] == CAPSULE_SHAPE_PROXYTYPE && shapes[1] == TRIANGLE_MESH_SHAPE_PROXYTYPE) ||
+                                  (shapes[1] == CAPSULE_SHAPE_PROXYTYPE && shapes[0] == TRIANGLE_MESH_SHAPE_PROXYTYPE);
+    if (!self.SideBySide || !isCapsuleAndMesh || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE ||
+        !dispatcher.needsCollision(first, second)) {
+        return defaultNearCallback(pair, dispatcher, info);
+    }
+    if (!pair.m_algorithm) {
+        const btCollisionObjectWrapper firstWrap(nullptr, first->getCollisionShape(), first,
+                                                 first->getWorldTransform(), -1, -1);
+        const btCollisionObjectWrapper secondWrap(nullptr, second->getCollisionShape(), second,
+                                                  second->getWorldTransform(), -1, -1);
+        pair.m_algorithm = dispatcher.findAlgorithm(&firstWrap, &secondWrap, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    }
+    if (pair.m_algorithm) self.Deferred.push_back(&pair);
+}
+
 IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                         btCollisionConfiguration* configuration, int helpers)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), Solvers(helpers) {}
+                         btCollisionConfiguration* configuration, Crew& crew)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), Solvers(crew) {}
 
 void IslandWorld::solveConstraints(btContactSolverInfo& info) {
     if (!SideBySide) return btDiscreteDynamicsWorld::solveConstraints(info);

@@ -293,12 +293,14 @@ TEST(PhysicsAlone, RagdollsSolvedSideBySideMoveAsTheLibrarySolvingThemTogetherMo
     const auto make = [](const std::string& yaml) {
         return engine::InstantiateRecipe(engine::content::ExpandRecipe(engine::Node::Parse(yaml, "test"), "templates"));
     };
-    // Ragdolls that fall at different moments, apart and across each other, onto a floor and a slope.
+    // Ragdolls that fall at different moments, apart and across each other, onto a roof and a slope.
     const auto fall = [&](bool sideBySide) {
         engine::World world;
-        PhysicsWorld::Get().Bodies().World().SideBySide = sideBySide;
+        PhysicsWorld::Get().Bodies().SetSideBySide(sideBySide);
         make("{name: Floor, BoxCollider: {Size: [200, 1, 200], Center: [0, -0.5, 0], Static: true}}");
         make("{position: [3, 0, 0], rotation: [0, 0, 20], BoxCollider: {Size: [4, 1, 4], Static: true}}");
+        // A roof a little above the floor, a mesh, whose contacts with capsules are found side by side too.
+        make("{position: [1, -10.6, -5], MeshCollider: {Model: 'props/buildings#tenement'}}");
         std::vector<engine::Handle<engine::Object>> legs;
         for (int i = 0; i < 6; ++i) {
             legs.push_back(make(fmt::format(R"(
