@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/islands.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape.h"
 
@@ -44,9 +43,7 @@ public:
     /// Places the objects `share` of the way from the pose before the last step to the present one.
     void PlaceObjects(float share);
 
-    IslandWorld& World() { return Simulated; }
-    /// Off, the library does all the work on the game's thread, as it would alone.
-    void SetSideBySide(bool sideBySide) { Dispatcher.SideBySide = Simulated.SideBySide = sideBySide; }
+    btDiscreteDynamicsWorld& World() { return Simulated; }
 
 private:
     void Admit();
@@ -56,16 +53,11 @@ private:
     static bool WasMoved(const RigidBody& body);
     static void Prepare(RigidBody& body);
 
-    /// Ragdolls that fall at once are solved side by side, and their limbs' contacts with the scenery found side by
-    /// side: most of a fight's cost with kills.
-    static constexpr int Helpers = 2;
-
     btDefaultCollisionConfiguration Configuration;
-    Crew Workers{Helpers};
-    ContactDispatcher Dispatcher{&Configuration, Workers};
+    btCollisionDispatcher Dispatcher{&Configuration};
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
-    IslandWorld Simulated{&Dispatcher, &Broadphase, &Solver, &Configuration, Workers};
+    btDiscreteDynamicsWorld Simulated{&Dispatcher, &Broadphase, &Solver, &Configuration};
 
     std::vector<RigidBody*> Joining;
     std::vector<RigidBody*> Moving;  ///< Parents before their children.

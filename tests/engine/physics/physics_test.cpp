@@ -1,7 +1,6 @@
 #include <random>
 
 #include "engine/physics/capsule_mover.h"
-#include "engine/physics/dynamics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
@@ -287,65 +286,6 @@ children:
     leg->SetPosition({0, 5, 0});
     World.StepFor(0.5f);
     EXPECT_EQ(leg->Position().y, 5);
-}
-
-TEST(PhysicsAlone, RagdollsSolvedSideBySideMoveAsTheLibrarySolvingThemTogetherMovesThem) {
-    const auto make = [](const std::string& yaml) {
-        return engine::InstantiateRecipe(engine::content::ExpandRecipe(engine::Node::Parse(yaml, "test"), "templates"));
-    };
-    // Ragdolls that fall at different moments, apart and across each other, onto a roof and a slope.
-    const auto fall = [&](bool sideBySide) {
-        engine::World world;
-        PhysicsWorld::Get().Bodies().SetSideBySide(sideBySide);
-        make("{name: Floor, BoxCollider: {Size: [200, 1, 200], Center: [0, -0.5, 0], Static: true}}");
-        make("{position: [3, 0, 0], rotation: [0, 0, 20], BoxCollider: {Size: [4, 1, 4], Static: true}}");
-        // A roof a little above the floor, a mesh, whose contacts with capsules are found side by side too.
-        make("{position: [1, -10.6, -5], MeshCollider: {Model: 'props/buildings#tenement'}}");
-        std::vector<engine::Handle<engine::Object>> legs;
-        for (int i = 0; i < 6; ++i) {
-            legs.push_back(make(fmt::format(R"(
-position: [{}, {}, {}]
-CapsuleCollider: {{Radius: 0.1, To: [0, -0.5, 0]}}
-RigidBody: {{Mass: 10}}
-children:
-  - name: Shin
-    position: [0, -0.5, 0]
-    rotation: [{}, 0, 0]
-    CapsuleCollider: {{Radius: 0.1, To: [0, -0.5, 0]}}
-    RigidBody: {{Mass: 5}}
-    Joint: {{Hinge: true, Axis: [1, 0, 0], Min: 0, Max: 60}}
-  - name: Arm
-    position: [0, -0.1, 0]
-    rotation: [0, 0, 70]
-    CapsuleCollider: {{Radius: 0.05, To: [0, -0.4, 0]}}
-    RigidBody: {{Mass: 3}}
-    Joint: {{Axis: [0, -1, 0], Swing: 40, Twist: 20}})",
-                                            i % 3 * 1.1f, 1.5f + i * 0.4f, i / 3 * 0.3f, 10 * i)));
-        }
-        std::vector<std::array<float, 7>> poses;
-        for (int frame = 0; frame < 150; ++frame) {
-            if (frame % 10 == 0 && frame / 10 < std::ssize(legs)) {
-                legs[frame / 10]->Get<RigidBody>()->AddImpulse({float(frame % 3) - 1, 0, -20});
-            }
-            world.Step(1 / 30.f);
-            for (const auto& leg : legs) {
-                for (const engine::Object* part : leg->Subtree()) {
-                    const Vec3 at = part->Position();
-                    const engine::Quat turn = part->Rotation();
-                    poses.push_back({at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w});
-                }
-            }
-        }
-        return poses;
-    };
-    const auto together = fall(false), sideBySide = fall(true);
-    ASSERT_EQ(together.size(), sideBySide.size());
-    for (size_t i = 0; i < together.size(); ++i) {
-        for (int j = 0; j < 7; ++j) {
-            ASSERT_EQ(std::bit_cast<uint32_t>(together[i][j]), std::bit_cast<uint32_t>(sideBySide[i][j])) << i << " " << j;
-        }
-    }
-    EXPECT_LT(together.back()[1], 1);  // They have fallen.
 }
 
 TEST_F(Physics, AMoverLandsAndSlidesAlongAWall) {
