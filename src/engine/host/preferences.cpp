@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -315,11 +316,46 @@ std::optional<std::string> Preferences::Earlier(std::string_view key) const {
     return found->second;
 }
 
+class Preferences::Later {
+public:
+    explicit Later(std::function<std::string()> make) : Make(std::move(make)) {}
+
+    const std::string& Text() {
+        std::call_once(Made, [this] {
+            Result = Make();
+            Make = nullptr;
+            Ready = true;
+        });
+        return Result;
+    }
+    bool IsReady() const { return Ready; }
+
+private:
+    std::function<std::string()> Make;
+    std::once_flag Made;
+    std::string Result;
+    std::atomic<bool> Ready = false;
+};
+
+void Preferences::Settle(std::string_view key) const {
+    const auto found = Unsettled.find(key);
+    if (found == Unsettled.end()) return;
+    const std::shared_ptr<Later> later = found->second;
+    Unsettled.erase(found);
+    if (const std::string& text = later->Text(); !text.empty()) Values.insert_or_assign(std::string(key), text);
+}
+
+void Preferences::SettleAll() {
+    while (!Unsettled.empty()) Settle(std::string(Unsettled.begin()->first));
+}
+
 bool Preferences::Has(std::string_view key) const {
+    Settle(key);
     return Values.contains(key);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    Settle(key);
     const auto found = Values.find(key);
     return found == Values.end() ? std::string(fallback) : found->second;
 }
@@ -333,6 +369,7 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 }
 
 void Preferences::SetString(std::string_view key, std::string value) {
+    if (const auto later = Unsettled.find(key); later != Unsettled.end()) Unsettled.erase(later);
     const auto found = Values.find(key);
     if (found == Values.end()) {
         Values.emplace(key, std::move(value));
@@ -352,17 +389,28 @@ void Preferences::SetFloat(std::string_view key, float value) {
     SetString(key, fmt::to_string(value));
 }
 
+void Preferences::SetStringLater(std::string_view key, std::function<std::string()> make) {
+    Unsettled.insert_or_assign(std::string(key), std::make_shared<Later>(std::move(make)));
+    Unsaved = SaveDue = true;
+}
+
 void Preferences::Delete(std::string_view key) {
+    if (const auto later = Unsettled.find(key); later != Unsettled.end()) {
+        Unsettled.erase(later);
+        Unsaved = SaveDue = true;
+    }
     if (Values.erase(std::string(key))) Unsaved = SaveDue = true;
 }
 
 void Preferences::DeleteAll() {
+    Unsettled.clear();
     Values.clear();
     Unsaved = SaveDue = true;
 }
 
 bool Preferences::Save() {
     SaveDue = false;
+    SettleAll();
     if (Profile.empty()) return true;
     if (!Unsaved) {  // What the writer has is on the disk when this returns.
         std::unique_lock lock(Queue);
@@ -373,10 +421,10 @@ bool Preferences::Save() {
     std::unique_lock lock(Queue);
     bool isWritten = false;
     if (Pending && Pending->first == number) {
-        const std::string text = std::move(Pending->second);
+        Snapshot values = std::move(Pending->second);
         Pending.reset();
         lock.unlock();
-        isWritten = WriteNumbered(number, text);
+        isWritten = WriteNumbered(number, Text(std::move(values)));
     } else {  // The writer has taken it: it is written once the writer is done.
         Done.wait(lock, [&] { return Finished >= number; });
         isWritten = FailedNumber < number;
@@ -391,11 +439,23 @@ int Preferences::SaveFailure() const {
 }
 
 uint64_t Preferences::Request() {
-    std::string text = JsonText(Values) + "\n";
+    // The writer lays the text out, and makes what is still to be made; what is made already is taken in here.
+    for (auto later = Unsettled.begin(); later != Unsettled.end();) {
+        const std::string key = (later++)->first;
+        if (Unsettled.at(key)->IsReady()) Settle(key);
+    }
+    Snapshot values{.Values = Values, .Unmade = {Unsettled.begin(), Unsettled.end()}};
     Unsaved = false;
     const std::lock_guard lock(Queue);
-    Pending.emplace(++Requested, std::move(text));
+    Pending.emplace(++Requested, std::move(values));
     return Requested;
+}
+
+std::string Preferences::Text(Snapshot snapshot) {
+    for (auto& [key, later] : snapshot.Unmade) {
+        if (const std::string& text = later->Text(); !text.empty()) snapshot.Values.insert_or_assign(key, text);
+    }
+    return JsonText(snapshot.Values) + "\n";
 }
 
 bool Preferences::WriteNumbered(uint64_t number, const std::string& text) {
@@ -428,10 +488,10 @@ void Preferences::RunWriter() {
     for (;;) {
         Wake.wait(lock, [&] { return Pending || Stopping; });
         if (!Pending) return;
-        auto [number, text] = std::move(*Pending);
+        auto [number, values] = std::move(*Pending);
         Pending.reset();
         lock.unlock();
-        WriteNumbered(number, text);
+        WriteNumbered(number, Text(std::move(values)));
         lock.lock();
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/system.h"
 
@@ -64,6 +66,10 @@ public:
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    /// Sets the key to the text that `make` gives, which is worked out off the game's thread: by the writer when the
+    /// frame ends, or by whoever first asks for the key or waits for the disk. An empty text leaves the value as it
+    /// was. `make` must read nothing that the game may change meanwhile.
+    void SetStringLater(std::string_view key, std::function<std::string()> make);
     void Delete(std::string_view key);
     void DeleteAll();
 
@@ -78,13 +84,25 @@ public:
 
 private:
     using Map = std::map<std::string, std::string, std::less<>>;
+    /// A value of SetStringLater, made once by the first thread that needs it.
+    class Later;
+    using Laters = std::vector<std::pair<std::string, std::shared_ptr<Later>>>;
+    /// Values as a frame left them, for the writer, with those still to be made.
+    struct Snapshot {
+        Map Values;
+        Laters Unmade;
+    };
 
     void Lock();
     void Load();
     /// Keeps the usable values of `stored`, and gives the others.
     Map KeepUsable(Map& stored) const;
+    /// Takes a made value into Values, waiting for it if need be.
+    void Settle(std::string_view key) const;
+    void SettleAll();
     /// Hands the present values to the writer, and gives their number.
     uint64_t Request();
+    static std::string Text(Snapshot snapshot);
     /// Writes the values with that number, unless newer ones are written already. Gives false if the write failed.
     bool WriteNumbered(uint64_t number, const std::string& text);
     void Write(const std::string& text);
@@ -96,7 +114,9 @@ private:
     int LockFile = -1;
     EntryCheck Check;
     std::set<std::string, std::less<>> Lasting;
-    Map Values;
+    // A getter may have to take in a made value.
+    mutable Map Values;
+    mutable std::map<std::string, std::shared_ptr<Later>, std::less<>> Unsettled;
     Map EarlierValues;
     Map UnusableValues;
     std::set<std::string, std::less<>> FromEarlier;
@@ -113,7 +133,7 @@ private:
     std::condition_variable Wake, Done;
     uint64_t Requested = 0;
     uint64_t Finished = 0;  ///< Every write up to this number is done, or outdone by a newer one.
-    std::optional<std::pair<uint64_t, std::string>> Pending;  ///< Values for the writer, with their number.
+    std::optional<std::pair<uint64_t, Snapshot>> Pending;  ///< Values for the writer, with their number.
     uint64_t FailedNumber = 0;  ///< The last values whose write failed; 0 when a later one succeeded.
     int Failure = 0;
     bool Stopping = false;

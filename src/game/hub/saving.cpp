@@ -281,6 +281,15 @@ std::string GameManager::WriteGameData(bool waitForDisk) {
     bSaveGameData = false;
     if (!isGameLoaded) return {};
     GameData.LastSavedTime = LocalNow();
+    if (!waitForDisk) {
+        // After every kill: the game's thread only lays the record out.
+        try {
+            GameSlot->WriteLater(ToJsonText(GameData));
+        } catch (const std::exception& failure) {
+            Debug::Log(std::string("Error: ") + failure.what());
+        }
+        return {};
+    }
     std::string text = EncryptionTools::Encrypt(GameData);
     GameSlot->Write(text, waitForDisk);
     return text;

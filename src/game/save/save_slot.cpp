@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
+#include "foundation/app_settings.h"
 #include "game/save/encryption_tools.h"
 #include "game/save/save_json.h"
 
@@ -53,6 +54,20 @@ void SaveSlot::Write(const std::string& text, bool waitForDisk) const {
     if (IsFrozen || text.empty()) return;
     GameTools::SaveData(Key, text);
     if (waitForDisk) engine::Preferences::Get().Save();
+}
+
+void SaveSlot::WriteLater(std::string json) const {
+    if (IsFrozen) return;
+    const AppSettings::CipherSettings cipher = AppSettings::Get().Cipher;
+    engine::Preferences::Get().SetStringLater(engine::EnumName(Key), [json = std::move(json), cipher] {
+        try {
+            return EncryptionTools::ToBase64(EncryptionTools::Encrypt(
+                json, EncryptionTools::HexStringToByte(cipher.key), EncryptionTools::HexStringToByte(cipher.vec)));
+        } catch (const std::exception& failure) {
+            engine::LogWarning("The game cannot be enciphered, so the last save stays: {}", failure.what());
+            return std::string();
+        }
+    });
 }
 
 std::string SaveSlot::KeepAside() {

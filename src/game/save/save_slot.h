@@ -27,6 +27,9 @@ public:
     /// Stores the text, and writes it to the disk now, or, unless `waitForDisk`, off the game's thread when the frame
     /// ends. An empty text, which is what a failed cipher gives, is refused.
     void Write(const std::string& text, bool waitForDisk = true) const;
+    /// Stores a record's JSON text, enciphered off the game's thread and written to the disk when the frame ends. If
+    /// the cipher fails, the stored text stays.
+    void WriteLater(std::string json) const;
     /// Copies the stored text, or the last one if it could not be read, to a new file in the profile and gives that
     /// file's path. If the copy fails, the path is empty and the slot is never written again.
     std::string KeepAside();

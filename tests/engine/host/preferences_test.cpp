@@ -221,6 +221,58 @@ TEST_F(PreferencesTest, ChangesOfOneFrameAreWrittenOnceOffTheThreadAndASaveWaits
     EXPECT_EQ(StoredBefore(), "99");
 }
 
+TEST_F(PreferencesTest, AValueMadeLaterIsMadeOffTheThreadOnceAndAnEmptyOneKeepsTheOld) {
+    Store("old");
+    const std::thread::id game = std::this_thread::get_id();
+    std::atomic<int> made = 0;
+    std::atomic<bool> madeHere = false;
+    const auto making = [&](std::string text) {
+        return [&, text] {
+            ++made;
+            madeHere = madeHere || std::this_thread::get_id() == game;
+            return text;
+        };
+    };
+    {
+        Preferences preferences;
+        preferences.Open(Profile.Path);
+        preferences.SetStringLater("key", making("first"));
+        preferences.SetStringLater("key", making("second"));  // The first is never needed.
+        preferences.Step(Phase::Present);
+        // The writer makes it without being asked.
+        for (int wait = 0; wait < 500 && made == 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(preferences.Save());
+        EXPECT_FALSE(madeHere);
+        EXPECT_EQ(preferences.GetString("key"), "second");
+        EXPECT_EQ(made, 1);
+    }
+    EXPECT_EQ(Stored(), "second");
+    EXPECT_EQ(StoredBefore(), "old");
+
+    // Asked for before the writer comes, it is made on the spot; a text set meanwhile outdoes it, and a failure, which
+    // makes an empty text, leaves the value as it was.
+    const std::vector<std::pair<std::function<void(Preferences&)>, std::string>> cases = {
+        {[&](Preferences& p) { p.SetStringLater("key", making("asked")); }, "asked"},
+        {[&](Preferences& p) {
+             p.SetStringLater("key", making("outdone"));
+             p.SetString("key", "set");
+         },
+         "set"},
+        {[&](Preferences& p) { p.SetStringLater("key", making("")); }, "set"},
+    };
+    for (const auto& [change, value] : cases) {
+        SCOPED_TRACE(value);
+        {
+            Preferences preferences;
+            preferences.Open(Profile.Path);
+            change(preferences);
+            EXPECT_EQ(preferences.GetString("key"), value);
+            EXPECT_TRUE(preferences.Has("key"));
+        }
+        EXPECT_EQ(Stored(), value);
+    }
+}
+
 TEST_F(PreferencesTest, AFileThatHasLostAKeyThatItAlwaysHoldsTakesItFromTheGenerationBefore) {
     StoreBoth("1", "old");
     StoreBoth("2", "new");
