@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/items.h"
 #include "enemies/director_types.h"
 #include "engine/scene/handle.h"
 #include "foundation/delegates.h"

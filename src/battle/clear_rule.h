@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/stages.h"
 
 /// The battle is lost when the time runs out.
 inline bool IsRaceAgainstTime(eStageClearConditionType rule) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/enums/items.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "data/enums.h"
-
 /// The tuning numbers that live in code rather than in a sheet.
 namespace nDataTables::GameConst {
 
@@ -138,3 +136,6 @@ inline constexpr const char* RankingURL = "{1}/leaderboard/v2.0/appkeys/{2}/fact
 inline constexpr const char* RankingTestURL = "{1}/leaderboard/v2.0/appkeys/{2}/factors/100/{0}";
 
 }  // namespace nDataTables::GameConst
+
+// Read as GameConst::..., like the enums of the static data.
+using namespace nDataTables;

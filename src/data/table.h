@@ -194,3 +194,6 @@ private:
 };
 
 }  // namespace nDataTables
+
+// The game's classes are global and name the row records on nearly every line, as they do the enums.
+using namespace nDataTables;

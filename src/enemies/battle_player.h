@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/online.h"
 #include "engine/scene/component.h"
 #include "net/battle_types.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/zombies.h"
 
 /// A state that ends in INIT does its work in one frame and moves on.
 ENUM(GAMEPLAY_STATE, IDLE, GAME_TUTORIAL_INIT, GAME_TUTORIAL, GAME_BEFORE_SPEECH_INIT, GAME_BEFORE_SPEECH,

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/enums.h"
+#include "data/enums/stages.h"
 
 class BattleDirector;
 

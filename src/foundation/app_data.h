@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/enums.h"
+#include "data/enums/device.h"
 
 /// Values of the whole application, which GameManager sets at its start.
 class AppData {

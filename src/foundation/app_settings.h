@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/device.h"
+#include "data/enums/items.h"
 #include "engine/core/ordered_map.h"
 
 /// What a build is, and the switches of its developers. GameManager has all of these as fields of its own.

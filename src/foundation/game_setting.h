@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/languages.h"
 
 /// The player's options. Whoever changes one asks GameManager to apply and save them.
 struct cGameSetting {

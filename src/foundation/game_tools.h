@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
 #include "engine/scene/object.h"
 #include "foundation/date_time.h"
 

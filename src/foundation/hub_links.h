@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/enums/items.h"
 #include "foundation/link.h"
 
 struct cGameSetting;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/languages.h"
 #include "engine/core/text_format.h"
 
 /// Every text of the game in every language, by file name and key. They are written in content/texts/<file>/*.yaml.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/enums.h"
-
 /// Short cuts through the game, for the cheat panel and for tests.
 namespace cheats {
 

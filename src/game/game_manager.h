@@ -9,6 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/modes.h"
+#include "data/enums/navigation.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
+#include "data/enums/stages.h"
+#include "data/enums/weapons.h"
+#include "data/enums/zombies.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/event.h"
 #include "foundation/app_settings.h"

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/weapons.h"
 
 // What the player owns, and what he could do with it.
 

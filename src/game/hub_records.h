@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "data/enums/items.h"
+#include "data/enums/shop.h"
+#include "data/enums/weapons.h"
 #include "data/reward_data.h"
 
 /// One result of a draw. Amount is what was granted: OrigAmount less the pieces that turned into mileage, which can

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "data/enums.h"
+#include "data/enums/modes.h"
+#include "data/enums/navigation.h"
 
 ENUM(eGameState, None, Title, MainLobby, PVE, PVP, Defense)
 

@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/navigation.h"
+#include "data/enums/weapons.h"
 #include "engine/scene/handle.h"
 #include "foundation/link.h"
 #include "game/equip_mode.h"

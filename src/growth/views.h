@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/weapons.h"
 #include "engine/anim/tween.h"
 #include "engine/render/particles.h"
 #include "engine/ui/scroll_view.h"

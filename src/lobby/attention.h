@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
 
 namespace nDataTables {
 struct cPackage_Attribute;

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/items.h"
+#include "data/enums/languages.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/template.h"
 #include "lobby/ui_base.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/modes.h"
 #include "game/play_state.h"
 
 inline eModeType BattleMode() {

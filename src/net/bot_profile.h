@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/online.h"
+#include "data/enums/weapons.h"
 #include "engine/scene/handle.h"
 
 /// Who the computer plays as in an online battle, what it brings and how quickly it aims. It is composed before the

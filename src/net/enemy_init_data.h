@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/online.h"
+#include "data/enums/weapons.h"
 
 /// A player's online profile.
 struct ENEMY_INIT_DATA {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/stages.h"
+#include "data/enums/weapons.h"
 
 /// What the weapon hand is doing.
 ENUM(SHOOTING_STATE, IDLE, SHOOTING, RELOADING, GRENADE, FIRE_BOTTLE)

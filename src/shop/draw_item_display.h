@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "data/enums/items.h"
+#include "data/enums/shop.h"
 #include "engine/anim/tween.h"
 #include "game/hub_records.h"
 #include "game/save/game_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/shop.h"
 #include "engine/scene/component.h"
 
 class Localizer;

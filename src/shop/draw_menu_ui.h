@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/shop.h"
 #include "engine/ui/button.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/item_display.h"

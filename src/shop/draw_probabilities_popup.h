@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/shop.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/enums/shop.h"
 #include "engine/scene/template.h"
 #include "lobby/ui_base.h"
 #include "shop/draw_item_display.h"

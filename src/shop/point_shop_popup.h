@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/items.h"
+#include "data/enums/shop.h"
 #include "engine/scene/template.h"
 #include "lobby/ui_base.h"
 #include "shop/goods_display.h"

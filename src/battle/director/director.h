@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/navigation.h"
+#include "data/enums/quests.h"
+#include "data/enums/stages.h"
+#include "data/enums/weapons.h"
 #include "enemies/battle_director.h"
 #include "enemies/director_types.h"
 #include "engine/core/ordered_map.h"

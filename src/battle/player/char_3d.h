@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "data/enums.h"
+#include "data/enums/weapons.h"
 #include "engine/scene/component.h"
 
 namespace anim {

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "battle/player/aim_drag.h"
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
+#include "data/enums/zombies.h"
 #include "enemies/battle_player.h"
 #include "engine/scene/component.h"
 #include "net/battle_types.h"

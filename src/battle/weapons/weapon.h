@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "battle/weapons/fire_clock.h"
-#include "data/enums.h"
+#include "data/enums/weapons.h"
+#include "data/enums/zombies.h"
 #include "engine/scene/component.h"
 #include "net/battle_types.h"
 

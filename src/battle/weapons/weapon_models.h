@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "data/enums.h"
+#include "data/enums/weapons.h"
 #include "engine/scene/object.h"
 
 /// The models below `holder` of the weapons of those groups in Weapon_Attribute, by model number (`WeaponPrefab`). Each

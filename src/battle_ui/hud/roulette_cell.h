@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/weapons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"

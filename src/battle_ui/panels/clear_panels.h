@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_ui/panels/item_panels.h"
+#include "data/enums/characters.h"
 #include "enemies/director_types.h"
 
 class QuestDisplay;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle_ui/panels/item_panels.h"
+#include "data/enums/stages.h"
 #include "engine/anim/tween.h"
 
 namespace nDataTables {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
 #include "data/table.h"
 
 namespace nDataTables {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/items.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
+#include "data/enums/weapons.h"
 #include "data/table.h"
 
 namespace nDataTables {

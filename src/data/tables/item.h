@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/items.h"
+#include "data/enums/shop.h"
 #include "data/table.h"
 
 namespace nDataTables {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/enums.h"
 #include "data/table.h"
 
 namespace nDataTables {

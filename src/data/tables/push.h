@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/device.h"
 #include "data/table.h"
 
 namespace nDataTables {

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/languages.h"
+#include "data/enums/online.h"
+#include "data/enums/weapons.h"
+#include "data/enums/zombies.h"
 #include "data/table.h"
 
 namespace nDataTables {

@@ -1,6 +1,15 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/modes.h"
+#include "data/enums/navigation.h"
+#include "data/enums/online.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
+#include "data/enums/stages.h"
+#include "data/enums/weapons.h"
+#include "data/enums/zombies.h"
 #include "data/table.h"
 
 namespace nDataTables {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
+#include "data/enums/zombies.h"
 #include "data/table.h"
 
 namespace nDataTables {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/stages.h"
 #include "enemies/walker.h"
 #include "net/battle_types.h"
 

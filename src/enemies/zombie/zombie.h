@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/online.h"
+#include "data/enums/zombies.h"
 #include "enemies/walker.h"
 #include "enemies/zombie/animations.h"
 #include "enemies/zombie/zombie_data.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/zombies.h"
 #include "engine/scene/handle.h"
 #include "net/battle_types.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/quests.h"
 #include "data/tables/weapon.h"
 #include "game/save/records.h"
 

@@ -2,6 +2,12 @@
 
 #include <map>
 
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/online.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
+#include "data/enums/weapons.h"
 #include "engine/core/ordered_map.h"
 #include "game/save/records.h"
 

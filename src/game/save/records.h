@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
+#include "data/enums/weapons.h"
 #include "data/reward_data.h"
 #include "foundation/date_time.h"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/enums.h"
 #include "engine/scene/component.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/enums.h"
+#include "data/enums/languages.h"
 #include "engine/scene/template.h"
 #include "lobby/ui_base.h"
 

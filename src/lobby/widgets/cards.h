@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "data/enums.h"
+#include "data/enums/characters.h"
+#include "data/enums/weapons.h"
 #include "engine/scene/component.h"
 
 namespace nDataTables {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "data/enums.h"
+#include "data/enums/items.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"

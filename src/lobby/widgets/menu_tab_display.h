@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums.h"
+#include "data/enums/quests.h"
 #include "engine/ui/button.h"
 #include "foundation/localizer.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/navigation.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/item_display.h"
 

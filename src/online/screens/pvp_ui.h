@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "data/enums.h"
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
 #include "lobby/ui_base.h"
 
 class CharSlot;
