@@ -1,6 +1,6 @@
 // The online screens' answers to what the hub and the shop ask of them: the online layer sits above both.
 
-#include "game/game_manager.h"
+#include "game/hub_records.h"
 #include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
 #include "online/match_manager.h"

@@ -2,6 +2,7 @@
 
 #include "game/game_manager.h"
 #include "game/hub/quest_rows.h"
+#include "game/save/game_data.h"
 
 namespace cheats {
 namespace {

@@ -3,6 +3,7 @@
 #include "data/data_tables.h"
 #include "data/game_const.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/save/save_script.h"
 
 namespace attention {

@@ -1,4 +1,5 @@
 #include "foundation/debug.h"
+#include "foundation/game_setting.h"
 #include "foundation/sound.h"
 
 #include <gmock/gmock.h>

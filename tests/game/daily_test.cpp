@@ -1,4 +1,6 @@
+#include "foundation/game_setting.h"
 #include "game/cheats.h"
+#include "game/hub_records.h"
 #include "game/ui_type.h"
 #include "support/game_test.h"
 

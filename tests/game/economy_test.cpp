@@ -1,5 +1,6 @@
 #include "data/game_const.h"
 #include "game/cheats.h"
+#include "game/hub_records.h"
 #include "game/screens/cheat_ui.h"
 #include "support/game_test.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
+#include "game/hub_records.h"
 #include "platform/services.h"
 #include "support/game_test.h"
 

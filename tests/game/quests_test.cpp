@@ -1,5 +1,6 @@
 #include "game/cheats.h"
 #include "game/hub/quest_rows.h"
+#include "game/hub_records.h"
 #include "support/game_test.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/cheats.h"
 #include "game/save/encryption_tools.h"
 #include "foundation/localize.h"
+#include "game/save/saving.h"
 #include "game/save/user_id.h"
 #include "support/game_test.h"
 

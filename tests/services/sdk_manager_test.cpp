@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
+#include "foundation/app_settings.h"
 #include "game/cheats.h"
 #include "game/save/save_slot.h"
 #include "platform/services.h"

@@ -4,6 +4,7 @@
 #include "data/data_tables.h"
 #include "engine/host/preferences.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "platform/stand_in/sheet.h"
 #include "platform/stand_in/stand_ins.h"
 #include "services/sdk_manager.h"

@@ -2,7 +2,9 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
+#include "game/quest_book.h"
 #include "game/save/counters.h"
+#include "game/save/game_data.h"
 
 using enum eModeType;
 using enum eRecordDataType;
@@ -37,12 +39,20 @@ void MoveToRepeatStep(cQuestRecord& record, int step) {
 
 // ---- Missions
 
-int GameManager::GetStageQuestIdx(int stageIdx, int order) {
+int GameQuests::GetStageQuestIdx(int stageIdx, int order) {
     return stageIdx * GameConst::StageQuestRef + order;
 }
 
-int GameManager::GetDefenseQuestIdx(int stageIdx) {
+int GameQuests::GetDefenseQuestIdx(int stageIdx) {
     return stageIdx + GameConst::StageQuestRef - 1;
+}
+
+int GameManager::GetStageQuestIdx(int stageIdx, int order) {
+    return GameQuests::GetStageQuestIdx(stageIdx, order);
+}
+
+int GameManager::GetDefenseQuestIdx(int stageIdx) {
+    return GameQuests::GetDefenseQuestIdx(stageIdx);
 }
 
 void GameManager::EnableStageQuest(int stageIdx) {
@@ -118,7 +128,7 @@ void GameManager::ClearStage(int stageIdx) {
     } else {
         ClearScenarioStage(stageIdx);
     }
-    EnableEventQeust();
+    QuestPart->EnableEventQeust();
 }
 
 void GameManager::ClearScenarioStage(int stageIdx) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
 #include "game/cheats.h"
+#include "game/economy.h"
 #include "game/game_manager.h"
 #include "game/service_links.h"
 

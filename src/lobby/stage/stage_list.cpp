@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/stage_popups.h"
 #include "lobby/stage/stage_rules.h"

@@ -6,6 +6,8 @@
 #include "battle/player/player.h"
 #include "data/data_tables.h"
 #include "enemies/zombie/zombie.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "kdtool/account.h"
 #include "kdtool/battle/loadout.h"
 #include "kdtool/script.h"

@@ -3,6 +3,8 @@
 #include "data/data_tables.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "kdtool/account.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/battle/loadout.h"

@@ -2,6 +2,7 @@
 
 #include "data/data_tables.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 
 namespace kdtool {
 namespace {
