@@ -21,3 +21,6 @@ struct BuildSwitches {
     FIELDS(MarketType, GameVersion, isQAMode, bShowDebug, bAddTestItem, TestItemList, bDisableWaitingPopup,
            isLocalPVPTest, isBotPVPTest, bSkipTuto, isUnlockContents)
 };
+
+/// The running game's, which are GameManager's own.
+BuildSwitches& Switches();

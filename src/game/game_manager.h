@@ -269,7 +269,7 @@ public:
     /// Books a won stage, after the battle has reported its actions.
     void ClearStage(int stageIdx);
 
-    /// Stars: 0 to 3 for a stage. An area of 0 stands for all.
+    /// GameQuests' count of stars: 0 to 3 for a stage, and an area of 0 for all.
     int GetStageQuestClearCnt(int stageIdx) const;
     int GetAreaQuestClearCnt(int areaIdx) const;
     int GetTotalStageQuestClearCnt() const { return GetAreaQuestClearCnt(0); }

@@ -28,6 +28,11 @@ public:
     /// The quest rows of a scenario stage's missions, `order` from 1 to 3, and of a defense stage's one.
     static int GetStageQuestIdx(int stageIdx, int order);
     static int GetDefenseQuestIdx(int stageIdx);
+    /// Stars: 0 to 3 for a stage. An area of 0 stands for all.
+    int GetStageQuestClearCnt(int stageIdx) const;
+    int GetAreaQuestClearCnt(int areaIdx) const;
+    int GetTotalStageQuestClearCnt() const { return GetAreaQuestClearCnt(0); }
+    bool GetDefenseQuestClearCnt(int stageIdx) const;
 
     engine::Event<int> OnClearStageQuest;  ///< A mission of the running battle, by quest index.
     engine::Event<eQuestCategoryType> OnClearQuest;

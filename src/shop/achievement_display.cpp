@@ -29,7 +29,8 @@ void AchievementDisplay::SetData(int group) {
 }
 
 void AchievementDisplay::Claim(RewardList& rewards) {
-    if (QuestBook().ReceiveAchievementReward(GameData().AchievementRecord.at(Group).AchieveIdx, &rewards)) SetData(Group);
+    if (QuestBook().ReceiveAchievementReward(GameData().AchievementRecord.at(Group).AchieveIdx, &rewards))
+        SetData(Group);
 }
 
 void AchievementDisplay::OnClickGetBtn() {

@@ -1,6 +1,8 @@
 #include "data/game_const.h"
 #include "game/cheats.h"
+#include "game/game_manager.h"
 #include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "game/screens/cheat_ui.h"
 #include "support/game_test.h"
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
+#include "game/game_manager.h"
 #include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "platform/services.h"
 #include "support/game_test.h"
 

@@ -1,6 +1,8 @@
 #include "game/cheats.h"
+#include "game/game_manager.h"
 #include "game/hub/quest_rows.h"
 #include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "support/game_test.h"
 
 namespace {

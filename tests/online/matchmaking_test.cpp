@@ -1,6 +1,8 @@
 #include "battle/bot/bot.h"
 #include "data/game_const.h"
 #include "engine/scene/scenes.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/match_link.h"
 #include "online/match_manager.h"
 #include "platform/room/client.h"

@@ -3,6 +3,8 @@
 #include "engine/scene/template.h"
 #include "foundation/app_settings.h"
 #include "game/cheats.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/save/save_slot.h"
 #include "platform/services.h"
 #include "support/game_test.h"

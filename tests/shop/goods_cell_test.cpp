@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "game/save/game_data.h"
 #include "shop/goods_display.h"
 #include "support/game_test.h"
 

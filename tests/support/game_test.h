@@ -3,12 +3,15 @@
 #include "app/application.h"
 #include "data/data_tables.h"
 #include "engine/host/preferences.h"
-#include "game/game_manager.h"
+#include "foundation/date_time.h"
 #include "game/save/game_data.h"
 #include "platform/stand_in/sheet.h"
 #include "platform/stand_in/stand_ins.h"
 #include "services/sdk_manager.h"
 #include "support/world_test.h"
+
+class GameManager;
+class cGameData;
 
 /// Gives a table other rows while it lives.
 template <class Row>
@@ -32,8 +35,8 @@ class GameTest : public testing::Test {
 protected:
     GameTest() { Launch(); }
 
-    static GameManager& Hub() { return GameManager::instance(); }
-    static cGameData& Game() { return Hub().GameData; }
+    static GameManager& Hub();
+    static cGameData& Game();
     static SDKManager& Sdk() { return SDKManager::instance(); }
     static platform::StandIns& Outside() { return platform::StandIns::Get(); }
     engine::World& World() { return App->World; }

@@ -2,9 +2,9 @@
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
-#include "game/quest_book.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
@@ -90,8 +90,9 @@ int GameQuests::EnableOpenQuests(const QuestRows& quests) {
 /// The quests of an event or a step package run until all of them are received.
 void GameQuests::EnableQuestSeries(eQuestCategoryType category) {
     const QuestRows quests = QuestsIn(category);
-    const bool isOver = std::ranges::all_of(
-        quests, [this](const cQuest_Attribute* quest) { return Hub.GameData.QuestRecord.at(quest->QuestIDX).isReceived; });
+    const bool isOver = std::ranges::all_of(quests, [this](const cQuest_Attribute* quest) {
+        return Hub.GameData.QuestRecord.at(quest->QuestIDX).isReceived;
+    });
     for (const cQuest_Attribute* quest : quests) {
         EnableQuest(*quest);
         if (isOver) DisableQuest(quest->QuestIDX);
@@ -154,7 +155,7 @@ void GameQuests::SetQuestCount(const QuestRows& attrList) {
 }
 
 void GameQuests::AdvanceQuests(const QuestRows& attrList,
-                                const std::function<int(const cQuest_Attribute&, int)>& next) {
+                               const std::function<int(const cQuest_Attribute&, int)>& next) {
     if (!Hub.IsCounting()) return;
     // The missions of a battle are counted apart from the saved game: only a quest whose saved count moves, or one
     // that is cleared, needs a save.

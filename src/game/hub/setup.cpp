@@ -63,6 +63,10 @@ cPlayState& PlayState() {
     return GameManager::instance();
 }
 
+BuildSwitches& Switches() {
+    return GameManager::instance();
+}
+
 void GameManager::SetGameState(eGameState state, eModeType mode) {
     curGameState = state;
     switch (state) {

@@ -96,16 +96,17 @@ void GameManager::StageQuestCalc() {
     }
 }
 
-int GameManager::GetStageQuestClearCnt(int stageIdx) const {
+int GameQuests::GetStageQuestClearCnt(int stageIdx) const {
+    const auto& records = Hub.GameData.QuestRecord;
     int stars = 0;
     for (int order = 0; order < StarMissions; ++order) {
-        const auto mission = GameData.QuestRecord.find(GetStageQuestIdx(stageIdx, order));
-        if (mission != GameData.QuestRecord.end() && mission->second.isReceived) ++stars;
+        const auto mission = records.find(GetStageQuestIdx(stageIdx, order));
+        if (mission != records.end() && mission->second.isReceived) ++stars;
     }
     return stars;
 }
 
-int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
+int GameQuests::GetAreaQuestClearCnt(int areaIdx) const {
     int stars = 0;
     for (const cScenario_Stage& stage : Tables().ScenarioTable.Scenario_Stage) {
         if (stage.StageIDX < cGameData::DefenseStageBase && (areaIdx <= 0 || stage.AreaIDX == areaIdx)) {
@@ -115,8 +116,20 @@ int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
     return stars;
 }
 
+bool GameQuests::GetDefenseQuestClearCnt(int stageIdx) const {
+    return Hub.GameData.QuestRecord.at(GetDefenseQuestIdx(stageIdx)).isReceived;
+}
+
+int GameManager::GetStageQuestClearCnt(int stageIdx) const {
+    return QuestPart->GetStageQuestClearCnt(stageIdx);
+}
+
+int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
+    return QuestPart->GetAreaQuestClearCnt(areaIdx);
+}
+
 bool GameManager::GetDefenseQuestClearCnt(int stageIdx) const {
-    return GameData.QuestRecord.at(GetDefenseQuestIdx(stageIdx)).isReceived;
+    return QuestPart->GetDefenseQuestClearCnt(stageIdx);
 }
 
 // ---- Clears

@@ -25,7 +25,7 @@ struct SaveTrouble {
         RestoredPart,  ///< Parts of the game that the last save had lost were taken from the save before.
         CannotSave,    ///< The disk refuses the save; the game goes on, and saves again when it can.
     } What;
-    std::string CopyPath;  ///< Where the original is kept. Empty if that failed: it is then never overwritten.
+    std::string CopyPath;         ///< Where the original is kept. Empty if that failed: it is then never overwritten.
     DateTime SavedAt = NeverSet;  ///< When the restored game was saved.
     int Cause = 0;                ///< Why the disk refused, such as ENOSPC.
 };
