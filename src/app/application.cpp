@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/save/save_slot.h"
 #include "services/sdk_manager.h"
 

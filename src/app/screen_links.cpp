@@ -1,7 +1,7 @@
 // The online screens' answers to what the hub and the shop ask of them: the online layer sits above both.
 
-#include "game/game_manager.h"
 #include "game/screen_links.h"
+#include "game/hub_records.h"
 #include "lobby/main_ui_manager.h"
 #include "online/match_manager.h"
 #include "online/screens/pvp_ui.h"

@@ -8,6 +8,7 @@
 #include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "services/sdk_manager.h"
 
 REGISTER_COMPONENT(Link_Script)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/enums/items.h"
 
 namespace nDataTables {
@@ -15,3 +17,5 @@ struct cRewardData {
 };
 
 }  // namespace nDataTables
+
+using RewardList = std::vector<nDataTables::cRewardData>;

@@ -6,23 +6,7 @@
 #include "data/enums/device.h"
 #include "data/enums/items.h"
 #include "engine/core/ordered_map.h"
-
-/// What a build is, and the switches of its developers. GameManager has all of these as fields of its own.
-struct BuildSwitches {
-    eMarketType MarketType = eMarketType::MainStore;
-    std::string GameVersion;
-    bool isQAMode = false;  ///< Cheat panel and test leaderboard; no analytics and no version check.
-    bool bShowDebug = false;
-    bool bAddTestItem = false;  ///< A new game receives TestItemList.
-    engine::OrderedMap<eItemType, int> TestItemList;
-    bool bDisableWaitingPopup = false;
-    bool isLocalPVPTest = false;
-    bool isBotPVPTest = false;
-    bool bSkipTuto = false;
-    bool isUnlockContents = false;  ///< Every mode is open, whatever the progress.
-    FIELDS(MarketType, GameVersion, isQAMode, bShowDebug, bAddTestItem, TestItemList, bDisableWaitingPopup,
-           isLocalPVPTest, isBotPVPTest, bSkipTuto, isUnlockContents)
-};
+#include "foundation/build_switches.h"
 
 struct BuildConfig {
     int QA_Version = 0;  ///< Shown beside the version in QA mode.

@@ -4,6 +4,7 @@
 #include "data/tables/scenario.h"
 #include "game/game_manager.h"
 #include "game/hub/quest_rows.h"
+#include "game/save/game_data.h"
 
 namespace cheats {
 namespace {

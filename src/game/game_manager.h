@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,12 +20,10 @@
 #include "data/enums/zombies.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/event.h"
-#include "foundation/app_settings.h"
-#include "foundation/game_setting.h"
+#include "foundation/build_switches.h"
+#include "foundation/date_time.h"
 #include "foundation/mono_singleton.h"
-#include "game/hub_records.h"
 #include "game/play_state.h"
-#include "game/save/game_data.h"
 
 namespace nDataTables {
 struct cAttendanceType_Reward;
@@ -33,6 +31,8 @@ struct cDraw_Level;
 struct cDrawSystem;
 struct cPackage_Attribute;
 struct cQuest_Attribute;
+struct cRewardData;
+struct cShop_Goods;
 struct cSweep_Level;
 }  // namespace nDataTables
 
@@ -48,15 +48,41 @@ class ItemInfoDisplay;
 class Localizer;
 class MainUIManager;
 class RankingBoard;
-class SaveSlot;
+class GameEconomy;
+class GameQuests;
+class GameSaving;
+class cGameData;
+struct cGameSetting;
+struct cAttendanceRecord;
+struct cCustomPackageSlotRecord;
+struct cDrawData;
+struct cPVPMatch;
+struct cPVPRecord;
+struct cRankingInfo;
+struct cWeaponData;
+struct SaveTrouble;
 enum class eUIType : int;
 
-/// The application hub. It lives from the title scene to the end of the run and owns the saved game, the settings and
-/// the covers between scenes. Every change to the player's items, growth and progress goes through it, and is saved
-/// when the frame ends. Its sources are in game/hub/, one for each heading below.
+/// As data/reward_data.h has it; a header that hands lists on need not know what they hold.
+using RewardList = std::vector<nDataTables::cRewardData>;
+
+/// The application hub. It lives from the title scene to the end of the run and holds the covers between scenes.
+/// Every change to the player's items, growth and progress goes through it, and is saved when the frame ends. Its jobs
+/// are handed to parts of their own, whose names it keeps: the saved game and the options and their storage to
+/// GameSaving (game/save/saving.h), items and offers to GameEconomy (game/economy.h), the quests to GameQuests
+/// (game/quest_book.h), the state of play to cPlayState
+/// (game/play_state.h), and the screens and services it asks for to links (game/screen_links.h,
+/// game/service_links.h). A screen that needs only one of them includes only that. The rest of its sources are in
+/// game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
 class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState {
+    // Made first: the references below are to what they hold.
+    std::unique_ptr<GameSaving> SavingPart;
+    std::unique_ptr<GameEconomy> EconomyPart;
+    std::unique_ptr<GameQuests> QuestPart;
+    std::unique_ptr<std::optional<cWeaponData>> LentWeapon;
+
 public:
     using Action = std::function<void()>;
     using RewardCallback = std::function<void(const RewardList&)>;
@@ -66,21 +92,21 @@ public:
 
     // ---- State
 
-    cGameData GameData;  ///< A load or a restore assigns to it, so a reference to it stays good.
-    cGameSetting GameSettingData;
+    cGameData& GameData;  ///< GameSaving's. A load or a restore assigns to it, so a reference to it stays good.
+    cGameSetting& GameSettingData;
 
     // The state of play, curGameState and the rest, is the part cPlayState.
-    int curDefenseIdx = cGameData::DefenseStageBase + 1;
     /// What the lobby tells first: the online match that the title found over has been counted.
     std::optional<int> Forfeit_Notice_Text;
-    bool FriendMatchToast = false;                ///< A join by friend code is pending.
-    std::optional<cWeaponData> ExperienceWeapon;  ///< Lent for the trial mode.
-    std::string Country = "KR";                   ///< Two capitals.
+    bool FriendMatchToast = false;                 ///< A join by friend code is pending.
+    std::optional<cWeaponData>& ExperienceWeapon;  ///< Lent for the trial mode.
+    std::string Country = "KR";                    ///< Two capitals.
 
-    std::vector<cCustomPackageSlotRecord> CustomSlotRecords;
-    std::vector<int> RecommendPackageDisplayList;
-    DateTime RecommendPackageTime = NeverSet;
-    cRewardData OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
+    // GameEconomy's.
+    std::vector<cCustomPackageSlotRecord>& CustomSlotRecords;
+    std::vector<int>& RecommendPackageDisplayList;
+    DateTime& RecommendPackageTime;
+    nDataTables::cRewardData& OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
 
     /// PVE keeps the mode (MT_Scenario when none is given), PVP makes it MT_Battle, any other state MT_None.
     void SetGameState(eGameState state, eModeType mode = eModeType::MT_None);
@@ -93,29 +119,14 @@ public:
     /// Puts a game read from the cloud in the place of the current one, and saves it.
     void RestoreGameData(cGameData backup);
     /// Has the game saved when this frame ends, once however often it is asked, and written off the game's thread.
-    void SaveGameData() { bSaveGameData = true; }
+    void SaveGameData();
     /// Saves now, waits for the disk, and gives the saved text, which is empty if the game could not be enciphered.
     std::string SaveGameDataImmeadiate();
     void SaveGameSetting();
 
-    /// Stored data that could not be taken as it was, for the title to tell the player of.
-    struct SaveTrouble {
-        enum Kind {
-            UnreadableGame,      ///< A new game began.
-            RepairedGame,        ///< Values that did not fit were repaired; the rest is as it was.
-            UnreadableSettings,  ///< The defaults are in force.
-            RestoredGame,        ///< The save before the last was taken.
-            RestoredSettings,
-            RepairedSettings,
-            SalvagedFile,  ///< The preferences file was damaged, but all that the game needs could be read from it.
-            RestoredPart,  ///< Parts of the game that the last save had lost were taken from the save before.
-            CannotSave,    ///< The disk refuses the save; the game goes on, and saves again when it can.
-        } What;
-        std::string CopyPath;  ///< Where the original is kept. Empty if that failed: it is then never overwritten.
-        DateTime SavedAt = NeverSet;  ///< When the restored game was saved.
-        int Cause = 0;                ///< Why the disk refused, such as ENOSPC.
-    };
-    std::deque<SaveTrouble> SaveTroubles;
+    /// What the title tells the player of the stored data: GameSaving's.
+    using SaveTrouble = ::SaveTrouble;
+    std::deque<SaveTrouble>& SaveTroubles;
     /// Why a save failed, for the player, in the language in force.
     static std::string SaveFailureCause(int cause);
 
@@ -176,24 +187,23 @@ public:
 
     // ---- Items
 
-    int GetItemAmount(eItemType type) const { return GameData.GetItemAmount(type); }
-    bool CheckItem(eItemType type, int need) const { return GetItemAmount(type) >= need; }
+    // GameEconomy's, which tells what each does; a screen that needs nothing else of the hub includes its header.
+    int GetItemAmount(eItemType type) const;
+    bool CheckItem(eItemType type, int need) const;
     void AddItem(eItemType type, int amount);
-    void AddItem(const cRewardData& reward) { AddItem(reward.ItemType, reward.Amount); }
+    void AddItem(const nDataTables::cRewardData& reward);
     void AddItems(const RewardList& rewards);
-    /// False, and nothing is spent, when too little is held. Costs nothing during a friend match.
     bool UseItem(eItemType type, int amount);
-    /// A spend on one character, which that character's counters and quests then count.
     bool UseItem(eCharacterType character, eItemType type, int amount);
-    /// The pieces still of use for making the weapon or character and raising it to its top grade.
     int GetTotalWeaponPieceItem(eItemType piece) const;
     int GetTotalCharacterPieceItem(eItemType piece) const;
-    /// The price of those items in gold.
     int GetExchangeItemAmount(const RewardList& needItemList) const;
 
     // ---- Growth. The caller pays the costs. Callbacks run before the call returns.
 
-    void AddPlayerExp(int exp, const cPlayerData::LevelUpCallback& callback = {});
+    /// cPlayerData::LevelUpCallback.
+    using LevelUpCallback = std::function<void(int levelsGained, int previousMaxEnergy, const RewardList& rewards)>;
+    void AddPlayerExp(int exp, const LevelUpCallback& callback = {});
     void AddChar(eCharacterType type);
     void AddCharExp(eCharacterType type, int exp, const std::function<void(int levelsGained)>& callback = {});
     void CharGradeUp(eCharacterType type);
@@ -214,9 +224,7 @@ public:
 
     /// True when a payment was made or started. The callback runs once the goods are delivered, and only then.
     bool BuyGoods(int idx, RewardCallback callback = {}) { return BuyGoods(idx, 1, std::move(callback)); }
-    bool BuyGoods(int idx, int amount, RewardCallback callback) {
-        return BuyGoods(idx, amount, {}, std::move(callback));
-    }
+    bool BuyGoods(int idx, int amount, RewardCallback callback);
     /// `addItemList` is granted with every unit.
     bool BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback);
     /// Delivers goods that were paid for at the store outside a purchase.
@@ -242,9 +250,10 @@ public:
 
     // ---- Quests
 
-    engine::Event<int> OnClearStageQuest;  ///< A mission of the running battle, by quest index.
-    engine::Event<eQuestCategoryType> OnClearQuest;
-    std::set<int> EnabledQuestList;  ///< Only these quests make progress.
+    // GameQuests', whose header a screen includes that needs nothing else of the hub.
+    engine::Event<int>& OnClearStageQuest;  ///< A mission of the running battle, by quest index.
+    engine::Event<eQuestCategoryType>& OnClearQuest;
+    std::set<int>& EnabledQuestList;  ///< Only these quests make progress.
 
     /// A claim gives false, and changes nothing, unless it is due. What it grants is merged into `rewardList`.
     bool ReceiveQuestReward(int idx, RewardList* rewardList = nullptr);
@@ -269,7 +278,7 @@ public:
     /// Books a won stage, after the battle has reported its actions.
     void ClearStage(int stageIdx);
 
-    /// Stars: 0 to 3 for a stage. An area of 0 stands for all.
+    /// GameQuests' count of stars: 0 to 3 for a stage, and an area of 0 for all.
     int GetStageQuestClearCnt(int stageIdx) const;
     int GetAreaQuestClearCnt(int areaIdx) const;
     int GetTotalStageQuestClearCnt() const { return GetAreaQuestClearCnt(0); }
@@ -295,7 +304,7 @@ public:
     /// Keeps the running match for a resumption at the next start; without an argument, forgets it.
     void SetPVPMatchData(const cPVPMatch& data);
     void SetPVPMatchData();
-    const std::string& GetPVPRoomName() const { return GameData.PVPMatchData.RoomName; }
+    const std::string& GetPVPRoomName() const;
     void PVPWin(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
                 const WinCallback& callback = {});
     void PVPLose(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
@@ -317,7 +326,7 @@ public:
 
     // ---- Counters. They stand still during a friend match and in the trial mode, and so do quests.
 
-    int GetRecordData(eRecordDataType type) const { return GameData.GetRecordData(type); }
+    int GetRecordData(eRecordDataType type) const;
     /// The counters of best results are only ever raised.
     void SetRecordData(eRecordDataType type, int value);
     void AddRecordData(eRecordDataType type, int amount);
@@ -353,25 +362,20 @@ protected:
 private:
     using QuestRows = std::vector<const cQuest_Attribute*>;
     struct Order;
+    friend class GameEconomy;
+    friend class GameQuests;
+    friend GameQuests& QuestBook();
+    friend GameSaving& Saving();
+    friend GameEconomy& Economy();
 
     void LateUpdate() override;
 
     // Loading and saving
     void LoadGameSetting();
-    void LoadGameData();
+    /// Begins a new game, with the test items if they are wanted, and saves it.
     void CreateGameData();
-    void KeepAside(SaveSlot& slot, SaveTrouble::Kind trouble);
-    /// Tells of a record that was taken from the save before the last one.
-    void TellRestored(SaveSlot& slot, SaveTrouble::Kind trouble, DateTime savedAt = NeverSet);
-    /// Takes what could be read of a damaged saved game, and what is missing from the save before it.
-    bool MendGameData(cGameData& game, std::vector<std::string>& repairs);
-    /// Gives the game the user id of the save before when its own is not one, or else a new one. True for the first.
-    static bool MendUserId(cGameData& game, const nlohmann::json& earlier, std::vector<std::string>& repairs);
-    std::string WriteGameData(bool waitForDisk);
     /// Tells the player once that saving fails, and once it works again.
     void WatchSaving();
-    /// The player is told already of the copy at that path.
-    bool IsTold(const std::string& copy) const;
     void InitDefenseDataCheck();
     void InitUpdateCheck();
 
@@ -400,8 +404,6 @@ private:
     void ResetPVPTicket();
 
     // Items, goods and draws
-    /// How many of `amount` more pieces would be of no use; it includes those held beyond use already.
-    int SurplusPieces(eItemGroupType group, eItemType item, int amount) const;
     void InitBuyCount();
     bool BuyGoodsByItem(const Order& order);
     void BuyGoodsByAds(const Order& order);
@@ -415,24 +417,14 @@ private:
     bool PayForDraws(const cDrawSystem& draw, int count);
     bool AdmitGiftDraw(const cDrawSystem& draw, const DrawCallback& callback);
 
-    // Quests
+    // Quests: GameQuests does them.
     void InitQuestList();
-    void InitMainQuest();
-    void InitAchievements();
-    /// Enables those that are neither received nor clear, and counts the received ones.
-    int EnableOpenQuests(const QuestRows& quests);
-    void EnableQuestSeries(eQuestCategoryType category);
     void EnableQuest(const cQuest_Attribute& attr);
-    void DisableQuest(int idx) { EnabledQuestList.erase(idx); }
-    void EnableEventQeust();
-    void EnableIAPQuest();
-    void EnableBattlePassQuest();
-    bool HasBought(int goodsIdx) const;
+    void DisableQuest(int idx);
     void ResetDailyQuest();
     RewardList GrantRewardList(int rewardIdx, RewardList* mergeInto = nullptr);
     void AddQuestCount(const QuestRows& attrList, int addCnt);
     void SetQuestCount(const QuestRows& attrList);
-    void AdvanceQuests(const QuestRows& attrList, const std::function<int(const cQuest_Attribute&, int count)>& next);
 
     // Stage missions
     void EnableMission(int questIdx);
@@ -487,12 +479,6 @@ private:
     void UAT_BattleModeTrophy(int amount);
     void UAT_BattleModeMaxTrophy();
 
-    std::unique_ptr<SaveSlot> GameSlot;
-    std::unique_ptr<SaveSlot> SettingSlot;
-    bool isGameLoaded = false;
-    bool bSaveGameData = false;
-    int ToldSaveFailure = 0;  ///< The cause that the player was last told of; 0 once saving works.
-    bool isSaveFailureUntold = false;
     engine::RoutineHandle Timer;
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
     std::unique_ptr<RankingBoard> Board;

@@ -3,26 +3,23 @@
 #include "data/tables/character.h"
 #include "data/tables/scenario.h"
 #include "data/tables/weapon.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/save/saving.h"
 
 namespace {
 
-const GameManager& Hub() {
-    return GameManager::instance();
-}
-
 bool HasPieces(eItemType piece, int need) {
-    return Hub().CheckItem(piece, need);
+    return Economy().CheckItem(piece, need);
 }
 
 }  // namespace
 
 const cWeaponData* OwnedWeapon(eWeaponType type) {
-    return Hub().GameData.WeaponDic.Find(type);
+    return Saving().GameData.WeaponDic.Find(type);
 }
 
 const cCharData* OwnedCharacter(eCharacterType type) {
-    return Hub().GameData.CharDic.Find(type);
+    return Saving().GameData.CharDic.Find(type);
 }
 
 bool HasPiecesToMake(const cWeapon_Attribute& attr) {
@@ -49,7 +46,7 @@ std::vector<const cWeapon_Attribute*> WeaponsOf(eWeaponGroupType group) {
 int DefenseWeaponPower(const cScenario_Stage& stage) {
     int power = 0;
     for (const eWeaponGroupType group : {stage.WeaponGroupSlot1, stage.WeaponGroupSlot2}) {
-        if (const cWeaponData* weapon = Hub().GameData.GetDEFWeapon(group)) power += weapon->DEFPower;
+        if (const cWeaponData* weapon = Saving().GameData.GetDEFWeapon(group)) power += weapon->DEFPower;
     }
     return power;
 }

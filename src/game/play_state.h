@@ -14,6 +14,7 @@ struct cPlayState {
     eModeType curModeType = eModeType::MT_None;
     eNaviPositionType curNaviType = eNaviPositionType::NPT_Lobby;  ///< What the lobby opens when it next starts.
     int curScenarioIdx = 1;
+    int curDefenseIdx = 1001;  ///< Defense stages are numbered from one above cGameData::DefenseStageBase.
     int curPvpMapIDX = 1;
     int curPvpPatternGroup = 1;
     bool isPlayWithAI = false;

@@ -5,6 +5,7 @@
 #include "foundation/sound.h"
 #include "game/game_manager.h"
 #include "game/holdings.h"
+#include "game/save/game_data.h"
 #include "growth/char_detail_ui.h"
 #include "growth/defense_weapon_ui.h"
 #include "lobby/main_ui_manager.h"

@@ -8,6 +8,7 @@
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/holdings.h"
+#include "game/save/game_data.h"
 #include "growth/popups.h"
 #include "growth/reward_popups.h"
 #include "growth/weapon_info_popup.h"

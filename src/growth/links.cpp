@@ -1,6 +1,6 @@
 // Growth's answers to the hub's and the lobby's requests for its screens, and its places.
 
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "growth/char_detail_ui.h"
 #include "growth/reward_popups.h"

@@ -3,8 +3,8 @@
 #include "data/tables/weapon.h"
 #include "engine/ui/layout.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
 #include "game/holdings.h"
+#include "game/save/game_data.h"
 #include "lobby/widgets/menu_tab_display.h"
 
 REGISTER_COMPONENT(WeaponInfoPopup, WeaponPreviewPopup, UIBase)

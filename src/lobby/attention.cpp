@@ -7,6 +7,7 @@
 #include "data/tables/shop.h"
 #include "data/tables/weapon.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/save/save_script.h"
 
 namespace attention {

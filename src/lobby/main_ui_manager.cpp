@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/popups/ok_popup.h"

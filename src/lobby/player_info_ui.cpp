@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/stage_rules.h"

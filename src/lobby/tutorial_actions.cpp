@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/main_ui_manager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 
 GameManager& LobbyAccess::GM() {

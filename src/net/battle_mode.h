@@ -1,16 +1,9 @@
 #pragma once
 
 #include "data/enums/modes.h"
-#include "game/play_state.h"
 
-inline eModeType BattleMode() {
-    return PlayState().curModeType;
-}
+// The mode of the battle under way, for those that need no more of the state of play.
 
-inline bool IsOnlineBattle() {
-    return BattleMode() == eModeType::MT_Battle;
-}
-
-inline bool IsDefenseBattle() {
-    return BattleMode() == eModeType::MT_Defense;
-}
+eModeType BattleMode();
+bool IsOnlineBattle();
+bool IsDefenseBattle();

@@ -4,6 +4,7 @@
 #include "data/tables/pvp.h"
 #include "engine/scene/time.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/enemy_init_data.h"
 
 namespace {

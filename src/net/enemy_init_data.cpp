@@ -1,6 +1,7 @@
 #include "net/enemy_init_data.h"
 
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/bot_profile.h"
 #include "net/match_link.h"
 

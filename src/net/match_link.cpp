@@ -1,7 +1,7 @@
 #include "net/match_link.h"
 
 #include "data/tables/pvp.h"
-#include "game/game_manager.h"
+#include "game/play_state.h"
 #include "game/save/save_script.h"
 #include "net/bot_profile.h"
 #include "net/net_view.h"
@@ -17,11 +17,11 @@ constexpr int FallbackArena = 1;
 constexpr const char* InGameSuffix = "_InGame_Check";
 
 bool IsAgainstBot() {
-    return GameManager::instance().isPlayWithAI;
+    return PlayState().isPlayWithAI;
 }
 
 bool IsInBattle() {
-    return GameManager::instance().curGameState == eGameState::PVP;
+    return PlayState().curGameState == eGameState::PVP;
 }
 
 void Answer(Delegate_Bool& pending, bool success) {
@@ -101,7 +101,7 @@ bool MATCHLINK_Script::Is_Server_Restarted() const {
 // ---- The match
 
 AREA_TYPE MATCHLINK_Script::Area_Type_Return(CONTROLLER controller) {
-    if (GameManager::instance().curModeType != eModeType::MT_Battle) return AREA_TYPE::AREA_A;
+    if (PlayState().curModeType != eModeType::MT_Battle) return AREA_TYPE::AREA_A;
     const bool ownsA = IsAgainstBot() || CurrentRoom::Get<std::string>("Area_A") == RoomClient::Get().UserId;
     return ownsA == (controller == CONTROLLER::CONTROL_MY) ? AREA_TYPE::AREA_A : AREA_TYPE::AREA_B;
 }

@@ -8,6 +8,7 @@
 #include "foundation/app_data.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/ok_popup.h"
 #include "net/match_link.h"

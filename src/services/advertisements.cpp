@@ -1,6 +1,8 @@
+#include "foundation/app_settings.h"
 #include "foundation/debug.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"
 

@@ -1,5 +1,6 @@
 #include "foundation/debug.h"
-#include "game/game_manager.h"
+#include "foundation/game_setting.h"
+#include "game/save/saving.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* PushTopic = "Default";
 
 bool AreWanted() {
-    return GameManager::instance().GameSettingData.Noti;
+    return Saving().GameSettingData.Noti;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/app_data.h"
 #include "foundation/debug.h"
+#include "game/economy.h"
 #include "game/game_manager.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"

@@ -7,6 +7,7 @@
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"
 

@@ -3,8 +3,10 @@
 #include "data/game_const.h"
 #include "engine/core/strings.h"
 #include "foundation/app_data.h"
+#include "foundation/app_settings.h"
+#include "foundation/build_switches.h"
 #include "foundation/debug.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
 #include "game/service_links.h"
 #include "platform/services.h"
 
@@ -17,7 +19,7 @@ namespace {
 constexpr int FetchTimeoutMs = 5000;
 
 bool IsQAMode() {
-    return GameManager::instance().isQAMode;
+    return Switches().isQAMode;
 }
 
 SDKManager& Manager() {

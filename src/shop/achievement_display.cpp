@@ -3,7 +3,8 @@
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
 #include "lobby/popups/get_reward_popup.h"
 #include "lobby/widgets/gauges.h"
 #include "lobby/widgets/item_display.h"
@@ -19,7 +20,7 @@ void AchievementDisplay::SetData(int group) {
     Explain->SetLocalizeKey(texts.AchievementExplain);
     ShowRewards(RewardItem, RewardTable().GetRewardList(step.RewardIDX), ShowItemInfo);
 
-    record.Count = GM().GetRecordData(record.RecordDataType);
+    record.Count = GameData().GetRecordData(record.RecordDataType);
     Progress->SetExpData(record.Count, record.MaxCount);
     HideObj->SetActive(!record.isReceived);
     RevealObj->SetActive(record.isReceived);
@@ -29,7 +30,8 @@ void AchievementDisplay::SetData(int group) {
 }
 
 void AchievementDisplay::Claim(RewardList& rewards) {
-    if (GM().ReceiveAchievementReward(GameData().AchievementRecord.at(Group).AchieveIdx, &rewards)) SetData(Group);
+    if (QuestBook().ReceiveAchievementReward(GameData().AchievementRecord.at(Group).AchieveIdx, &rewards))
+        SetData(Group);
 }
 
 void AchievementDisplay::OnClickGetBtn() {

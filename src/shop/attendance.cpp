@@ -7,6 +7,7 @@
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/widgets/item_display.h"
 

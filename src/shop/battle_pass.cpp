@@ -6,9 +6,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
+#include "lobby/ui_base.h"
 #include "lobby/widgets/quest_display.h"
 #include "shop/goods_display.h"
 
@@ -93,7 +94,7 @@ private:
     }
 
     void ShowProgress(const Steps& steps) {
-        const float best = BarShare(steps, GM().GetRecordData(eRecordDataType::RDT_Battle_MaxTrophy));
+        const float best = BarShare(steps, GameData().GetRecordData(eRecordDataType::RDT_Battle_MaxTrophy));
         TrophyText->SetText(std::to_string(GameData().PVPTrophy));
         Bars->Size.x = BarWidth(steps);
         CurProgressSlider->SetValue(BarShare(steps, GameData().PVPTrophy));

@@ -5,7 +5,8 @@
 #include "data/tables/item.h"
 #include "data/tables/shop.h"
 #include "data/tables/weapon.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/hub_records.h"
 #include "growth/weapon_info_popup.h"
 #include "lobby/main_ui_manager.h"
 
@@ -16,7 +17,7 @@ REGISTER_COMPONENT(CustomItemSelectPopup, UIBase)
 namespace {
 
 cCustomPackageSlotRecord* FindChoice(const cCustomPackage_Slot& slot) {
-    for (cCustomPackageSlotRecord& record : LobbyAccess::GM().CustomSlotRecords) {
+    for (cCustomPackageSlotRecord& record : Economy().CustomSlotRecords) {
         if (record.GoodsIdx == slot.GoodsIDX && record.SlotIdx == slot.SlotIDX) return &record;
     }
     return nullptr;
@@ -36,7 +37,7 @@ void CustomSlotDisplay::SetData(const cCustomPackage_Slot& slotData, SlotCallbac
 
 void CustomSlotDisplay::Choose(const cCustomPackage_ItemListGroup& item) {
     cCustomPackageSlotRecord* record = FindChoice(Slot());
-    if (!record) record = &LobbyAccess::GM().CustomSlotRecords.emplace_back();
+    if (!record) record = &Economy().CustomSlotRecords.emplace_back();
     *record = {Slot().GoodsIDX, Slot().SlotIDX, item.ItemType, item.ItemAmount};
     ShowChoice();
 }

@@ -6,8 +6,10 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
 #include "game/holdings.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
 using enum eDrawSystemType;
@@ -89,7 +91,7 @@ engine::Routine DrawItemDisplay::OpenAni() {
     co_await engine::Seconds(2 * HalfFlipSeconds);
 
     isOpened = true;
-    ShownCount() = std::min(ShownCount() + DrawData.Amount, GameManager::instance().GetItemAmount(DrawData.ItemType));
+    ShownCount() = std::min(ShownCount() + DrawData.Amount, Economy().GetItemAmount(DrawData.ItemType));
     OnObtainCB();  // It starts this card's gauge, with those of the others.
 }
 
@@ -111,11 +113,11 @@ void DrawItemDisplay::FindGoal() {
     if (DrawData.ItemGroup == IGT_WeaponPiece) {
         const auto& attr = WeaponTable().Weapon_Attribute.GetBy(&cWeapon_Attribute::PieceItemType, piece);
         take(attr, OwnedWeapon(attr.WeaponType));
-        maxValue = GameManager::instance().GetTotalWeaponPieceItem(piece);
+        maxValue = Economy().GetTotalWeaponPieceItem(piece);
     } else {
         const auto& attr = CharacterTable().Character_Attribute.GetBy(&cCharacter_Attribute::PieceItemType, piece);
         take(attr, OwnedCharacter(attr.CharacterType));
-        maxValue = GameManager::instance().GetTotalCharacterPieceItem(piece);
+        maxValue = Economy().GetTotalCharacterPieceItem(piece);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "lobby/attention.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/tutorial_ids.h"

@@ -6,6 +6,8 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "shop/draw_level_panel.h"
 

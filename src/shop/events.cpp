@@ -10,7 +10,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/save/save_script.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/menu_tab_display.h"
@@ -135,7 +135,7 @@ public:
 
 private:
     static bool IsListed(const cEventQuest_Attribute& event) {
-        return GM().GetRecordData(event.OpenCondition) >= event.PurposeCount &&
+        return GameData().GetRecordData(event.OpenCondition) >= event.PurposeCount &&
                !std::ranges::all_of(StepsOf(event), &cQuestRecord::isReceived, RecordOf);
     }
 

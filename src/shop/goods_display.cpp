@@ -5,6 +5,7 @@
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "services/sdk_manager.h"
 #include "shop/buy_item_popup.h"

@@ -4,6 +4,7 @@
 #include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 
 REGISTER_COMPONENT(PackageDisplay, GoodsDisplay)
 

@@ -2,7 +2,7 @@
 #include "data/tables/shop.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/template.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/save/save_script.h"
 #include "lobby/attention.h"
 #include "lobby/widgets/menu_tab_display.h"

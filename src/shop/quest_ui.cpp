@@ -8,7 +8,8 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
 #include "lobby/attention.h"
 #include "lobby/popups/get_reward_popup.h"
 #include "lobby/widgets/gauges.h"
@@ -126,9 +127,9 @@ bool QuestUI::CanClaimAny() const {
 
 void QuestUI::OnClickGetCompleteRewardBtn() {
     if (curType == Main) {
-        GM().GetMainQuestCompleteReward(curChapter, Bound([this] { Run(ChapterChangeAni()); }));
+        QuestBook().GetMainQuestCompleteReward(curChapter, Bound([this] { Run(ChapterChangeAni()); }));
         OnChangeQuest();
-    } else if (GM().GetDailyQuestCompleteReward()) {
+    } else if (QuestBook().GetDailyQuestCompleteReward()) {
         UpdateUI();
     }
 }
@@ -143,7 +144,7 @@ engine::Routine QuestUI::ChapterChangeAni() {
 void QuestUI::OnClickReceiveAll() {
     RewardList rewards;
     for (const auto& cell : Quests) {
-        GM().ReceiveQuestReward(cell->QuestIdx, &rewards);
+        QuestBook().ReceiveQuestReward(cell->QuestIdx, &rewards);
         cell->SetData(cell->QuestIdx, {});
     }
     for (const auto& cell : Achievements) cell->Claim(rewards);

@@ -3,7 +3,7 @@
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/gauges.h"
 #include "services/sdk_manager.h"

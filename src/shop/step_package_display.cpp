@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/get_reward_popup.h"
 #include "lobby/widgets/quest_display.h"

@@ -3,6 +3,7 @@
 #include "enemies/path_condition.h"
 #include "engine/scene/input.h"
 #include "engine/ui/text.h"
+#include "foundation/game_setting.h"
 #include "support/battle_test.h"
 
 namespace {

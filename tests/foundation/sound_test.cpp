@@ -1,5 +1,6 @@
-#include "foundation/debug.h"
 #include "foundation/sound.h"
+#include "foundation/debug.h"
+#include "foundation/game_setting.h"
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,7 @@
 #include "engine/audio/soundscape.h"
 #include "engine/core/log.h"
 #include "foundation/sound_manager.h"
+#include "game/game_manager.h"
 #include "support/game_test.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,7 +1,11 @@
 #include "data/tables/attendance.h"
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"
+#include "foundation/game_setting.h"
 #include "game/cheats.h"
+#include "game/game_manager.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "game/ui_type.h"
 #include "support/game_test.h"
 

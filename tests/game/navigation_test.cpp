@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "game/cheats.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "support/game_test.h"
 

@@ -2,7 +2,10 @@
 #include "data/tables/reward.h"
 #include "data/tables/scenario.h"
 #include "game/cheats.h"
+#include "game/game_manager.h"
 #include "game/hub/quest_rows.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "support/game_test.h"
 #include "support/other_rows.h"
 

@@ -13,9 +13,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "game/cheats.h"
-#include "game/save/encryption_tools.h"
 #include "foundation/localize.h"
+#include "game/cheats.h"
+#include "game/game_manager.h"
+#include "game/save/encryption_tools.h"
+#include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "game/save/user_id.h"
 #include "support/game_test.h"
 

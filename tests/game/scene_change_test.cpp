@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
+#include "game/game_manager.h"
 #include "support/game_test.h"
 
 namespace {

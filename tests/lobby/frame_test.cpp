@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "game/game_manager.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/ok_popup.h"
 #include "lobby/widgets/item_display.h"

@@ -1,4 +1,5 @@
 #include "data/tables/pvp.h"
+#include "game/game_manager.h"
 #include "net/profile_properties.h"
 #include "net/protocol.h"
 #include "support/game_test.h"

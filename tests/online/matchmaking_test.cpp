@@ -2,6 +2,8 @@
 #include "data/game_const.h"
 #include "data/tables/pvp.h"
 #include "engine/scene/scenes.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/match_link.h"
 #include "online/match_manager.h"
 #include "platform/room/client.h"

@@ -2,6 +2,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/game_manager.h"
 #include "game/save/records.h"
 #include "lobby/widgets/flag.h"
 #include "support/game_test.h"

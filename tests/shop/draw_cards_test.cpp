@@ -2,6 +2,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "foundation/game_tools.h"
+#include "game/game_manager.h"
 #include "shop/draw_item_display.h"
 #include "support/game_test.h"
 

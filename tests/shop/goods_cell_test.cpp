@@ -1,6 +1,7 @@
 #include "data/tables/shop.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "game/save/game_data.h"
 #include "shop/goods_display.h"
 #include "support/game_test.h"
 

@@ -14,6 +14,8 @@
 #include "engine/audio/soundscape.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "game/game_manager.h"
+#include "game/play_state.h"
 #include "support/game_test.h"
 
 /// A real stage on bare ground, in play, with no zombies but those that the test puts in.

@@ -2,11 +2,15 @@
 
 #include "app/application.h"
 #include "engine/host/preferences.h"
-#include "game/game_manager.h"
+#include "foundation/date_time.h"
+#include "game/save/game_data.h"
 #include "platform/stand_in/sheet.h"
 #include "platform/stand_in/stand_ins.h"
 #include "services/sdk_manager.h"
 #include "support/world_test.h"
+
+class GameManager;
+class cGameData;
 
 /// A test with a new game in a profile of its own: the real hub, tables and stand-ins, but no scene. The clock starts
 /// on Monday, 5 January 2026, at noon.
@@ -14,8 +18,8 @@ class GameTest : public testing::Test {
 protected:
     GameTest() { Launch(); }
 
-    static GameManager& Hub() { return GameManager::instance(); }
-    static cGameData& Game() { return Hub().GameData; }
+    static GameManager& Hub();
+    static cGameData& Game();
     static SDKManager& Sdk() { return SDKManager::instance(); }
     static platform::StandIns& Outside() { return platform::StandIns::Get(); }
     engine::World& World() { return App->World; }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/game_manager.h"
 #include "kdtool/session.h"
+
+class GameManager;
 
 namespace kdtool {
 

@@ -9,6 +9,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/queries.h"
 #include "game/game_manager.h"
+#include "game/save/saving.h"
 #include "kdtool/finger.h"
 #include "kdtool/script.h"
 #include "kdtool/subcommand.h"

@@ -7,7 +7,7 @@
 #include "data/tables/pvp.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"
-#include "game/game_manager.h"
+#include "game/play_state.h"
 #include "net/timers.h"
 
 using enum PVP_AI_STATE;
@@ -66,7 +66,7 @@ void PVP_AI_Script::AI_Operation_Init(engine::Handle<GAMEPLAY_Script> director) 
 }
 
 void PVP_AI_Script::Operation_Check_Init(bool check) {
-    if (GameManager::instance().isPlayWithAI) Operation_Check = check;
+    if (PlayState().isPlayWithAI) Operation_Check = check;
 }
 
 PLAYER_Script& PVP_AI_Script::Player() const {

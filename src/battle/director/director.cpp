@@ -8,6 +8,7 @@
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/template.h"
+#include "foundation/game_setting.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
 #include "game/game_manager.h"

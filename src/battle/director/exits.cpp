@@ -3,7 +3,8 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/play_state.h"
+#include "game/save/saving.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -138,11 +139,12 @@ void GAMEPLAY_Script::GameClear_UI_Panel_Delegate(GAMECLEAR_EXIT exit) {
         return;
     }
 
-    GameManager& hub = GameManager::instance();
+    cPlayState& play = PlayState();
+    const cGameData& game = Saving().GameData;
     if (!First_Scenario_Clear_Check && IsDefenseBattle()) {
-        hub.curDefenseIdx = hub.GetRecordData(eRecordDataType::RDT_Defense_MaxClearStage) + 1;
+        play.curDefenseIdx = game.GetRecordData(eRecordDataType::RDT_Defense_MaxClearStage) + 1;
     } else if (!First_Scenario_Clear_Check) {
-        hub.curScenarioIdx = hub.GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) + 1;
+        play.curScenarioIdx = game.GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) + 1;
     }
     constexpr std::array questScreens = {NPT_Quest_Main,      NPT_Quest_Daily, NPT_Quest_Achievement,
                                          NPT_BattlePassPopup, NPT_EventPopup,  NPT_PackagePopup};

@@ -4,7 +4,7 @@
 #include "data/tables/zombie.h"
 #include "data/text_key.h"
 #include "enemies/zombie/zombie_data.h"
-#include "game/game_manager.h"
+#include "game/play_state.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::vector<const cDefense_Pattern*> WaveRows(const std::string& pattern, int wa
 }  // namespace
 
 void GAMEPLAY_Script::TakeDefenseStage() {
-    Now_Defence_Index = GameManager::instance().curDefenseIdx;
+    Now_Defence_Index = PlayState().curDefenseIdx;
     TakeStageRow(ScenarioTable().Scenario_Stage.Get(Now_Defence_Index));
     STAGE_CLEAR_TYPE = eStageClearConditionType::SCCT_ClearAllWave;
     Stage_Clear_Text_Index = AllWavesText;

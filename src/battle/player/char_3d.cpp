@@ -2,7 +2,9 @@
 
 #include "battle/weapons/weapon_models.h"
 #include "engine/anim/animator.h"
-#include "game/game_manager.h"
+#include "engine/core/text_format.h"
+#include "game/play_state.h"
+#include "game/save/game_data.h"
 
 REGISTER_COMPONENT(CHAR_3D_Script)
 
@@ -91,7 +93,7 @@ const CHAR_3D_Script::Hold& CHAR_3D_Script::HoldInUse() const {
 
 void CHAR_3D_Script::Angle_Move_Operation() {
     engine::Object& pivot = *Chest_Rotation_OJ;
-    if (!GameManager::instance().isPlayWithAI) {
+    if (!PlayState().isPlayWithAI) {
         // Until the first aim arrives there is nothing to turn toward.
         if (Target_Rotation) {
             pivot.SetLocalRotation(

@@ -5,6 +5,7 @@
 #include "foundation/sound_manager.h"
 #include "game/cheat_script.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/battle_mode.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "foundation/app_data.h"
 #include "foundation/debug.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/battle_mode.h"
 #include "net/enemy_init_data.h"
 #include "net/net_view.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/source.h"
 #include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/play_state.h"
 #include "net/battle_mode.h"
 
 REGISTER_COMPONENT(WEAPON_Script)
@@ -34,7 +34,7 @@ WEAPON_TYPE DamageSourceOf(eWeaponGroupType group) {
 void WEAPON_Script::Weapon_Init(const WEAPON_INIT_DATA& data) {
     Weapon_Data = data;
     if (data.Grenade_Check) {
-        const auto* stage = ScenarioTable().Scenario_Stage.Find(GameManager::instance().curScenarioIdx);
+        const auto* stage = ScenarioTable().Scenario_Stage.Find(PlayState().curScenarioIdx);
         Weapon_Type = WEAPON_TYPE::GRENADE;
         Atk_Power = stage ? static_cast<float>(stage->GrenadeDmg) : 0;
     } else {

@@ -11,7 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
 
@@ -63,7 +64,7 @@ void GAMEPLAY_UI_Script::ShowModeRoots() {
     Quest_UI_OJ->SetActive(scenario);
     Quest_Text_UI_OJ->SetActive(false);
 
-    const auto& records = GameManager::instance().GameData.QuestRecord;
+    const auto& records = Saving().GameData.QuestRecord;
     for (size_t i = 0; i < Star_Img_OJ.size(); ++i) {
         Star_Img_OJ[i]->SetActive(scenario && records.at(GamePlay_Script->Quest_Index.at(i)).isReceived);
         Star_Particle_OJ[i]->SetActive(false);

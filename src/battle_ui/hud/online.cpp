@@ -8,7 +8,8 @@
 #include "data/text_key.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/text/utf8.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "lobby/widgets/flag.h"
 #include "net/match_link.h"
 
@@ -61,7 +62,7 @@ void GAMEPLAY_UI_Script::SetUpOnline() {
     Weapon_Slot_Effect_OJ->SetActive(false);
     PVP_Weapon_Upgrade_Level_UI_Init();
     for (const Object& line : PVP_Action_Text_OJ) line->SetActive(false);
-    PVP_Player.Introduce(GameManager::instance().GameData.PlayerData.Name, *Player_Script);
+    PVP_Player.Introduce(Saving().GameData.PlayerData.Name, *Player_Script);
     PVP_Enemy.Introduce(MATCHLINK_Script::i().Enemy_Nick_Name(), *GamePlay_UI_Init.PVP_Enemy_Script);
 }
 

@@ -5,7 +5,8 @@
 #include "battle_ui/hud/hud.h"
 #include "battle_ui/hud/roulette_cell.h"
 #include "data/tables/weapon.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
+#include "game/save/saving.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void GAMEPLAY_UI_Script::Weapon_Slot_Active_Icon_Init(const WEAPON_Script& weapo
     if (slot) return Weapon_Now_Use_Img->SetSprite(WeaponSlots[*slot].Sprite);
     if (weapon.WeaponGroupType != eWeaponGroupType::WGT_MNG) return;
     Weapon_Now_Use_Img->SetSprite("icon_Weapontype_MINI");
-    if (const cWeaponData* miniGun = GameManager::instance().GameData.GetDEFWeapon(eWeaponGroupType::WGT_MNG)) {
+    if (const cWeaponData* miniGun = Saving().GameData.GetDEFWeapon(eWeaponGroupType::WGT_MNG)) {
         Defence_Weapon_Name_Text->SetLocalizeKey(WeaponTable().Weapon_Attribute.Get(miniGun->WeaponType).WeaponName);
     }
 }

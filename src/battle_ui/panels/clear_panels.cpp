@@ -8,6 +8,7 @@
 #include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/widgets/quest_display.h"
 #include "lobby/widgets/toast.h"
 #include "services/sdk_manager.h"

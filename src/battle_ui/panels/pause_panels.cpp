@@ -4,6 +4,7 @@
 #include "battle_ui/panels/clear_panels.h"
 #include "data/tables/scenario.h"
 #include "engine/ui/slider.h"
+#include "foundation/game_setting.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"

@@ -3,6 +3,7 @@
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/save/game_data.h"
 #include "game/ui_type.h"
 
 void GameManager::InitAttendance() {

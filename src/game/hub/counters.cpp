@@ -1,5 +1,7 @@
 #include "engine/host/preferences.h"
 #include "game/game_manager.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
 
 using enum eRecordDataType;
 
@@ -28,6 +30,10 @@ bool GameManager::IsCounting() const {
     return !GameData.isFriendMatch && curModeType != eModeType::MT_Experience;
 }
 
+int GameManager::GetRecordData(eRecordDataType type) const {
+    return GameData.GetRecordData(type);
+}
+
 void GameManager::SetRecordData(eRecordDataType type, int value) {
     if (!IsCounting()) return;
     const int current = GetRecordData(type);
@@ -52,7 +58,7 @@ void GameManager::OnRecordChanged(bool isChanged) {
     // In the lobby the event quests may open, which the save keeps. Elsewhere only a counter that moved needs a save:
     // a kill counts several that may not.
     const bool isInLobby = curGameState == eGameState::MainLobby;
-    if (isInLobby) EnableEventQeust();
+    if (isInLobby) QuestPart->EnableEventQeust();
     if (isChanged || isInLobby) SaveGameData();
 }
 

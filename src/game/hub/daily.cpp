@@ -1,5 +1,6 @@
 #include "data/game_const.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "data/tables/draw.h"
 #include "data/tables/item.h"
 #include "foundation/game_tools.h"
+#include "game/economy.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "game/save/saturating.h"
 #include "game/screen_links.h"
 
@@ -100,7 +103,7 @@ cDrawData GameManager::DrawSystem(eDrawSystemType type) {
     const auto& group = PickByWeight(tables.DrawSystem_GroupRate.All(odds), &cDrawSystem_GroupRate::DrawGroupRate);
     const auto& prize = PickByWeight(tables.DrawSystem_DetailRate.All(odds, group.DrawSystemRewardType),
                                      &cDrawSystem_DetailRate::GetRatio);
-    const int surplus = SurplusPieces(group.ItemGroupType, prize.ItemType, prize.GetCount);
+    const int surplus = EconomyPart->SurplusPieces(group.ItemGroupType, prize.ItemType, prize.GetCount);
 
     UAT_DrawCount(type, 1);
     UpdateDrawLevelData(type);

@@ -4,8 +4,11 @@
 #include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
+#include "game/economy.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
 #include "game/save/saturating.h"
 #include "game/ui_type.h"
 
@@ -82,6 +85,10 @@ bool GameManager::IsOffered(const cShop_Goods& goods) const {
 
 // ---- Paying
 
+bool GameManager::BuyGoods(int idx, int amount, RewardCallback callback) {
+    return BuyGoods(idx, amount, {}, std::move(callback));
+}
+
 bool GameManager::BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback) {
     BuyGoodsCallback = std::move(callback);
     const Order order{ShopTable().Shop_Goods.Get(idx), amount, addItemList};
@@ -146,7 +153,7 @@ RewardList GameManager::DeliverGoods(const Order& order) {
                                                         : GameTools::GetResetTime();
     UAT_BuyGoodsCount(goods.ShopType, goods.GoodsType, order.Amount);
     if (goods.GoodsType == GT_NoAds) GameData.isRemoveAds = true;
-    if (goods.GoodsType == GT_BattlePass) EnableBattlePassQuest();
+    if (goods.GoodsType == GT_BattlePass) QuestPart->EnableBattlePassQuest();
     SaveGameData();
     return granted;
 }
@@ -165,7 +172,7 @@ void GameManager::UnpackGoods(const Order& order, RewardList& granted) {
     for (const cRewardData& content : contents) {
         const cItem& item = ItemTable().Item.Get(content.ItemType);
         const int amount = content.Amount * factor;
-        const int surplus = SurplusPieces(item.ItemGroupType, item.ItemType, amount);
+        const int surplus = EconomyPart->SurplusPieces(item.ItemGroupType, item.ItemType, amount);
         mileage = SaturatingAdd(mileage, SaturatingMultiply(surplus, item.MileagePoint));
         grant({item.ItemType, amount - surplus});
     }

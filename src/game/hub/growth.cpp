@@ -2,6 +2,7 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/save/counters.h"
+#include "game/save/game_data.h"
 
 using enum eWeaponRarityType;
 

@@ -2,7 +2,9 @@
 #include "data/tables/character.h"
 #include "data/tables/item.h"
 #include "data/tables/weapon.h"
+#include "game/economy.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
 using enum eItemType;
@@ -21,57 +23,63 @@ int PiecesFromGrade(const std::vector<const Row*>& grades, int Row::*pieces, int
 
 }  // namespace
 
-void GameManager::AddItem(eItemType type, int amount) {
-    GameData.AddItem(type, amount);
-    if (type == IT_Energy && GameData.Energy() >= GameData.PlayerData.MaxEnergy) GameData.EnergyChargeTime = LocalNow();
-    Broadcast(GameConst::OnChangeItem, type);
-    UAT_GetItemCount(type, amount);
-    SaveGameData();
+int GameEconomy::GetItemAmount(eItemType type) const {
+    return Hub.GameData.GetItemAmount(type);
 }
 
-void GameManager::AddItems(const RewardList& rewards) {
+void GameEconomy::AddItem(eItemType type, int amount) {
+    cGameData& game = Hub.GameData;
+    game.AddItem(type, amount);
+    if (type == IT_Energy && game.Energy() >= game.PlayerData.MaxEnergy) game.EnergyChargeTime = LocalNow();
+    Hub.Broadcast(GameConst::OnChangeItem, type);
+    Hub.UAT_GetItemCount(type, amount);
+    Hub.SaveGameData();
+}
+
+void GameEconomy::AddItems(const RewardList& rewards) {
     for (const cRewardData& reward : rewards) AddItem(reward);
 }
 
-bool GameManager::UseItem(eItemType type, int amount) {
-    return GameData.isFriendMatch || UseItem(eCharacterType::CT_None, type, amount);
+bool GameEconomy::UseItem(eItemType type, int amount) {
+    return Hub.GameData.isFriendMatch || UseItem(eCharacterType::CT_None, type, amount);
 }
 
-bool GameManager::UseItem(eCharacterType character, eItemType type, int amount) {
+bool GameEconomy::UseItem(eCharacterType character, eItemType type, int amount) {
     if (!CheckItem(type, amount)) return false;
-    const auto isEnergyFull = [this] { return GameData.Energy() >= GameData.PlayerData.MaxEnergy; };
+    cGameData& game = Hub.GameData;
+    const auto isEnergyFull = [&game] { return game.Energy() >= game.PlayerData.MaxEnergy; };
     const bool wasFull = isEnergyFull();
-    GameData.SubItem(type, amount);
+    game.SubItem(type, amount);
     if (wasFull && !isEnergyFull()) {
-        GameData.EnergyChargeTime = LocalNow() + std::chrono::seconds(GameConst::ENERGY_RECOVERSEC);
+        game.EnergyChargeTime = LocalNow() + std::chrono::seconds(GameConst::ENERGY_RECOVERSEC);
     }
-    UAT_UseItem(character, type, amount);
-    Broadcast(GameConst::OnChangeItem, type);
-    SaveGameData();
+    Hub.UAT_UseItem(character, type, amount);
+    Hub.Broadcast(GameConst::OnChangeItem, type);
+    Hub.SaveGameData();
     return true;
 }
 
-int GameManager::GetTotalWeaponPieceItem(eItemType piece) const {
+int GameEconomy::GetTotalWeaponPieceItem(eItemType piece) const {
     const cWeaponTable& tables = WeaponTable();
     const cWeapon_Attribute* row = tables.Weapon_Attribute.FindBy(&cWeapon_Attribute::PieceItemType, piece);
     if (!row) return 0;
-    const cWeaponData* owned = GameData.WeaponDic.Find(row->WeaponType);
+    const cWeaponData* owned = Hub.GameData.WeaponDic.Find(row->WeaponType);
     return (owned ? 0 : row->NeedPieceItemTypeValue) + PiecesFromGrade(tables.Weapon_Grade.All(row->WeaponRarityType),
                                                                        &cWeapon_Grade::PieceItemTypeValue,
                                                                        owned ? owned->Grade : 1);
 }
 
-int GameManager::GetTotalCharacterPieceItem(eItemType piece) const {
+int GameEconomy::GetTotalCharacterPieceItem(eItemType piece) const {
     const cCharacterTable& tables = CharacterTable();
     const cCharacter_Attribute* row = tables.Character_Attribute.FindBy(&cCharacter_Attribute::PieceItemType, piece);
     if (!row) return 0;
-    const cCharData* owned = GameData.CharDic.Find(row->CharacterType);
+    const cCharData* owned = Hub.GameData.CharDic.Find(row->CharacterType);
     return (owned ? 0 : row->NeedPieceItemTypeValue) +
            PiecesFromGrade(tables.Character_Grade.All(row->CharacterRarityType), &cCharacter_Grade::NeedPieceItemValue,
                            owned ? owned->Grade : 1);
 }
 
-int GameManager::SurplusPieces(eItemGroupType group, eItemType item, int amount) const {
+int GameEconomy::SurplusPieces(eItemGroupType group, eItemType item, int amount) const {
     const auto beyond = [&](int useful) { return std::max(0, SaturatingAdd(GetItemAmount(item), amount) - useful); };
     switch (group) {
         case eItemGroupType::IGT_CharacterPiece: return beyond(GetTotalCharacterPieceItem(item));
@@ -80,10 +88,56 @@ int GameManager::SurplusPieces(eItemGroupType group, eItemType item, int amount)
     }
 }
 
-int GameManager::GetExchangeItemAmount(const RewardList& needItemList) const {
+int GameEconomy::GetExchangeItemAmount(const RewardList& needItemList) const {
     float gold = 0;
     for (const cRewardData& need : needItemList) {
         if (need.Amount > 0) gold += ItemTable().Item.Get(need.ItemType).Gold * static_cast<float>(need.Amount);
     }
     return static_cast<int>(std::ceil(gold));
+}
+
+// GameManager's names for them.
+
+int GameManager::GetItemAmount(eItemType type) const {
+    return EconomyPart->GetItemAmount(type);
+}
+
+bool GameManager::CheckItem(eItemType type, int need) const {
+    return EconomyPart->CheckItem(type, need);
+}
+
+void GameManager::AddItem(eItemType type, int amount) {
+    EconomyPart->AddItem(type, amount);
+}
+
+void GameManager::AddItem(const cRewardData& reward) {
+    EconomyPart->AddItem(reward);
+}
+
+void GameManager::AddItems(const RewardList& rewards) {
+    EconomyPart->AddItems(rewards);
+}
+
+bool GameManager::UseItem(eItemType type, int amount) {
+    return EconomyPart->UseItem(type, amount);
+}
+
+bool GameManager::UseItem(eCharacterType character, eItemType type, int amount) {
+    return EconomyPart->UseItem(character, type, amount);
+}
+
+int GameManager::GetTotalWeaponPieceItem(eItemType piece) const {
+    return EconomyPart->GetTotalWeaponPieceItem(piece);
+}
+
+int GameManager::GetTotalCharacterPieceItem(eItemType piece) const {
+    return EconomyPart->GetTotalCharacterPieceItem(piece);
+}
+
+int GameManager::GetExchangeItemAmount(const RewardList& needItemList) const {
+    return EconomyPart->GetExchangeItemAmount(needItemList);
+}
+
+GameEconomy& Economy() {
+    return *GameManager::instance().EconomyPart;
 }

@@ -5,8 +5,11 @@
 
 #include "data/game_const.h"
 #include "engine/core/log.h"
+#include "foundation/app_settings.h"
 #include "game/game_manager.h"
 #include "game/hub/ranking_board.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "game/save/user_id.h"
 #include "platform/http.h"
 #include "platform/services.h"

@@ -1,7 +1,9 @@
 // The hub's answers to what the foundation's tools ask of it.
 
+#include "foundation/game_setting.h"
 #include "foundation/hub_links.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 
 namespace {
 

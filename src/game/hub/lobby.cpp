@@ -1,6 +1,8 @@
 #include "data/text_key.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "game/service_links.h"
 #include "game/ui_type.h"

@@ -1,6 +1,7 @@
 #include "data/tables/pvp.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
 using enum eRecordDataType;

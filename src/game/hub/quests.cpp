@@ -7,6 +7,8 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
 using enum eQuestCategoryType;
@@ -30,55 +32,55 @@ void MoveToStep(cAchievementRecord& record, const cAchievement_Attribute& step) 
 
 // ---- Building the book
 
-void GameManager::InitQuestList() {
+void GameQuests::InitQuestList() {
     EnabledQuestList.clear();
     for (const cQuest_Attribute& quest : Quests()) {
-        cQuestRecord& record = GameData.QuestRecord[quest.QuestIDX];
+        cQuestRecord& record = Hub.GameData.QuestRecord[quest.QuestIDX];
         record.QuestIdx = quest.QuestIDX;
         record.MaxCount = quest.ActionCount;
     }
     InitMainQuest();
-    GameData.DailyQuestCompleteRecord.MaxCount = DailyRules().NeedPoint;
-    GameData.DailyQuestCompleteRecord.Count = EnableOpenQuests(QuestsIn(QCT_DailyQuest));
+    Hub.GameData.DailyQuestCompleteRecord.MaxCount = DailyRules().NeedPoint;
+    Hub.GameData.DailyQuestCompleteRecord.Count = EnableOpenQuests(QuestsIn(QCT_DailyQuest));
     EnableEventQeust();
     EnablePackageQuest();
     EnableBattlePassQuest();
     EnableIAPQuest();
-    InitScenarioRepeatReward();
+    Hub.InitScenarioRepeatReward();
     InitAchievements();
 }
 
-void GameManager::InitMainQuest() {
+void GameQuests::InitMainQuest() {
     QuestRows quests;
-    for (const cMainQuest_Quest* row : QuestTable().MainQuest_Quest.All(GameData.MainQuestChapterIdx)) {
+    for (const cMainQuest_Quest* row : QuestTable().MainQuest_Quest.All(Hub.GameData.MainQuestChapterIdx)) {
         quests.push_back(&Quests().Get(row->QuestIDX));
     }
-    cQuestCompleteRecord& chapter = GameData.ChapterRecordOf(GameData.MainQuestChapterIdx);
+    cQuestCompleteRecord& chapter = Hub.GameData.ChapterRecordOf(Hub.GameData.MainQuestChapterIdx);
     chapter.MaxCount = static_cast<int>(quests.size());
     chapter.Count = EnableOpenQuests(quests);
 }
 
-void GameManager::InitAchievements() {
+void GameQuests::InitAchievements() {
     const cQuestTable& tables = QuestTable();
     for (const cAchievement_Group& group : tables.Achievement_Group) {
-        const auto [entry, isNew] = GameData.AchievementRecord.try_emplace(group.AchievementGroupIDX);
+        const auto [entry, isNew] = Hub.GameData.AchievementRecord.try_emplace(group.AchievementGroupIDX);
         cAchievementRecord& record = entry->second;
         MoveToStep(record, tables.Achievement_Attribute.Get(group.AchievementGroupIDX, isNew ? 1 : record.Step));
-        if (isNew) record.Count = GetRecordData(record.RecordDataType);
+        if (isNew) record.Count = Hub.GetRecordData(record.RecordDataType);
     }
 }
 
-void GameManager::EnableQuest(const cQuest_Attribute& attr) {
+void GameQuests::EnableQuest(const cQuest_Attribute& attr) {
     EnabledQuestList.insert(attr.QuestIDX);
     if (attr.MatchData != eRecordDataType::RDT_None) {
-        GameData.QuestRecord.at(attr.QuestIDX).Count = GetRecordData(attr.MatchData);
+        Hub.GameData.QuestRecord.at(attr.QuestIDX).Count = Hub.GetRecordData(attr.MatchData);
     }
 }
 
-int GameManager::EnableOpenQuests(const QuestRows& quests) {
+int GameQuests::EnableOpenQuests(const QuestRows& quests) {
     int received = 0;
     for (const cQuest_Attribute* quest : quests) {
-        const cQuestRecord& record = GameData.QuestRecord.at(quest->QuestIDX);
+        const cQuestRecord& record = Hub.GameData.QuestRecord.at(quest->QuestIDX);
         if (record.isReceived) {
             ++received;
         } else if (!record.isClear()) {
@@ -89,23 +91,24 @@ int GameManager::EnableOpenQuests(const QuestRows& quests) {
 }
 
 /// The quests of an event or a step package run until all of them are received.
-void GameManager::EnableQuestSeries(eQuestCategoryType category) {
+void GameQuests::EnableQuestSeries(eQuestCategoryType category) {
     const QuestRows quests = QuestsIn(category);
-    const bool isOver = std::ranges::all_of(
-        quests, [this](const cQuest_Attribute* quest) { return GameData.QuestRecord.at(quest->QuestIDX).isReceived; });
+    const bool isOver = std::ranges::all_of(quests, [this](const cQuest_Attribute* quest) {
+        return Hub.GameData.QuestRecord.at(quest->QuestIDX).isReceived;
+    });
     for (const cQuest_Attribute* quest : quests) {
         EnableQuest(*quest);
         if (isOver) DisableQuest(quest->QuestIDX);
     }
 }
 
-void GameManager::EnableEventQeust() {
+void GameQuests::EnableEventQeust() {
     for (const cEventQuest_Attribute& event : QuestTable().EventQuest_Attribute) {
-        if (GetRecordData(event.OpenCondition) >= event.PurposeCount) EnableQuestSeries(event.QuestCategoryType);
+        if (Hub.GetRecordData(event.OpenCondition) >= event.PurposeCount) EnableQuestSeries(event.QuestCategoryType);
     }
 }
 
-void GameManager::EnablePackageQuest() {
+void GameQuests::EnablePackageQuest() {
     for (const cPackage_Attribute& package : ShopTable().Package_Attribute) {
         if (package.QuestCategoryType != QCT_None && HasBought(package.GoodsIDX)) {
             EnableQuestSeries(package.QuestCategoryType);
@@ -113,62 +116,62 @@ void GameManager::EnablePackageQuest() {
     }
 }
 
-void GameManager::EnableIAPQuest() {
+void GameQuests::EnableIAPQuest() {
     EnableOpenQuests(QuestsIn(QCT_IAP));
 }
 
-void GameManager::EnableBattlePassQuest() {
+void GameQuests::EnableBattlePassQuest() {
     for (const cPassSystem_Attribute& pass : ShopTable().PassSystem_Attribute) {
         EnableOpenQuests(QuestsIn(pass.FreeQuestCategoryType));
         if (HasBought(pass.GoodsIDX)) EnableOpenQuests(QuestsIn(pass.PaidQuestCategoryType));
     }
 }
 
-bool GameManager::HasBought(int goodsIdx) const {
-    return std::ranges::any_of(GameData.GoodsBuyRecord, [&](const cGoodsRecord& record) {
+bool GameQuests::HasBought(int goodsIdx) const {
+    return std::ranges::any_of(Hub.GameData.GoodsBuyRecord, [&](const cGoodsRecord& record) {
         return record.Idx == goodsIdx && record.BuyCount > 0;
     });
 }
 
-void GameManager::ResetDailyQuest() {
+void GameQuests::ResetDailyQuest() {
     const DateTime nextReset = GameTools::GetResetTime();
-    if (GameData.DailyQuestCompleteRecord.LastCheckTime >= nextReset) return;
+    if (Hub.GameData.DailyQuestCompleteRecord.LastCheckTime >= nextReset) return;
 
-    GameData.DailyQuestCompleteRecord = {{.MaxCount = DailyRules().NeedPoint}, nextReset};
+    Hub.GameData.DailyQuestCompleteRecord = {{.MaxCount = DailyRules().NeedPoint}, nextReset};
     for (const cQuest_Attribute* quest : QuestsIn(QCT_DailyQuest)) {
-        GameData.QuestRecord[quest->QuestIDX] = {{.MaxCount = quest->ActionCount}, quest->QuestIDX};
+        Hub.GameData.QuestRecord[quest->QuestIDX] = {{.MaxCount = quest->ActionCount}, quest->QuestIDX};
         EnableQuest(*quest);
     }
-    Broadcast(GameConst::OnInitDailyQuest);
-    OpenToast("UI", DailyResetText);
-    SaveGameData();
+    Hub.Broadcast(GameConst::OnInitDailyQuest);
+    Hub.OpenToast("UI", DailyResetText);
+    Hub.SaveGameData();
 }
 
 // ---- Progress
 
-void GameManager::AddQuestCount(const QuestRows& attrList, int addCnt) {
+void GameQuests::AddQuestCount(const QuestRows& attrList, int addCnt) {
     AdvanceQuests(attrList, [addCnt](const cQuest_Attribute&, int count) { return SaturatingAdd(count, addCnt); });
 }
 
-void GameManager::SetQuestCount(const QuestRows& attrList) {
-    AdvanceQuests(attrList, [this](const cQuest_Attribute& quest, int) { return GetRecordData(quest.MatchData); });
+void GameQuests::SetQuestCount(const QuestRows& attrList) {
+    AdvanceQuests(attrList, [this](const cQuest_Attribute& quest, int) { return Hub.GetRecordData(quest.MatchData); });
 }
 
-void GameManager::AdvanceQuests(const QuestRows& attrList,
-                                const std::function<int(const cQuest_Attribute&, int)>& next) {
-    if (!IsCounting()) return;
+void GameQuests::AdvanceQuests(const QuestRows& attrList,
+                               const std::function<int(const cQuest_Attribute&, int)>& next) {
+    if (!Hub.IsCounting()) return;
     // The missions of a battle are counted apart from the saved game: only a quest whose saved count moves, or one
     // that is cleared, needs a save.
     bool isChanged = false;
     for (const cQuest_Attribute* quest : attrList) {
         if (!EnabledQuestList.contains(quest->QuestIDX)) continue;
-        cQuestRecord& record = GameData.QuestRecord.at(quest->QuestIDX);
+        cQuestRecord& record = Hub.GameData.QuestRecord.at(quest->QuestIDX);
         if (record.isClear()) continue;
 
         if (quest->QuestCategoryType == QCT_StageQuest) {
-            int& count = tempQuestDic[quest->QuestIDX];
+            int& count = Hub.tempQuestDic[quest->QuestIDX];
             count = next(*quest, count);
-            if (StageQuestCheck(quest->QuestIDX)) {
+            if (Hub.StageQuestCheck(quest->QuestIDX)) {
                 OnClearStageQuest(quest->QuestIDX);
                 isChanged = true;
             }
@@ -179,44 +182,44 @@ void GameManager::AdvanceQuests(const QuestRows& attrList,
             if (record.isClear()) OnClearQuest(quest->QuestCategoryType);
         }
     }
-    if (isChanged) SaveGameData();
+    if (isChanged) Hub.SaveGameData();
 }
 
 // ---- Claims
 
-RewardList GameManager::GrantRewardList(int rewardIdx, RewardList* mergeInto) {
+RewardList GameQuests::GrantRewardList(int rewardIdx, RewardList* mergeInto) {
     const RewardList rewards = RewardTable().GetRewardList(rewardIdx);
-    AddItems(rewards);
+    Hub.AddItems(rewards);
     if (mergeInto) MergeRewards(*mergeInto, rewards);
-    SaveGameData();
+    Hub.SaveGameData();
     return rewards;
 }
 
-bool GameManager::ReceiveQuestReward(int idx, RewardList* rewardList) {
+bool GameQuests::ReceiveQuestReward(int idx, RewardList* rewardList) {
     const cQuest_Attribute* quest = Quests().Find(idx);
-    if (!quest || !GameData.QuestRecord.at(idx).IsAvailable()) return false;
-    GameData.QuestRecord.at(idx).MarkReceived();
+    if (!quest || !Hub.GameData.QuestRecord.at(idx).IsAvailable()) return false;
+    Hub.GameData.QuestRecord.at(idx).MarkReceived();
     GrantRewardList(quest->RewardIDX, rewardList);
 
     switch (quest->QuestCategoryType) {
-        case QCT_MainQuest: ++GameData.ChapterRecordOf(GameData.MainQuestChapterIdx).Count; break;
-        case QCT_DailyQuest: ++GameData.DailyQuestCompleteRecord.Count; break;
+        case QCT_MainQuest: ++Hub.GameData.ChapterRecordOf(Hub.GameData.MainQuestChapterIdx).Count; break;
+        case QCT_DailyQuest: ++Hub.GameData.DailyQuestCompleteRecord.Count; break;
         case QCT_Free_TrophyPass: Report("KD_PVP_Battlepass_Free_Reward"); break;
         case QCT_Paid_TrophyPass: Report("KD_PVP_Battlepass_Special_Reward"); break;
         default: break;
     }
-    Broadcast(GameConst::OnChangeQuest, idx);
-    UAT_StageMissionClearCount();
-    UAT_QuestClearCount(quest->QuestCategoryType);
+    Hub.Broadcast(GameConst::OnChangeQuest, idx);
+    Hub.UAT_StageMissionClearCount();
+    Hub.UAT_QuestClearCount(quest->QuestCategoryType);
     return true;
 }
 
-bool GameManager::ReceiveAchievementReward(int idx, RewardList* rewardList) {
+bool GameQuests::ReceiveAchievementReward(int idx, RewardList* rewardList) {
     const auto& steps = QuestTable().Achievement_Attribute;
     const cAchievement_Attribute* step = steps.FindBy(&cAchievement_Attribute::AchievementIDX, idx);
-    if (!step || !GameData.AchievementRecord.contains(step->AchievementGroupIDX)) return false;
-    cAchievementRecord& record = GameData.AchievementRecord.at(step->AchievementGroupIDX);
-    if (record.AchieveIdx != idx || record.isReceived || GetRecordData(step->RecordDataType) < step->PurposeCount) {
+    if (!step || !Hub.GameData.AchievementRecord.contains(step->AchievementGroupIDX)) return false;
+    cAchievementRecord& record = Hub.GameData.AchievementRecord.at(step->AchievementGroupIDX);
+    if (record.AchieveIdx != idx || record.isReceived || Hub.GetRecordData(step->RecordDataType) < step->PurposeCount) {
         return false;
     }
     record.MarkReceived();
@@ -224,31 +227,85 @@ bool GameManager::ReceiveAchievementReward(int idx, RewardList* rewardList) {
 
     if (const cAchievement_Attribute* next = steps.Find(step->AchievementGroupIDX, step->AchievementStep + 1)) {
         MoveToStep(record, *next);
-        record.Count = GetRecordData(next->RecordDataType);
+        record.Count = Hub.GetRecordData(next->RecordDataType);
         record.isReceived = false;
     }
-    Broadcast(GameConst::OnChangeQuest, idx);
+    Hub.Broadcast(GameConst::OnChangeQuest, idx);
     return true;
 }
 
-bool GameManager::GetMainQuestCompleteReward(int chapter, Action callback) {
+bool GameQuests::GetMainQuestCompleteReward(int chapter, Action callback) {
     const cMainQuest_Chapter* row = QuestTable().MainQuest_Chapter.Find(chapter);
-    if (!row || chapter != GameData.MainQuestChapterIdx || !GameData.ChapterRecordOf(chapter).IsAvailable())
+    if (!row || chapter != Hub.GameData.MainQuestChapterIdx || !Hub.GameData.ChapterRecordOf(chapter).IsAvailable())
         return false;
-    GameData.ChapterRecordOf(chapter).MarkReceived();
+    Hub.GameData.ChapterRecordOf(chapter).MarkReceived();
     const RewardList rewards = GrantRewardList(row->ChapterClearRewardIDX);
-    ++GameData.MainQuestChapterIdx;
+    ++Hub.GameData.MainQuestChapterIdx;
     InitMainQuest();
-    ShowRewards(rewards, false, std::move(callback));
+    Hub.ShowRewards(rewards, false, std::move(callback));
     Report("KD_MainQuests_Chapter_Rewards");
     return true;
 }
 
-bool GameManager::GetDailyQuestCompleteReward() {
-    if (!GameData.DailyQuestCompleteRecord.IsAvailable()) return false;
-    GameData.DailyQuestCompleteRecord.MarkReceived();
-    ShowRewards(GrantRewardList(DailyRules().PointRewardIDX));
-    AddRecordData(eRecordDataType::RDT_DailyQuest_GetPointRewardCount, 1);
+bool GameQuests::GetDailyQuestCompleteReward() {
+    if (!Hub.GameData.DailyQuestCompleteRecord.IsAvailable()) return false;
+    Hub.GameData.DailyQuestCompleteRecord.MarkReceived();
+    Hub.ShowRewards(GrantRewardList(DailyRules().PointRewardIDX));
+    Hub.AddRecordData(eRecordDataType::RDT_DailyQuest_GetPointRewardCount, 1);
     Report("KD_DailyQuests_Cumulative_Rewards");
     return true;
+}
+
+// GameManager's names for them.
+
+bool GameManager::ReceiveQuestReward(int idx, RewardList* rewardList) {
+    return QuestPart->ReceiveQuestReward(idx, rewardList);
+}
+
+bool GameManager::ReceiveAchievementReward(int idx, RewardList* rewardList) {
+    return QuestPart->ReceiveAchievementReward(idx, rewardList);
+}
+
+bool GameManager::GetMainQuestCompleteReward(int chapter, Action callback) {
+    return QuestPart->GetMainQuestCompleteReward(chapter, std::move(callback));
+}
+
+bool GameManager::GetDailyQuestCompleteReward() {
+    return QuestPart->GetDailyQuestCompleteReward();
+}
+
+void GameManager::EnablePackageQuest() {
+    QuestPart->EnablePackageQuest();
+}
+
+void GameManager::InitQuestList() {
+    QuestPart->InitQuestList();
+}
+
+void GameManager::EnableQuest(const cQuest_Attribute& attr) {
+    QuestPart->EnableQuest(attr);
+}
+
+void GameManager::DisableQuest(int idx) {
+    QuestPart->DisableQuest(idx);
+}
+
+void GameManager::ResetDailyQuest() {
+    QuestPart->ResetDailyQuest();
+}
+
+RewardList GameManager::GrantRewardList(int rewardIdx, RewardList* mergeInto) {
+    return QuestPart->GrantRewardList(rewardIdx, mergeInto);
+}
+
+void GameManager::AddQuestCount(const QuestRows& attrList, int addCnt) {
+    QuestPart->AddQuestCount(attrList, addCnt);
+}
+
+void GameManager::SetQuestCount(const QuestRows& attrList) {
+    QuestPart->SetQuestCount(attrList);
+}
+
+GameQuests& QuestBook() {
+    return *GameManager::instance().QuestPart;
 }

@@ -2,6 +2,7 @@
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
 #include "game/save/counters.h"
+#include "game/save/game_data.h"
 
 using enum eItemType;
 using enum eModeType;

@@ -1,8 +1,10 @@
 #include "data/game_const.h"
 #include "data/tables/push.h"
 #include "engine/scene/device.h"
+#include "foundation/game_setting.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/service_links.h"
 
 namespace {

@@ -2,11 +2,16 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
 #include "foundation/app_data.h"
+#include "foundation/app_settings.h"
 #include "foundation/debug.h"
+#include "foundation/game_setting.h"
 #include "foundation/localizer.h"
+#include "game/economy.h"
 #include "game/game_manager.h"
 #include "game/hub/ranking_board.h"
-#include "game/save/save_slot.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "game/service_links.h"
 #include "platform/services.h"
 
@@ -22,9 +27,24 @@ std::string DeviceCountry() {
 
 }  // namespace
 
+static_assert(cPlayState().curDefenseIdx == cGameData::DefenseStageBase + 1);
+
 GameManager::GameManager()
-    : GameSlot(std::make_unique<SaveSlot>(eSaveKey::GameData)),
-      SettingSlot(std::make_unique<SaveSlot>(eSaveKey::GameSetting)),
+    : SavingPart(std::make_unique<GameSaving>()),
+      EconomyPart(std::make_unique<GameEconomy>(*this)),
+      QuestPart(std::make_unique<GameQuests>(*this)),
+      LentWeapon(std::make_unique<std::optional<cWeaponData>>()),
+      GameData(SavingPart->GameData),
+      GameSettingData(SavingPart->GameSettingData),
+      ExperienceWeapon(*LentWeapon),
+      CustomSlotRecords(EconomyPart->CustomSlotRecords),
+      RecommendPackageDisplayList(EconomyPart->RecommendPackageDisplayList),
+      RecommendPackageTime(EconomyPart->RecommendPackageTime),
+      OfferwallReward(EconomyPart->OfferwallReward),
+      SaveTroubles(SavingPart->SaveTroubles),
+      OnClearStageQuest(QuestPart->OnClearStageQuest),
+      OnClearQuest(QuestPart->OnClearQuest),
+      EnabledQuestList(QuestPart->EnabledQuestList),
       Board(std::make_unique<RankingBoard>(*this)) {}
 
 GameManager::~GameManager() = default;
@@ -43,6 +63,10 @@ cPlayState& PlayState() {
     return GameManager::instance();
 }
 
+BuildSwitches& Switches() {
+    return GameManager::instance();
+}
+
 void GameManager::SetGameState(eGameState state, eModeType mode) {
     curGameState = state;
     switch (state) {
@@ -54,12 +78,12 @@ void GameManager::SetGameState(eGameState state, eModeType mode) {
 
 void GameManager::LateUpdate() {
     // Whatever the frame changed is written once, when it ends, and the battle never waits for the disk.
-    if (bSaveGameData) WriteGameData(false);
+    if (SavingPart->IsChanged()) SavingPart->WriteGameData(false);
     WatchSaving();
 }
 
 void GameManager::OnPause(bool paused) {
-    if (!isGameLoaded) return;
+    if (!SavingPart->IsLoaded()) return;
     if (paused) {
         RegNoti();
     } else {
@@ -68,8 +92,12 @@ void GameManager::OnPause(bool paused) {
 }
 
 void GameManager::OnQuit() {
-    if (!isGameLoaded) return;
+    if (!SavingPart->IsLoaded()) return;
     Tick();  // The next start looks for a daily reset only from this save on.
     RegNoti();
     SaveGameDataImmeadiate();
+}
+
+const std::string& GameManager::GetPVPRoomName() const {
+    return GameData.PVPMatchData.RoomName;
 }

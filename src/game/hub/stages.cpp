@@ -5,7 +5,9 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
+#include "game/quest_book.h"
 #include "game/save/counters.h"
+#include "game/save/game_data.h"
 
 using enum eModeType;
 using enum eRecordDataType;
@@ -40,12 +42,20 @@ void MoveToRepeatStep(cQuestRecord& record, int step) {
 
 // ---- Missions
 
-int GameManager::GetStageQuestIdx(int stageIdx, int order) {
+int GameQuests::GetStageQuestIdx(int stageIdx, int order) {
     return stageIdx * GameConst::StageQuestRef + order;
 }
 
-int GameManager::GetDefenseQuestIdx(int stageIdx) {
+int GameQuests::GetDefenseQuestIdx(int stageIdx) {
     return stageIdx + GameConst::StageQuestRef - 1;
+}
+
+int GameManager::GetStageQuestIdx(int stageIdx, int order) {
+    return GameQuests::GetStageQuestIdx(stageIdx, order);
+}
+
+int GameManager::GetDefenseQuestIdx(int stageIdx) {
+    return GameQuests::GetDefenseQuestIdx(stageIdx);
 }
 
 void GameManager::EnableStageQuest(int stageIdx) {
@@ -89,16 +99,17 @@ void GameManager::StageQuestCalc() {
     }
 }
 
-int GameManager::GetStageQuestClearCnt(int stageIdx) const {
+int GameQuests::GetStageQuestClearCnt(int stageIdx) const {
+    const auto& records = Hub.GameData.QuestRecord;
     int stars = 0;
     for (int order = 0; order < StarMissions; ++order) {
-        const auto mission = GameData.QuestRecord.find(GetStageQuestIdx(stageIdx, order));
-        if (mission != GameData.QuestRecord.end() && mission->second.isReceived) ++stars;
+        const auto mission = records.find(GetStageQuestIdx(stageIdx, order));
+        if (mission != records.end() && mission->second.isReceived) ++stars;
     }
     return stars;
 }
 
-int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
+int GameQuests::GetAreaQuestClearCnt(int areaIdx) const {
     int stars = 0;
     for (const cScenario_Stage& stage : ScenarioTable().Scenario_Stage) {
         if (stage.StageIDX < cGameData::DefenseStageBase && (areaIdx <= 0 || stage.AreaIDX == areaIdx)) {
@@ -108,8 +119,20 @@ int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
     return stars;
 }
 
+bool GameQuests::GetDefenseQuestClearCnt(int stageIdx) const {
+    return Hub.GameData.QuestRecord.at(GetDefenseQuestIdx(stageIdx)).isReceived;
+}
+
+int GameManager::GetStageQuestClearCnt(int stageIdx) const {
+    return QuestPart->GetStageQuestClearCnt(stageIdx);
+}
+
+int GameManager::GetAreaQuestClearCnt(int areaIdx) const {
+    return QuestPart->GetAreaQuestClearCnt(areaIdx);
+}
+
 bool GameManager::GetDefenseQuestClearCnt(int stageIdx) const {
-    return GameData.QuestRecord.at(GetDefenseQuestIdx(stageIdx)).isReceived;
+    return QuestPart->GetDefenseQuestClearCnt(stageIdx);
 }
 
 // ---- Clears
@@ -121,7 +144,7 @@ void GameManager::ClearStage(int stageIdx) {
     } else {
         ClearScenarioStage(stageIdx);
     }
-    EnableEventQeust();
+    QuestPart->EnableEventQeust();
 }
 
 void GameManager::ClearScenarioStage(int stageIdx) {

@@ -20,8 +20,6 @@ struct cShop_Goods;
 struct cWeapon_Attribute;
 }  // namespace nDataTables
 
-using RewardList = std::vector<cRewardData>;
-
 /// Adds to the list's entry of the same item, or appends one.
 void MergeReward(RewardList& list, const cRewardData& reward);
 void MergeRewards(RewardList& list, const RewardList& rewards);

@@ -4,9 +4,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "foundation/build_switches.h"
 #include "foundation/game_tools.h"
 #include "game/cheats.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
 #include "game/service_links.h"
 
 REGISTER_COMPONENT(CheatUI)
@@ -30,7 +31,7 @@ std::optional<eItemType> ItemNamed(const std::string& name) {
 }  // namespace
 
 void CheatUI::Start() {
-    if (!GameManager::instance().isQAMode) return;
+    if (!Switches().isQAMode) return;
     std::vector<eItemType> items = engine::EnumValues<eItemType>();
     std::erase(items, eItemType::IT_None);
     std::ranges::sort(items);
@@ -60,11 +61,11 @@ void CheatUI::OnChangeStage(const std::string& value) {
 }
 
 void CheatUI::OnClickAddItem() {
-    if (const auto item = ItemNamed(itemName)) GameManager::instance().AddItem(*item, itemCnt);
+    if (const auto item = ItemNamed(itemName)) Economy().AddItem(*item, itemCnt);
 }
 
 void CheatUI::OnClickSubItem() {
-    if (const auto item = ItemNamed(itemName)) GameManager::instance().UseItem(*item, itemCnt);
+    if (const auto item = ItemNamed(itemName)) Economy().UseItem(*item, itemCnt);
 }
 
 void CheatUI::OnClickMainQuestClear() {

@@ -2,6 +2,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text/utf8.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/ui_base.h"
 
 namespace {

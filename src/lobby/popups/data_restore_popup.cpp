@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/screens/title_ui.h"
 
 REGISTER_COMPONENT(DataRestorePopup, UIBase)

@@ -4,6 +4,7 @@
 #include "data/text_key.h"
 #include "game/game_manager.h"
 #include "game/holdings.h"
+#include "game/save/game_data.h"
 
 REGISTER_COMPONENT(PlayerPowerInfoPopup, UIBase)
 

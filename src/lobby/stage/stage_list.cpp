@@ -4,7 +4,8 @@
 #include "data/tables/scenario.h"
 #include "engine/ui/image.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/stage_popups.h"
 #include "lobby/stage/stage_rules.h"
@@ -62,7 +63,7 @@ int StageList::PlayerPower() const {
 }
 
 int StageList::Stars() const {
-    return GM().GetStageQuestClearCnt(StageIdx);
+    return QuestBook().GetStageQuestClearCnt(StageIdx);
 }
 
 void StageList::OpenMissions() const {

@@ -4,6 +4,7 @@
 #include "data/text_key.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 
 namespace stages {
 namespace {

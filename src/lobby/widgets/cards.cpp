@@ -4,8 +4,10 @@
 #include "data/tables/weapon.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
 #include "game/holdings.h"
+#include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "lobby/widgets/gauges.h"
 
 using enum eWeaponGroupType;
@@ -41,7 +43,7 @@ const GroupCaption& CaptionOf(eWeaponGroupType group) {
 }
 
 int Held(eItemType item) {
-    return GameManager::instance().GetItemAmount(item);
+    return Economy().GetItemAmount(item);
 }
 
 std::string PiecesToMake(const auto& attr) {
@@ -98,7 +100,7 @@ void CharDetailList::SetUI() {
 }
 
 void CharDetailList::SetEquipState() {
-    const cGameData& game = GameManager::instance().GameData;
+    const cGameData& game = Saving().GameData;
     const bool pve = game.PVECharType == curCharType;
     const bool pvp = game.PVPCharType == curCharType;
     const bool def = game.DEFCharType == curCharType;

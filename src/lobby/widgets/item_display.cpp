@@ -3,6 +3,7 @@
 #include "data/tables/item.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
 

@@ -1,7 +1,8 @@
 #include "lobby/widgets/menu_tab_display.h"
 
 #include "data/tables/quest.h"
-#include "game/game_manager.h"
+#include "game/save/game_data.h"
+#include "game/save/saving.h"
 
 REGISTER_COMPONENT(MenuTabDisplay)
 
@@ -19,7 +20,7 @@ void MenuTabDisplay::IsBadgeStillNeeded() {
     const auto quests = QuestTable().Quest_Attribute.AllBy(&cQuest_Attribute::QuestCategoryType, TabCategoryType);
     if (!BadgeObj || quests.empty()) return;
     BadgeObj->SetActive(std::ranges::any_of(quests, [](const cQuest_Attribute* quest) {
-        return GameManager::instance().GameData.QuestRecord.at(quest->QuestIDX).IsAvailable();
+        return Saving().GameData.QuestRecord.at(quest->QuestIDX).IsAvailable();
     }));
 }
 

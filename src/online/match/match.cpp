@@ -13,6 +13,7 @@
 #include "foundation/debug.h"
 #include "foundation/sound_manager.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
 #include "net/net_view.h"

@@ -5,6 +5,7 @@
 #include "data/game_const.h"
 #include "foundation/sound_manager.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
 #include "net/net_view.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/cards.h"
 #include "lobby/widgets/item_display.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "net/match_link.h"
 #include "net/net_view.h"

@@ -7,6 +7,7 @@
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "net/net_view.h"
 #include "online/match_manager.h"

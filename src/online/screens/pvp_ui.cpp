@@ -10,6 +10,7 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "growth/char_detail_ui.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"

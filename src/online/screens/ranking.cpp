@@ -11,6 +11,8 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
+#include "game/hub_records.h"
+#include "game/save/game_data.h"
 #include "lobby/widgets/flag.h"
 #include "net/profile_properties.h"
 

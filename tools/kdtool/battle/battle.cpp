@@ -7,6 +7,8 @@
 #include "data/tables/scenario.h"
 #include "data/tables/weapon.h"
 #include "enemies/zombie/zombie.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "kdtool/account.h"
 #include "kdtool/battle/loadout.h"
 #include "kdtool/script.h"

@@ -4,6 +4,8 @@
 #include "data/tables/scenario.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "kdtool/account.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/battle/loadout.h"

@@ -3,6 +3,7 @@
 #include "data/tables/scenario.h"
 #include "data/tables/weapon.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 
 namespace kdtool {
 namespace {

@@ -4,7 +4,8 @@
 #include <numeric>
 
 #include "data/game_const.h"
-#include "game/game_manager.h"
+#include "game/quest_book.h"
+#include "game/save/game_data.h"
 #include "kdtool/check.h"
 #include "kdtool/checks/rows.h"
 
@@ -98,9 +99,9 @@ void CheckStages() {
         check.Require(row.VeryHardPower < row.HardPower && row.HardPower < row.EasyPower,
                       "the powers are out of order");
         if (row.StageIDX > cGameData::DefenseStageBase)
-            return check.Refers(quests, GameManager::GetDefenseQuestIdx(row.StageIDX));
+            return check.Refers(quests, GameQuests::GetDefenseQuestIdx(row.StageIDX));
         for (int order = 0; order < 3 + row.UseFirstClearReward; ++order) {
-            check.Refers(quests, GameManager::GetStageQuestIdx(row.StageIDX, order));
+            check.Refers(quests, GameQuests::GetStageQuestIdx(row.StageIDX, order));
         }
         check.Require(tables.Scenario_AreaClearReward.All(row.AreaIDX).size() == cAreaRewardRecord::SlotCount,
                       "its area needs three rewards");

@@ -5,6 +5,8 @@
 #include "data/game_const.h"
 #include "data/tables/weapon.h"
 #include "game/cheats.h"
+#include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "kdtool/script.h"
 
 namespace kdtool {

@@ -1,6 +1,7 @@
 // Script commands that bring up lobby popups to which no short path of taps leads.
 
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "kdtool/script.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/player_level_up_popup.h"

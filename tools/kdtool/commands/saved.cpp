@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/host/preferences.h"
+#include "foundation/app_settings.h"
 #include "foundation/localize.h"
+#include "game/game_manager.h"
 #include "game/save/encryption_tools.h"
 #include "game/save/save_json.h"
 #include "kdtool/account.h"
