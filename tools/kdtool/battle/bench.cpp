@@ -403,6 +403,7 @@ void MeasureRelay(const SessionOptions&) {
         Report("relay_dropped_1000_refusing" + suffix, full.Dropped);
         Report("relay_refusals_per_second" + suffix, full.RefusedCalls / RefusingSeconds);
         Report("relay_let_in_while_full" + suffix, full.LetInCalls);
+        Report("relay_places_left_1000_refusing" + suffix, full.PlacesLeft);
     };
     refusing("");
     {

@@ -277,7 +277,9 @@ public:
     Refusals(int port, int places, double perSecond)
         : Port(port), Places(places), PerSecond(perSecond), Worker([this](std::stop_token stop) { Run(stop); }) {}
 
-    bool IsFull() const { return Full; }
+    /// Whether the sitters have had their time to take the places: all of them, unless `PlacesLeft`.
+    bool IsSettled() const { return Settled; }
+    int PlacesLeft() const { return Left; }
     /// Calls refused, and let in, since it became full.
     int Refused() const { return RefusedCalls; }
     int LetIn() const { return LetInCalls; }
@@ -297,8 +299,9 @@ private:
                                                             std::ranges::count(seated, false) > 0;) {
             for (size_t index = 0; index < sitters.size(); ++index) Seat(sitters[index], index, seated);
         }
-        if (std::ranges::count(seated, false) > 0) return;
-        Full = true;
+        // A server that did not seat them all in time is measured as it is, and the places left are told.
+        Left = static_cast<int>(std::ranges::count(seated, false));
+        Settled = true;
         std::list<rooms::Endpoint> calling;  // A list: those that end go, and the others stay where they are.
         int called = 0;
         const auto start = Clock::now();
@@ -335,7 +338,8 @@ private:
 
     int Port, Places;
     double PerSecond;
-    std::atomic<bool> Full = false;
+    std::atomic<bool> Settled = false;
+    std::atomic<int> Left = 0;
     std::atomic<int> RefusedCalls = 0, LetInCalls = 0;
     std::jthread Worker;
 };
@@ -386,10 +390,11 @@ RelayLoad MeasureRelayLoad(int matches, double refusalsPerSecond) {
         [&](const std::function<void()>& keepAlive) {
             if (refusalsPerSecond <= 0) return;
             refusals.emplace(server.Port(), rooms::RelayServer::Places - matches * 2, refusalsPerSecond);
-            for (const auto limit = Clock::now() + LongestWait * 2; !refusals->IsFull();) {
-                if (Clock::now() > limit) Fail("the server's last places were not taken");
+            for (const auto limit = Clock::now() + LongestWait * 2; !refusals->IsSettled();) {
+                if (Clock::now() > limit) Fail("the clients that take the server's last places do not answer");
                 keepAlive();
             }
+            load.PlacesLeft = refusals->PlacesLeft();
             refusedBefore = refusals->Refused();
         });
     refusals.reset();

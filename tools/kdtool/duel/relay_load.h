@@ -30,6 +30,8 @@ struct RelayLoad {
     /// Of new games that called while the matches were measured, and the server was full.
     int RefusedCalls = 0;
     int LetInCalls = 0;
+    /// Places that clients meant to fill the server could not take in time, so that it was not full while measured.
+    int PlacesLeft = 0;
 };
 
 /// Has a server on loopback carry that many matches, each at a real match's message rate. With a rate of refusals,
