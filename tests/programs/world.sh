@@ -1,7 +1,8 @@
 #!/bin/bash
 # Three servers of one world, sharing a Redis of this test's own. Games given different servers meet by a friend's
 # code and by a search, the room on the server of one and then of the other, and a game killed in mid-match comes back
-# to its kept seat through a server that does not hold the room. Then one server is killed (SIGKILL) in mid-match and
+# to its kept seat through a server that does not hold the room, and two games that search at the same moment on two
+# servers meet all the same. Then one server is killed (SIGKILL) in mid-match and
 # started again: its match ends for both games as after a restart, while a match on another server plays on to its
 # end, and the other servers live on. Once Redis has gone, two games given one server still meet on it. A second
 # argument keeps the duels' pictures in that folder.
@@ -78,6 +79,8 @@ duel friends_0_1 friends 0 1
 duel search_1_2 search 1 2
 finish_duels
 duel crash_2_0 crash 2 0
+finish_duels
+duel at_once_1_2 world/search_at_once 1 2
 finish_duels
 
 duel dies_2_0 world/server_dies 2 0

@@ -70,6 +70,10 @@ protected:
     /// Follows a move as the game does: a new connection to the server named, and a join by the room's name there.
     PeerId Follow(const Moved& move, const std::string& user, const std::string& secret = "s") {
         const int server = move.Port - 7000;
+        if (server < 0 || server >= 3) {
+            ADD_FAILURE() << "sent to a server that is not of the world: port " << move.Port;
+            return 0;
+        }
         EXPECT_EQ(move.Key, fmt::format("key{}", server));
         const PeerId peer = Greet(server, user, secret);
         Say(server, peer, JoinByName{move.Room});
@@ -119,6 +123,34 @@ TEST_F(WorldTest, ASearcherIsSentToTheOpenRoomOfAnotherServerAndTakesItsSeatAlon
     // A kept seat is taken once.
     const PeerId bobAgain = Follow(move, "bob");
     EXPECT_EQ(Next<Refused>(0, bobAgain).Reason, Refusal::CannotJoin);
+}
+
+// Two searches that begin at the same moment each find no room, and each then makes one: the second maker is let
+// into the first one's room instead, on its server or on his own, and nobody waits alone.
+TEST_F(WorldTest, TwoSearchersWhoEachFoundNoRoomMeetInTheFirstOnesRoom) {
+    for (const int second : {1, 0}) {
+        const PeerId ann = Greet(0, "ann");
+        const PeerId bob = Greet(second, "bob");
+        EXPECT_EQ(RefusalOf(0, ann, JoinRandom{Lobby}), Refusal::NoRandomRoom);
+        EXPECT_EQ(RefusalOf(second, bob, JoinRandom{Lobby}), Refusal::NoRandomRoom);
+        Say(0, ann, CreateRoom{"", true, Lobby});
+        const Joined made = Next<Joined>(0, ann);
+        EXPECT_TRUE(made.Created);
+        Say(second, bob, CreateRoom{"", true, Lobby});
+        PeerId bobThere = bob;
+        if (second != 0) bobThere = Follow(Next<Moved>(second, bob), "bob");
+        const Joined joined = Next<Joined>(0, bobThere);
+        EXPECT_FALSE(joined.Created) << "on server " << second;
+        EXPECT_EQ(joined.Name, made.Name);
+        EXPECT_EQ(joined.Members.size(), 2u);
+
+        // The room is full now: a third searcher makes a room of his own, and it is offered to the next.
+        const auto [cy, third] = Opens(2, "cy", CreateRoom{"", true, Lobby});
+        EXPECT_NE(third, made.Name);
+        const PeerId dan = Greet(1, "dan");
+        Say(1, dan, JoinRandom{Lobby});
+        EXPECT_EQ(Next<Moved>(1, dan).Room, third);
+    }
 }
 
 TEST_F(WorldTest, ASeatKeptInARoomThatHasClosedToSearchesIsNotGiven) {
@@ -197,6 +229,13 @@ TEST_F(WorldTest, WithoutRedisEachServerServesItsOwnRooms) {
     EXPECT_EQ(Next<Joined>(0, bob).Members.size(), 2u);
     const PeerId cy = Greet(1, "cy");
     EXPECT_EQ(RefusalOf(1, cy, JoinByName{"FR1END"}), Refusal::CannotJoin);
+
+    // Two searchers of one server who each found no room still meet.
+    const PeerId dan = Greet(1, "dan");
+    Say(1, cy, CreateRoom{"", true, Lobby});
+    const Joined made = Next<Joined>(1, cy);
+    Say(1, dan, CreateRoom{"", true, Lobby});
+    EXPECT_EQ(Next<Joined>(1, dan).Name, made.Name);
 }
 
 }  // namespace

@@ -406,7 +406,7 @@ TEST_F(RelayTest, ChosenNamesCannotBeGuessedAndTakeNoNewcomers) {
     Greet(Ann, "ann");
     Greet(Cy, "cy");
     Say(Ann, CreateRoom{"", true, {{"ePvpLobbyType", 1}}});
-    Say(Cy, CreateRoom{"", true, {{"ePvpLobbyType", 1}}});
+    Say(Cy, CreateRoom{"", true, {{"ePvpLobbyType", 2}}});
     const std::string first = Next<Joined>(Ann).Name, second = Next<Joined>(Cy).Name;
     EXPECT_EQ(first.size(), 33u);
     EXPECT_NE(first, second);

@@ -54,7 +54,12 @@ public:
 
     // ---- Rooms. A request gives false if it cannot be sent; else Joined or Refused answers it.
 
-    bool CreateRoom(rooms::CreateRoom options) { return Ask(std::move(options), false); }
+    /// A room open to searchers and named by the server is made for a search: the server may send this device to
+    /// another searcher's room instead, as it does a random join.
+    bool CreateRoom(rooms::CreateRoom options) {
+        const bool searching = options.Visible && options.Name.empty();
+        return Ask(std::move(options), searching);
+    }
     bool JoinRandomRoom(rooms::Properties wanted) { return Ask(rooms::JoinRandom{std::move(wanted)}, true); }
     bool JoinRoom(std::string name) { return Ask(rooms::JoinByName{std::move(name)}, false); }
     /// Also calls off a request for a room that has no answer yet.
@@ -135,7 +140,7 @@ private:
     bool KeyRefused = false;
     bool Moving = false;  ///< Sent on to another server, whose welcome has not come yet.
     int Moves = 0;  ///< Since the last answer to a request for a room: a relay may not send this device round and round.
-    bool Searching = false;  ///< The last request for a room was a random join.
+    bool Searching = false;  ///< The last request for a room was a random join, or a room made for searchers.
     bool Full = false;
     int LeavesAwaited = 0;  ///< Until the relay has confirmed them, what arrives is of a room that was left.
 };

@@ -55,31 +55,51 @@ constexpr const char* WithdrawScript = R"(
     return 1
 )";
 
-/// KEYS: the list of open rooms. ARGV: this server, the prefixes of servers, rooms and seats, the kept seat and its
-/// life. The name, host, port and key of the first open room of a live server elsewhere, which is no longer open;
-/// rooms of servers that are gone, or no longer open, leave the list on the way.
-constexpr const char* TakeScript = R"(
-    local mine = {}
-    local found = false
-    for i = 1, 64 do
-        local name = redis.call('LPOP', KEYS[1])
-        if not name then break end
-        local room = ARGV[3] .. name
-        local holder = redis.call('HGET', room, 'server')
-        if holder and redis.call('HGET', room, 'open') == '1' then
-            if holder == ARGV[1] then
-                table.insert(mine, name)
-            elseif redis.call('EXISTS', ARGV[2] .. holder) == 1 then
-                redis.call('HSET', room, 'open', '0')
-                redis.call('SET', ARGV[4] .. name, ARGV[5], 'EX', ARGV[6])
-                local where = redis.call('HMGET', ARGV[2] .. holder, 'host', 'port', 'key')
-                found = {name, where[1], where[2], where[3]}
-                break
+/// The first open room of a live server elsewhere in the list of open rooms KEYS[1], which is no longer open once
+/// this has run: its name, host, port and key. ARGV: this server, the prefixes of servers, rooms and seats, the kept
+/// seat and its life. Rooms of servers that are gone, or no longer open, leave the list on the way.
+const std::string TakeFunction = R"(
+    local function take()
+        local mine = {}
+        local found = false
+        for i = 1, 64 do
+            local name = redis.call('LPOP', KEYS[1])
+            if not name then break end
+            local room = ARGV[3] .. name
+            local holder = redis.call('HGET', room, 'server')
+            if holder and redis.call('HGET', room, 'open') == '1' then
+                if holder == ARGV[1] then
+                    table.insert(mine, name)
+                elseif redis.call('EXISTS', ARGV[2] .. holder) == 1 then
+                    redis.call('HSET', room, 'open', '0')
+                    redis.call('SET', ARGV[4] .. name, ARGV[5], 'EX', ARGV[6])
+                    local where = redis.call('HMGET', ARGV[2] .. holder, 'host', 'port', 'key')
+                    found = {name, where[1], where[2], where[3]}
+                    break
+                end
             end
         end
+        for i = #mine, 1, -1 do redis.call('LPUSH', KEYS[1], mine[i]) end
+        return found
     end
-    for i = #mine, 1, -1 do redis.call('LPUSH', KEYS[1], mine[i]) end
-    return found
+)";
+
+/// KEYS and ARGV as `take`'s.
+const std::string TakeScript = TakeFunction + "return take()";
+
+/// KEYS: the list of open rooms, and a room of this server. ARGV: as `take`'s, then the room's name and life. What
+/// `take` finds, or else 1 once the room is this server's and last in the list, and 0 when a room elsewhere has its
+/// name.
+const std::string ClaimUnlessOpenScript = TakeFunction + R"(
+    local found = take()
+    if found then return found end
+    local holder = redis.call('HGET', KEYS[2], 'server')
+    if holder and holder ~= ARGV[1] and redis.call('EXISTS', ARGV[2] .. holder) == 1 then return 0 end
+    redis.call('DEL', KEYS[2])
+    redis.call('HSET', KEYS[2], 'server', ARGV[1], 'open', '1')
+    redis.call('EXPIRE', KEYS[2], ARGV[8])
+    redis.call('RPUSH', KEYS[1], ARGV[7])
+    return 1
 )";
 
 /// KEYS: the room. ARGV: this server, the prefix of servers. The host, port and key of the live server elsewhere
@@ -235,11 +255,28 @@ public:
             const Reply found =
                 Link.Command({"EVAL", TakeScript, "1", OpenListKey(player.Version, wanted), Me, ServerPrefix,
                               RoomPrefix, SeatPrefix, KeptSeat(player), std::to_string(KeptSeatSeconds)});
-            if (found->type != REDIS_REPLY_ARRAY || found->elements != 4) return;
-            taken = Taken{Text(*found->element[0]),
-                          Where(*found->element[1], *found->element[2], *found->element[3], Text(*found->element[0]))};
+            if (found->type == REDIS_REPLY_ARRAY && found->elements == 4) taken = Found(*found);
         });
         return taken && taken->Where.Port > 0 ? taken : std::nullopt;
+    }
+
+    Offering ClaimUnlessOpen(const std::string& name, const rooms::Hello& maker,
+                             const rooms::Properties& lobby) override {
+        Offering offering;
+        const std::string list = OpenListKey(maker.Version, lobby);
+        Try("offer a room", [&] {
+            const Reply answer = Link.Command({"EVAL", ClaimUnlessOpenScript, "2", list, RoomPrefix + name, Me,
+                                               ServerPrefix, RoomPrefix, SeatPrefix, KeptSeat(maker),
+                                               std::to_string(KeptSeatSeconds), name, std::to_string(RoomLifeSeconds)});
+            if (answer->type == REDIS_REPLY_ARRAY && answer->elements == 4) {
+                offering.Elsewhere = Found(*answer);
+            } else {
+                offering.Claimed = answer->integer == 1;
+                if (offering.Claimed) Offered[name] = list;
+            }
+        });
+        if (offering.Elsewhere && offering.Elsewhere->Where.Port <= 0) offering.Elsewhere.reset();
+        return offering;
     }
 
     bool TakeKeptSeat(const std::string& name, const rooms::Hello& player) override {
@@ -276,6 +313,12 @@ private:
     static std::string NewName() {
         std::random_device noise;
         return fmt::format("{:08x}{:08x}", noise(), noise());
+    }
+
+    /// A room that `take` found.
+    static Taken Found(const redisReply& found) {
+        const std::string room = Text(*found.element[0]);
+        return {room, Where(*found.element[1], *found.element[2], *found.element[3], room)};
     }
 
     static rooms::Moved Where(const redisReply& host, const redisReply& port, const redisReply& key,

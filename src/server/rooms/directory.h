@@ -17,6 +17,12 @@ public:
         Moved Where;
     };
 
+    /// What became of a room made for searchers.
+    struct Offering {
+        bool Claimed = true;             ///< The name is this server's, and searchers elsewhere are offered the room.
+        std::optional<Taken> Elsewhere;  ///< Instead, an open room elsewhere was taken, as `TakeOpen` takes one.
+    };
+
     virtual ~Directory() = default;
 
     /// Keeps the name for a room that this server makes: false when a room elsewhere has it.
@@ -27,6 +33,10 @@ public:
     virtual bool Withdraw(const std::string& name) = 0;
     /// Takes the room offered longest ago elsewhere for these properties, and keeps its free seat for this player.
     virtual std::optional<Taken> TakeOpen(const Hello& player, const Properties& wanted) = 0;
+    /// Claims and offers a room that this server makes for searchers, unless a room offered elsewhere for just these
+    /// properties is open: then that one is taken for its maker instead. It is one step, so that two searches which
+    /// each found nothing a moment ago, on two servers, still meet in one room.
+    virtual Offering ClaimUnlessOpen(const std::string& name, const Hello& maker, const Properties& lobby) = 0;
     /// Whether a server elsewhere has kept a seat in this server's room for the player. A seat is taken once.
     virtual bool TakeKeptSeat(const std::string& name, const Hello& player) = 0;
     /// Where a room that this server does not hold lives, when it lives anywhere.
@@ -42,6 +52,7 @@ public:
     void Offer(const std::string&, const std::string&, const Properties&) override {}
     bool Withdraw(const std::string&) override { return true; }
     std::optional<Taken> TakeOpen(const Hello&, const Properties&) override { return {}; }
+    Offering ClaimUnlessOpen(const std::string&, const Hello&, const Properties&) override { return {}; }
     bool TakeKeptSeat(const std::string&, const Hello&) override { return false; }
     std::optional<Moved> Locate(const std::string&) override { return {}; }
     void Closed(const std::string&) override {}

@@ -153,8 +153,17 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
         return Tell(client.Peer, Refused{Refusal::CannotCreate});
     }
     std::string name = request.Name.empty() ? ChosenName() : request.Name;
-    if (!World->Claim(name)) return Tell(client.Peer, Refused{Refusal::CannotCreate});
-    if (request.Visible) World->Offer(name, client.Identity->Version, request.Initial);
+    if (request.Visible && request.Name.empty()) {
+        // A search makes this room after it found none; another one may have made one meanwhile, here or elsewhere.
+        // Both then meet in the older room rather than each wait alone in his own.
+        if (JoinOpenRoomHere(client, request.Initial)) return;
+        Directory::Offering offering = World->ClaimUnlessOpen(name, *client.Identity, request.Initial);
+        if (offering.Elsewhere) return Tell(client.Peer, std::move(offering.Elsewhere->Where));
+        if (!offering.Claimed) return Tell(client.Peer, Refused{Refusal::CannotCreate});
+    } else {
+        if (!World->Claim(name)) return Tell(client.Peer, Refused{Refusal::CannotCreate});
+        if (request.Visible) World->Offer(name, client.Identity->Version, request.Initial);
+    }
     // Encoded once for all who are told.
     const auto send = [this](std::span<const PeerId> peers, const Notice& notice) {
         std::string bytes = EncodeNotice(notice);
@@ -168,14 +177,21 @@ void Relay::Handle(Client& client, const JoinRandom& request) {
     const auto isLobbyEntry = [](const auto& entry) { return IsLobbyEntry(entry.first, entry.second); };
     if (!std::ranges::all_of(request.Wanted, isLobbyEntry)) throw Violation("a room property that no lobby has");
     if (client.Inside) return Tell(client.Peer, Refused{Refusal::CannotJoin});
-    for (Room& room : Rooms) {
-        if (room.Suits(*client.Identity, request.Wanted) && World->Withdraw(room.Name))
-            return Enter(client, room, *room.SeatFor(*client.Identity), false);
-    }
+    if (JoinOpenRoomHere(client, request.Wanted)) return;
     if (std::optional<Directory::Taken> taken = World->TakeOpen(*client.Identity, request.Wanted)) {
         return Tell(client.Peer, std::move(taken->Where));
     }
     Tell(client.Peer, Refused{Refusal::NoRandomRoom});
+}
+
+bool Relay::JoinOpenRoomHere(Client& client, const Properties& wanted) {
+    for (Room& room : Rooms) {
+        if (room.Suits(*client.Identity, wanted) && World->Withdraw(room.Name)) {
+            Enter(client, room, *room.SeatFor(*client.Identity), false);
+            return true;
+        }
+    }
+    return false;
 }
 
 /// A room that the relay named takes by name only the players who have a seat in it, coming back, and, while it is

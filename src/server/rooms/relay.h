@@ -88,6 +88,8 @@ private:
     void CountWrongGuess(const Client& client);
     void Handle(Client& client, const LeaveRoom& request);
     void Enter(Client& client, Room& room, int seat, bool created);
+    /// Lets a searcher into the oldest room of this server that is open to him; false when there is none.
+    bool JoinOpenRoomHere(Client& client, const Properties& wanted);
     void Leave(Client& client);
     void Tell(PeerId peer, const Notice& notice) { Wire.Send(peer, EncodeNotice(notice)); }
     Room* Find(const std::string& name);
