@@ -48,9 +48,12 @@ class ItemInfoDisplay;
 class Localizer;
 class MainUIManager;
 class RankingBoard;
+class GameCovers;
 class GameEconomy;
 class GameQuests;
+class GameReports;
 class GameSaving;
+class GameTutorials;
 class cGameData;
 struct cGameSetting;
 struct cAttendanceRecord;
@@ -81,6 +84,9 @@ class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, pub
     std::unique_ptr<GameSaving> SavingPart;
     std::unique_ptr<GameEconomy> EconomyPart;
     std::unique_ptr<GameQuests> QuestPart;
+    std::unique_ptr<GameCovers> CoverPart;
+    std::unique_ptr<GameTutorials> TutorialPart;
+    std::unique_ptr<GameReports> ReportPart;
     std::unique_ptr<std::optional<cWeaponData>> LentWeapon;
 
 public:
@@ -108,10 +114,6 @@ public:
     DateTime& RecommendPackageTime;
     nDataTables::cRewardData& OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
 
-    /// PVE keeps the mode (MT_Scenario when none is given), PVP makes it MT_Battle, any other state MT_None.
-    void SetGameState(eGameState state, eModeType mode = eModeType::MT_None);
-    void SetNavigation(eNaviPositionType type) { curNaviType = type; }
-
     // ---- Loading and saving
 
     /// Loads or creates the saved game and applies what fell due while the game was closed.
@@ -136,10 +138,10 @@ public:
     void SetFps();
     void RegNoti();
 
-    bool isTutorial = false;  ///< A lobby tutorial is running.
+    // GameTutorials', whose header a screen includes that needs nothing else of the hub.
+    bool& isTutorial;
     bool GetTutoState(int idx);
     void SetTutoState(int idx);
-    /// Starts a lobby tutorial unless it is done, another is running or tutorials are off.
     bool PlayTuto(int idx, Action callback = {});
     bool GetInGameTutoState(int idx);
     void SetInGameTutoState(int idx);
@@ -165,16 +167,15 @@ public:
 
     // ---- Covers and scene changes
 
+    // GameCovers', whose header a screen includes that needs nothing else of the hub. The hub holds their objects.
     static constexpr float SceneChangeFadeTime = 1;
 
-    bool isLockedScreen = false;
-    bool isSceneBlinded = false;                ///< From the start of a scene change until its cover has faded out.
+    bool& isLockedScreen;
+    bool& isSceneBlinded;
     engine::Handle<engine::Object> CheatPanel;  ///< Empty outside QA mode.
 
-    /// Raises or lowers the input lock. It does not count: the last call wins.
     void SetBlock(bool on);
     void SetBlackScreen(bool on);
-    /// Fades the loading cover in, with a new tip, or out.
     void SetBlind(bool show, float fadeTime, Action callback = {});
     void SetBlindWith(bool show, float fadeTime, const Action& startCallback, Action endCallback);
     void ChangeScene(const std::string& sceneName);
@@ -324,14 +325,12 @@ public:
     /// The player's neighbours, or the top ten for an unranked player. Always answers; with nothing on failure.
     void GetMyRank(RankingCallback callback);
 
-    // ---- Counters. They stand still during a friend match and in the trial mode, and so do quests.
+    // ---- Counters, and reports of what the player did: GameReports', whose header a screen includes that needs nothing
+    // else of the hub.
 
     int GetRecordData(eRecordDataType type) const;
-    /// The counters of best results are only ever raised.
     void SetRecordData(eRecordDataType type, int value);
     void AddRecordData(eRecordDataType type, int amount);
-
-    // ---- Reports of what the player did. Each updates its counters and advances the quests that it fits.
 
     void UAT_PlayCount();
     void UAT_ZombieKillCount(ZOMBIE_TYPE zombieType, eKillType killType, eWeaponGroupType weaponGroupType, int cnt);
@@ -341,7 +340,7 @@ public:
     void UAT_UseActiveSkill(eCharacterType characterType);
 
     void UAT_StageClearCount(int stageIdx, int clearSec);
-    void UAT_KeepHp_StageClearCount(int keepHPRate);  ///< In percent.
+    void UAT_KeepHp_StageClearCount(int keepHPRate);
     void UAT_ShotLimit_StageClearCount(int shotCount);
     void UAT_ReloadLimit_StageClearCount(int reloadCount);
     void UAT_SaveNPCCount(int npcCount);
@@ -362,9 +361,14 @@ protected:
 private:
     using QuestRows = std::vector<const cQuest_Attribute*>;
     struct Order;
+    friend class GameCovers;
     friend class GameEconomy;
     friend class GameQuests;
+    friend class GameReports;
     friend GameQuests& QuestBook();
+    friend GameCovers& Covers();
+    friend GameTutorials& Tutorials();
+    friend GameReports& Reports();
     friend GameSaving& Saving();
     friend GameEconomy& Economy();
 
@@ -384,16 +388,6 @@ private:
     void ShowRewards(const RewardList& rewards, bool purchased = false, Action closed = {});
     /// Runs `earned` once an advertisement has been watched; tells the player when none can be shown.
     void WatchAdvertisement(Action earned);
-
-    // Covers
-    engine::Routine FadeCover(bool show, float fadeTime, Action callback);
-    void ShowCover(float alpha);
-    void BeginSceneChange(Action load);
-    engine::Routine LoadScene(std::string sceneName);
-    void SetOnSceneLoaded();
-    void OnSceneLoaded();
-    /// The cover shows no progress bar; the load reports to it all the same.
-    void SetLoadingProgress(float /*progress*/) {}
 
     // Energy and the daily reset
     engine::Routine GameTimer();
@@ -447,45 +441,10 @@ private:
     /// Sends the oldest of the posts that the board has not taken, unless one is under way or it is too soon.
     void SendRankingPosts();
 
-    // Counters, and the reports that only the hub makes
-    bool IsCounting() const;
-    void OnRecordChanged(bool isChanged);
-    /// Adds to the counter of all modes, and to the scenario's or the online one where that is the mode.
-    void AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount);
-    void ReportThreshold(eUserActionType action, int reached);
-    void UAT_UseItem(eCharacterType characterType, eItemType itemType, int cnt);
-    void UAT_GetItemCount(eItemType itemType, int amount);
-    void UAT_GetWeaponPieceCount(eWeaponRarityType weaponRarityType, int amount);
-    void UAT_BuyGoodsCount(eShopType shopType, eGoodsType goodsType, int amount);
-    void UAT_IAPBuyCount();
-    void UAT_DrawCount(eDrawSystemType drawSystemType, int count);
-    void UAT_DailyLogin();
-    void UAT_MaxClearStage();
-    void UAT_StageMissionClearCount();
-    void UAT_QuestClearCount(eQuestCategoryType questCategoryType);
-    void UAT_PlayerLv();
-    void UAT_CharacterLv();
-    void UAT_CharacterLvUpCount(eCharacterType characterType, int cnt);
-    void UAT_CharacterGrade();
-    void UAT_CharacterGradeupCount(eCharacterType characterType);
-    void UAT_WeaponLv();
-    void UAT_WeaponLvupCount(const cWeaponData& weapon);
-    void UAT_WeaponGrade();
-    void UAT_WeaponGradeupCount(const cWeaponData& weapon);
-    void UAT_GetWeaponCount();
-    void UAT_BattleModeWinCount();
-    void UAT_BattleModeWinStreakCount(int cnt);
-    void UAT_BattleModeTier();
-    void UAT_BattleModeTrophy(int amount);
-    void UAT_BattleModeMaxTrophy();
-
     engine::RoutineHandle Timer;
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
     std::unique_ptr<RankingBoard> Board;
     RewardCallback BuyGoodsCallback;
-    bool isGameSceneChange = false;  ///< A change that began here waits for its scene.
-    bool isSetOnSceneLoaded = false;
-    int LatestFade = 0;
 
     engine::Handle<engine::Object> LockScreen;
     engine::Handle<ui::Group> LoadingGroup;

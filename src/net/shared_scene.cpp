@@ -1,3 +1,4 @@
+#include "game/covers.h"
 #include "net/shared_scene.h"
 
 #include "engine/core/log.h"
@@ -41,7 +42,7 @@ void SharedScene::LoadArena(const std::string& scene) {
         return RoomClient::Get().Disconnect();
     }
     Arena = scene;
-    GameManager::instance().SetBlind(true, 0);
+    Covers().SetBlind(true, 0);
     Sound::instance().StopBGM();
     Resmanager::UnloadAll();
     engine::Time::SetScale(1);

@@ -2,6 +2,7 @@
 #include "data/game_const.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
+#include "game/reports.h"
 #include "game/hub/analytics.h"
 #include "game/save/game_data.h"
 #include "game/ui_type.h"
@@ -41,7 +42,7 @@ void GameManager::AttendanceCheck() {
         if (day != record.AttList.end()) day->Count = day->MaxCount;
         QueueAttendancePopup(record.AttType);
         Broadcast(GameConst::OnChangeAttendance);
-        UAT_DailyLogin();
+        ReportPart->UAT_DailyLogin();
     }
 }
 

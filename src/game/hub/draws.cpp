@@ -3,6 +3,7 @@
 #include "foundation/game_tools.h"
 #include "game/economy.h"
 #include "game/game_manager.h"
+#include "game/reports.h"
 #include "game/hub/analytics.h"
 #include "game/hub_records.h"
 #include "game/save/game_data.h"
@@ -105,7 +106,7 @@ cDrawData GameManager::DrawSystem(eDrawSystemType type) {
                                      &cDrawSystem_DetailRate::GetRatio);
     const int surplus = EconomyPart->SurplusPieces(group.ItemGroupType, prize.ItemType, prize.GetCount);
 
-    UAT_DrawCount(type, 1);
+    ReportPart->UAT_DrawCount(type, 1);
     UpdateDrawLevelData(type);
 
     cDrawData result;

@@ -6,6 +6,7 @@
 #include "foundation/game_tools.h"
 #include "game/economy.h"
 #include "game/game_manager.h"
+#include "game/reports.h"
 #include "game/hub/analytics.h"
 #include "game/quest_book.h"
 #include "game/save/game_data.h"
@@ -124,7 +125,7 @@ void GameManager::BuyGoodsByInapp(const Order& order) {
     HubServices().Purchase(order.Goods.GoodsIDX, [this, order](int goodsIdx) {
         if (goodsIdx != order.Goods.GoodsIDX) return;
         GoodsPayment(order);
-        UAT_IAPBuyCount();
+        ReportPart->UAT_IAPBuyCount();
     });
 }
 
@@ -151,7 +152,7 @@ RewardList GameManager::DeliverGoods(const Order& order) {
     record.BuyCount += order.Amount;
     record.RePurchaseTime = IsBelowLimit(goods, record) ? LocalNow() + std::chrono::seconds(goods.RepurchaseDelaySec)
                                                         : GameTools::GetResetTime();
-    UAT_BuyGoodsCount(goods.ShopType, goods.GoodsType, order.Amount);
+    ReportPart->UAT_BuyGoodsCount(goods.ShopType, goods.GoodsType, order.Amount);
     if (goods.GoodsType == GT_NoAds) GameData.isRemoveAds = true;
     if (goods.GoodsType == GT_BattlePass) QuestPart->EnableBattlePassQuest();
     SaveGameData();

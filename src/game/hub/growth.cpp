@@ -1,5 +1,6 @@
 #include "data/game_const.h"
 #include "game/game_manager.h"
+#include "game/reports.h"
 #include "game/hub/analytics.h"
 #include "game/save/counters.h"
 #include "game/save/game_data.h"
@@ -52,7 +53,7 @@ void GameManager::AddPlayerExp(int exp, const cPlayerData::LevelUpCallback& call
     SaveGameData();
     GameData.PlayerData.AddExp(exp, [&](int levelsGained, int previousMaxEnergy, const RewardList& rewards) {
         if (levelsGained > 0) {
-            UAT_PlayerLv();
+            ReportPart->UAT_PlayerLv();
             AddItems(rewards);
             const int level = GameData.PlayerData.Level;
             if (IsReportedLevel(level)) Report("KD_Player_Level_Up_{0:000}", level);
@@ -69,16 +70,16 @@ void GameManager::AddChar(eCharacterType type) {
     character.CalcStatus();
     GameData.CharDic[type] = character;
     CountCharacter(*this, character, character.Level);
-    UAT_CharacterLv();
-    UAT_CharacterGrade();
+    ReportPart->UAT_CharacterLv();
+    ReportPart->UAT_CharacterGrade();
 }
 
 void GameManager::AddCharExp(eCharacterType type, int exp, const std::function<void(int)>& callback) {
     cCharData& character = GameData.CharDic.at(type);
     character.AddExp(exp, [&](int levelsGained) {
         CountCharacter(*this, character, levelsGained);
-        UAT_CharacterLv();
-        UAT_CharacterLvUpCount(type, levelsGained);
+        ReportPart->UAT_CharacterLv();
+        ReportPart->UAT_CharacterLvUpCount(type, levelsGained);
         if (callback) callback(levelsGained);
     });
     if (IsReportedLevel(character.Level)) Report("KD_Character_Level_Up_{0:000}", character.Level);
@@ -88,8 +89,8 @@ void GameManager::CharGradeUp(eCharacterType type) {
     cCharData& character = GameData.CharDic.at(type);
     character.GradeUp();
     CountCharacter(*this, character, 0);
-    UAT_CharacterGrade();
-    UAT_CharacterGradeupCount(type);
+    ReportPart->UAT_CharacterGrade();
+    ReportPart->UAT_CharacterGradeupCount(type);
     Report("KD_Character_Evolution_{0}", engine::EnumName(type));
 }
 
@@ -102,9 +103,9 @@ void GameManager::AddWeapon(eWeaponType type) {
     SaveGameData();
     if (!weapon.isUsable) return;
     CountWeapon(*this, WeaponsObtained, weapon);
-    UAT_WeaponLv();
-    UAT_WeaponGrade();
-    UAT_GetWeaponCount();
+    ReportPart->UAT_WeaponLv();
+    ReportPart->UAT_WeaponGrade();
+    ReportPart->UAT_GetWeaponCount();
     ReportNewWeapon(weapon);
 }
 
@@ -112,8 +113,8 @@ void GameManager::WeaponLevelUp(eWeaponType type) {
     cWeaponData& weapon = GameData.WeaponDic.at(type);
     weapon.LevelUp();
     CountWeapon(*this, WeaponLevelUps, weapon);
-    UAT_WeaponLv();
-    UAT_WeaponLvupCount(weapon);
+    ReportPart->UAT_WeaponLv();
+    ReportPart->UAT_WeaponLvupCount(weapon);
     if (IsReportedLevel(weapon.Level)) Report("KD_Weapon_Level_Up_{0:000}", weapon.Level);
     if (HasRarity(weapon)) Report("KD_{0}_Rarity_Level_Up", RarityLetters(weapon));
     Report("KD_Weapon_Total_Level_Up");
@@ -123,8 +124,8 @@ void GameManager::WeaponGradeUp(eWeaponType type) {
     cWeaponData& weapon = GameData.WeaponDic.at(type);
     weapon.GradeUp();
     CountWeapon(*this, WeaponGradeUps, weapon);
-    UAT_WeaponGrade();
-    UAT_WeaponGradeupCount(weapon);
+    ReportPart->UAT_WeaponGrade();
+    ReportPart->UAT_WeaponGradeupCount(weapon);
     if (HasRarity(weapon)) Report("KD_Weapon_{0}_Rarity_Evolution", RarityLetters(weapon));
     Report("KD_Weapon_Total_Evolution");
 }
