@@ -28,7 +28,6 @@
 namespace nDataTables {
 struct cAttendanceType_Reward;
 struct cDraw_Level;
-struct cDrawSystem;
 struct cPackage_Attribute;
 struct cQuest_Attribute;
 struct cRewardData;
@@ -48,8 +47,12 @@ class ItemInfoDisplay;
 class Localizer;
 class MainUIManager;
 class RankingBoard;
+class GameAttendance;
 class GameCovers;
+class GameDraws;
 class GameEconomy;
+class GameGoods;
+class GameGrowth;
 class GameQuests;
 class GameReports;
 class GameSaving;
@@ -87,6 +90,10 @@ class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, pub
     std::unique_ptr<GameCovers> CoverPart;
     std::unique_ptr<GameTutorials> TutorialPart;
     std::unique_ptr<GameReports> ReportPart;
+    std::unique_ptr<GameGoods> GoodsPart;
+    std::unique_ptr<GameAttendance> AttendancePart;
+    std::unique_ptr<GameDraws> DrawPart;
+    std::unique_ptr<GameGrowth> GrowthPart;
     std::unique_ptr<std::optional<cWeaponData>> LentWeapon;
 
 public:
@@ -200,9 +207,8 @@ public:
     int GetTotalCharacterPieceItem(eItemType piece) const;
     int GetExchangeItemAmount(const RewardList& needItemList) const;
 
-    // ---- Growth. The caller pays the costs. Callbacks run before the call returns.
+    // ---- Growth: GameGrowth's, whose header a screen includes that needs nothing else of the hub.
 
-    /// cPlayerData::LevelUpCallback.
     using LevelUpCallback = std::function<void(int levelsGained, int previousMaxEnergy, const RewardList& rewards)>;
     void AddPlayerExp(int exp, const LevelUpCallback& callback = {});
     void AddChar(eCharacterType type);
@@ -211,7 +217,6 @@ public:
     void AddWeapon(eWeaponType type);
     void WeaponLevelUp(eWeaponType type);
     void WeaponGradeUp(eWeaponType type);
-    /// The attack bonus that the owned weapons of a group give it: 0.05 is 5 %.
     float GetWeaponCollectionBuff(eWeaponGroupType group) const;
 
     void EquipChar_PVE(eCharacterType type);
@@ -221,31 +226,21 @@ public:
     void EquipWeapon_PVP(eWeaponGroupType group, eWeaponType type);
     void EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type);
 
-    // ---- Goods
+    // ---- Goods: GameGoods', whose header a screen includes that needs nothing else of the hub.
 
-    /// True when a payment was made or started. The callback runs once the goods are delivered, and only then.
     bool BuyGoods(int idx, RewardCallback callback = {}) { return BuyGoods(idx, 1, std::move(callback)); }
     bool BuyGoods(int idx, int amount, RewardCallback callback);
-    /// `addItemList` is granted with every unit.
     bool BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback);
-    /// Delivers goods that were paid for at the store outside a purchase.
     void RestoreGoods(int goodsIdx);
-    /// Asks the store for such goods; the index is -1 when there are none.
     void RestoreGoods(std::function<void(int goodsIdx)> callback);
-    /// Below its limit, and not waiting for its next purchase.
     bool IsPurchasable(const cShop_Goods& goods);
-    /// The counter that the goods depend on lies in their range.
     bool IsOffered(const cShop_Goods& goods) const;
-    /// Those that can be bought now, in the order in which they are recommended.
     std::vector<const cPackage_Attribute*> RecommendedPackages();
 
-    // ---- Draws
+    // ---- Draws: GameDraws', whose header a screen includes that needs nothing else of the hub.
 
     using DrawCallback = std::function<void(const std::vector<cDrawData>&)>;
-
-    /// Pays for and makes `count` draws. No callback comes when they cannot be paid for or the day's limit is reached.
     void DrawItem(eDrawSystemType type, int count, DrawCallback callback);
-    /// Picks and counts one result, but does not grant it.
     cDrawData DrawSystem(eDrawSystemType type);
     const cDraw_Level& UpdateDrawLevelData(eDrawSystemType type);
 
@@ -292,9 +287,8 @@ public:
     /// The sweep level that the stage missions received so far have reached.
     const cSweep_Level& GetSweepLevel() const;
 
-    // ---- Attendance
+    // ---- Attendance: GameAttendance's, whose header a screen includes that needs nothing else of the hub.
 
-    /// For a day that is marked and not yet received. `addReward` shows an advertisement and pays its reward too.
     void GetAttendanceReward(const cAttendanceType_Reward& data, bool addReward);
 
     // ---- Online results. The callbacks are told the player's trophy change and the opponent's.
@@ -325,8 +319,8 @@ public:
     /// The player's neighbours, or the top ten for an unranked player. Always answers; with nothing on failure.
     void GetMyRank(RankingCallback callback);
 
-    // ---- Counters, and reports of what the player did: GameReports', whose header a screen includes that needs nothing
-    // else of the hub.
+    // ---- Counters, and reports of what the player did: GameReports', whose header a screen includes that needs
+    // nothing else of the hub.
 
     int GetRecordData(eRecordDataType type) const;
     void SetRecordData(eRecordDataType type, int value);
@@ -360,15 +354,22 @@ protected:
 
 private:
     using QuestRows = std::vector<const cQuest_Attribute*>;
-    struct Order;
+    friend class GameAttendance;
     friend class GameCovers;
+    friend class GameDraws;
     friend class GameEconomy;
+    friend class GameGoods;
+    friend class GameGrowth;
     friend class GameQuests;
     friend class GameReports;
     friend GameQuests& QuestBook();
     friend GameCovers& Covers();
     friend GameTutorials& Tutorials();
     friend GameReports& Reports();
+    friend GameGoods& Goods();
+    friend GameAttendance& Attendance();
+    friend GameDraws& Draws();
+    friend GameGrowth& Growth();
     friend GameSaving& Saving();
     friend GameEconomy& Economy();
 
@@ -397,20 +398,6 @@ private:
     void ResetBuyCount(DateTime now);
     void ResetPVPTicket();
 
-    // Items, goods and draws
-    void InitBuyCount();
-    bool BuyGoodsByItem(const Order& order);
-    void BuyGoodsByAds(const Order& order);
-    void BuyGoodsByInapp(const Order& order);
-    void GoodsPayment(const Order& order);
-    RewardList DeliverGoods(const Order& order);
-    void UnpackGoods(const Order& order, RewardList& granted);
-    bool IsBonusGoods(const cShop_Goods& goods);
-    void InitDraw();
-    void ResetDraw(DateTime now);
-    bool PayForDraws(const cDrawSystem& draw, int count);
-    bool AdmitGiftDraw(const cDrawSystem& draw, const DrawCallback& callback);
-
     // Quests: GameQuests does them.
     void InitQuestList();
     void EnableQuest(const cQuest_Attribute& attr);
@@ -428,12 +415,6 @@ private:
     void ClearDefenseStage(int stageIdx);
     void InitScenarioRepeatReward();
 
-    // Attendance
-    void InitAttendance();
-    void AttendanceCheck();
-    void ResetAttendance(cAttendanceRecord& record);
-    void QueueAttendancePopup(eAttendanceType type);
-
     // Online results and the leaderboard
     bool EndFriendMatch();
     RewardList WinRewards(int streak) const;
@@ -444,7 +425,6 @@ private:
     engine::RoutineHandle Timer;
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
     std::unique_ptr<RankingBoard> Board;
-    RewardCallback BuyGoodsCallback;
 
     engine::Handle<engine::Object> LockScreen;
     engine::Handle<ui::Group> LoadingGroup;

@@ -1,5 +1,5 @@
-#include "game/tutorials.h"
 #include "lobby/tutorial_ui.h"
+#include "game/tutorials.h"
 
 #include "data/tables/tutorial.h"
 #include "engine/core/log.h"

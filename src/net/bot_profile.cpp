@@ -1,8 +1,8 @@
+#include "net/bot_profile.h"
 #include "game/play_state.h"
 #include "game/reports.h"
 #include "game/save/saving.h"
 #include "game/tutorials.h"
-#include "net/bot_profile.h"
 
 #include "data/game_const.h"
 #include "data/tables/pvp.h"

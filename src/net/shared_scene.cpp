@@ -1,5 +1,5 @@
-#include "game/covers.h"
 #include "net/shared_scene.h"
+#include "game/covers.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"

@@ -1,5 +1,5 @@
-#include "game/covers.h"
 #include "shop/draw_result_popup.h"
+#include "game/covers.h"
 
 #include "engine/anim/animator.h"
 #include "engine/render/particles.h"

@@ -82,7 +82,7 @@ void PLAYER_Script::Zombie_Make_Condition_Init(int zombieIndex) {
 
 void PLAYER_Script::Quest_Count_Init(bool headShot, WEAPON_TYPE weaponType, const ZOMBIE_Script& zombie) {
     Reports().UAT_ZombieKillCount(zombie.Zombie_Type, KillTypeOf(headShot, weaponType),
-                                                Use_Weapon_Script()->WeaponGroupType, 1);
+                                  Use_Weapon_Script()->WeaponGroupType, 1);
 }
 
 void PLAYER_Script::CountKillForHint() {

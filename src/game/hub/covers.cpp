@@ -1,9 +1,9 @@
+#include "game/covers.h"
 #include "data/game_const.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
 #include "foundation/localizer.h"
 #include "foundation/resmanager.h"
-#include "game/covers.h"
 #include "game/game_manager.h"
 #include "game/screen_links.h"
 

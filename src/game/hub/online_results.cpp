@@ -1,7 +1,7 @@
 #include "data/tables/pvp.h"
 #include "game/game_manager.h"
-#include "game/reports.h"
 #include "game/hub/analytics.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 

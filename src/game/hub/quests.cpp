@@ -5,10 +5,10 @@
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
-#include "game/reports.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
 #include "game/quest_book.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 

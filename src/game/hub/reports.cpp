@@ -1,8 +1,8 @@
-#include "game/game_manager.h"
-#include "game/quest_book.h"
 #include "game/reports.h"
+#include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
+#include "game/quest_book.h"
 #include "game/save/counters.h"
 #include "game/save/game_data.h"
 
@@ -41,7 +41,8 @@ void ReportStageEnd(std::string_view event, int stageIdx) {
 void GameReports::UAT_PlayCount() {
     if (Hub.curModeType == MT_Battle) AddRecordData(RDT_Battle_PlayCount, 1);
     if (Hub.curModeType == MT_Scenario) AddRecordData(RDT_Scenario_PlayCount, 1);
-    Hub.QuestPart->AddQuestCount(QuestsOf(Act::UAT_PlayCount, [&](Quest quest) { return Fits(quest.ModeType, Hub.curModeType); }), 1);
+    Hub.QuestPart->AddQuestCount(
+        QuestsOf(Act::UAT_PlayCount, [&](Quest quest) { return Fits(quest.ModeType, Hub.curModeType); }), 1);
     Report("KD_PVE_Play_Start_Count");
 }
 
@@ -200,7 +201,8 @@ void GameReports::UAT_GetItemCount(eItemType itemType, int amount) {
         AddRecordData(CounterOf(RDT_RarityD_GetWeaponPiece, weapon->WeaponRarityType), amount);
         UAT_GetWeaponPieceCount(weapon->WeaponRarityType, amount);
     }
-    Hub.QuestPart->AddQuestCount(QuestsOf(Act::UAT_GetItemCount, [&](Quest quest) { return quest.ItemType == itemType; }), amount);
+    Hub.QuestPart->AddQuestCount(
+        QuestsOf(Act::UAT_GetItemCount, [&](Quest quest) { return quest.ItemType == itemType; }), amount);
 }
 
 void GameReports::UAT_GetWeaponPieceCount(eWeaponRarityType weaponRarityType, int amount) {
@@ -355,7 +357,8 @@ void GameManager::UAT_PlayCount() {
     ReportPart->UAT_PlayCount();
 }
 
-void GameManager::UAT_ZombieKillCount(ZOMBIE_TYPE zombieType, eKillType killType, eWeaponGroupType weaponGroupType, int cnt) {
+void GameManager::UAT_ZombieKillCount(ZOMBIE_TYPE zombieType, eKillType killType, eWeaponGroupType weaponGroupType,
+                                      int cnt) {
     ReportPart->UAT_ZombieKillCount(zombieType, killType, weaponGroupType, cnt);
 }
 

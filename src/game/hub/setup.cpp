@@ -6,14 +6,18 @@
 #include "foundation/debug.h"
 #include "foundation/game_setting.h"
 #include "foundation/localizer.h"
+#include "game/attendance.h"
 #include "game/covers.h"
+#include "game/draws.h"
 #include "game/economy.h"
 #include "game/game_manager.h"
+#include "game/goods.h"
+#include "game/growth.h"
 #include "game/hub/ranking_board.h"
 #include "game/quest_book.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saving.h"
-#include "game/reports.h"
 #include "game/service_links.h"
 #include "game/tutorials.h"
 #include "platform/services.h"
@@ -39,6 +43,10 @@ GameManager::GameManager()
       CoverPart(std::make_unique<GameCovers>(*this)),
       TutorialPart(std::make_unique<GameTutorials>(*this)),
       ReportPart(std::make_unique<GameReports>(*this)),
+      GoodsPart(std::make_unique<GameGoods>(*this)),
+      AttendancePart(std::make_unique<GameAttendance>(*this)),
+      DrawPart(std::make_unique<GameDraws>(*this)),
+      GrowthPart(std::make_unique<GameGrowth>(*this)),
       LentWeapon(std::make_unique<std::optional<cWeaponData>>()),
       GameData(SavingPart->GameData),
       GameSettingData(SavingPart->GameSettingData),

@@ -1,7 +1,7 @@
+#include "game/tutorials.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "game/screen_links.h"
-#include "game/tutorials.h"
 
 bool GameTutorials::GetTutoState(int idx) {
     const auto [state, isNew] = Hub.GameData.TutorialState.try_emplace(idx, false);

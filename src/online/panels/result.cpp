@@ -1,8 +1,8 @@
+#include "online/panels/result.h"
 #include "game/covers.h"
 #include "game/economy.h"
 #include "game/reports.h"
 #include "game/save/saving.h"
-#include "online/panels/result.h"
 
 #include "battle/director/director.h"
 #include "battle/link.h"
@@ -103,8 +103,7 @@ void PVP_RESULT_UI_Script::ShowRewards() {
     Lose_Info_Text->SetActive(!friendly && !reason && !data.PVP_GAME_WIN_Check);
     Reward_List_UI_OJ->SetActive(!friendly && data.PVP_GAME_WIN_Check);
 
-    Straight_Win_Localizer->SetLocalizeParam(
-        Reports().GetRecordData(eRecordDataType::RDT_Battle_WinStreakCount));
+    Straight_Win_Localizer->SetLocalizeParam(Reports().GetRecordData(eRecordDataType::RDT_Battle_WinStreakCount));
     for (size_t slot = 0; slot < Reward_List_ItemDisplay.size(); ++slot) {
         const bool pays = slot < data.PVP_Reward_Data.size() && data.PVP_Reward_Data[slot].Amount > 0;
         Reward_List_ItemDisplay[slot]->Owner().SetActive(pays);

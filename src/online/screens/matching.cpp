@@ -1,9 +1,9 @@
+#include "online/screens/matching.h"
 #include "foundation/build_switches.h"
 #include "game/covers.h"
 #include "game/play_state.h"
 #include "game/reports.h"
 #include "game/tutorials.h"
-#include "online/screens/matching.h"
 
 #include "data/game_const.h"
 #include "data/tables/pvp.h"
