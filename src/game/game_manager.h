@@ -39,10 +39,6 @@ namespace ui {
 class Group;
 }
 
-namespace platform {
-struct HttpResponse;
-}
-
 class ItemInfoDisplay;
 class Localizer;
 class MainUIManager;
@@ -59,7 +55,6 @@ class GameSaving;
 class GameTutorials;
 class cGameData;
 struct cGameSetting;
-struct cAttendanceRecord;
 struct cCustomPackageSlotRecord;
 struct cDrawData;
 struct cPVPMatch;
@@ -76,10 +71,12 @@ using RewardList = std::vector<nDataTables::cRewardData>;
 /// Every change to the player's items, growth and progress goes through it, and is saved when the frame ends. Its jobs
 /// are handed to parts of their own, whose names it keeps: the saved game and the options and their storage to
 /// GameSaving (game/save/saving.h), items and offers to GameEconomy (game/economy.h), the quests to GameQuests
-/// (game/quest_book.h), the state of play to cPlayState
-/// (game/play_state.h), and the screens and services it asks for to links (game/screen_links.h,
-/// game/service_links.h). A screen that needs only one of them includes only that. The rest of its sources are in
-/// game/hub/, one for each heading below.
+/// (game/quest_book.h), the shops' goods to GameGoods (game/goods.h), the draws to GameDraws (game/draws.h),
+/// attendance to GameAttendance (game/attendance.h), levels, grades and equipment to GameGrowth (game/growth.h), the
+/// counters and reports to GameReports (game/reports.h), the covers and scene changes to GameCovers (game/covers.h),
+/// the tutorials to GameTutorials (game/tutorials.h), the state of play to cPlayState (game/play_state.h), and the
+/// screens and services it asks for to links (game/screen_links.h, game/service_links.h). A screen that needs only
+/// some of them includes only those. The rest of its sources are in game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
 class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState {
