@@ -7,7 +7,6 @@
 #include "engine/scene/time.h"
 #include "foundation/resmanager.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
 #include "net/shared_director.h"
 #include "platform/room/client.h"
 

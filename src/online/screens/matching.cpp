@@ -11,7 +11,6 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "net/net_view.h"
