@@ -7,8 +7,9 @@
 #include "foundation/app_data.h"
 #include "foundation/debug.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "services/sdk_manager.h"
 
 REGISTER_COMPONENT(Link_Script)
@@ -37,7 +38,7 @@ int TrophyBand(int trophies) {
 std::string EventName(ANALYTICS_SEND_TYPE type, int stage) {
     switch (type) {
         case ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score:
-            return engine::Format("KD_PVP_Trophy_{0:00000}", TrophyBand(GameManager::instance().GameData.PVPTrophy));
+            return engine::Format("KD_PVP_Trophy_{0:00000}", TrophyBand(Saving().GameData.PVPTrophy));
         case ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_Start_Stage_Idx:
             return engine::Format("KD_Tutorial_Ingame_Start_{0:00}", stage);
         case ANALYTICS_SEND_TYPE::KD_Tutorial_Ingame_End_Stage_Idx:
@@ -97,7 +98,7 @@ void Link_Script::Item_Info_UI_Panel(eItemType itemType, Delegate_Void closed) c
 }
 
 void Link_Script::Scene_Move(const std::string& sceneName) {
-    GameManager::instance().ChangeScene(sceneName);
+    Covers().ChangeScene(sceneName);
 }
 
 std::string Link_Script::String_Format(STRING_FORMAT kind, const engine::FormatArg& number) {

@@ -28,7 +28,6 @@
 namespace nDataTables {
 struct cAttendanceType_Reward;
 struct cDraw_Level;
-struct cDrawSystem;
 struct cPackage_Attribute;
 struct cQuest_Attribute;
 struct cRewardData;
@@ -40,20 +39,22 @@ namespace ui {
 class Group;
 }
 
-namespace platform {
-struct HttpResponse;
-}
-
 class ItemInfoDisplay;
 class Localizer;
 class MainUIManager;
 class RankingBoard;
+class GameAttendance;
+class GameCovers;
+class GameDraws;
 class GameEconomy;
+class GameGoods;
+class GameGrowth;
 class GameQuests;
+class GameReports;
 class GameSaving;
+class GameTutorials;
 class cGameData;
 struct cGameSetting;
-struct cAttendanceRecord;
 struct cCustomPackageSlotRecord;
 struct cDrawData;
 struct cPVPMatch;
@@ -70,10 +71,12 @@ using RewardList = std::vector<nDataTables::cRewardData>;
 /// Every change to the player's items, growth and progress goes through it, and is saved when the frame ends. Its jobs
 /// are handed to parts of their own, whose names it keeps: the saved game and the options and their storage to
 /// GameSaving (game/save/saving.h), items and offers to GameEconomy (game/economy.h), the quests to GameQuests
-/// (game/quest_book.h), the state of play to cPlayState
-/// (game/play_state.h), and the screens and services it asks for to links (game/screen_links.h,
-/// game/service_links.h). A screen that needs only one of them includes only that. The rest of its sources are in
-/// game/hub/, one for each heading below.
+/// (game/quest_book.h), the shops' goods to GameGoods (game/goods.h), the draws to GameDraws (game/draws.h),
+/// attendance to GameAttendance (game/attendance.h), levels, grades and equipment to GameGrowth (game/growth.h), the
+/// counters and reports to GameReports (game/reports.h), the covers and scene changes to GameCovers (game/covers.h),
+/// the tutorials to GameTutorials (game/tutorials.h), the state of play to cPlayState (game/play_state.h), and the
+/// screens and services it asks for to links (game/screen_links.h, game/service_links.h). A screen that needs only
+/// some of them includes only those. The rest of its sources are in game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
 class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState {
@@ -81,6 +84,13 @@ class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, pub
     std::unique_ptr<GameSaving> SavingPart;
     std::unique_ptr<GameEconomy> EconomyPart;
     std::unique_ptr<GameQuests> QuestPart;
+    std::unique_ptr<GameCovers> CoverPart;
+    std::unique_ptr<GameTutorials> TutorialPart;
+    std::unique_ptr<GameReports> ReportPart;
+    std::unique_ptr<GameGoods> GoodsPart;
+    std::unique_ptr<GameAttendance> AttendancePart;
+    std::unique_ptr<GameDraws> DrawPart;
+    std::unique_ptr<GameGrowth> GrowthPart;
     std::unique_ptr<std::optional<cWeaponData>> LentWeapon;
 
 public:
@@ -108,10 +118,6 @@ public:
     DateTime& RecommendPackageTime;
     nDataTables::cRewardData& OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
 
-    /// PVE keeps the mode (MT_Scenario when none is given), PVP makes it MT_Battle, any other state MT_None.
-    void SetGameState(eGameState state, eModeType mode = eModeType::MT_None);
-    void SetNavigation(eNaviPositionType type) { curNaviType = type; }
-
     // ---- Loading and saving
 
     /// Loads or creates the saved game and applies what fell due while the game was closed.
@@ -136,10 +142,10 @@ public:
     void SetFps();
     void RegNoti();
 
-    bool isTutorial = false;  ///< A lobby tutorial is running.
+    // GameTutorials', whose header a screen includes that needs nothing else of the hub.
+    bool& isTutorial;
     bool GetTutoState(int idx);
     void SetTutoState(int idx);
-    /// Starts a lobby tutorial unless it is done, another is running or tutorials are off.
     bool PlayTuto(int idx, Action callback = {});
     bool GetInGameTutoState(int idx);
     void SetInGameTutoState(int idx);
@@ -165,16 +171,15 @@ public:
 
     // ---- Covers and scene changes
 
+    // GameCovers', whose header a screen includes that needs nothing else of the hub. The hub holds their objects.
     static constexpr float SceneChangeFadeTime = 1;
 
-    bool isLockedScreen = false;
-    bool isSceneBlinded = false;                ///< From the start of a scene change until its cover has faded out.
+    bool& isLockedScreen;
+    bool& isSceneBlinded;
     engine::Handle<engine::Object> CheatPanel;  ///< Empty outside QA mode.
 
-    /// Raises or lowers the input lock. It does not count: the last call wins.
     void SetBlock(bool on);
     void SetBlackScreen(bool on);
-    /// Fades the loading cover in, with a new tip, or out.
     void SetBlind(bool show, float fadeTime, Action callback = {});
     void SetBlindWith(bool show, float fadeTime, const Action& startCallback, Action endCallback);
     void ChangeScene(const std::string& sceneName);
@@ -199,9 +204,8 @@ public:
     int GetTotalCharacterPieceItem(eItemType piece) const;
     int GetExchangeItemAmount(const RewardList& needItemList) const;
 
-    // ---- Growth. The caller pays the costs. Callbacks run before the call returns.
+    // ---- Growth: GameGrowth's, whose header a screen includes that needs nothing else of the hub.
 
-    /// cPlayerData::LevelUpCallback.
     using LevelUpCallback = std::function<void(int levelsGained, int previousMaxEnergy, const RewardList& rewards)>;
     void AddPlayerExp(int exp, const LevelUpCallback& callback = {});
     void AddChar(eCharacterType type);
@@ -210,7 +214,6 @@ public:
     void AddWeapon(eWeaponType type);
     void WeaponLevelUp(eWeaponType type);
     void WeaponGradeUp(eWeaponType type);
-    /// The attack bonus that the owned weapons of a group give it: 0.05 is 5 %.
     float GetWeaponCollectionBuff(eWeaponGroupType group) const;
 
     void EquipChar_PVE(eCharacterType type);
@@ -220,31 +223,21 @@ public:
     void EquipWeapon_PVP(eWeaponGroupType group, eWeaponType type);
     void EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type);
 
-    // ---- Goods
+    // ---- Goods: GameGoods', whose header a screen includes that needs nothing else of the hub.
 
-    /// True when a payment was made or started. The callback runs once the goods are delivered, and only then.
     bool BuyGoods(int idx, RewardCallback callback = {}) { return BuyGoods(idx, 1, std::move(callback)); }
     bool BuyGoods(int idx, int amount, RewardCallback callback);
-    /// `addItemList` is granted with every unit.
     bool BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback);
-    /// Delivers goods that were paid for at the store outside a purchase.
     void RestoreGoods(int goodsIdx);
-    /// Asks the store for such goods; the index is -1 when there are none.
     void RestoreGoods(std::function<void(int goodsIdx)> callback);
-    /// Below its limit, and not waiting for its next purchase.
     bool IsPurchasable(const cShop_Goods& goods);
-    /// The counter that the goods depend on lies in their range.
     bool IsOffered(const cShop_Goods& goods) const;
-    /// Those that can be bought now, in the order in which they are recommended.
     std::vector<const cPackage_Attribute*> RecommendedPackages();
 
-    // ---- Draws
+    // ---- Draws: GameDraws', whose header a screen includes that needs nothing else of the hub.
 
     using DrawCallback = std::function<void(const std::vector<cDrawData>&)>;
-
-    /// Pays for and makes `count` draws. No callback comes when they cannot be paid for or the day's limit is reached.
     void DrawItem(eDrawSystemType type, int count, DrawCallback callback);
-    /// Picks and counts one result, but does not grant it.
     cDrawData DrawSystem(eDrawSystemType type);
     const cDraw_Level& UpdateDrawLevelData(eDrawSystemType type);
 
@@ -291,9 +284,8 @@ public:
     /// The sweep level that the stage missions received so far have reached.
     const cSweep_Level& GetSweepLevel() const;
 
-    // ---- Attendance
+    // ---- Attendance: GameAttendance's, whose header a screen includes that needs nothing else of the hub.
 
-    /// For a day that is marked and not yet received. `addReward` shows an advertisement and pays its reward too.
     void GetAttendanceReward(const cAttendanceType_Reward& data, bool addReward);
 
     // ---- Online results. The callbacks are told the player's trophy change and the opponent's.
@@ -324,14 +316,12 @@ public:
     /// The player's neighbours, or the top ten for an unranked player. Always answers; with nothing on failure.
     void GetMyRank(RankingCallback callback);
 
-    // ---- Counters. They stand still during a friend match and in the trial mode, and so do quests.
+    // ---- Counters, and reports of what the player did: GameReports', whose header a screen includes that needs
+    // nothing else of the hub.
 
     int GetRecordData(eRecordDataType type) const;
-    /// The counters of best results are only ever raised.
     void SetRecordData(eRecordDataType type, int value);
     void AddRecordData(eRecordDataType type, int amount);
-
-    // ---- Reports of what the player did. Each updates its counters and advances the quests that it fits.
 
     void UAT_PlayCount();
     void UAT_ZombieKillCount(ZOMBIE_TYPE zombieType, eKillType killType, eWeaponGroupType weaponGroupType, int cnt);
@@ -341,7 +331,7 @@ public:
     void UAT_UseActiveSkill(eCharacterType characterType);
 
     void UAT_StageClearCount(int stageIdx, int clearSec);
-    void UAT_KeepHp_StageClearCount(int keepHPRate);  ///< In percent.
+    void UAT_KeepHp_StageClearCount(int keepHPRate);
     void UAT_ShotLimit_StageClearCount(int shotCount);
     void UAT_ReloadLimit_StageClearCount(int reloadCount);
     void UAT_SaveNPCCount(int npcCount);
@@ -361,10 +351,22 @@ protected:
 
 private:
     using QuestRows = std::vector<const cQuest_Attribute*>;
-    struct Order;
+    friend class GameAttendance;
+    friend class GameCovers;
+    friend class GameDraws;
     friend class GameEconomy;
+    friend class GameGoods;
+    friend class GameGrowth;
     friend class GameQuests;
+    friend class GameReports;
     friend GameQuests& QuestBook();
+    friend GameCovers& Covers();
+    friend GameTutorials& Tutorials();
+    friend GameReports& Reports();
+    friend GameGoods& Goods();
+    friend GameAttendance& Attendance();
+    friend GameDraws& Draws();
+    friend GameGrowth& Growth();
     friend GameSaving& Saving();
     friend GameEconomy& Economy();
 
@@ -385,16 +387,6 @@ private:
     /// Runs `earned` once an advertisement has been watched; tells the player when none can be shown.
     void WatchAdvertisement(Action earned);
 
-    // Covers
-    engine::Routine FadeCover(bool show, float fadeTime, Action callback);
-    void ShowCover(float alpha);
-    void BeginSceneChange(Action load);
-    engine::Routine LoadScene(std::string sceneName);
-    void SetOnSceneLoaded();
-    void OnSceneLoaded();
-    /// The cover shows no progress bar; the load reports to it all the same.
-    void SetLoadingProgress(float /*progress*/) {}
-
     // Energy and the daily reset
     engine::Routine GameTimer();
     void Tick();
@@ -402,20 +394,6 @@ private:
     static bool IsResetBetween(DateTime before, DateTime now);
     void ResetBuyCount(DateTime now);
     void ResetPVPTicket();
-
-    // Items, goods and draws
-    void InitBuyCount();
-    bool BuyGoodsByItem(const Order& order);
-    void BuyGoodsByAds(const Order& order);
-    void BuyGoodsByInapp(const Order& order);
-    void GoodsPayment(const Order& order);
-    RewardList DeliverGoods(const Order& order);
-    void UnpackGoods(const Order& order, RewardList& granted);
-    bool IsBonusGoods(const cShop_Goods& goods);
-    void InitDraw();
-    void ResetDraw(DateTime now);
-    bool PayForDraws(const cDrawSystem& draw, int count);
-    bool AdmitGiftDraw(const cDrawSystem& draw, const DrawCallback& callback);
 
     // Quests: GameQuests does them.
     void InitQuestList();
@@ -434,12 +412,6 @@ private:
     void ClearDefenseStage(int stageIdx);
     void InitScenarioRepeatReward();
 
-    // Attendance
-    void InitAttendance();
-    void AttendanceCheck();
-    void ResetAttendance(cAttendanceRecord& record);
-    void QueueAttendancePopup(eAttendanceType type);
-
     // Online results and the leaderboard
     bool EndFriendMatch();
     RewardList WinRewards(int streak) const;
@@ -447,45 +419,9 @@ private:
     /// Sends the oldest of the posts that the board has not taken, unless one is under way or it is too soon.
     void SendRankingPosts();
 
-    // Counters, and the reports that only the hub makes
-    bool IsCounting() const;
-    void OnRecordChanged(bool isChanged);
-    /// Adds to the counter of all modes, and to the scenario's or the online one where that is the mode.
-    void AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount);
-    void ReportThreshold(eUserActionType action, int reached);
-    void UAT_UseItem(eCharacterType characterType, eItemType itemType, int cnt);
-    void UAT_GetItemCount(eItemType itemType, int amount);
-    void UAT_GetWeaponPieceCount(eWeaponRarityType weaponRarityType, int amount);
-    void UAT_BuyGoodsCount(eShopType shopType, eGoodsType goodsType, int amount);
-    void UAT_IAPBuyCount();
-    void UAT_DrawCount(eDrawSystemType drawSystemType, int count);
-    void UAT_DailyLogin();
-    void UAT_MaxClearStage();
-    void UAT_StageMissionClearCount();
-    void UAT_QuestClearCount(eQuestCategoryType questCategoryType);
-    void UAT_PlayerLv();
-    void UAT_CharacterLv();
-    void UAT_CharacterLvUpCount(eCharacterType characterType, int cnt);
-    void UAT_CharacterGrade();
-    void UAT_CharacterGradeupCount(eCharacterType characterType);
-    void UAT_WeaponLv();
-    void UAT_WeaponLvupCount(const cWeaponData& weapon);
-    void UAT_WeaponGrade();
-    void UAT_WeaponGradeupCount(const cWeaponData& weapon);
-    void UAT_GetWeaponCount();
-    void UAT_BattleModeWinCount();
-    void UAT_BattleModeWinStreakCount(int cnt);
-    void UAT_BattleModeTier();
-    void UAT_BattleModeTrophy(int amount);
-    void UAT_BattleModeMaxTrophy();
-
     engine::RoutineHandle Timer;
     DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
     std::unique_ptr<RankingBoard> Board;
-    RewardCallback BuyGoodsCallback;
-    bool isGameSceneChange = false;  ///< A change that began here waits for its scene.
-    bool isSetOnSceneLoaded = false;
-    int LatestFade = 0;
 
     engine::Handle<engine::Object> LockScreen;
     engine::Handle<ui::Group> LoadingGroup;

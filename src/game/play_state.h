@@ -19,6 +19,10 @@ struct cPlayState {
     int curPvpPatternGroup = 1;
     bool isPlayWithAI = false;
     bool isReconnectPVP = false;  ///< The title is resuming an interrupted online battle.
+
+    /// PVE keeps the mode (MT_Scenario when none is given), PVP makes it MT_Battle, any other state MT_None.
+    void SetGameState(eGameState state, eModeType mode = eModeType::MT_None);
+    void SetNavigation(eNaviPositionType type) { curNaviType = type; }
 };
 
 /// The running game's.

@@ -1,4 +1,8 @@
 #include "growth/defense_weapon_ui.h"
+#include "foundation/build_switches.h"
+#include "game/economy.h"
+#include "game/goods.h"
+#include "game/growth.h"
 
 #include "data/game_const.h"
 #include "data/tables/item.h"
@@ -6,7 +10,6 @@
 #include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "game/save/game_data.h"
 #include "growth/popups.h"
@@ -37,7 +40,7 @@ const cShop_Goods* GoodsOf(const cWeapon_Attribute& weapon) {
 }  // namespace
 
 void DefenseMainWeaponDetailUI::UpdateUI() {
-    if (GM().isQAMode) RedeemTestPieces();
+    if (Switches().isQAMode) RedeemTestPieces();
     Title->SetLocalizeKey(curAttr->WeaponGroupType == WGT_AT ? TurretTitle : MiniGunTitle);
     WeaponScreen::UpdateUI();
 }
@@ -46,8 +49,8 @@ void DefenseMainWeaponDetailUI::UpdateUI() {
 void DefenseMainWeaponDetailUI::RedeemTestPieces() {
     for (const cWeapon_Attribute& weapon : WeaponTable().Weapon_Attribute) {
         if (IsMainGroup(weapon.WeaponGroupType) || weapon.PieceItemType == IT_None) continue;
-        if (GM().CheckItem(weapon.PieceItemType, 1) && GM().UseItem(weapon.PieceItemType, 1))
-            GM().AddWeapon(weapon.WeaponType);
+        if (Economy().CheckItem(weapon.PieceItemType, 1) && Economy().UseItem(weapon.PieceItemType, 1))
+            Growth().AddWeapon(weapon.WeaponType);
     }
 }
 
@@ -100,7 +103,7 @@ bool DefenseMainWeaponDetailUI::IsEquippedWhereChosen() const {
 }
 
 void DefenseMainWeaponDetailUI::OnClickEquipBtn() {
-    GM().EquipWeapon_DEF(curAttr->WeaponGroupType, curAttr->WeaponType);
+    Growth().EquipWeapon_DEF(curAttr->WeaponGroupType, curAttr->WeaponType);
     ShowEquipMarks();
     AnnounceEquipped(EquippedText);
 }
@@ -122,21 +125,21 @@ void DefenseMainWeaponDetailUI::OnClickConfirmPurchaseBtn() {
     const eWeaponType bought = curAttr->WeaponType;
     if (goods.GoodsSaleType != eGoodsSaleType::GST_Item) {
         // Another weapon may have been chosen by the time that the store answers.
-        GM().BuyGoods(goods.GoodsIDX, Bound([this, bought](const RewardList&) { Grant(bought); }));
-    } else if (GM().UseItem(goods.ItemType, itemPrice)) {
+        Goods().BuyGoods(goods.GoodsIDX, Bound([this, bought](const RewardList&) { Grant(bought); }));
+    } else if (Economy().UseItem(goods.ItemType, itemPrice)) {
         Grant(bought);
     } else if (goods.ItemType == IT_Gold) {
         UIManager().OpenChooseShopPopup(IT_Gold);
     } else {
         UIManager()
             .OpenPopup<LessItemPopup>(eUIType::LessItem)
-            ->SetData({{goods.ItemType, itemPrice - GM().GetItemAmount(goods.ItemType)}},
+            ->SetData({{goods.ItemType, itemPrice - Economy().GetItemAmount(goods.ItemType)}},
                       Bound([this] { OnClickPurchaseBtn(); }), PriceShortText, PriceShortHint);
     }
 }
 
 void DefenseMainWeaponDetailUI::Grant(eWeaponType type) {
-    GM().AddWeapon(type);
+    Growth().AddWeapon(type);
     SetWeaponUI(true);
     for (const auto& cell : weaponList) cell->SetUI();
     UIManager().OpenPopup<WeaponGetPopup>(eUIType::WeaponGet)->SetData(*OwnedWeapon(type), false);

@@ -1,11 +1,11 @@
 #include "growth/views.h"
+#include "game/growth.h"
 
 #include "data/tables/character.h"
 #include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "engine/core/text_format.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "game/save/game_data.h"
 #include "lobby/ui_base.h"
@@ -84,7 +84,7 @@ void WeaponBuffView::Show(eWeaponGroupType group, bool counts) {
     HideTooltip();
     LevelUpItem->SetData(WeaponTable().Weapon_Group.Get(group).LvupItemType);
     WeaponBuffImg->SetSprite(fmt::format("skillicon_{}", MainGroupIndex(group) + 1));
-    CountTo(GameManager::instance().GetWeaponCollectionBuff(group),
+    CountTo(Growth().GetWeaponCollectionBuff(group),
             [this](float step) { WeaponBuffText->SetText(engine::FormatNumber(step, "P2")); });
     if (!counts) FinishCounting();
 }

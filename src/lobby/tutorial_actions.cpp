@@ -1,9 +1,11 @@
 // What a tap does at the tutorial steps that act for the player.
 
 #include "engine/core/log.h"
-#include "game/game_manager.h"
+#include "game/growth.h"
+#include "game/play_state.h"
 #include "game/save/game_data.h"
 #include "game/screen_links.h"
+#include "game/tutorials.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/scenario_ui.h"
@@ -47,14 +49,14 @@ void PressFirstSlot(ScenarioUI& screen) {
 }
 
 void GiveMachineGun() {
-    LobbyAccess::GM().AddWeapon(eWeaponType::WT_MG1);
+    Growth().AddWeapon(eWeaponType::WT_MG1);
     const cWeaponData& weapon = LobbyAccess::GameData().WeaponDic.at(eWeaponType::WT_MG1);
     Screens().WeaponGet(weapon, true);
 }
 
 /// The draw screen's own tutorial takes over the overlay.
 void HandOverToDraw() {
-    LobbyAccess::GM().isTutorial = false;
+    Tutorials().isTutorial = false;
     Place(eNaviPositionType::NPT_DrawMenu_Weapon)();
 }
 
@@ -65,7 +67,7 @@ struct ScriptedAction {
 
 constexpr ScriptedAction Actions[] = {
     {Tutorial::FirstStage, 2, [] { Manager().OpenUI(eUIType::Scenario); }},
-    {Tutorial::FirstStage, 8, [] { stages::StartScenario(LobbyAccess::GM().curScenarioIdx); }},
+    {Tutorial::FirstStage, 8, [] { stages::StartScenario(PlayState().curScenarioIdx); }},
     {Tutorial::ToWeapon, 5, On<ScenarioUI, PressFirstSlot>},
     {Tutorial::WeaponLevelUp, 1, Press<eUIType::WeaponDetail, LevelUp>},
     {Tutorial::WeaponLevelUp, 6, Press<eUIType::WeaponDetail, Close>},
@@ -77,7 +79,7 @@ constexpr ScriptedAction Actions[] = {
     {Tutorial::EquipMachineGun, 1, Press<eUIType::WeaponDetail, EquipPVP, EquipPVE>},
     {Tutorial::EquipMachineGun, 3, Press<eUIType::WeaponDetail, Close>},
     {Tutorial::ToSweep, 3, On<ScenarioUI, &ScenarioUI::OnClickSlaughterBtn>},
-    {Tutorial::FirstDraw, 1, [] { LobbyAccess::GM().SetTutoState(Tutorial::DrawGuide); }},
+    {Tutorial::FirstDraw, 1, [] { Tutorials().SetTutoState(Tutorial::DrawGuide); }},
     {Tutorial::FirstDraw, 3, Press<eUIType::DrawMenu, Draw10>},
     {Tutorial::DrawGuide, 1, HandOverToDraw},
     {Tutorial::Defense, 6, [] { Manager().Lobby->OnClickDefenseMode(); }},

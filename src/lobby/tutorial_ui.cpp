@@ -1,4 +1,5 @@
 #include "lobby/tutorial_ui.h"
+#include "game/tutorials.h"
 
 #include "data/tables/tutorial.h"
 #include "engine/core/log.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/main_ui_manager.h"
@@ -79,7 +79,7 @@ void TutorialUI::SetNext() {
 void TutorialUI::End() {
     SDKManager::instance().SendAnalytics(engine::Format("KD_Tutorial_System_End_{0:00}", curIdx));
     UIManager().CloseTutoUI(false);
-    GM().isTutorial = false;
+    Tutorials().isTutorial = false;
     if (const auto callback = std::exchange(OnCompleteCB, {})) callback();
 }
 
@@ -100,7 +100,7 @@ void TutorialUI::SetUI() {
     step.UseRunSpeech ? ShowSpeech() : ShowAction();
     for (const auto& blind : BliendObj) blind->SetActive(step.BlindScreen);
     if (step.DirectingTime > 0) StepTimer = After(step.DirectingTime, [this] { SetNext(); });
-    if (step.IsSavePoint) GM().SetTutoState(curIdx);
+    if (step.IsSavePoint) Tutorials().SetTutoState(curIdx);
     SkipObj->SetActive(step.UseSkipButton);
 }
 
@@ -184,7 +184,7 @@ void TutorialUI::OnClickNext() {
 }
 
 void TutorialUI::OnClickSkip() {
-    GM().SetTutoState(curIdx);
+    Tutorials().SetTutoState(curIdx);
     curOrder = std::numeric_limits<int>::max() - 1;
     UnlockMode();
     SetNext();

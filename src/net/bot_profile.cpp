@@ -1,9 +1,12 @@
 #include "net/bot_profile.h"
+#include "game/play_state.h"
+#include "game/reports.h"
+#include "game/save/saving.h"
+#include "game/tutorials.h"
 
 #include "data/game_const.h"
 #include "data/tables/pvp.h"
 #include "engine/scene/time.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "net/enemy_init_data.h"
 
@@ -39,11 +42,12 @@ int PickBot(const cPvpLobby& lobby, const cBotPowerRange& streak) {
 }
 
 /// Also notes that he has now met a bot.
-bool IsNewcomer(GameManager& hub) {
-    if (hub.GetInGameTutoState(FirstBotMark)) {
-        return hub.GetRecordData(eRecordDataType::RDT_Battle_PlayCount) < GameConst::PVP_FIRST_AI_MATCH_COUNT;
+bool IsNewcomer() {
+    GameTutorials& tutorials = Tutorials();
+    if (tutorials.GetInGameTutoState(FirstBotMark)) {
+        return Reports().GetRecordData(eRecordDataType::RDT_Battle_PlayCount) < GameConst::PVP_FIRST_AI_MATCH_COUNT;
     }
-    hub.SetInGameTutoState(FirstBotMark);
+    tutorials.SetInGameTutoState(FirstBotMark);
     return true;
 }
 
@@ -58,8 +62,8 @@ int PickTrophies(int playerTrophies, const cPvpLobby& lobby, eBotDifficultyType 
 }  // namespace
 
 void BotProfile::AI_Data_Init() {
-    GameManager& hub = GameManager::instance();
-    if (!hub.isPlayWithAI) return;
+    if (!PlayState().isPlayWithAI) return;
+    const cGameData& saved = Saving().GameData;
     const cPVPTable& tables = PVPTable();
 
     const cBot_Display& display =
@@ -67,15 +71,15 @@ void BotProfile::AI_Data_Init() {
     NickName = display.BotNickname;
     CHAR_COUNTRY = display.NationalFlagImage;
 
-    const cPvpLobby& lobby = tables.PvpLobby.GetInRangeOrLast(hub.GameData.PVPTrophy);
+    const cPvpLobby& lobby = tables.PvpLobby.GetInRangeOrLast(saved.PVPTrophy);
     const cBotPowerRange& streak =
-        tables.BotPowerRange.GetInRangeOrLast(hub.GetRecordData(eRecordDataType::RDT_Battle_WinStreakCount));
-    Bot_Index = IsNewcomer(hub) ? GameConst::FIRST_BOT_IDX : PickBot(lobby, streak);
+        tables.BotPowerRange.GetInRangeOrLast(Reports().GetRecordData(eRecordDataType::RDT_Battle_WinStreakCount));
+    Bot_Index = IsNewcomer() ? GameConst::FIRST_BOT_IDX : PickBot(lobby, streak);
     Bot_Difficulty_Type = Bot_Index == GameConst::FIRST_BOT_IDX
                               ? static_cast<eBotDifficultyType>(GameConst::FIRST_BOT_DIFFICULTYTYPE_ENUM)
                               : streak.BotDifficultyType;
 
-    Char_TROPHY = PickTrophies(hub.GameData.PVPTrophy, lobby, Bot_Difficulty_Type);
+    Char_TROPHY = PickTrophies(saved.PVPTrophy, lobby, Bot_Difficulty_Type);
     CHAR_TIER = tables.TierDatas.GetInRangeOrLast(Char_TROPHY).BattleModeTierType;
     TakeLoadout();
 

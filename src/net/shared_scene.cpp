@@ -1,4 +1,5 @@
 #include "net/shared_scene.h"
+#include "game/covers.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -6,7 +7,6 @@
 #include "engine/scene/time.h"
 #include "foundation/resmanager.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
 #include "net/shared_director.h"
 #include "platform/room/client.h"
 
@@ -41,7 +41,7 @@ void SharedScene::LoadArena(const std::string& scene) {
         return RoomClient::Get().Disconnect();
     }
     Arena = scene;
-    GameManager::instance().SetBlind(true, 0);
+    Covers().SetBlind(true, 0);
     Sound::instance().StopBGM();
     Resmanager::UnloadAll();
     engine::Time::SetScale(1);

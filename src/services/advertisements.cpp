@@ -1,8 +1,10 @@
 #include "foundation/app_settings.h"
 #include "foundation/debug.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"
 
@@ -31,7 +33,7 @@ void SDKManager::InitAds() {
 }
 
 bool SDKManager::isRemoveAds() const {
-    return GameManager::instance().GameData.isRemoveAds;
+    return Saving().GameData.isRemoveAds;
 }
 
 /// Waits 2, 4, 8 ... 64 seconds. A retry only preloads: the request that failed is over, and was told so.
@@ -71,14 +73,14 @@ void SDKManager::InitRewardedAds() {
         Enqueue([this] {
             ErrorAdsCB = nullptr;
             RunOnce(CloseAdsCB);
-            GameManager::instance().SetBlock(false);
+            Covers().SetBlock(false);
             LoadRewardedAd();
         });
     };
     events.RewardReceived = [this] {
         Debug::Log("Rewarded ad received reward");
         Enqueue([reward = std::exchange(RewardAdsCB, nullptr)] {
-            GameManager::instance().UAT_ViewAdsCount();
+            Reports().UAT_ViewAdsCount();
             if (reward) reward();
         });
     };
@@ -96,7 +98,7 @@ void SDKManager::ShowRewardAds(Action rewardCallback, Action errorCallback, Acti
     RewardAdsCB = std::move(rewardCallback);
     ErrorAdsCB = std::move(errorCallback);
     CloseAdsCB = std::move(closeCallback);
-    GameManager::instance().SetBlock(true);
+    Covers().SetBlock(true);
     PresentRewardedAd();
 }
 
@@ -110,7 +112,7 @@ void SDKManager::PresentRewardedAd() {
 void SDKManager::FailRewardedRequest() {
     RewardAdsCB = CloseAdsCB = nullptr;
     Enqueue([error = std::exchange(ErrorAdsCB, nullptr)] {
-        GameManager::instance().SetBlock(false);
+        Covers().SetBlock(false);
         if (error) error();
     });
 }
@@ -159,12 +161,12 @@ void SDKManager::ShowInterstitialAds(Action onClose) {
 void SDKManager::PresentInterstitial() {
     isLoadForShowInterstitial = !Mediation().IsReady(AdKind::Interstitial);
     if (isLoadForShowInterstitial) return LoadInterstitial();
-    GameManager::instance().SetBlackScreen(true);
+    Covers().SetBlackScreen(true);
     Mediation().Show(AdKind::Interstitial);
 }
 
 /// After the one on show.
 void SDKManager::EndInterstitialRequest() {
-    GameManager::instance().SetBlackScreen(false);
+    Covers().SetBlackScreen(false);
     RunOnce(CloseInterstitialCB);
 }

@@ -1,7 +1,8 @@
 #include "foundation/app_data.h"
+#include "foundation/build_switches.h"
 #include "foundation/debug.h"
+#include "game/covers.h"
 #include "game/economy.h"
-#include "game/game_manager.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"
 
@@ -37,7 +38,7 @@ void SDKManager::RequestOfferwallBalance() {
         Debug::LogFormat("HandleGetCurrencyBalanceResponse: currencyName: {0}, balance: {1}", answer.CurrencyName,
                          answer.Balance);
         if (answer.Balance <= 0) return;
-        GameManager::instance().OfferwallReward = {eItemType::IT_Gold, answer.Balance};
+        Economy().OfferwallReward = {eItemType::IT_Gold, answer.Balance};
         if (OnGetOfferwallReward) OnGetOfferwallReward();
     });
 }
@@ -55,18 +56,18 @@ void SDKManager::ExchangeOfferwallReward(int amount, BoolCallback callback) {
 }
 
 void SDKManager::ShowOfferwall() {
-    GameManager& hub = GameManager::instance();
-    hub.SetBlock(Wall().IsConnected());
+    GameCovers& covers = Covers();
+    covers.SetBlock(Wall().IsConnected());
     if (!Wall().IsConnected()) return;
 
-    Wall().RequestContent(OfferwallPlacement, [this, &hub](platform::Offerwall::Content content) {
+    Wall().RequestContent(OfferwallPlacement, [this, &covers](platform::Offerwall::Content content) {
         if (content == platform::Offerwall::Content::RequestFailed) Debug::Log("The offerwall's request failed");
-        if (content != platform::Offerwall::Content::Available) return hub.SetBlock(false);
-        hub.SetBlackScreen(true);
-        Wall().ShowContent([this, &hub] {
-            Enqueue([this, &hub] {
-                hub.SetBlackScreen(false);
-                hub.SetBlock(false);
+        if (content != platform::Offerwall::Content::Available) return covers.SetBlock(false);
+        covers.SetBlackScreen(true);
+        Wall().ShowContent([this, &covers] {
+            Enqueue([this, &covers] {
+                covers.SetBlackScreen(false);
+                covers.SetBlock(false);
                 RequestOfferwallBalance();
             });
         });
@@ -74,5 +75,5 @@ void SDKManager::ShowOfferwall() {
 }
 
 void SDKManager::AddOfferwallReward() {
-    if (GameManager::instance().isQAMode) Wall().Award(TestAward);
+    if (Switches().isQAMode) Wall().Award(TestAward);
 }

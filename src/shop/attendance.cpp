@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/attendance.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/widgets/item_display.h"
@@ -34,7 +34,7 @@ private:
 
     void Collect(bool withBonus) {
         OnClickCloseBtn();
-        GM().GetAttendanceReward(*RewardData, withBonus);
+        Attendance().GetAttendanceReward(*RewardData, withBonus);
     }
 
     engine::Handle<ItemDisplay> BaseItem, AddItem;

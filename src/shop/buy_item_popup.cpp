@@ -1,11 +1,11 @@
 #include "shop/buy_item_popup.h"
+#include "game/goods.h"
 
 #include "data/tables/item.h"
 #include "data/tables/shop.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/widgets/item_display.h"
 
@@ -24,8 +24,8 @@ void BuyItemPopup::SetData(const cShop_Goods& data, int cnt, std::function<void(
 
 /// It closes before it calls back, so that the caller can close the popup below it.
 void BuyItemPopup::OnClickBuy() {
-    GM().BuyGoods(GoodsData->GoodsIDX, BuyCnt, Bound([this](const RewardList&) {
-                      OnClickCloseBtn();
-                      if (const auto callback = std::exchange(BuyCB, {})) callback();
-                  }));
+    Goods().BuyGoods(GoodsData->GoodsIDX, BuyCnt, Bound([this](const RewardList&) {
+                         OnClickCloseBtn();
+                         if (const auto callback = std::exchange(BuyCB, {})) callback();
+                     }));
 }

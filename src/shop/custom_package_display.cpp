@@ -5,7 +5,7 @@
 #include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
+#include "game/goods.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "shop/custom_item_select_popup.h"
@@ -90,5 +90,5 @@ void CustomPackageDisplay::OnClickBtn() {
     if (std::ranges::any_of(customSlotList, [](const auto& slot) { return slot->IsEmpty(); })) {
         return UIManager().OpenToast("UI", FillEverySlotText);
     }
-    GM().BuyGoods(PackageAttr->GoodsIDX, 1, Contents(), Bound([this](const RewardList&) { Refill(); }));
+    Goods().BuyGoods(PackageAttr->GoodsIDX, 1, Contents(), Bound([this](const RewardList&) { Refill(); }));
 }

@@ -1,11 +1,11 @@
 #include "shop/draw_result_popup.h"
+#include "game/covers.h"
 
 #include "engine/anim/animator.h"
 #include "engine/render/particles.h"
 #include "engine/scene/time.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
 #include "game/hub_records.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
@@ -31,7 +31,7 @@ constexpr float SkipTimeScale = 10;
 
 void DrawResultPopup::SetData(eDrawSystemType type, const ItemAmounts& prevInven, int prevLvCondition,
                               const std::vector<cDrawData>& drawData) {
-    GM().SetBlock(true);
+    Covers().SetBlock(true);
     UIManager().SetDisableBackBtn(true);
     curDrawType = type;
     TempInven = prevInven;
@@ -44,7 +44,7 @@ void DrawResultPopup::SetData(eDrawSystemType type, const ItemAmounts& prevInven
     DrawResultAni->SetTrigger(entrance.Trigger);
     for (const auto& button : {CloseBtnObj, OpenAllBtnObj, SkipBtnObj}) button->SetActive(false);
     After(entrance.Seconds, [this] {
-        GM().SetBlock(false);
+        Covers().SetBlock(false);
         ShowButtons();
     });
     SetDrawLvInfo();
@@ -89,7 +89,7 @@ void DrawResultPopup::OnObtain() {
 void DrawResultPopup::OnFinishAni() {
     allOpen = std::ranges::all_of(DrawCardList, [](const auto& card) { return card->isFinished; });
     ShowButtons();
-    if (!isAllOpenAni) GM().SetBlock(false);
+    if (!isAllOpenAni) Covers().SetBlock(false);
     if (allOpen) engine::Time::SetScale(1);
 }
 

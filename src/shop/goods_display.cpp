@@ -1,10 +1,11 @@
 #include "shop/goods_display.h"
+#include "game/economy.h"
+#include "game/goods.h"
 
 #include "data/tables/item.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "services/sdk_manager.h"
@@ -44,7 +45,7 @@ void Show(const engine::OptionalHandle<engine::Object>& part, bool shown) {
 REGISTER_COMPONENT(GoodsDisplay)
 
 bool IsOnSale(const cShop_Goods& goods) {
-    return LobbyAccess::GM().IsOffered(goods) && !IsSoldOut(goods);
+    return Goods().IsOffered(goods) && !IsSoldOut(goods);
 }
 
 // ---- Showing
@@ -134,7 +135,7 @@ bool GoodsDisplay::IsWaiting() const {
 }
 
 bool GoodsDisplay::RefusesSale() const {
-    if (GM().IsPurchasable(*GoodsData)) return false;
+    if (Goods().IsPurchasable(*GoodsData)) return false;
     if (!IsAtLimit(*GoodsData)) {
         UIManager().OpenToast("UI", StillWaitingText);
     } else if (GoodsData->GoodsType != eGoodsType::GT_BattlePass) {
@@ -147,8 +148,8 @@ void GoodsDisplay::OnClickBtn() {
     if (RefusesSale()) return;
     const cShop_Goods& goods = *GoodsData;
     if (goods.GoodsSaleType != GST_Item) {
-        GM().BuyGoods(goods.GoodsIDX, BuyAmount, Bound([this](const RewardList&) { OnBought(); }));
-    } else if (GM().CheckItem(goods.ItemType, BuyAmount * goods.Price)) {
+        Goods().BuyGoods(goods.GoodsIDX, BuyAmount, Bound([this](const RewardList&) { OnBought(); }));
+    } else if (Economy().CheckItem(goods.ItemType, BuyAmount * goods.Price)) {
         UIManager().OpenPopup<BuyItemPopup>(eUIType::BuyItem)->SetData(goods, BuyAmount, Bound([this] { OnBought(); }));
     } else {
         TellShortage();

@@ -5,7 +5,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "game/economy.h"
-#include "game/game_manager.h"
+#include "game/goods.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/get_reward_popup.h"
@@ -25,12 +26,12 @@ class RecommendPackagePopup : public UIBase {
 public:
     void SetUI() override {
         if (packageObj) engine::Destroy(std::exchange(packageObj, {})->Owner());
-        GM().RecommendPackageTime = LocalNow() + std::chrono::seconds(GameConst::RECOMMENDPACKAGE_COOLTIMESEC);
-        const auto packages = GM().RecommendedPackages();
+        Economy().RecommendPackageTime = LocalNow() + std::chrono::seconds(GameConst::RECOMMENDPACKAGE_COOLTIMESEC);
+        const auto packages = Goods().RecommendedPackages();
         NoPackageObj->SetActive(packages.empty());
         if (packages.empty()) return;
 
-        std::vector<int>& shown = GM().RecommendPackageDisplayList;
+        std::vector<int>& shown = Economy().RecommendPackageDisplayList;
         auto next = std::ranges::find_if(
             packages, [&](const cPackage_Attribute* package) { return !std::ranges::count(shown, package->GoodsIDX); });
         if (next == packages.end()) {
@@ -76,7 +77,7 @@ private:
     /// The gift is granted as it is marked received, so that quitting over the reward popup loses nothing.
     void OnGetButtonClick() {
         RewardList rewards;
-        if (!GM().ReceiveQuestReward(FIRST_BUY_QUEST_INDEX, &rewards)) return;
+        if (!QuestBook().ReceiveQuestReward(FIRST_BUY_QUEST_INDEX, &rewards)) return;
         OnClickCloseBtn();
         PresentRewards(rewards);
     }

@@ -1,9 +1,9 @@
 #include "shop/package_display.h"
+#include "game/goods.h"
 
 #include "data/game_const.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 
 REGISTER_COMPONENT(PackageDisplay, GoodsDisplay)
@@ -45,5 +45,5 @@ void PackageDisplay::FixedUpdate() {
 }
 
 void PackageDisplay::OnClickBtn() {
-    GM().BuyGoods(GoodsData->GoodsIDX, BuyAmount, Bound([this](const RewardList&) { Refill(); }));
+    Goods().BuyGoods(GoodsData->GoodsIDX, BuyAmount, Bound([this](const RewardList&) { Refill(); }));
 }

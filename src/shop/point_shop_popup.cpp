@@ -1,4 +1,7 @@
 #include "shop/point_shop_popup.h"
+#include "game/economy.h"
+#include "game/goods.h"
+#include "game/save/saving.h"
 
 #include "data/tables/item.h"
 #include "data/tables/shop.h"
@@ -6,7 +9,6 @@
 #include "engine/ui/slider.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/widgets/gauges.h"
@@ -24,12 +26,12 @@ constexpr int MileageExplained = 106;
 
 /// How many more of the pieces that the goods hold are of use; nothing for goods that hold no pieces.
 std::optional<int> PiecesNeeded(const cShop_Goods& goods) {
-    const GameManager& hub = GameManager::instance();
+    const GameEconomy& economy = Economy();
     const cItem& item = *ItemTable().GetGoodsRepItem(goods);
-    const int held = hub.GetItemAmount(item.ItemType);
+    const int held = economy.GetItemAmount(item.ItemType);
     switch (item.ItemGroupType) {
-        case eItemGroupType::IGT_CharacterPiece: return hub.GetTotalCharacterPieceItem(item.ItemType) - held;
-        case eItemGroupType::IGT_WeaponPiece: return hub.GetTotalWeaponPieceItem(item.ItemType) - held;
+        case eItemGroupType::IGT_CharacterPiece: return economy.GetTotalCharacterPieceItem(item.ItemType) - held;
+        case eItemGroupType::IGT_WeaponPiece: return economy.GetTotalWeaponPieceItem(item.ItemType) - held;
         default: return {};
     }
 }
@@ -37,7 +39,7 @@ std::optional<int> PiecesNeeded(const cShop_Goods& goods) {
 /// Nothing for goods without a limit.
 std::optional<int> PurchasesLeft(const cShop_Goods& goods) {
     if (goods.BuyLimitCount <= 0) return {};
-    return goods.BuyLimitCount - GameManager::instance().GameData.GoodsRecordOf(goods).BuyCount;
+    return goods.BuyLimitCount - Saving().GameData.GoodsRecordOf(goods).BuyCount;
 }
 
 int MostUnits(const cShop_Goods& goods) {
@@ -57,7 +59,7 @@ void PointShopPopup::SetData(eShopType type) {
 
     GameTools::DestroyChildren(*GoodsTarget);
     for (const cShop_Goods* goods : ShopTable().Shop_Goods.AllBy(&cShop_Goods::ShopType, type)) {
-        if (!GM().IsOffered(*goods) || MostUnits(*goods) <= 0) continue;
+        if (!Goods().IsOffered(*goods) || MostUnits(*goods) <= 0) continue;
         GameTools::AddChild<PointShopGoodsDisplay>(*GoodsTarget, GoodsObj.Path)->SetData(*goods, {});
     }
 }

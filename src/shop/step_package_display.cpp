@@ -3,7 +3,8 @@
 #include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
+#include "game/goods.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/get_reward_popup.h"
@@ -83,16 +84,16 @@ void StepPackageDisplay::SetData(const cShop_Goods& goods, const cPackage_Attrib
 }
 
 void StepPackageDisplay::OnClickBtn() {
-    GM().BuyGoods(PackageAttr->GoodsIDX, BuyAmount, Bound([this](const RewardList&) {
-                      GM().EnablePackageQuest();
-                      Refill();
-                  }));
+    Goods().BuyGoods(PackageAttr->GoodsIDX, BuyAmount, Bound([this](const RewardList&) {
+                         QuestBook().EnablePackageQuest();
+                         Refill();
+                     }));
 }
 
 void StepPackageDisplay::OnClickGetAll() {
     RewardList rewards;
     if (isRecevable) {
-        for (const cQuest_Attribute* step : Steps()) GM().ReceiveQuestReward(step->QuestIDX, &rewards);
+        for (const cQuest_Attribute* step : Steps()) QuestBook().ReceiveQuestReward(step->QuestIDX, &rewards);
     }
     if (rewards.empty()) return UIManager().OpenToast("UI", NothingToCollectText);
     PresentRewards(rewards);

@@ -11,19 +11,20 @@
 #include "foundation/game_setting.h"
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/play_state.h"
+#include "game/save/saving.h"
 #include "net/battle_mode.h"
 #include "net/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)
 
 void GAMEPLAY_Script::First_Awake_Init() {
-    GameManager& hub = GameManager::instance();
-    if (std::exchange(hub.isReconnectPVP, false)) hub.SetGameState(eGameState::PVP);
+    cPlayState& play = PlayState();
+    if (std::exchange(play.isReconnectPVP, false)) play.SetGameState(eGameState::PVP);
     Link_Script::i().Canvas_Transform_Init();
     Sound::instance().ToggleListener(false);
     SoundManager::i().Audio_Listener_Init(true);
-    Player_Rotation_Speed = hub.GameSettingData.Sensivity;
+    Player_Rotation_Speed = Saving().GameSettingData.Sensivity;
     Awake_Stage_Data_Init();
 }
 
@@ -76,7 +77,7 @@ void GAMEPLAY_Script::LeaveBattle(eNaviPositionType destination) {
     Sound::instance().ToggleListener(true);
     SoundManager::i().Sound_Play_BGM_Stop();
     SoundManager::i().Audio_Listener_Init(false);
-    GameManager::instance().SetNavigation(destination);
+    PlayState().SetNavigation(destination);
 }
 
 /// Counts the timer up. When it has reached `seconds` it starts again, and the answer is true.

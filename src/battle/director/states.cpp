@@ -6,8 +6,10 @@
 #include "battle/player/player.h"
 #include "enemies/zombie/zombie_data.h"
 #include "engine/scene/scenes.h"
+#include "foundation/build_switches.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/reports.h"
+#include "game/tutorials.h"
 #include "net/battle_mode.h"
 #include "net/timers.h"
 #include "services/sdk_manager.h"
@@ -100,8 +102,7 @@ bool GAMEPLAY_Script::Tutorial_Check() const {
 }
 
 bool GAMEPLAY_Script::Tutorial_Defence_Check(int index) const {
-    GameManager& hub = GameManager::instance();
-    return !hub.bSkipTuto && !hub.GetInGameTutoState(index);
+    return !Switches().bSkipTuto && !Tutorials().GetInGameTutoState(index);
 }
 
 void GAMEPLAY_Script::BeginTutorial() {
@@ -162,7 +163,7 @@ void GAMEPLAY_Script::BeginPlay() {
     GamePlay_State = GAME_PLAY;
     GamePlay_UI_Script->Clear_Info_UI_Init();
     EnableMissions();
-    GameManager::instance().UAT_PlayCount();
+    Reports().UAT_PlayCount();
 }
 
 void GAMEPLAY_Script::BeginClear() {
@@ -183,7 +184,7 @@ GAMEPLAY_STATE GAMEPLAY_Script::AfterClear() const {
 void GAMEPLAY_Script::BeginMoveToLobby() {
     GamePlay_State = MAINMENU_MOVE;
     LeaveBattle(Move_MainMenu_UI_NaviPositionType);
-    if (GameManager::instance().GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) > LastStageWithoutAds) {
+    if (Reports().GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) > LastStageWithoutAds) {
         SDKManager::instance().ShowInterstitialAds(Bound([this] { Scene_Move_Check = true; }));
     } else {
         Scene_Move_Check = true;

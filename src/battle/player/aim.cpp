@@ -7,7 +7,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -42,7 +42,7 @@ void PLAYER_Script::Char_Rotation_Speed_Init() {
 }
 
 void PLAYER_Script::Angle_Control_Operation() {
-    if (!IsOwn() || GameManager::instance().isSceneBlinded) return;
+    if (!IsOwn() || Covers().isSceneBlinded) return;
     if (const auto finger = Drag.FollowFinger()) Player_Rotation_Operation(*finger);
 }
 

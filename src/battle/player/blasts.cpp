@@ -7,7 +7,7 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/physics/queries.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/reports.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -63,7 +63,7 @@ void PLAYER_Script::Hit_Check_Bomb_OJ(engine::Object& cylinder) {
 
     GamePlay_Script->Zombie_Die_Operation_Check = true;
     if (std::ranges::count(Hit_Bomb_Target_OJ, ObjectHandle(cylinder)) == 0) Hit_Bomb_Target_OJ.emplace_back(cylinder);
-    GameManager::instance().UAT_DestoryExplosivesCount();
+    Reports().UAT_DestoryExplosivesCount();
     SoundManager::i().Sound_Play_UI_SE("Explosion_1");
 }
 

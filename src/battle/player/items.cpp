@@ -4,8 +4,10 @@
 #include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
 #include "game/cheat_script.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -47,8 +49,8 @@ float PLAYER_Script::CoolDown(float& time, float maximum, int button) {
 void PLAYER_Script::SpendItem(eItemType item, int& count, int PVP_AI_Script::*botCount) {
     if (IsBot()) --(PVP_AI_Script::i().*botCount);
     if (!IsOwn()) return;
-    GameManager::instance().UseItem(item, 1);
-    count = GameManager::instance().GetItemAmount(item);
+    Economy().UseItem(item, 1);
+    count = Economy().GetItemAmount(item);
 }
 
 void PLAYER_Script::Grenade_Start() {
@@ -83,9 +85,9 @@ void PLAYER_Script::ActiveSkill_Start() {
     Announce(PVP_ACTION_TEXT::SKILL);
     if (!IsOwn()) return;
 
-    GameManager& hub = GameManager::instance();
+    const cGameData& saved = Saving().GameData;
     if (BattleMode() != eModeType::MT_Experience && BattleMode() != eModeType::MT_Farming) {
-        hub.UAT_UseActiveSkill(IsOnlineBattle() ? hub.GameData.PVPCharType : hub.GameData.PVECharType);
+        Reports().UAT_UseActiveSkill(IsOnlineBattle() ? saved.PVPCharType : saved.PVECharType);
     }
     GamePlay_UI_Script->ActiveSkill_Use_OK_Effect_OJ->SetActive(false);
 }

@@ -5,7 +5,7 @@
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "game/cheat_script.h"
-#include "game/game_manager.h"
+#include "game/reports.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -61,7 +61,7 @@ void PLAYER_Script::Combo_Count_Init(WEAPON_TYPE weaponType) {
     if (!CountsForCombo(weaponType)) return;
     if (Combo_Time > 0) {
         GamePlay_UI_Script->Combo_UI_View(Combo_Count);
-        GameManager::instance().UAT_MaxComboKillCount(Combo_Count);
+        Reports().UAT_MaxComboKillCount(Combo_Count);
         ++Combo_Count;
     } else {
         Combo_Count = 1;
@@ -81,8 +81,8 @@ void PLAYER_Script::Zombie_Make_Condition_Init(int zombieIndex) {
 }
 
 void PLAYER_Script::Quest_Count_Init(bool headShot, WEAPON_TYPE weaponType, const ZOMBIE_Script& zombie) {
-    GameManager::instance().UAT_ZombieKillCount(zombie.Zombie_Type, KillTypeOf(headShot, weaponType),
-                                                Use_Weapon_Script()->WeaponGroupType, 1);
+    Reports().UAT_ZombieKillCount(zombie.Zombie_Type, KillTypeOf(headShot, weaponType),
+                                  Use_Weapon_Script()->WeaponGroupType, 1);
 }
 
 void PLAYER_Script::CountKillForHint() {
@@ -117,5 +117,5 @@ void PLAYER_Script::Multi_Kill_Operation() {
     const int kills = std::exchange(Multi_Kill_Count, 0);
     if (kills < 2) return;
     GamePlay_UI_Script->Msg_UI_View(MSG_KIND::MULTI_KILL, kills);
-    GameManager::instance().UAT_MaxMultiKillCount(kills);
+    Reports().UAT_MaxMultiKillCount(kills);
 }

@@ -7,8 +7,12 @@
 #include "data/tables/reward.h"
 #include "data/tables/scenario.h"
 #include "data/text_key.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/economy.h"
+#include "game/growth.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
+#include "game/tutorials.h"
 #include "lobby/widgets/quest_display.h"
 #include "lobby/widgets/toast.h"
 #include "services/sdk_manager.h"
@@ -47,16 +51,17 @@ void ClearPanel::Open(engine::Handle<GAMEPLAY_Script> director, int stageIndex, 
     UI_Exit_Del = std::move(exit);
     OJ_View();  // First, so that the panels that follow from the grants lie above it.
 
-    GameManager& hub = GameManager::instance();
-    hub.AddPlayerExp(Stage->PlayerExp,
-                     [this](int levels, int, const RewardList& rewards) { Player_Add_Exp_Callback(levels, rewards); });
-    hub.AddCharExp(character, Stage->CharacterExp,
-                   [this](int levels) { Char_LevelUp_Effect_OJ->SetActive(levels > 0); });
-    hub.AddItems(ClearReward());
+    GameGrowth& growth = Growth();
+    growth.AddPlayerExp(Stage->PlayerExp, [this](int levels, int, const RewardList& rewards) {
+        Player_Add_Exp_Callback(levels, rewards);
+    });
+    growth.AddCharExp(character, Stage->CharacterExp,
+                      [this](int levels) { Char_LevelUp_Effect_OJ->SetActive(levels > 0); });
+    Economy().AddItems(ClearReward());
 
     ShowStageNumber(*Stage_Text, *Stage);
     ShowPlayer();
-    ShowCharacter(hub.GameData.CharDic.at(character));
+    ShowCharacter(Saving().GameData.CharDic.at(character));
     for (const cRewardData& reward : ClearReward()) Total_Reward_Sum({reward.ItemType, 0});  // These come first.
     for (size_t row = 0; row < Quest_Display.size(); ++row) ShowQuest(row);
     ShowClearReward(1);
@@ -69,7 +74,7 @@ void ClearPanel::Player_Add_Exp_Callback(int levels, const RewardList& rewards) 
 }
 
 void ClearPanel::Player_LevelUp_UI_Panel(int levels, const RewardList& rewards) {
-    const int level = GameManager::instance().GameData.PlayerData.Level;
+    const int level = Saving().GameData.PlayerData.Level;
     const auto energyAt = [](int row) { return PlayerTable().Player_Lv.Get(row).MaxEnergy; };
     Link_Script::i()
         .OpenPanel<GAMECLEAR_LEVELUP_UI_Script>("GAMECLEAR_LEVELUP")
@@ -78,7 +83,7 @@ void ClearPanel::Player_LevelUp_UI_Panel(int levels, const RewardList& rewards) 
 }
 
 void ClearPanel::ShowPlayer() const {
-    const cPlayerData& player = GameManager::instance().GameData.PlayerData;
+    const cPlayerData& player = Saving().GameData.PlayerData;
     const bool grows = player.NeedExp != 0;
     Player_Level_Text->SetLocalizeParam(player.Level);
     Player_Exp_Text_OJ->SetActive(grows);
@@ -126,7 +131,7 @@ cRewardData ClearPanel::QuestReward(size_t row) const {
 
 void ClearPanel::ShowQuest(size_t row) {
     const int quest = GamePlay_Script->Quest_Index.at(row);
-    const bool received = GameManager::instance().GameData.QuestRecord.at(quest).isReceived;
+    const bool received = Saving().GameData.QuestRecord.at(quest).isReceived;
     const bool before = GamePlay_Script->Quest_Before_Complete_Check[row], now = received && !before;
     Quest_Display[row]->SetData(quest, {});
     Completion_UI_OJ[row]->SetActive(received);
@@ -177,7 +182,7 @@ void ClearPanel::Item_Info_Button(const std::string& name) const {
 // ---- Scenario
 
 void GAMECLEAR_SCENARIO_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director, Delegate_Object exit) {
-    Open(director, director->Now_Stage_Index, GameManager::instance().GameData.PVECharType, std::move(exit));
+    Open(director, director->Now_Stage_Index, Saving().GameData.PVECharType, std::move(exit));
     Tutorial_OJ->SetActive(director->Tutorial_Stage_1_Result_UI_Check);
 }
 
@@ -192,9 +197,9 @@ void GAMECLEAR_SCENARIO_UI_Script::Stage_Clear_UseFirstClearReward_Init() const 
 // ---- Defense
 
 void DEFENCE_GAMECLEAR_UI_Script::UI_Init(engine::Handle<GAMEPLAY_Script> director, Delegate_Object exit) {
-    Open(director, director->Now_Defence_Index, GameManager::instance().GameData.DEFCharType, std::move(exit));
+    Open(director, director->Now_Defence_Index, Saving().GameData.DEFCharType, std::move(exit));
     const bool hints = director->Tutorial_Defence_Check(AdvertisementHint);
-    if (hints) GameManager::instance().SetInGameTutoState(AdvertisementHint);
+    if (hints) Tutorials().SetInGameTutoState(AdvertisementHint);
     Tutorial_OJ->SetActive(hints);
     AD_View_Check = false;
     AdditionalReward_Button_OJ->SetActive(true);
@@ -212,7 +217,7 @@ void DEFENCE_GAMECLEAR_UI_Script::AD_View_Start() {
     AD_View_Check = true;
     // The reward may be reported after the panel has gone.
     const auto grant = [rewards = ClearReward(), show = Bound([this] { Get_Reward_Callback(); })]() mutable {
-        GameManager::instance().AddItems(std::exchange(rewards, {}));
+        Economy().AddItems(std::exchange(rewards, {}));
         Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_Defense_Reward_AD);
         show();
     };
@@ -229,7 +234,7 @@ void DEFENCE_GAMECLEAR_UI_Script::Get_Reward_Callback() {
 void DEFENCE_GAMECLEAR_UI_Script::Error_Callback() {
     AD_View_Check = false;
     OpenToast("UI", AdvertisementFailedText);
-    GameManager::instance().SetBlock(false);
+    Covers().SetBlock(false);
 }
 
 void DEFENCE_GAMECLEAR_UI_Script::OpenToast(const std::string& file, int key) const {

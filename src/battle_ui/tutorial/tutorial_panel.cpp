@@ -7,7 +7,7 @@
 #include "battle_ui/hud/hud.h"
 #include "data/tables/tutorial.h"
 #include "engine/scene/template.h"
-#include "game/game_manager.h"
+#include "game/tutorials.h"
 
 REGISTER_COMPONENT(TUTORIAL_PLAYER_Script)
 REGISTER_COMPONENT(TUTORIAL_MOVE_Script)
@@ -105,7 +105,7 @@ void TUTORIAL_SCENARIO_UI_Script::ShowGuide(eTutorialActionType action) const {
 
 void TUTORIAL_SCENARIO_UI_Script::End() {
     const int index = Tutorial_Step_Script->TutoStageIDX;
-    GameManager::instance().SetInGameTutoState(index);
+    Tutorials().SetInGameTutoState(index);
     GamePlay_Script->GamePlay_UI_Script->UI_OJ->SetActive(true);
     GamePlay_Script->GamePlay_UI_Script->Aim_UI_View(true);
     ShowBattle(true);

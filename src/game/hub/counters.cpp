@@ -1,6 +1,7 @@
 #include "engine/host/preferences.h"
 #include "game/game_manager.h"
 #include "game/quest_book.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 
 using enum eRecordDataType;
@@ -26,20 +27,20 @@ std::span<const int> PackageCategoriesOpenedBy(eRecordDataType type, int value) 
 
 }  // namespace
 
-bool GameManager::IsCounting() const {
-    return !GameData.isFriendMatch && curModeType != eModeType::MT_Experience;
+bool GameReports::IsCounting() const {
+    return !Hub.GameData.isFriendMatch && Hub.curModeType != eModeType::MT_Experience;
 }
 
-int GameManager::GetRecordData(eRecordDataType type) const {
-    return GameData.GetRecordData(type);
+int GameReports::GetRecordData(eRecordDataType type) const {
+    return Hub.GameData.GetRecordData(type);
 }
 
-void GameManager::SetRecordData(eRecordDataType type, int value) {
+void GameReports::SetRecordData(eRecordDataType type, int value) {
     if (!IsCounting()) return;
     const int current = GetRecordData(type);
     const bool isChanged = IsBestResult(type) ? value > current : value != current;
     if (isChanged) {
-        GameData.SetRecordData(type, value);
+        Hub.GameData.SetRecordData(type, value);
         for (const int category : PackageCategoriesOpenedBy(type, value)) {
             engine::Preferences::Get().SetInt(engine::Format("Package_{0}", category), 0);
         }
@@ -47,23 +48,23 @@ void GameManager::SetRecordData(eRecordDataType type, int value) {
     OnRecordChanged(isChanged);
 }
 
-void GameManager::AddRecordData(eRecordDataType type, int amount) {
+void GameReports::AddRecordData(eRecordDataType type, int amount) {
     if (!IsCounting()) return;
     const int before = GetRecordData(type);
-    GameData.AddRecordData(type, amount);
+    Hub.GameData.AddRecordData(type, amount);
     OnRecordChanged(GetRecordData(type) != before);
 }
 
-void GameManager::OnRecordChanged(bool isChanged) {
+void GameReports::OnRecordChanged(bool isChanged) {
     // In the lobby the event quests may open, which the save keeps. Elsewhere only a counter that moved needs a save:
     // a kill counts several that may not.
-    const bool isInLobby = curGameState == eGameState::MainLobby;
-    if (isInLobby) QuestPart->EnableEventQeust();
-    if (isChanged || isInLobby) SaveGameData();
+    const bool isInLobby = Hub.curGameState == eGameState::MainLobby;
+    if (isInLobby) Hub.QuestPart->EnableEventQeust();
+    if (isChanged || isInLobby) Hub.SaveGameData();
 }
 
-void GameManager::AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount) {
+void GameReports::AddByMode(eRecordDataType all, eRecordDataType scenario, eRecordDataType battle, int amount) {
     AddRecordData(all, amount);
-    if (curModeType == eModeType::MT_Scenario) AddRecordData(scenario, amount);
-    if (curModeType == eModeType::MT_Battle) AddRecordData(battle, amount);
+    if (Hub.curModeType == eModeType::MT_Scenario) AddRecordData(scenario, amount);
+    if (Hub.curModeType == eModeType::MT_Battle) AddRecordData(battle, amount);
 }

@@ -1,3 +1,4 @@
+#include "game/covers.h"
 #include "data/game_const.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
@@ -6,39 +7,39 @@
 #include "game/game_manager.h"
 #include "game/screen_links.h"
 
-void GameManager::SetBlock(bool on) {
-    if (IsInLobby()) Screens().LockScreen(on);
-    LockScreen->SetActive(on);
+void GameCovers::SetBlock(bool on) {
+    if (Hub.IsInLobby()) Screens().LockScreen(on);
+    Hub.LockScreen->SetActive(on);
     isLockedScreen = on;
 }
 
-void GameManager::SetBlackScreen(bool on) {
-    BlackScreen->SetActive(on);
+void GameCovers::SetBlackScreen(bool on) {
+    Hub.BlackScreen->SetActive(on);
 }
 
-void GameManager::SetBlind(bool show, float fadeTime, Action callback) {
-    LoadingGroup->Owner().SetActive(true);
-    if (show) LoadingTipText->SetLocalizeKey(engine::Random().Range(0, GameConst::MAX_TIP_STRINGKEY + 1));
-    Run(FadeCover(show, fadeTime, std::move(callback)));
+void GameCovers::SetBlind(bool show, float fadeTime, Action callback) {
+    Hub.LoadingGroup->Owner().SetActive(true);
+    if (show) Hub.LoadingTipText->SetLocalizeKey(engine::Random().Range(0, GameConst::MAX_TIP_STRINGKEY + 1));
+    Hub.Run(FadeCover(show, fadeTime, std::move(callback)));
 }
 
-void GameManager::SetBlindWith(bool show, float fadeTime, const Action& startCallback, Action endCallback) {
+void GameCovers::SetBlindWith(bool show, float fadeTime, const Action& startCallback, Action endCallback) {
     if (startCallback) startCallback();
     SetBlind(show, fadeTime, std::move(endCallback));
 }
 
-void GameManager::ShowCover(float alpha) {
+void GameCovers::ShowCover(float alpha) {
     // The words show only over the last tenth of the cover's opacity, where the scene no longer shows through.
     constexpr float WordsFrom = 0.9f;
-    LoadingGroup->Alpha = alpha;
-    LoadingTextGroup->Alpha = std::clamp((alpha - WordsFrom) / (1 - WordsFrom), 0.f, 1.f);
+    Hub.LoadingGroup->Alpha = alpha;
+    Hub.LoadingTextGroup->Alpha = std::clamp((alpha - WordsFrom) / (1 - WordsFrom), 0.f, 1.f);
 }
 
 /// A newer fade takes the cover over, but every fade runs out and calls back: someone is waiting for it.
 /// It runs on real time, so that a battle's slow motion cannot hold a scene change up.
-engine::Routine GameManager::FadeCover(bool show, float fadeTime, Action callback) {
+engine::Routine GameCovers::FadeCover(bool show, float fadeTime, Action callback) {
     const int fade = ++LatestFade;
-    const float from = LoadingGroup->Alpha;
+    const float from = Hub.LoadingGroup->Alpha;
     const float to = show ? 1.f : 0.f;
     for (float elapsed = 0; elapsed < fadeTime; elapsed += engine::Time::RealDelta()) {
         if (fade == LatestFade) ShowCover(std::lerp(from, to, std::pow(elapsed / fadeTime, 4.f)));
@@ -46,20 +47,20 @@ engine::Routine GameManager::FadeCover(bool show, float fadeTime, Action callbac
     }
     if (fade == LatestFade) {
         ShowCover(to);
-        LoadingGroup->Owner().SetActive(show);
+        Hub.LoadingGroup->Owner().SetActive(show);
     }
     if (callback) callback();
 }
 
-void GameManager::ChangeScene(const std::string& sceneName) {
+void GameCovers::ChangeScene(const std::string& sceneName) {
     BeginSceneChange([sceneName] { engine::Scenes::Get().Load(sceneName); });
 }
 
-void GameManager::ChangeSceneAsync(const std::string& sceneName) {
-    BeginSceneChange([this, sceneName] { Run(LoadScene(sceneName)); });
+void GameCovers::ChangeSceneAsync(const std::string& sceneName) {
+    BeginSceneChange([this, sceneName] { Hub.Run(LoadScene(sceneName)); });
 }
 
-engine::Routine GameManager::LoadScene(std::string sceneName) {
+engine::Routine GameCovers::LoadScene(std::string sceneName) {
     const std::shared_ptr<engine::SceneLoad> load = engine::Scenes::Get().LoadAsync(std::move(sceneName));
     while (!load->Done && !load->Dropped) {
         SetLoadingProgress(load->Progress);
@@ -68,22 +69,52 @@ engine::Routine GameManager::LoadScene(std::string sceneName) {
     if (load->Done) SetLoadingProgress(1);
 }
 
-void GameManager::BeginSceneChange(Action load) {
+void GameCovers::BeginSceneChange(Action load) {
     isGameSceneChange = true;
     isSceneBlinded = true;
     SetOnSceneLoaded();
-    SetBlind(true, SceneChangeFadeTime, [load] {
+    SetBlind(true, GameManager::SceneChangeFadeTime, [load] {
         Resmanager::UnloadAll();
         load();
     });
 }
 
-void GameManager::SetOnSceneLoaded() {
+void GameCovers::SetOnSceneLoaded() {
     if (std::exchange(isSetOnSceneLoaded, true)) return;
-    engine::Scenes::Get().Loaded.Subscribe(this, [this](const std::string&) { OnSceneLoaded(); });
+    engine::Scenes::Get().Loaded.Subscribe(&Hub, [this](const std::string&) { OnSceneLoaded(); });
 }
 
-void GameManager::OnSceneLoaded() {
+void GameCovers::OnSceneLoaded() {
     if (!std::exchange(isGameSceneChange, false)) return;
-    SetBlind(false, SceneChangeFadeTime, [this] { isSceneBlinded = isGameSceneChange; });
+    SetBlind(false, GameManager::SceneChangeFadeTime, [this] { isSceneBlinded = isGameSceneChange; });
+}
+
+// ---- GameManager's names for them
+
+void GameManager::SetBlock(bool on) {
+    CoverPart->SetBlock(on);
+}
+
+void GameManager::SetBlackScreen(bool on) {
+    CoverPart->SetBlackScreen(on);
+}
+
+void GameManager::SetBlind(bool show, float fadeTime, Action callback) {
+    CoverPart->SetBlind(show, fadeTime, std::move(callback));
+}
+
+void GameManager::SetBlindWith(bool show, float fadeTime, const Action& startCallback, Action endCallback) {
+    CoverPart->SetBlindWith(show, fadeTime, startCallback, std::move(endCallback));
+}
+
+void GameManager::ChangeScene(const std::string& sceneName) {
+    CoverPart->ChangeScene(sceneName);
+}
+
+void GameManager::ChangeSceneAsync(const std::string& sceneName) {
+    CoverPart->ChangeSceneAsync(sceneName);
+}
+
+GameCovers& Covers() {
+    return *GameManager::instance().CoverPart;
 }

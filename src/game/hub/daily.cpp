@@ -1,4 +1,6 @@
 #include "data/game_const.h"
+#include "game/attendance.h"
+#include "game/draws.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
 
@@ -42,8 +44,8 @@ void GameManager::UpdateEnergy(DateTime now) {
 void GameManager::ResetProcTimer(DateTime now) {
     ResetDailyQuest();
     ResetBuyCount(now);
-    ResetDraw(now);
-    AttendanceCheck();
+    DrawPart->ResetDraw(now);
+    AttendancePart->AttendanceCheck();
     ResetPVPTicket();
 }
 

@@ -1,3 +1,4 @@
+#include "game/draws.h"
 #include "data/tables/draw.h"
 #include "data/tables/item.h"
 #include "foundation/game_tools.h"
@@ -5,6 +6,7 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/hub_records.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 #include "game/screen_links.h"
@@ -40,72 +42,73 @@ void ReportDraw(eDrawSystemType type, int count) {
 
 }  // namespace
 
-void GameManager::InitDraw() {
-    for (const cDrawSystem& draw : DrawTable().DrawSystem) GameData.DrawRecordOf(draw.DrawSystemType);
+void GameDraws::InitDraw() {
+    for (const cDrawSystem& draw : DrawTable().DrawSystem) Hub.GameData.DrawRecordOf(draw.DrawSystemType);
 }
 
-void GameManager::ResetDraw(DateTime now) {
-    for (cDrawRecord& record : GameData.DrawRecord) {
+void GameDraws::ResetDraw(DateTime now) {
+    for (cDrawRecord& record : Hub.GameData.DrawRecord) {
         record.Count = 0;
         record.ReDrawTime = now;
     }
-    GameData.Today_Draw_Confirm = false;
-    SaveGameData();
+    Hub.GameData.Today_Draw_Confirm = false;
+    Hub.SaveGameData();
 }
 
-void GameManager::DrawItem(eDrawSystemType type, int count, DrawCallback callback) {
+void GameDraws::DrawItem(eDrawSystemType type, int count, DrawCallback callback) {
     const cDrawSystem* draw = DrawTable().DrawSystem.Find(type);
     if (!draw || !(IsGift(type) ? AdmitGiftDraw(*draw, callback) : PayForDraws(*draw, count))) return;
 
     std::vector<cDrawData> results;
     for (int i = 0; i < count; ++i) {
         const cDrawData& result = results.emplace_back(DrawSystem(type));
-        AddItem(result);
-        AddItem(eItemType::IT_Mileage_Point, SaturatingAdd(result.Mileage, draw->MileagePoint));
+        Hub.AddItem(result);
+        Hub.AddItem(eItemType::IT_Mileage_Point, SaturatingAdd(result.Mileage, draw->MileagePoint));
     }
 
-    cDrawRecord& record = GameData.DrawRecordOf(type);
+    cDrawRecord& record = Hub.GameData.DrawRecordOf(type);
     record.Count += count;
     record.ReDrawTime = GameTools::GetResetTime();
     if (record.Count < draw->DrawLimitCount) {
         record.ReDrawTime = std::min(record.ReDrawTime, LocalNow() + std::chrono::seconds(draw->ReDrawDelaySec));
     }
-    SaveGameData();
+    Hub.SaveGameData();
     if (callback) callback(results);
     ReportDraw(type, count);
 }
 
-bool GameManager::PayForDraws(const cDrawSystem& draw, int count) {
-    if (UseItem(draw.ItemType, count * draw.ItemAmount) || UseItem(eItemType::IT_Gold, count * draw.GoldAmount)) {
+bool GameDraws::PayForDraws(const cDrawSystem& draw, int count) {
+    if (Hub.UseItem(draw.ItemType, count * draw.ItemAmount) ||
+        Hub.UseItem(eItemType::IT_Gold, count * draw.GoldAmount)) {
         return true;
     }
-    if (IsInLobby()) Screens().ChooseShop(eItemType::IT_Gold);
+    if (Hub.IsInLobby()) Screens().ChooseShop(eItemType::IT_Gold);
     return false;
 }
 
 /// While the wait lasts, an advertisement ends it instead, and the callback gets no results.
-bool GameManager::AdmitGiftDraw(const cDrawSystem& draw, const DrawCallback& callback) {
-    const cDrawRecord& record = GameData.DrawRecordOf(draw.DrawSystemType);
+bool GameDraws::AdmitGiftDraw(const cDrawSystem& draw, const DrawCallback& callback) {
+    const cDrawRecord& record = Hub.GameData.DrawRecordOf(draw.DrawSystemType);
     if (record.Count >= draw.DrawLimitCount) return false;
     if (record.ReDrawTime <= LocalNow()) return true;
-    WatchAdvertisement([this, type = draw.DrawSystemType, callback] {
-        GameData.DrawRecordOf(type).ReDrawTime = LocalNow();
-        SaveGameData();
+    Hub.WatchAdvertisement([this, type = draw.DrawSystemType, callback] {
+        Hub.GameData.DrawRecordOf(type).ReDrawTime = LocalNow();
+        Hub.SaveGameData();
         if (callback) callback({});
         Report("KD_AD_Free_Draw");
     });
     return false;
 }
 
-cDrawData GameManager::DrawSystem(eDrawSystemType type) {
+cDrawData GameDraws::DrawSystem(eDrawSystemType type) {
     const cDrawTable& tables = DrawTable();
     const int odds = UpdateDrawLevelData(type).DrawIDX;
     const auto& group = PickByWeight(tables.DrawSystem_GroupRate.All(odds), &cDrawSystem_GroupRate::DrawGroupRate);
     const auto& prize = PickByWeight(tables.DrawSystem_DetailRate.All(odds, group.DrawSystemRewardType),
                                      &cDrawSystem_DetailRate::GetRatio);
-    const int surplus = EconomyPart->SurplusPieces(group.ItemGroupType, prize.ItemType, prize.GetCount);
+    const int surplus = Hub.EconomyPart->SurplusPieces(group.ItemGroupType, prize.ItemType, prize.GetCount);
 
-    UAT_DrawCount(type, 1);
+    Hub.ReportPart->UAT_DrawCount(type, 1);
     UpdateDrawLevelData(type);
 
     cDrawData result;
@@ -121,13 +124,31 @@ cDrawData GameManager::DrawSystem(eDrawSystemType type) {
     return result;
 }
 
-const cDraw_Level& GameManager::UpdateDrawLevelData(eDrawSystemType type) {
+const cDraw_Level& GameDraws::UpdateDrawLevelData(eDrawSystemType type) {
     const cDrawTable& tables = DrawTable();
-    const int progress = GetRecordData(tables.DrawSystem.Get(type).LvupConditionType);
+    const int progress = Hub.GetRecordData(tables.DrawSystem.Get(type).LvupConditionType);
     const cDraw_Level* level = &tables.Draw_Level.Get(type);
     for (const cDraw_Level* row : tables.Draw_Level.All(type)) {
         if (progress >= row->LvupConditionValue) level = row;
     }
-    if (type == DST_Weapon_Draw) SetRecordData(eRecordDataType::RDT_WeaponDrawLv, level->DrawLv);
+    if (type == DST_Weapon_Draw) Hub.SetRecordData(eRecordDataType::RDT_WeaponDrawLv, level->DrawLv);
     return *level;
+}
+
+// ---- GameManager's names for them
+
+void GameManager::DrawItem(eDrawSystemType type, int count, DrawCallback callback) {
+    DrawPart->DrawItem(type, count, std::move(callback));
+}
+
+cDrawData GameManager::DrawSystem(eDrawSystemType type) {
+    return DrawPart->DrawSystem(type);
+}
+
+const cDraw_Level& GameManager::UpdateDrawLevelData(eDrawSystemType type) {
+    return DrawPart->UpdateDrawLevelData(type);
+}
+
+GameDraws& Draws() {
+    return *GameManager::instance().DrawPart;
 }

@@ -1,3 +1,4 @@
+#include "game/goods.h"
 #include "data/game_const.h"
 #include "data/tables/item.h"
 #include "data/tables/shop.h"
@@ -8,13 +9,14 @@
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/quest_book.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 #include "game/ui_type.h"
 
 using enum eGoodsType;
 
-struct GameManager::Order {
+struct GameGoods::Order {
     const cShop_Goods& Goods;
     int Amount = 1;
     RewardList Extras;  ///< Granted with every unit.
@@ -55,15 +57,15 @@ const cWeapon_Attribute* DefenseWeaponOf(const cShop_Goods& goods) {
 
 }  // namespace
 
-void GameManager::InitBuyCount() {
+void GameGoods::InitBuyCount() {
     const cShopTable& shop = ShopTable();
-    for (cGoodsRecord& record : GameData.GoodsBuyRecord) {
+    for (cGoodsRecord& record : Hub.GameData.GoodsBuyRecord) {
         if (const cShop_Goods* goods = shop.Shop_Goods.Find(record.Idx)) record.IsCountReset = goods->IsLimitCountReset;
     }
-    if (!RecommendedPackages().empty()) QueuePopup(eUIType::RecommendPackage);
+    if (!RecommendedPackages().empty()) Hub.QueuePopup(eUIType::RecommendPackage);
 }
 
-std::vector<const cPackage_Attribute*> GameManager::RecommendedPackages() {
+std::vector<const cPackage_Attribute*> GameGoods::RecommendedPackages() {
     const cShopTable& shop = ShopTable();
     auto packages = shop.Package_Attribute.AllIf([&](const cPackage_Attribute& row) {
         const cShop_Goods& goods = shop.Shop_Goods.Get(row.GoodsIDX);
@@ -73,31 +75,31 @@ std::vector<const cPackage_Attribute*> GameManager::RecommendedPackages() {
     return packages;
 }
 
-bool GameManager::IsPurchasable(const cShop_Goods& goods) {
-    const cGoodsRecord& record = GameData.GoodsRecordOf(goods);
+bool GameGoods::IsPurchasable(const cShop_Goods& goods) {
+    const cGoodsRecord& record = Hub.GameData.GoodsRecordOf(goods);
     return IsBelowLimit(goods, record) && record.RePurchaseTime <= LocalNow();
 }
 
-bool GameManager::IsOffered(const cShop_Goods& goods) const {
+bool GameGoods::IsOffered(const cShop_Goods& goods) const {
     return Span{goods.DisplayConditionMinValue, goods.DisplayConditionMaxValue}.Holds(
-        GetRecordData(goods.DisplayConditionType));
+        Hub.GetRecordData(goods.DisplayConditionType));
 }
 
 // ---- Paying
 
-bool GameManager::BuyGoods(int idx, int amount, RewardCallback callback) {
+bool GameGoods::BuyGoods(int idx, int amount, RewardCallback callback) {
     return BuyGoods(idx, amount, {}, std::move(callback));
 }
 
-bool GameManager::BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback) {
+bool GameGoods::BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback) {
     BuyGoodsCallback = std::move(callback);
     const Order order{ShopTable().Shop_Goods.Get(idx), amount, addItemList};
-    if (!IsBelowLimit(order.Goods, GameData.GoodsRecordOf(order.Goods))) {
-        if (order.Goods.GoodsType != GT_BattlePass) OpenToast("UI", LimitReachedText);
+    if (!IsBelowLimit(order.Goods, Hub.GameData.GoodsRecordOf(order.Goods))) {
+        if (order.Goods.GoodsType != GT_BattlePass) Hub.OpenToast("UI", LimitReachedText);
         return false;
     }
     if (!IsPurchasable(order.Goods)) {
-        OpenToast("UI", NotYetText);
+        Hub.OpenToast("UI", NotYetText);
         return false;
     }
     switch (order.Goods.GoodsSaleType) {
@@ -109,28 +111,28 @@ bool GameManager::BuyGoods(int idx, int amount, const RewardList& addItemList, R
     }
 }
 
-bool GameManager::BuyGoodsByItem(const Order& order) {
-    if (!UseItem(order.Goods.ItemType, order.Amount * order.Goods.Price)) return false;
+bool GameGoods::BuyGoodsByItem(const Order& order) {
+    if (!Hub.UseItem(order.Goods.ItemType, order.Amount * order.Goods.Price)) return false;
     GoodsPayment(order);
     return true;
 }
 
-void GameManager::BuyGoodsByAds(const Order& order) {
-    WatchAdvertisement([this, order] { GoodsPayment(order); });
+void GameGoods::BuyGoodsByAds(const Order& order) {
+    Hub.WatchAdvertisement([this, order] { GoodsPayment(order); });
 }
 
-void GameManager::BuyGoodsByInapp(const Order& order) {
+void GameGoods::BuyGoodsByInapp(const Order& order) {
     Report("KD_TryInappPurchase");
     HubServices().Purchase(order.Goods.GoodsIDX, [this, order](int goodsIdx) {
         if (goodsIdx != order.Goods.GoodsIDX) return;
         GoodsPayment(order);
-        UAT_IAPBuyCount();
+        Hub.ReportPart->UAT_IAPBuyCount();
     });
 }
 
 // ---- Delivering
 
-void GameManager::GoodsPayment(const Order& order) {
+void GameGoods::GoodsPayment(const Order& order) {
     const RewardList granted = DeliverGoods(order);
     if (const RewardCallback callback = std::exchange(BuyGoodsCallback, nullptr)) callback(granted);
     const bool screenShowsIt =
@@ -138,30 +140,30 @@ void GameManager::GoodsPayment(const Order& order) {
     // What was free, or paid for by watching an advertisement, was received, not bought.
     const eGoodsSaleType sale = order.Goods.GoodsSaleType;
     const bool bought = sale != eGoodsSaleType::GST_Free && sale != eGoodsSaleType::GST_Ads;
-    if (!screenShowsIt) ShowRewards(granted, bought);
+    if (!screenShowsIt) Hub.ShowRewards(granted, bought);
     Report("KD_Item_Buy_{0:000000}", order.Goods.GoodsIDX);
 }
 
-RewardList GameManager::DeliverGoods(const Order& order) {
+RewardList GameGoods::DeliverGoods(const Order& order) {
     const cShop_Goods& goods = order.Goods;
     RewardList granted;
     for (int unit = 0; unit < order.Amount; ++unit) UnpackGoods(order, granted);
 
-    cGoodsRecord& record = GameData.GoodsRecordOf(goods);
+    cGoodsRecord& record = Hub.GameData.GoodsRecordOf(goods);
     record.BuyCount += order.Amount;
     record.RePurchaseTime = IsBelowLimit(goods, record) ? LocalNow() + std::chrono::seconds(goods.RepurchaseDelaySec)
                                                         : GameTools::GetResetTime();
-    UAT_BuyGoodsCount(goods.ShopType, goods.GoodsType, order.Amount);
-    if (goods.GoodsType == GT_NoAds) GameData.isRemoveAds = true;
-    if (goods.GoodsType == GT_BattlePass) QuestPart->EnableBattlePassQuest();
-    SaveGameData();
+    Hub.ReportPart->UAT_BuyGoodsCount(goods.ShopType, goods.GoodsType, order.Amount);
+    if (goods.GoodsType == GT_NoAds) Hub.GameData.isRemoveAds = true;
+    if (goods.GoodsType == GT_BattlePass) Hub.QuestPart->EnableBattlePassQuest();
+    Hub.SaveGameData();
     return granted;
 }
 
-void GameManager::UnpackGoods(const Order& order, RewardList& granted) {
+void GameGoods::UnpackGoods(const Order& order, RewardList& granted) {
     const auto grant = [&](const cRewardData& reward) {
         if (reward.Amount <= 0) return;
-        AddItem(reward);
+        Hub.AddItem(reward);
         MergeReward(granted, reward);
     };
     const int factor = IsBonusGoods(order.Goods) ? FirstPurchaseFactor : 1;
@@ -172,7 +174,7 @@ void GameManager::UnpackGoods(const Order& order, RewardList& granted) {
     for (const cRewardData& content : contents) {
         const cItem& item = ItemTable().Item.Get(content.ItemType);
         const int amount = content.Amount * factor;
-        const int surplus = EconomyPart->SurplusPieces(item.ItemGroupType, item.ItemType, amount);
+        const int surplus = Hub.EconomyPart->SurplusPieces(item.ItemGroupType, item.ItemType, amount);
         mileage = SaturatingAdd(mileage, SaturatingMultiply(surplus, item.MileagePoint));
         grant({item.ItemType, amount - surplus});
     }
@@ -180,22 +182,56 @@ void GameManager::UnpackGoods(const Order& order, RewardList& granted) {
 }
 
 /// Asking uses the bonus up.
-bool GameManager::IsBonusGoods(const cShop_Goods& goods) {
-    return goods.UseFirstPurchaseBonus && !std::exchange(GameData.GoodsRecordOf(goods).GetBonus, true);
+bool GameGoods::IsBonusGoods(const cShop_Goods& goods) {
+    return goods.UseFirstPurchaseBonus && !std::exchange(Hub.GameData.GoodsRecordOf(goods).GetBonus, true);
 }
 
-void GameManager::RestoreGoods(int goodsIdx) {
+void GameGoods::RestoreGoods(int goodsIdx) {
     const cShop_Goods* goods = ShopTable().Shop_Goods.Find(goodsIdx);
-    if (!goods || IsDeliveredForGood(*goods, GameData.GoodsRecordOf(*goods))) {
-        return OpenToast("UI", NothingToRestoreText);
+    if (!goods || IsDeliveredForGood(*goods, Hub.GameData.GoodsRecordOf(*goods))) {
+        return Hub.OpenToast("UI", NothingToRestoreText);
     }
     const RewardList granted = DeliverGoods({*goods});
     // After a purchase, the screen that made it sees to these two.
-    if (const cWeapon_Attribute* weapon = DefenseWeaponOf(*goods)) AddWeapon(weapon->WeaponType);
-    EnablePackageQuest();
-    ShowRewards(granted, true);
+    if (const cWeapon_Attribute* weapon = DefenseWeaponOf(*goods)) Hub.AddWeapon(weapon->WeaponType);
+    Hub.EnablePackageQuest();
+    Hub.ShowRewards(granted, true);
 }
 
-void GameManager::RestoreGoods(std::function<void(int)> callback) {
+void GameGoods::RestoreGoods(std::function<void(int)> callback) {
     HubServices().RestorePurchase(std::move(callback));
+}
+
+// ---- GameManager's names for them
+
+bool GameManager::BuyGoods(int idx, int amount, RewardCallback callback) {
+    return GoodsPart->BuyGoods(idx, amount, std::move(callback));
+}
+
+bool GameManager::BuyGoods(int idx, int amount, const RewardList& addItemList, RewardCallback callback) {
+    return GoodsPart->BuyGoods(idx, amount, addItemList, std::move(callback));
+}
+
+void GameManager::RestoreGoods(int goodsIdx) {
+    GoodsPart->RestoreGoods(goodsIdx);
+}
+
+void GameManager::RestoreGoods(std::function<void(int goodsIdx)> callback) {
+    GoodsPart->RestoreGoods(std::move(callback));
+}
+
+bool GameManager::IsPurchasable(const cShop_Goods& goods) {
+    return GoodsPart->IsPurchasable(goods);
+}
+
+bool GameManager::IsOffered(const cShop_Goods& goods) const {
+    return GoodsPart->IsOffered(goods);
+}
+
+std::vector<const cPackage_Attribute*> GameManager::RecommendedPackages() {
+    return GoodsPart->RecommendedPackages();
+}
+
+GameGoods& Goods() {
+    return *GameManager::instance().GoodsPart;
 }

@@ -1,6 +1,8 @@
+#include "game/growth.h"
 #include "data/game_const.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/reports.h"
 #include "game/save/counters.h"
 #include "game/save/game_data.h"
 
@@ -48,13 +50,13 @@ float CollectionBuffPerLevel(eWeaponRarityType rarity) {
 
 }  // namespace
 
-void GameManager::AddPlayerExp(int exp, const cPlayerData::LevelUpCallback& callback) {
-    SaveGameData();
-    GameData.PlayerData.AddExp(exp, [&](int levelsGained, int previousMaxEnergy, const RewardList& rewards) {
+void GameGrowth::AddPlayerExp(int exp, const LevelUpCallback& callback) {
+    Hub.SaveGameData();
+    Hub.GameData.PlayerData.AddExp(exp, [&](int levelsGained, int previousMaxEnergy, const RewardList& rewards) {
         if (levelsGained > 0) {
-            UAT_PlayerLv();
-            AddItems(rewards);
-            const int level = GameData.PlayerData.Level;
+            Hub.ReportPart->UAT_PlayerLv();
+            Hub.AddItems(rewards);
+            const int level = Hub.GameData.PlayerData.Level;
             if (IsReportedLevel(level)) Report("KD_Player_Level_Up_{0:000}", level);
         }
         if (callback) callback(levelsGained, previousMaxEnergy, rewards);
@@ -63,75 +65,75 @@ void GameManager::AddPlayerExp(int exp, const cPlayerData::LevelUpCallback& call
 
 // ---- Characters
 
-void GameManager::AddChar(eCharacterType type) {
-    if (GameData.CharDic.contains(type)) return;
+void GameGrowth::AddChar(eCharacterType type) {
+    if (Hub.GameData.CharDic.contains(type)) return;
     cCharData character(type);
     character.CalcStatus();
-    GameData.CharDic[type] = character;
-    CountCharacter(*this, character, character.Level);
-    UAT_CharacterLv();
-    UAT_CharacterGrade();
+    Hub.GameData.CharDic[type] = character;
+    CountCharacter(Hub, character, character.Level);
+    Hub.ReportPart->UAT_CharacterLv();
+    Hub.ReportPart->UAT_CharacterGrade();
 }
 
-void GameManager::AddCharExp(eCharacterType type, int exp, const std::function<void(int)>& callback) {
-    cCharData& character = GameData.CharDic.at(type);
+void GameGrowth::AddCharExp(eCharacterType type, int exp, const std::function<void(int)>& callback) {
+    cCharData& character = Hub.GameData.CharDic.at(type);
     character.AddExp(exp, [&](int levelsGained) {
-        CountCharacter(*this, character, levelsGained);
-        UAT_CharacterLv();
-        UAT_CharacterLvUpCount(type, levelsGained);
+        CountCharacter(Hub, character, levelsGained);
+        Hub.ReportPart->UAT_CharacterLv();
+        Hub.ReportPart->UAT_CharacterLvUpCount(type, levelsGained);
         if (callback) callback(levelsGained);
     });
     if (IsReportedLevel(character.Level)) Report("KD_Character_Level_Up_{0:000}", character.Level);
 }
 
-void GameManager::CharGradeUp(eCharacterType type) {
-    cCharData& character = GameData.CharDic.at(type);
+void GameGrowth::CharGradeUp(eCharacterType type) {
+    cCharData& character = Hub.GameData.CharDic.at(type);
     character.GradeUp();
-    CountCharacter(*this, character, 0);
-    UAT_CharacterGrade();
-    UAT_CharacterGradeupCount(type);
+    CountCharacter(Hub, character, 0);
+    Hub.ReportPart->UAT_CharacterGrade();
+    Hub.ReportPart->UAT_CharacterGradeupCount(type);
     Report("KD_Character_Evolution_{0}", engine::EnumName(type));
 }
 
 // ---- Weapons
 
-void GameManager::AddWeapon(eWeaponType type) {
-    if (GameData.WeaponDic.contains(type)) return;
-    cWeaponData& weapon = GameData.WeaponDic[type] = cWeaponData(type);
+void GameGrowth::AddWeapon(eWeaponType type) {
+    if (Hub.GameData.WeaponDic.contains(type)) return;
+    cWeaponData& weapon = Hub.GameData.WeaponDic[type] = cWeaponData(type);
     weapon.CalcStatus();
-    SaveGameData();
+    Hub.SaveGameData();
     if (!weapon.isUsable) return;
-    CountWeapon(*this, WeaponsObtained, weapon);
-    UAT_WeaponLv();
-    UAT_WeaponGrade();
-    UAT_GetWeaponCount();
+    CountWeapon(Hub, WeaponsObtained, weapon);
+    Hub.ReportPart->UAT_WeaponLv();
+    Hub.ReportPart->UAT_WeaponGrade();
+    Hub.ReportPart->UAT_GetWeaponCount();
     ReportNewWeapon(weapon);
 }
 
-void GameManager::WeaponLevelUp(eWeaponType type) {
-    cWeaponData& weapon = GameData.WeaponDic.at(type);
+void GameGrowth::WeaponLevelUp(eWeaponType type) {
+    cWeaponData& weapon = Hub.GameData.WeaponDic.at(type);
     weapon.LevelUp();
-    CountWeapon(*this, WeaponLevelUps, weapon);
-    UAT_WeaponLv();
-    UAT_WeaponLvupCount(weapon);
+    CountWeapon(Hub, WeaponLevelUps, weapon);
+    Hub.ReportPart->UAT_WeaponLv();
+    Hub.ReportPart->UAT_WeaponLvupCount(weapon);
     if (IsReportedLevel(weapon.Level)) Report("KD_Weapon_Level_Up_{0:000}", weapon.Level);
     if (HasRarity(weapon)) Report("KD_{0}_Rarity_Level_Up", RarityLetters(weapon));
     Report("KD_Weapon_Total_Level_Up");
 }
 
-void GameManager::WeaponGradeUp(eWeaponType type) {
-    cWeaponData& weapon = GameData.WeaponDic.at(type);
+void GameGrowth::WeaponGradeUp(eWeaponType type) {
+    cWeaponData& weapon = Hub.GameData.WeaponDic.at(type);
     weapon.GradeUp();
-    CountWeapon(*this, WeaponGradeUps, weapon);
-    UAT_WeaponGrade();
-    UAT_WeaponGradeupCount(weapon);
+    CountWeapon(Hub, WeaponGradeUps, weapon);
+    Hub.ReportPart->UAT_WeaponGrade();
+    Hub.ReportPart->UAT_WeaponGradeupCount(weapon);
     if (HasRarity(weapon)) Report("KD_Weapon_{0}_Rarity_Evolution", RarityLetters(weapon));
     Report("KD_Weapon_Total_Evolution");
 }
 
-float GameManager::GetWeaponCollectionBuff(eWeaponGroupType group) const {
+float GameGrowth::GetWeaponCollectionBuff(eWeaponGroupType group) const {
     float buff = 0;
-    for (const auto& [type, weapon] : GameData.WeaponDic) {
+    for (const auto& [type, weapon] : Hub.GameData.WeaponDic) {
         if (!weapon.isUsable || weapon.Attribute->WeaponGroupType != group) continue;
         buff += CollectionBuffPerLevel(weapon.Attribute->WeaponRarityType) * static_cast<float>(weapon.Level);
     }
@@ -140,32 +142,94 @@ float GameManager::GetWeaponCollectionBuff(eWeaponGroupType group) const {
 
 // ---- Equipment
 
+void GameGrowth::EquipChar_PVE(eCharacterType type) {
+    Hub.GameData.PVECharType = type;
+    Hub.SaveGameData();
+}
+
+void GameGrowth::EquipChar_PVP(eCharacterType type) {
+    Hub.GameData.PVPCharType = type;
+    Hub.SaveGameData();
+}
+
+void GameGrowth::EquipChar_DEF(eCharacterType type) {
+    Hub.GameData.DEFCharType = type;
+    Hub.SaveGameData();
+}
+
+void GameGrowth::EquipWeapon_PVE(eWeaponGroupType group, eWeaponType type) {
+    Hub.GameData.PVEWeapon[group] = type;
+    Hub.SaveGameData();
+}
+
+void GameGrowth::EquipWeapon_PVP(eWeaponGroupType group, eWeaponType type) {
+    Hub.GameData.PVPWeapon[group] = type;
+    Hub.SaveGameData();
+}
+
+void GameGrowth::EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type) {
+    Hub.GameData.DEFWeapon[group] = type;
+    Hub.SaveGameData();
+}
+
+// ---- GameManager's names for them
+
+void GameManager::AddPlayerExp(int exp, const LevelUpCallback& callback) {
+    GrowthPart->AddPlayerExp(exp, callback);
+}
+
+void GameManager::AddChar(eCharacterType type) {
+    GrowthPart->AddChar(type);
+}
+
+void GameManager::AddCharExp(eCharacterType type, int exp, const std::function<void(int)>& callback) {
+    GrowthPart->AddCharExp(type, exp, callback);
+}
+
+void GameManager::CharGradeUp(eCharacterType type) {
+    GrowthPart->CharGradeUp(type);
+}
+
+void GameManager::AddWeapon(eWeaponType type) {
+    GrowthPart->AddWeapon(type);
+}
+
+void GameManager::WeaponLevelUp(eWeaponType type) {
+    GrowthPart->WeaponLevelUp(type);
+}
+
+void GameManager::WeaponGradeUp(eWeaponType type) {
+    GrowthPart->WeaponGradeUp(type);
+}
+
+float GameManager::GetWeaponCollectionBuff(eWeaponGroupType group) const {
+    return GrowthPart->GetWeaponCollectionBuff(group);
+}
+
 void GameManager::EquipChar_PVE(eCharacterType type) {
-    GameData.PVECharType = type;
-    SaveGameData();
+    GrowthPart->EquipChar_PVE(type);
 }
 
 void GameManager::EquipChar_PVP(eCharacterType type) {
-    GameData.PVPCharType = type;
-    SaveGameData();
+    GrowthPart->EquipChar_PVP(type);
 }
 
 void GameManager::EquipChar_DEF(eCharacterType type) {
-    GameData.DEFCharType = type;
-    SaveGameData();
+    GrowthPart->EquipChar_DEF(type);
 }
 
 void GameManager::EquipWeapon_PVE(eWeaponGroupType group, eWeaponType type) {
-    GameData.PVEWeapon[group] = type;
-    SaveGameData();
+    GrowthPart->EquipWeapon_PVE(group, type);
 }
 
 void GameManager::EquipWeapon_PVP(eWeaponGroupType group, eWeaponType type) {
-    GameData.PVPWeapon[group] = type;
-    SaveGameData();
+    GrowthPart->EquipWeapon_PVP(group, type);
 }
 
 void GameManager::EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type) {
-    GameData.DEFWeapon[group] = type;
-    SaveGameData();
+    GrowthPart->EquipWeapon_DEF(group, type);
+}
+
+GameGrowth& Growth() {
+    return *GameManager::instance().GrowthPart;
 }

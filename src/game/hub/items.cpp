@@ -4,6 +4,7 @@
 #include "data/tables/weapon.h"
 #include "game/economy.h"
 #include "game/game_manager.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
@@ -32,7 +33,7 @@ void GameEconomy::AddItem(eItemType type, int amount) {
     game.AddItem(type, amount);
     if (type == IT_Energy && game.Energy() >= game.PlayerData.MaxEnergy) game.EnergyChargeTime = LocalNow();
     Hub.Broadcast(GameConst::OnChangeItem, type);
-    Hub.UAT_GetItemCount(type, amount);
+    Hub.ReportPart->UAT_GetItemCount(type, amount);
     Hub.SaveGameData();
 }
 
@@ -53,7 +54,7 @@ bool GameEconomy::UseItem(eCharacterType character, eItemType type, int amount) 
     if (wasFull && !isEnergyFull()) {
         game.EnergyChargeTime = LocalNow() + std::chrono::seconds(GameConst::ENERGY_RECOVERSEC);
     }
-    Hub.UAT_UseItem(character, type, amount);
+    Hub.ReportPart->UAT_UseItem(character, type, amount);
     Hub.Broadcast(GameConst::OnChangeItem, type);
     Hub.SaveGameData();
     return true;

@@ -51,13 +51,6 @@ void GameManager::WatchAdvertisement(Action earned) {
                             {});
 }
 
-bool GameManager::PlayTuto(int idx, Action callback) {
-    if (bSkipTuto || isTutorial || GetTutoState(idx)) return false;
-    isTutorial = true;
-    Screens().Tutorial(idx, std::move(callback));
-    return true;
-}
-
 void GameManager::OpenRankingUI() {
     SetBlock(true);
     GetMyRank([this](const std::optional<std::vector<cRankingInfo>>& entries) {

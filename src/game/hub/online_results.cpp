@@ -1,6 +1,7 @@
 #include "data/tables/pvp.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
@@ -74,8 +75,8 @@ void GameManager::PVPWin(const std::string& enermyNation, const std::string& ene
     RecordMatch({enermyNation, enermyName, true, own});
 
     if (callback) callback(rewards, own, changes.Loser);
-    UAT_BattleModeWinCount();
-    UAT_BattleModeWinStreakCount(streak);
+    ReportPart->UAT_BattleModeWinCount();
+    ReportPart->UAT_BattleModeWinStreakCount(streak);
     ReportResult("KD_PVP_Win_{0:000}", GameData.PVPTierType);
 }
 
@@ -131,8 +132,8 @@ int GameManager::AddPVPTrophy(int change) {
     const cTierDatas& tier = PVPTable().TierDatas.GetInRangeOrLast(trophies);
     GameData.PVPTrophy = std::min(trophies, tier.MaxTrophy);
     GameData.PVPTierType = tier.BattleModeTierType;
-    if (change > 0) UAT_BattleModeTrophy(change);
-    UAT_BattleModeMaxTrophy();
-    UAT_BattleModeTier();
+    if (change > 0) ReportPart->UAT_BattleModeTrophy(change);
+    ReportPart->UAT_BattleModeMaxTrophy();
+    ReportPart->UAT_BattleModeTier();
     return GameData.PVPTrophy - before;
 }

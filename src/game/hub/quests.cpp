@@ -8,6 +8,7 @@
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
 #include "game/quest_book.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saturating.h"
 
@@ -159,7 +160,7 @@ void GameQuests::SetQuestCount(const QuestRows& attrList) {
 
 void GameQuests::AdvanceQuests(const QuestRows& attrList,
                                const std::function<int(const cQuest_Attribute&, int)>& next) {
-    if (!Hub.IsCounting()) return;
+    if (!Hub.ReportPart->IsCounting()) return;
     // The missions of a battle are counted apart from the saved game: only a quest whose saved count moves, or one
     // that is cleared, needs a save.
     bool isChanged = false;
@@ -209,8 +210,8 @@ bool GameQuests::ReceiveQuestReward(int idx, RewardList* rewardList) {
         default: break;
     }
     Hub.Broadcast(GameConst::OnChangeQuest, idx);
-    Hub.UAT_StageMissionClearCount();
-    Hub.UAT_QuestClearCount(quest->QuestCategoryType);
+    Hub.ReportPart->UAT_StageMissionClearCount();
+    Hub.ReportPart->UAT_QuestClearCount(quest->QuestCategoryType);
     return true;
 }
 

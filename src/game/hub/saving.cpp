@@ -1,3 +1,4 @@
+#include "game/save/saving.h"
 #include "data/tables/game_option.h"
 #include "data/text_key.h"
 #include "foundation/app_data.h"
@@ -5,9 +6,11 @@
 #include "foundation/game_setting.h"
 #include "foundation/localize.h"
 #include "foundation/sound.h"
+#include "game/attendance.h"
+#include "game/draws.h"
 #include "game/game_manager.h"
+#include "game/goods.h"
 #include "game/save/game_data.h"
-#include "game/save/saving.h"
 #include "game/ui_type.h"
 
 using enum eRecordDataType;
@@ -58,16 +61,16 @@ void GameManager::InitGameData() {
 
     InitQuestList();
     QueuePopup(eUIType::NoWar);
-    InitBuyCount();
+    GoodsPart->InitBuyCount();
     if (GameData.DefenseOpenReward) QueuePopup(eUIType::DefenseOpenEvent);
     InitDefenseDataCheck();
     InitUpdateCheck();
-    InitDraw();
-    InitAttendance();
+    DrawPart->InitDraw();
+    AttendancePart->InitAttendance();
 
     UpdateEnergy(LocalNow());
     ResetDailyQuest();
-    AttendanceCheck();
+    AttendancePart->AttendanceCheck();
     curScenarioIdx = GetRecordData(RDT_Scenario_MaxClearStage) + 1;
     curDefenseIdx = GetRecordData(RDT_Defense_MaxClearStage) + 1;
 

@@ -42,24 +42,3 @@ void GameManager::RegNoti() {
         Schedule(*row, reminder);
     }
 }
-
-bool GameManager::GetTutoState(int idx) {
-    const auto [state, isNew] = GameData.TutorialState.try_emplace(idx, false);
-    if (isNew) SaveGameData();
-    return bSkipTuto || state->second;
-}
-
-void GameManager::SetTutoState(int idx) {
-    GameData.TutorialState[idx] = true;
-    SaveGameData();
-}
-
-bool GameManager::GetInGameTutoState(int idx) {
-    SaveGameData();
-    return GameData.InGameTutorialState[idx];
-}
-
-void GameManager::SetInGameTutoState(int idx) {
-    GameData.InGameTutorialState[idx] = true;
-    SaveGameData();
-}

@@ -6,13 +6,20 @@
 #include "foundation/debug.h"
 #include "foundation/game_setting.h"
 #include "foundation/localizer.h"
+#include "game/attendance.h"
+#include "game/covers.h"
+#include "game/draws.h"
 #include "game/economy.h"
 #include "game/game_manager.h"
+#include "game/goods.h"
+#include "game/growth.h"
 #include "game/hub/ranking_board.h"
 #include "game/quest_book.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/saving.h"
 #include "game/service_links.h"
+#include "game/tutorials.h"
 #include "platform/services.h"
 
 REGISTER_COMPONENT(GameManager)
@@ -33,6 +40,13 @@ GameManager::GameManager()
     : SavingPart(std::make_unique<GameSaving>()),
       EconomyPart(std::make_unique<GameEconomy>(*this)),
       QuestPart(std::make_unique<GameQuests>(*this)),
+      CoverPart(std::make_unique<GameCovers>(*this)),
+      TutorialPart(std::make_unique<GameTutorials>(*this)),
+      ReportPart(std::make_unique<GameReports>(*this)),
+      GoodsPart(std::make_unique<GameGoods>(*this)),
+      AttendancePart(std::make_unique<GameAttendance>(*this)),
+      DrawPart(std::make_unique<GameDraws>(*this)),
+      GrowthPart(std::make_unique<GameGrowth>(*this)),
       LentWeapon(std::make_unique<std::optional<cWeaponData>>()),
       GameData(SavingPart->GameData),
       GameSettingData(SavingPart->GameSettingData),
@@ -42,6 +56,9 @@ GameManager::GameManager()
       RecommendPackageTime(EconomyPart->RecommendPackageTime),
       OfferwallReward(EconomyPart->OfferwallReward),
       SaveTroubles(SavingPart->SaveTroubles),
+      isTutorial(TutorialPart->isTutorial),
+      isLockedScreen(CoverPart->isLockedScreen),
+      isSceneBlinded(CoverPart->isSceneBlinded),
       OnClearStageQuest(QuestPart->OnClearStageQuest),
       OnClearQuest(QuestPart->OnClearQuest),
       EnabledQuestList(QuestPart->EnabledQuestList),
@@ -67,7 +84,7 @@ BuildSwitches& Switches() {
     return GameManager::instance();
 }
 
-void GameManager::SetGameState(eGameState state, eModeType mode) {
+void cPlayState::SetGameState(eGameState state, eModeType mode) {
     curGameState = state;
     switch (state) {
         case eGameState::PVE: curModeType = mode == eModeType::MT_None ? eModeType::MT_Scenario : mode; break;

@@ -1,8 +1,9 @@
 #include "lobby/stage/power_info_popup.h"
+#include "game/growth.h"
+#include "game/save/saving.h"
 
 #include "data/tables/scenario.h"
 #include "data/text_key.h"
-#include "game/game_manager.h"
 #include "game/holdings.h"
 #include "game/save/game_data.h"
 
@@ -21,10 +22,10 @@ struct WeaponShare {
 };
 
 /// In the story only the stronger of the two weapons counts.
-WeaponShare StoryWeapon(const GameManager& hub, const cScenario_Stage& stage) {
+WeaponShare StoryWeapon(const cScenario_Stage& stage) {
     const auto shareOf = [&](eWeaponGroupType group) {
-        const cWeaponData* weapon = hub.GameData.GetPVEWeapon(group);
-        return weapon ? WeaponShare{weapon->PVEPower, weapon->PVEPower * hub.GetWeaponCollectionBuff(group)}
+        const cWeaponData* weapon = Saving().GameData.GetPVEWeapon(group);
+        return weapon ? WeaponShare{weapon->PVEPower, weapon->PVEPower * Growth().GetWeaponCollectionBuff(group)}
                       : WeaponShare{};
     };
     const WeaponShare first = shareOf(stage.WeaponGroupSlot1), second = shareOf(stage.WeaponGroupSlot2);
@@ -42,7 +43,7 @@ void PlayerPowerInfoPopup::SetData(const cScenario_Stage& data) {
     const bool defense =
         data.WeaponGroupSlot1 == eWeaponGroupType::WGT_MNG || data.WeaponGroupSlot2 == eWeaponGroupType::WGT_AT;
     const int character = (defense ? GameData().DEFChar() : GameData().PVEChar()).Power;
-    const WeaponShare weapons = defense ? WeaponShare{DefenseWeaponPower(data)} : StoryWeapon(GM(), data);
+    const WeaponShare weapons = defense ? WeaponShare{DefenseWeaponPower(data)} : StoryWeapon(data);
     PowerInfoString->SetLocalizeKey(defense ? DefenseHelpText : StoryHelpText);
     collectionTab->SetActive(!defense);
     CharPowerText->SetText(std::to_string(character));

@@ -12,8 +12,13 @@
 #include "engine/scene/template.h"
 #include "foundation/debug.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/economy.h"
+#include "game/play_state.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
+#include "game/tutorials.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
 #include "net/net_view.h"
@@ -58,12 +63,12 @@ PVP_SCENARIO_DATA StepOf(const cPatternGroup& row, bool swapped) {
 }  // namespace
 
 void GAMEPLAY_Script::TakeArena() {
-    const GameManager& hub = GameManager::instance();
+    const cPlayState& play = PlayState();
     MATCHLINK_Script& link = MATCHLINK_Script::i();
-    PVP_AI_Check = hub.isPlayWithAI;
+    PVP_AI_Check = play.isPlayWithAI;
     PVP_AI_Script::i().AI_Data_Init();
     Player_Area_Type = link.Area_Type_Return(CONTROLLER::CONTROL_MY);
-    Friend_Match_Check = hub.GameData.isFriendMatch;
+    Friend_Match_Check = Saving().GameData.isFriendMatch;
     Zombie_ID = Player_Area_Type == AREA_TYPE::AREA_B ? FirstIdOfSideB : 0;
     AI_Zombie_ID = FirstIdOfSideB;
     PVP_RoomInfo_PVP_End_Check_Load();
@@ -74,8 +79,8 @@ void GAMEPLAY_Script::TakeArena() {
         if (CurrentRoom::Get<std::string>("Game_Win_ID")) PVP_Game_End_Init();
     });
 
-    PVP_PatternGroup = PVP_AI_Check ? hub.curPvpPatternGroup : link.PvpPatternGroup_Value();
-    PVP_Map_IDX = PVP_AI_Check ? hub.curPvpMapIDX : link.PvpMapIDX_Value();
+    PVP_PatternGroup = PVP_AI_Check ? play.curPvpPatternGroup : link.PvpPatternGroup_Value();
+    PVP_Map_IDX = PVP_AI_Check ? play.curPvpMapIDX : link.PvpMapIDX_Value();
     PVP_AI_Pos_Change_Check = PVP_AI_Check && engine::Random().Range(0, 100) < 50;
     const std::string points = engine::Format("10_PVP_Move_Point_Prefab/PVP_Move_Point_Pattern_{0}", PVP_Map_IDX);
     PVP_Move_Point_Script = engine::Instantiate(points, Vec3(), engine::Quat())->Get<PVP_MOVE_POINT_Script>();
@@ -113,7 +118,7 @@ void GAMEPLAY_Script::PVP_GamePlay_Operation() {
         case PVP_FIRST_JOIN_READY: return ShowVersus();
         case PVP_REJOIN_INIT:
             PVP_GamePlay_State = PVP_REJOIN_WAIT;
-            return MATCHLINK_Script::i().Scene_In_Check(GameManager::instance().GameData.UserId, true);
+            return MATCHLINK_Script::i().Scene_In_Check(Saving().GameData.UserId, true);
         case PVP_REJOIN_WAIT: return WaitForRejoin();
         case PVP_REJOIN_READY: return BeginMatchPlay();
         case PVP_GAME_PLAY: return PVP_Zombie_Make_Operation();
@@ -151,10 +156,9 @@ void GAMEPLAY_Script::First_PVP_Char_Make() {
 void GAMEPLAY_Script::JoinFirstTime() {
     PVP_GamePlay_State = PVP_FIRST_JOIN_WAIT;
     First_PVP_Char_Make();
-    GameManager& hub = GameManager::instance();
-    hub.UAT_PlayCount();
-    hub.UseItem(eItemType::IT_PvpPlay_Ticket, 1);
-    MATCHLINK_Script::i().Scene_In_Check(hub.GameData.UserId, true);
+    Reports().UAT_PlayCount();
+    Economy().UseItem(eItemType::IT_PvpPlay_Ticket, 1);
+    MATCHLINK_Script::i().Scene_In_Check(Saving().GameData.UserId, true);
     Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_PVP_Play_Start_Count);
     Link_Script::Analytics_Send_Mgs(ANALYTICS_SEND_TYPE::KD_PVP_Trophy_Score);
 }
@@ -175,8 +179,8 @@ bool GAMEPLAY_Script::MeetOpponent() {
 }
 
 void GAMEPLAY_Script::LiftCover() {
-    GameManager::instance().SetBlind(false, CoverFadeSeconds);
-    GameManager::instance().SetBlock(false);
+    Covers().SetBlind(false, CoverFadeSeconds);
+    Covers().SetBlock(false);
 }
 
 /// Until his profile has come, the one from before stays.
@@ -209,9 +213,9 @@ void GAMEPLAY_Script::WaitForFirstJoin() {
     Zombie_ALL_Operation_Check(false);
     if (!AwaitOpponent()) return;
     PVP_Zombie_Make_Operation();
-    GameManager& hub = GameManager::instance();
-    const bool teaches = !Friend_Match_Check && !hub.GetInGameTutoState(OnlineTutorial);
-    if (teaches) hub.SetInGameTutoState(OnlineTutorial);
+    GameTutorials& tutorials = Tutorials();
+    const bool teaches = !Friend_Match_Check && !tutorials.GetInGameTutoState(OnlineTutorial);
+    if (teaches) tutorials.SetInGameTutoState(OnlineTutorial);
     PVP_GamePlay_State = teaches ? PVP_TUTORIAL_INIT : PVP_FIRST_JOIN_READY;
 }
 

@@ -1,4 +1,8 @@
 #include "online/panels/result.h"
+#include "game/covers.h"
+#include "game/economy.h"
+#include "game/reports.h"
+#include "game/save/saving.h"
 
 #include "battle/director/director.h"
 #include "battle/link.h"
@@ -8,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/ui_base.h"
 #include "lobby/widgets/cards.h"
@@ -100,8 +103,7 @@ void PVP_RESULT_UI_Script::ShowRewards() {
     Lose_Info_Text->SetActive(!friendly && !reason && !data.PVP_GAME_WIN_Check);
     Reward_List_UI_OJ->SetActive(!friendly && data.PVP_GAME_WIN_Check);
 
-    Straight_Win_Localizer->SetLocalizeParam(
-        GameManager::instance().GetRecordData(eRecordDataType::RDT_Battle_WinStreakCount));
+    Straight_Win_Localizer->SetLocalizeParam(Reports().GetRecordData(eRecordDataType::RDT_Battle_WinStreakCount));
     for (size_t slot = 0; slot < Reward_List_ItemDisplay.size(); ++slot) {
         const bool pays = slot < data.PVP_Reward_Data.size() && data.PVP_Reward_Data[slot].Amount > 0;
         Reward_List_ItemDisplay[slot]->Owner().SetActive(pays);
@@ -168,7 +170,7 @@ void PVP_RESULT_UI_Script::Item_Info_Button(const std::string& name) const {
 void PVP_ADS_REWARD_UI_Script::UI_Init(bool won, Delegate_Void exit) {
     PVP_GAME_WIN_Check = won;
     UI_Exit_Del = std::move(exit);
-    AD_Reward_Value = PVPTable().BasicReward.Get(GameManager::instance().GameData.PVPTierType).PvpCoinAdsReward;
+    AD_Reward_Value = PVPTable().BasicReward.Get(Saving().GameData.PVPTierType).PvpCoinAdsReward;
     Get_Reward_Value_Text->SetText("x" + std::to_string(AD_Reward_Value));
     OJ_View();
 }
@@ -186,13 +188,13 @@ void PVP_ADS_REWARD_UI_Script::AD_View_Start() {
                                                        : ANALYTICS_SEND_TYPE::KD_AD_PVP_Defeat);
     AD_View_Check = true;
     SDKManager::instance().ShowRewardAds(
-        [coins = AD_Reward_Value] { GameManager::instance().AddItem(eItemType::IT_Pvp_Coin, coins); },
+        [coins = AD_Reward_Value] { Economy().AddItem(eItemType::IT_Pvp_Coin, coins); },
         Bound([this] { OnAdFailed(); }), Bound([this] { Leave(); }));
 }
 
 void PVP_ADS_REWARD_UI_Script::OnAdFailed() {
     AD_View_Check = false;
-    GameManager::instance().SetBlock(false);
+    Covers().SetBlock(false);
     ToastPopup->OpenToast(Localize::Format("UI", AdFailedText));
 }
 

@@ -1,4 +1,9 @@
 #include "online/screens/matching.h"
+#include "foundation/build_switches.h"
+#include "game/covers.h"
+#include "game/play_state.h"
+#include "game/reports.h"
+#include "game/tutorials.h"
 
 #include "data/game_const.h"
 #include "data/tables/pvp.h"
@@ -6,7 +11,6 @@
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "net/net_view.h"
@@ -20,9 +24,9 @@ namespace {
 constexpr int OnlineTutorial = 1000;
 constexpr float TestBotSeconds = 0.5f;
 
-bool MayMeetPeople(GameManager& hub) {
-    return hub.GetInGameTutoState(OnlineTutorial) &&
-           hub.GetRecordData(eRecordDataType::RDT_Battle_PlayCount) >= GameConst::PVP_FIRST_AI_MATCH_COUNT;
+bool MayMeetPeople() {
+    return Tutorials().GetInGameTutoState(OnlineTutorial) &&
+           Reports().GetRecordData(eRecordDataType::RDT_Battle_PlayCount) >= GameConst::PVP_FIRST_AI_MATCH_COUNT;
 }
 
 }  // namespace
@@ -45,18 +49,18 @@ void PVPMatchingPopup::OnClickFrinedMatch() {
 // ---- The search
 
 void MatchingSearchPopup::SetUI() {
-    GM().isPlayWithAI = GM().isReconnectPVP = false;
+    PlayState().isPlayWithAI = PlayState().isReconnectPVP = false;
     OnClickNextTip();
     Run(WaitForOpponent());
-    if (!MayMeetPeople(GM())) return MatchManager::instance().SetData();
-    GM().SetBlock(true);
+    if (!MayMeetPeople()) return MatchManager::instance().SetData();
+    Covers().SetBlock(true);
     MatchManager::instance().Connect(Bound([this](bool isConnected) { OnConnectCB(isConnected); }));
 }
 
 void MatchingSearchPopup::CloseUI() {
     StopRoutines();
     MatchManager::instance().LeaveRoom();
-    GM().SetBlock(false);
+    Covers().SetBlock(false);
     UIBase::CloseUI();
 }
 
@@ -66,7 +70,7 @@ void MatchingSearchPopup::OnClickNextTip() {
 
 engine::Routine MatchingSearchPopup::WaitForOpponent() {
     const cPvpLobby& lobby = PVPTable().PvpLobby.GetInRangeOrLast(GameData().PVPTrophy);
-    const float botSeconds = GM().isBotPVPTest ? TestBotSeconds : lobby.BotMatchingTimeSec;
+    const float botSeconds = Switches().isBotPVPTest ? TestBotSeconds : lobby.BotMatchingTimeSec;
     for (float spent = 0; spent < GameConst::MAX_MATCHING_WAITTIME_SEC; spent += engine::Time::Delta()) {
         RemainTimeText->SetLocalizeParam(static_cast<int>(GameConst::MAX_MATCHING_WAITTIME_SEC - spent));
         if (spent >= botSeconds) co_return StartBotMatch();
@@ -86,7 +90,7 @@ void MatchingSearchPopup::OnJoinedCB(bool isJoined) {
         StopRoutines();
         return MatchManager::EnterBattleState();
     }
-    GM().SetBlock(false);
+    Covers().SetBlock(false);
     if (isJoined) curPvpMapData = &MatchManager::PickMap(GameData().PVPTrophy);
 }
 
@@ -98,8 +102,8 @@ void MatchingSearchPopup::OnEnteredCB() {
 
 void MatchingSearchPopup::StartBotMatch() {
     MatchManager::instance().Disconnect();
-    GM().isPlayWithAI = true;
+    PlayState().isPlayWithAI = true;
     MatchManager::EnterBattleState();
     Sound::instance().StopBGM();
-    GM().ChangeSceneAsync(MatchManager::PickMap(GameData().PVPTrophy).Scene);
+    Covers().ChangeSceneAsync(MatchManager::PickMap(GameData().PVPTrophy).Scene);
 }

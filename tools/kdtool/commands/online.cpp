@@ -1,7 +1,7 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "enemies/zombie/zombie.h"
-#include "game/game_manager.h"
+#include "game/reports.h"
 #include "kdtool/battle/battle.h"
 #include "kdtool/script.h"
 #include "net/match_link.h"
@@ -44,9 +44,7 @@ std::string FighterValue(Session&, const Words& words) {
 
 const Register<Command> commands{
     {"set_record", "COUNTER VALUE", "Sets a counter, such as RDT_Battle_PlayCount",
-     [](Session&, const Words& words) {
-         GameManager::instance().SetRecordData(words.As<eRecordDataType>(0), words.As<int>(1));
-     }},
+     [](Session&, const Words& words) { Reports().SetRecordData(words.As<eRecordDataType>(0), words.As<int>(1)); }},
     {"dropped_out", "COUNT", "Sets how often this device has dropped out of the running match",
      [](Session&, const Words& words) { MATCHLINK_Script::i().DisConnect_Player_Count = words.As<int>(0); }},
     {"hurt", "DAMAGE", "Hurts the player as a blast would",
