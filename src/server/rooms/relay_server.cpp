@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include <utility>
 
@@ -12,7 +14,10 @@ namespace {
 /// When every place is taken, a client that has been in no room for this long since its hello, or since it left its
 /// last, gives its place up to the next who calls.
 constexpr double RoomlessSeconds = 5;
-constexpr int OrderCheckMs = 1;
+/// While anyone is connected, a lane's turns begin this far apart at the least, and each reads all that has come
+/// meanwhile. A turn costs much the same for one datagram as for a hundred, and a lane woken for each as it came spent
+/// most of its time on waking and on the library's walk through all its connections; a message waits a turn at most.
+constexpr auto TurnGap = std::chrono::microseconds(1000);
 constexpr int StopCheckMs = 20;
 constexpr size_t MostEventsPerTurn = 4096;
 /// Silent newcomers are looked for this often.
@@ -46,16 +51,20 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     /// When a client that has not spoken yet came, by the socket's own clock, which leaves out the lane's lateness.
     std::vector<std::optional<uint32_t>> silentSince(PeersPerLane);
     double helloChecked = 0;
+    // Kept from turn to turn, so that a busy lane does not ask for their memory again at every turn.
+    std::vector<Arrival> arrivals;
+    std::vector<Order> orders;
+    auto turnBegan = std::chrono::steady_clock::now() - TurnGap;
     while (!stop.stop_requested()) {
-        std::vector<Arrival> arrivals;
+        arrivals.clear();
         const bool anyone = std::ranges::find(connected, true) != connected.end();
-        // Whatever has come, up to a bound: the library reads only so many datagrams a call, and a lane that took the
-        // lock for each few would fall further behind the busier the relay was.
+        if (anyone) std::this_thread::sleep_until(turnBegan + TurnGap);
+        turnBegan = std::chrono::steady_clock::now();
+        // Whatever has come, up to a bound: what is left waits for the next turn, which comes at once.
         const auto next = [&] {
-            auto event = socket.TakePending();
-            return event || arrivals.size() >= MostEventsPerTurn ? event : socket.Poll(0);
+            return arrivals.size() < MostEventsPerTurn ? socket.TakePending() : std::nullopt;
         };
-        for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = next()) {
+        for (auto event = socket.Poll(anyone ? 0 : StopCheckMs); event; event = next()) {
             connected[event->Peer] = event->Kind != Kinds::Disconnected;
             if (event->Kind == Kinds::Connected) {
                 silentSince[event->Peer] = socket.Now();
@@ -94,7 +103,8 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
                 arrivals.push_back({{Kinds::Disconnected, peer}});
             }
         }
-        for (const Order& order : Exchange(lane, arrivals)) {
+        Exchange(lane, arrivals, orders);
+        for (const Order& order : orders) {
             if (order.Bytes) {
                 socket.Send(order.Peer, *order.Bytes);
             } else {
@@ -103,12 +113,14 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
                 silentSince[order.Peer].reset();
             }
         }
+        // What the relay has passed on leaves now, not at the next turn.
+        if (!orders.empty()) socket.Flush();
         if (lane == 0) GiveBackMemory();
     }
     for (int peer = 0; peer < PeersPerLane; ++peer) socket.Drop(peer);
 }
 
-std::vector<RelayServer::Order> RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals) {
+void RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals, std::vector<Order>& orders) {
     using Kinds = Endpoint::Event::Kinds;
     const double now = Seconds();
     // The lock is taken whole only for the events that need it, in their turn among the others: one client's events
@@ -150,8 +162,9 @@ std::vector<RelayServer::Order> RelayServer::Exchange(int lane, std::vector<Arri
             std::erase_if(Outboxes[lane].Orders, [&](const Order& order) { return order.Peer == event.Peer; });
         }
     }
+    orders.clear();
     const std::lock_guard lock(Outboxes[lane].Guard);
-    return std::exchange(Outboxes[lane].Orders, {});
+    std::swap(Outboxes[lane].Orders, orders);
 }
 
 void RelayServer::GiveBackMemory() {

@@ -43,8 +43,8 @@ private:
     };
 
     void Serve(int lane, const std::stop_token& stop);
-    /// Hands a lane's events to the relay, and returns what the lane has to do.
-    std::vector<Order> Exchange(int lane, std::vector<Arrival>& arrivals);
+    /// Hands a lane's events to the relay, and gives in `orders` what the lane has to do.
+    void Exchange(int lane, std::vector<Arrival>& arrivals, std::vector<Order>& orders);
     /// What the relay has left for a lane to do.
     struct Outbox {
         std::mutex Guard;

@@ -216,6 +216,7 @@ double Measure(std::deque<LoadClient>& clients, RelayLoad& load, const std::func
         for (int thread = 0; thread < Threads; ++thread) drivers.emplace_back(drive, thread);
     }
     const double seconds = now();
+    load.MeasuredFor = seconds;
     load.LoadCores = (OwnProcessorSeconds() - ownBefore) / seconds;
     if (serverSeconds) load.ServerCores = (serverSeconds() - serversBefore) / seconds;
 
@@ -370,6 +371,8 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
     load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
     load.ServerAcknowledgementsAlonePerMessage = (after[3] - before[3]) / messages;
     load.ClientResends = static_cast<int>(after[4] - before[4]);
+    load.LoadMicrosecondsPerMessage = load.LoadCores * load.MeasuredFor / messages * 1e6;
+    load.ServerMicrosecondsPerMessage = load.ServerCores * load.MeasuredFor / messages * 1e6;
     load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
     if (whileIn) whileIn(load);
     for (LoadClient& client : clients) client.Quit();
