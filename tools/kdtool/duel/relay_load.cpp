@@ -83,14 +83,20 @@ public:
                 if ((++Sent + SaveShift) % CallsPerSave == 0) Save();
             }
         }
-        if (!hasMail && Sent == sentBefore) return;
+        if (!hasMail) {
+            // Only what was just said is to go: reading an empty socket would cost a call to the system for nothing.
+            if (Sent != sentBefore) Socket.Flush();
+            return;
+        }
         for (auto event = Socket.Poll(0); event; event = Socket.TakePending()) {
             if (event->Kind != Kinds::Received) {
                 Dropped = true;
                 return;
             }
-            const rooms::Notice notice = rooms::DecodeNotice(event->Bytes).value();
             ++Messages;
+            // Only the calls are timed, so only they are read whole: the other player's saves are long.
+            if (!IsCall(event->Bytes)) continue;
+            const rooms::Notice notice = rooms::DecodeNotice(event->Bytes).value();
             if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
                 delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
                 ++Received;
@@ -130,6 +136,12 @@ private:
     }
 
     void Send(const rooms::Request& request) { Socket.Send(0, rooms::EncodeRequest(request)); }
+
+    /// Whether a notice is a call, by its first byte, which tells which kind of notice it is.
+    static bool IsCall(std::string_view bytes) {
+        static const char kind = rooms::EncodeNotice(rooms::RemoteCall{}).front();
+        return !bytes.empty() && bytes.front() == kind;
+    }
 
     void Save() {
         static const std::string states[] = {
