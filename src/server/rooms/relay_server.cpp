@@ -25,6 +25,10 @@ constexpr double HelloCheckSeconds = 0.1;
 /// How often memory that closed rooms have freed is handed back to the system.
 constexpr double TrimSeconds = 1;
 
+/// While a lane's thread hands its events to the relay, what the relay sends waits here, by lane, and goes to each
+/// outbox in one go: taking another lane's outbox for each message made the lanes wait on each other.
+thread_local std::vector<std::vector<RelayServer::Order>>* Staged = nullptr;
+
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -54,6 +58,7 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     // Kept from turn to turn, so that a busy lane does not ask for their memory again at every turn.
     std::vector<Arrival> arrivals;
     std::vector<Order> orders;
+    std::vector<std::vector<Order>> staged(Lanes);
     auto turnBegan = std::chrono::steady_clock::now() - TurnGap;
     while (!stop.stop_requested()) {
         arrivals.clear();
@@ -103,7 +108,7 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
                 arrivals.push_back({{Kinds::Disconnected, peer}});
             }
         }
-        Exchange(lane, arrivals, orders);
+        Exchange(lane, arrivals, orders, staged);
         for (const Order& order : orders) {
             if (order.Bytes) {
                 socket.Send(order.Peer, *order.Bytes);
@@ -120,21 +125,33 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     for (int peer = 0; peer < PeersPerLane; ++peer) socket.Drop(peer);
 }
 
-void RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals, std::vector<Order>& orders) {
+void RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals, std::vector<Order>& orders,
+                           std::vector<std::vector<Order>>& staged) {
     using Kinds = Endpoint::Event::Kinds;
     const double now = Seconds();
     // The lock is taken whole only for the events that need it, in their turn among the others: one client's events
     // are handled in the order in which they came.
     std::shared_lock shared(Guard, std::defer_lock);
     std::unique_lock whole(Guard, std::defer_lock);
+    const auto handOver = [&] {
+        for (size_t to = 0; to < staged.size(); ++to) {
+            if (staged[to].empty()) continue;
+            const std::lock_guard lock(Outboxes[to].Guard);
+            std::ranges::move(staged[to], std::back_inserter(Outboxes[to].Orders));
+            staged[to].clear();
+        }
+    };
+    // What was sent under a lock is handed over before it is let go, so that it cannot reach a client that has
+    // left since, or the next one to get his number.
     const auto share = [&] {
-        if (whole.owns_lock()) whole.unlock();
+        if (whole.owns_lock()) handOver(), whole.unlock();
         if (!shared.owns_lock()) shared.lock();
     };
     const auto takeWhole = [&] {
-        if (shared.owns_lock()) shared.unlock();
+        if (shared.owns_lock()) handOver(), shared.unlock();
         if (!whole.owns_lock()) whole.lock();
     };
+    Staged = &staged;
     std::string why;
     for (auto& [event, message] : arrivals) {
         const PeerId peer = lane * PeersPerLane + event.Peer;
@@ -158,10 +175,13 @@ void RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals, std::vector
         } else {
             Rooms.Disconnected(peer);
             // The next client to get this number must not get these.
+            handOver();
             const std::lock_guard lock(Outboxes[lane].Guard);
             std::erase_if(Outboxes[lane].Orders, [&](const Order& order) { return order.Peer == event.Peer; });
         }
     }
+    handOver();
+    Staged = nullptr;
     orders.clear();
     const std::lock_guard lock(Outboxes[lane].Guard);
     std::swap(Outboxes[lane].Orders, orders);
@@ -182,12 +202,14 @@ void RelayServer::GiveBackMemory() {
 }
 
 void RelayServer::Send(PeerId peer, std::string bytes) {
+    if (Staged) return (*Staged)[peer / PeersPerLane].push_back({peer % PeersPerLane, std::move(bytes)});
     Outbox& outbox = Outboxes[peer / PeersPerLane];
     const std::lock_guard lock(outbox.Guard);
     outbox.Orders.push_back({peer % PeersPerLane, std::move(bytes)});
 }
 
 void RelayServer::Drop(PeerId peer) {
+    if (Staged) return (*Staged)[peer / PeersPerLane].push_back({peer % PeersPerLane, std::nullopt});
     Outbox& outbox = Outboxes[peer / PeersPerLane];
     const std::lock_guard lock(outbox.Guard);
     outbox.Orders.push_back({peer % PeersPerLane, std::nullopt});
