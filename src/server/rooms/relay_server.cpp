@@ -20,6 +20,7 @@ constexpr double RoomlessSeconds = 5;
 constexpr auto TurnGap = std::chrono::microseconds(1000);
 constexpr int StopCheckMs = 20;
 constexpr size_t MostEventsPerTurn = 4096;
+constexpr int MostReadsPerTurn = 64;
 /// Silent newcomers are looked for this often.
 constexpr double HelloCheckSeconds = 0.1;
 /// How often memory that closed rooms have freed is handed back to the system.
@@ -65,11 +66,19 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
         const bool anyone = std::ranges::find(connected, true) != connected.end();
         if (anyone) std::this_thread::sleep_until(turnBegan + TurnGap);
         turnBegan = std::chrono::steady_clock::now();
-        // Whatever has come, up to a bound: what is left waits for the next turn, which comes at once.
-        const auto next = [&] {
-            return arrivals.size() < MostEventsPerTurn ? socket.TakePending() : std::nullopt;
+        // Whatever has come, up to a bound: what is left waits for the next turn, which comes at once. The library
+        // stops reading at a connection's start or end, so after one the socket is read again.
+        bool cutShort = false;
+        int reads = 1;
+        const auto next = [&]() -> std::optional<Endpoint::Event> {
+            if (arrivals.size() >= MostEventsPerTurn) return std::nullopt;
+            if (auto event = socket.TakePending()) return event;
+            if (!std::exchange(cutShort, false) || reads >= MostReadsPerTurn) return std::nullopt;
+            ++reads;
+            return socket.Poll(0);
         };
         for (auto event = socket.Poll(anyone ? 0 : StopCheckMs); event; event = next()) {
+            cutShort = cutShort || event->Kind == Kinds::Connected || event->Kind == Kinds::Disconnected;
             connected[event->Peer] = event->Kind != Kinds::Disconnected;
             if (event->Kind == Kinds::Connected) {
                 silentSince[event->Peer] = socket.Now();
