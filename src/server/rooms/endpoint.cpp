@@ -832,7 +832,13 @@ std::optional<Endpoint::Event> Endpoint::TakePending() {
     while (enet_host_check_events(Host.get(), &event) > 0) {
         if (std::optional<Event> translated = Translate(event)) return translated;
     }
-    return {};
+    // An owner that reads once a turn, and always finds something, must still hear of the silent.
+    return EndSilence();
+}
+
+void Endpoint::Flush() {
+    UnstashOld();
+    enet_host_flush(Host.get());
 }
 
 void Endpoint::Send(int peer, std::string_view bytes) {

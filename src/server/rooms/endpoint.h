@@ -81,8 +81,11 @@ public:
 
     /// Sends what is queued and waits up to that long for something to happen.
     std::optional<Event> Poll(int milliseconds);
-    /// What has already come, without touching the socket.
+    /// What has already come, without reading the socket; once it is all taken, a connection that has been silent too
+    /// long.
     std::optional<Event> TakePending();
+    /// Sends what is queued now, without reading the socket.
+    void Flush();
     /// What is sent before the connection's cipher is agreed waits for it.
     void Send(int peer, std::string_view bytes);
     /// Ends a connection at once. No event follows.

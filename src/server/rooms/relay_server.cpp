@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include <utility>
 
@@ -12,13 +14,21 @@ namespace {
 /// When every place is taken, a client that has been in no room for this long since its hello, or since it left its
 /// last, gives its place up to the next who calls.
 constexpr double RoomlessSeconds = 5;
-constexpr int OrderCheckMs = 1;
+/// While anyone is connected, a lane's turns begin this far apart at the least, and each reads all that has come
+/// meanwhile. A turn costs much the same for one datagram as for a hundred, and a lane woken for each as it came spent
+/// most of its time on waking and on the library's walk through all its connections; a message waits a turn at most.
+constexpr auto TurnGap = std::chrono::microseconds(1000);
 constexpr int StopCheckMs = 20;
 constexpr size_t MostEventsPerTurn = 4096;
+constexpr int MostReadsPerTurn = 64;
 /// Silent newcomers are looked for this often.
 constexpr double HelloCheckSeconds = 0.1;
 /// How often memory that closed rooms have freed is handed back to the system.
 constexpr double TrimSeconds = 1;
+
+/// While a lane's thread hands its events to the relay, what the relay sends waits here, by lane, and goes to each
+/// outbox in one go: taking another lane's outbox for each message made the lanes wait on each other.
+thread_local std::vector<std::vector<RelayServer::Order>>* Staged = nullptr;
 
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -46,16 +56,29 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
     /// When a client that has not spoken yet came, by the socket's own clock, which leaves out the lane's lateness.
     std::vector<std::optional<uint32_t>> silentSince(PeersPerLane);
     double helloChecked = 0;
+    // Kept from turn to turn, so that a busy lane does not ask for their memory again at every turn.
+    std::vector<Arrival> arrivals;
+    std::vector<Order> orders;
+    std::vector<std::vector<Order>> staged(Lanes);
+    auto turnBegan = std::chrono::steady_clock::now() - TurnGap;
     while (!stop.stop_requested()) {
-        std::vector<Arrival> arrivals;
+        arrivals.clear();
         const bool anyone = std::ranges::find(connected, true) != connected.end();
-        // Whatever has come, up to a bound: the library reads only so many datagrams a call, and a lane that took the
-        // lock for each few would fall further behind the busier the relay was.
-        const auto next = [&] {
-            auto event = socket.TakePending();
-            return event || arrivals.size() >= MostEventsPerTurn ? event : socket.Poll(0);
+        if (anyone) std::this_thread::sleep_until(turnBegan + TurnGap);
+        turnBegan = std::chrono::steady_clock::now();
+        // Whatever has come, up to a bound: what is left waits for the next turn, which comes at once. The library
+        // stops reading at a connection's start or end, so after one the socket is read again.
+        bool cutShort = false;
+        int reads = 1;
+        const auto next = [&]() -> std::optional<Endpoint::Event> {
+            if (arrivals.size() >= MostEventsPerTurn) return std::nullopt;
+            if (auto event = socket.TakePending()) return event;
+            if (!std::exchange(cutShort, false) || reads >= MostReadsPerTurn) return std::nullopt;
+            ++reads;
+            return socket.Poll(0);
         };
-        for (auto event = socket.Poll(anyone ? OrderCheckMs : StopCheckMs); event; event = next()) {
+        for (auto event = socket.Poll(anyone ? 0 : StopCheckMs); event; event = next()) {
+            cutShort = cutShort || event->Kind == Kinds::Connected || event->Kind == Kinds::Disconnected;
             connected[event->Peer] = event->Kind != Kinds::Disconnected;
             if (event->Kind == Kinds::Connected) {
                 silentSince[event->Peer] = socket.Now();
@@ -94,7 +117,8 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
                 arrivals.push_back({{Kinds::Disconnected, peer}});
             }
         }
-        for (const Order& order : Exchange(lane, arrivals)) {
+        Exchange(lane, arrivals, orders, staged);
+        for (const Order& order : orders) {
             if (order.Bytes) {
                 socket.Send(order.Peer, *order.Bytes);
             } else {
@@ -103,26 +127,40 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
                 silentSince[order.Peer].reset();
             }
         }
+        // What the relay has passed on leaves now, not at the next turn.
+        if (!orders.empty()) socket.Flush();
         if (lane == 0) GiveBackMemory();
     }
     for (int peer = 0; peer < PeersPerLane; ++peer) socket.Drop(peer);
 }
 
-std::vector<RelayServer::Order> RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals) {
+void RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals, std::vector<Order>& orders,
+                           std::vector<std::vector<Order>>& staged) {
     using Kinds = Endpoint::Event::Kinds;
     const double now = Seconds();
     // The lock is taken whole only for the events that need it, in their turn among the others: one client's events
     // are handled in the order in which they came.
     std::shared_lock shared(Guard, std::defer_lock);
     std::unique_lock whole(Guard, std::defer_lock);
+    const auto handOver = [&] {
+        for (size_t to = 0; to < staged.size(); ++to) {
+            if (staged[to].empty()) continue;
+            const std::lock_guard lock(Outboxes[to].Guard);
+            std::ranges::move(staged[to], std::back_inserter(Outboxes[to].Orders));
+            staged[to].clear();
+        }
+    };
+    // What was sent under a lock is handed over before it is let go, so that it cannot reach a client that has
+    // left since, or the next one to get his number.
     const auto share = [&] {
-        if (whole.owns_lock()) whole.unlock();
+        if (whole.owns_lock()) handOver(), whole.unlock();
         if (!shared.owns_lock()) shared.lock();
     };
     const auto takeWhole = [&] {
-        if (shared.owns_lock()) shared.unlock();
+        if (shared.owns_lock()) handOver(), shared.unlock();
         if (!whole.owns_lock()) whole.lock();
     };
+    Staged = &staged;
     std::string why;
     for (auto& [event, message] : arrivals) {
         const PeerId peer = lane * PeersPerLane + event.Peer;
@@ -146,12 +184,16 @@ std::vector<RelayServer::Order> RelayServer::Exchange(int lane, std::vector<Arri
         } else {
             Rooms.Disconnected(peer);
             // The next client to get this number must not get these.
+            handOver();
             const std::lock_guard lock(Outboxes[lane].Guard);
             std::erase_if(Outboxes[lane].Orders, [&](const Order& order) { return order.Peer == event.Peer; });
         }
     }
+    handOver();
+    Staged = nullptr;
+    orders.clear();
     const std::lock_guard lock(Outboxes[lane].Guard);
-    return std::exchange(Outboxes[lane].Orders, {});
+    std::swap(Outboxes[lane].Orders, orders);
 }
 
 void RelayServer::GiveBackMemory() {
@@ -169,12 +211,14 @@ void RelayServer::GiveBackMemory() {
 }
 
 void RelayServer::Send(PeerId peer, std::string bytes) {
+    if (Staged) return (*Staged)[peer / PeersPerLane].push_back({peer % PeersPerLane, std::move(bytes)});
     Outbox& outbox = Outboxes[peer / PeersPerLane];
     const std::lock_guard lock(outbox.Guard);
     outbox.Orders.push_back({peer % PeersPerLane, std::move(bytes)});
 }
 
 void RelayServer::Drop(PeerId peer) {
+    if (Staged) return (*Staged)[peer / PeersPerLane].push_back({peer % PeersPerLane, std::nullopt});
     Outbox& outbox = Outboxes[peer / PeersPerLane];
     const std::lock_guard lock(outbox.Guard);
     outbox.Orders.push_back({peer % PeersPerLane, std::nullopt});

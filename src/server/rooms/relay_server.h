@@ -29,12 +29,13 @@ public:
 
     int Port() const { return BoundPort; }
 
-private:
     /// A message for a client or, with none, the end of its connection.
     struct Order {
         int Peer;
         std::optional<std::string> Bytes;
     };
+
+private:
 
     /// An event with its message decoded, which the lane does before it takes the lock.
     struct Arrival {
@@ -43,8 +44,10 @@ private:
     };
 
     void Serve(int lane, const std::stop_token& stop);
-    /// Hands a lane's events to the relay, and returns what the lane has to do.
-    std::vector<Order> Exchange(int lane, std::vector<Arrival>& arrivals);
+    /// Hands a lane's events to the relay, and gives in `orders` what the lane has to do. `staged` holds, by lane,
+    /// what the relay sends meanwhile.
+    void Exchange(int lane, std::vector<Arrival>& arrivals, std::vector<Order>& orders,
+                  std::vector<std::vector<Order>>& staged);
     /// What the relay has left for a lane to do.
     struct Outbox {
         std::mutex Guard;

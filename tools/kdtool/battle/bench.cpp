@@ -378,6 +378,10 @@ void MeasureRelay(const SessionOptions&) {
     ReportFine("relay_server_acknowledgements_alone_per_message", few.ServerAcknowledgementsAlonePerMessage, 2);
     ReportFine("relay_client_datagrams_per_message", few.ClientDatagramsPerMessage, 2);
     Report("relay_client_resends", few.ClientResends);
+    Report("relay_load_cores", few.LoadCores);
+    Report("relay_server_cores", few.ServerCores);
+    ReportFine("relay_load_us_per_message", few.LoadMicrosecondsPerMessage, 2);
+    ReportFine("relay_server_us_per_message", few.ServerMicrosecondsPerMessage, 2);
     const RelayLoad many = MeasureRelayLoad(ManyRelayedMatches);
     Report("relay_p99_ms_1000", many.P99Ms);
     Report("relay_dropped_1000", many.Dropped);
@@ -388,6 +392,8 @@ void MeasureRelay(const SessionOptions&) {
     Report("relay_client_resends_1000", many.ClientResends);
     Report("relay_load_cores_1000", many.LoadCores);
     Report("relay_server_cores_1000", many.ServerCores);
+    ReportFine("relay_load_us_per_message_1000", many.LoadMicrosecondsPerMessage, 2);
+    ReportFine("relay_server_us_per_message_1000", many.ServerMicrosecondsPerMessage, 2);
     Report("relay_rss_mb_1000", many.ResidentMb);
     Report("relay_rss_mb_after_close", many.AfterCloseMb);
     for (const auto& [name, rate] :

@@ -83,14 +83,20 @@ public:
                 if ((++Sent + SaveShift) % CallsPerSave == 0) Save();
             }
         }
-        if (!hasMail && Sent == sentBefore) return;
+        if (!hasMail) {
+            // Only what was just said is to go: reading an empty socket would cost a call to the system for nothing.
+            if (Sent != sentBefore) Socket.Flush();
+            return;
+        }
         for (auto event = Socket.Poll(0); event; event = Socket.TakePending()) {
             if (event->Kind != Kinds::Received) {
                 Dropped = true;
                 return;
             }
-            const rooms::Notice notice = rooms::DecodeNotice(event->Bytes).value();
             ++Messages;
+            // Only the calls are timed, so only they are read whole: the other player's saves are long.
+            if (!IsCall(event->Bytes)) continue;
+            const rooms::Notice notice = rooms::DecodeNotice(event->Bytes).value();
             if (const auto* call = std::get_if<rooms::RemoteCall>(&notice)) {
                 delays.push_back(now() * 1000 - std::get<engine::Vec3>(call->Arguments[0]).x);
                 ++Received;
@@ -130,6 +136,12 @@ private:
     }
 
     void Send(const rooms::Request& request) { Socket.Send(0, rooms::EncodeRequest(request)); }
+
+    /// Whether a notice is a call, by its first byte, which tells which kind of notice it is.
+    static bool IsCall(std::string_view bytes) {
+        static const char kind = rooms::EncodeNotice(rooms::RemoteCall{}).front();
+        return !bytes.empty() && bytes.front() == kind;
+    }
 
     void Save() {
         static const std::string states[] = {
@@ -216,6 +228,7 @@ double Measure(std::deque<LoadClient>& clients, RelayLoad& load, const std::func
         for (int thread = 0; thread < Threads; ++thread) drivers.emplace_back(drive, thread);
     }
     const double seconds = now();
+    load.MeasuredFor = seconds;
     load.LoadCores = (OwnProcessorSeconds() - ownBefore) / seconds;
     if (serverSeconds) load.ServerCores = (serverSeconds() - serversBefore) / seconds;
 
@@ -370,6 +383,8 @@ RelayLoad DriveMatches(int port, int matches, const std::string& from, const std
     load.ClientDatagramsPerMessage = (after[2] - before[2]) / messages;
     load.ServerAcknowledgementsAlonePerMessage = (after[3] - before[3]) / messages;
     load.ClientResends = static_cast<int>(after[4] - before[4]);
+    load.LoadMicrosecondsPerMessage = load.LoadCores * load.MeasuredFor / messages * 1e6;
+    load.ServerMicrosecondsPerMessage = load.ServerCores * load.MeasuredFor / messages * 1e6;
     load.Dropped += static_cast<int>(std::ranges::count_if(clients, &LoadClient::IsDropped));
     if (whileIn) whileIn(load);
     for (LoadClient& client : clients) client.Quit();

@@ -27,6 +27,11 @@ struct RelayLoad {
     /// Cores that the clients, all in this process, and the servers took while the matches were measured.
     double LoadCores = 0;
     double ServerCores = 0;
+    /// Processor time that the clients and the servers took for each message that the relay handed on, in
+    /// microseconds: unlike the cores, it moves little with how busy the machine is.
+    double LoadMicrosecondsPerMessage = 0;
+    double ServerMicrosecondsPerMessage = 0;
+    double MeasuredFor = 0;  ///< Seconds.
     /// Of new games that called while the matches were measured, and the server was full.
     int RefusedCalls = 0;
     int LetInCalls = 0;
