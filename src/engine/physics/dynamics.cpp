@@ -182,8 +182,17 @@ void Dynamics::Step() {
         return;
     }
     if (Due++ == 0) {
+        SteppedLayers = {};
         for (RigidBody* body : Moving) {
-            if (!body->Moving->Tie) SteppedFigures.emplace_back(body->Owner());
+            RigidBody::Motion& motion = *body->Moving;
+            if (motion.Tie) continue;
+            if (!motion.LayersBelow) {
+                motion.LayersBelow.emplace();
+                for (const engine::Handle<Collider>& collider : body->Owner().GetAllInChildren<Collider>()) {
+                    *motion.LayersBelow = *motion.LayersBelow | collider->Owner().Layer();
+                }
+            }
+            SteppedLayers = SteppedLayers | *motion.LayersBelow;
         }
     }
     // The steps of a frame run together, once the last of them has been taken in.
@@ -249,23 +258,11 @@ void Dynamics::Settle() {
     } else {
         RunSteps(steps);
     }
-    SteppedFigures.clear();
-    SteppedLayers.reset();
     Replay(steps);
 }
 
 void Dynamics::SettleFor(engine::LayerMask layers) {
-    if (Due == 0) return;
-    if (!SteppedLayers) {
-        SteppedLayers.emplace();
-        for (const engine::Handle<engine::Object>& figure : SteppedFigures) {
-            if (!figure) continue;
-            for (const engine::Handle<Collider>& collider : figure->GetAllInChildren<Collider>()) {
-                *SteppedLayers = *SteppedLayers | collider->Owner().Layer();
-            }
-        }
-    }
-    if (layers.Overlaps(*SteppedLayers)) Settle();
+    if (Due > 0 && layers.Overlaps(SteppedLayers)) Settle();
 }
 
 void Dynamics::PlaceObjects(float share) {

@@ -33,6 +33,8 @@ struct RigidBody::Motion {
     std::vector<btVector3> Pushes;   ///< The impulse to give it before each step that is taken in and not yet run.
     btTransform ToObject;  ///< From the body's pose to its object's: the volume's offset undone.
     engine::Vec3 LeftAt;   ///< Where its object was last put.
+    /// Of the colliders at and below a body tied to none, below which is all that its steps move: found once.
+    std::optional<engine::LayerMask> LayersBelow;
 };
 
 /// Moves the bodies that are not kinematic.
@@ -87,9 +89,8 @@ private:
 
     std::vector<RigidBody*> Joining;
     std::vector<RigidBody*> Moving;  ///< Parents before their children.
-    /// While a step runs beside: the objects of its bodies that are tied to none, below which is all that it moves.
-    std::vector<engine::Handle<engine::Object>> SteppedFigures;
-    std::optional<engine::LayerMask> SteppedLayers;  ///< Of all the colliders below them, once a query has asked.
+    /// While steps run beside: the layers of every collider that they may move.
+    engine::LayerMask SteppedLayers;
     int Due = 0;  ///< Steps that run beside, or are taken in to, whose objects are not yet placed.
     HelperThread Helper;  ///< Last, so that it stops before the world that it steps goes.
 };
