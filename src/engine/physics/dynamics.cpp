@@ -206,7 +206,8 @@ bool Dynamics::MayStepBeside() const {
 /// Another step may follow one that has been taken in and not yet run: nothing has joined, and game code has moved
 /// none of the bodies in between.
 bool Dynamics::MayGoOn() const {
-    return Joining.empty() && MayStepBeside() && std::ranges::none_of(Moving, [](const RigidBody* body) { return WasMoved(*body); });
+    return Joining.empty() && MayStepBeside() &&
+           std::ranges::none_of(Moving, [](const RigidBody* body) { return WasMoved(*body); });
 }
 
 /// Touches nothing but the library's world and the bodies' motions, so that it may run beside.

@@ -29,10 +29,10 @@ struct RigidBody::Motion {
     std::unique_ptr<btRigidBody> Body;
     std::unique_ptr<btTypedConstraint> Tie;
     StepEnd Latest;
-    std::vector<StepEnd> Ends;       ///< Of the steps run beside before the latest, whose objects are not yet placed.
-    std::vector<btVector3> Pushes;   ///< The impulse to give it before each step that is taken in and not yet run.
-    btTransform ToObject;  ///< From the body's pose to its object's: the volume's offset undone.
-    engine::Vec3 LeftAt;   ///< Where its object was last put.
+    std::vector<StepEnd> Ends;      ///< Of the steps run beside before the latest, whose objects are not yet placed.
+    std::vector<btVector3> Pushes;  ///< The impulse to give it before each step that is taken in and not yet run.
+    btTransform ToObject;           ///< From the body's pose to its object's: the volume's offset undone.
+    engine::Vec3 LeftAt;            ///< Where its object was last put.
     /// Of the colliders at and below a body tied to none, below which is all that its steps move: found once.
     std::optional<engine::LayerMask> LayersBelow;
 };
@@ -91,7 +91,7 @@ private:
     std::vector<RigidBody*> Moving;  ///< Parents before their children.
     /// While steps run beside: the layers of every collider that they may move.
     engine::LayerMask SteppedLayers;
-    int Due = 0;  ///< Steps that run beside, or are taken in to, whose objects are not yet placed.
+    int Due = 0;          ///< Steps that run beside, or are taken in to, whose objects are not yet placed.
     HelperThread Helper;  ///< Last, so that it stops before the world that it steps goes.
 };
 

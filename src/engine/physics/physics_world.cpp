@@ -71,7 +71,8 @@ void PhysicsWorld::Step(engine::Phase phase) {
         ReportContacts();
     } else if (phase == engine::Phase::Animation && Simulation.IsStepping()) {
         PlaceLater = true;
-    } else if (phase == engine::Phase::Animation || (phase == engine::Phase::Poses && std::exchange(PlaceLater, false))) {
+    } else if (phase == engine::Phase::Animation ||
+               (phase == engine::Phase::Poses && std::exchange(PlaceLater, false))) {
         Simulation.Settle();
         Simulation.PlaceObjects(engine::World::Current().FixedStepShare());
     }

@@ -299,7 +299,8 @@ struct FloorWatch : engine::Component {
         for (float x = -1.5f; x <= 2; x += 0.1f) {
             for (float z = -1.5f; z <= 0.5f; z += 0.1f) {
                 for (const RayHit& hit : RaycastAll({x, 3, z}, -engine::AxisUp)) {
-                    if (hit.Collider->Owner().Layer() == engine::LayerMask::Of("Area")) Distances.push_back(hit.Distance);
+                    if (hit.Collider->Owner().Layer() == engine::LayerMask::Of("Area"))
+                        Distances.push_back(hit.Distance);
                 }
             }
         }
@@ -338,7 +339,8 @@ children:
     layer: Area
     CapsuleCollider: {{Radius: 0.1, To: [0, -0.5, 0]}}
     RigidBody: {{Mass: 5, Kinematic: true}}
-    Joint: {{Hinge: true, Axis: [1, 0, 0], Min: 0, Max: 60}})", x));
+    Joint: {{Hinge: true, Axis: [1, 0, 0], Min: 0, Max: 60}})",
+                                          x));
         std::ranges::copy(leg->GetAllInChildren<RigidBody>(), std::back_inserter(bodies));
     }
     world.Step(1 / 30.f);
@@ -370,7 +372,6 @@ TEST(PhysicsBeside, BodiesOnlyForShowMoveBesideTheFrameAndLandExactlyAsInPlace) 
     EXPECT_EQ(beside.Distances, inPlace.Distances);
     // The rays met the legs as they fell and lay.
     EXPECT_GT(inPlace.Distances.size(), 500u);
-
 }
 
 TEST_F(Physics, AMoverLandsAndSlidesAlongAWall) {
