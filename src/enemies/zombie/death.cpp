@@ -138,12 +138,16 @@ void ZOMBIE_Script::Remove() {
     engine::Destroy(Owner());
 }
 
-void ZOMBIE_Script::SetRagdoll(bool limp) {
-    for (const auto& body : Ragdoll_Rigidbody) body->SetKinematic(!limp);
+void ZOMBIE_Script::SetRagdoll(bool limp, bool onlyForShow) {
+    for (const auto& body : Ragdoll_Rigidbody) {
+        body->OnlyForShow = onlyForShow;
+        body->SetKinematic(!limp);
+    }
 }
 
 void ZOMBIE_Script::Ragdoll_Start() {
-    SetRagdoll(true);
+    // Nothing plays on a corpse but the picture: it is never shot, and is gone when its time is up.
+    SetRagdoll(true, true);
     Animator_Component_Init(false);
     if (!Ragdoll_Hit.Ragdoll_Hit_OJ) {
         // The other device is not told where the killing shot came from.

@@ -249,7 +249,8 @@ private:
     void BeginDeath();
     void MakeDeathEffects();
     void LieDead();
-    void SetRagdoll(bool limp);
+    /// `onlyForShow`: nothing in the fight reads where its limbs fall.
+    void SetRagdoll(bool limp, bool onlyForShow = false);
     void Ragdoll_Start();
     void Explosion_Make(Vec3 Make_Pos);
     void Smoke_Effect_Make(Vec3 Make_Pos);

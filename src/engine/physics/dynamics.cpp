@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/capsule_contacts.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace physics {
 namespace {
@@ -54,7 +55,12 @@ Dynamics::Dynamics() {
     gDeactivationTime = SecondsBeforeSleep;
 }
 
+Dynamics::~Dynamics() {
+    Helper.Finish();
+}
+
 void Dynamics::AddScenery(Shape& shape) {
+    Settle();
     btCollisionObject& object = shape.CollisionObject();
     object.setFriction(Friction);
     object.forceActivationState(ISLAND_SLEEPING);
@@ -62,6 +68,7 @@ void Dynamics::AddScenery(Shape& shape) {
 }
 
 void Dynamics::RemoveScenery(Shape& shape) {
+    Settle();
     Simulated.removeCollisionObject(&shape.CollisionObject());
     for (RigidBody* body : Moving) body->Moving->Body->activate();
 }
@@ -69,6 +76,7 @@ void Dynamics::RemoveScenery(Shape& shape) {
 void Dynamics::Remove(RigidBody& body) {
     std::erase(Joining, &body);
     if (!body.Moving) return;
+    Settle();
     const btRigidBody* leaving = body.Moving->Body.get();
     for (RigidBody* other : Moving) {
         const btTypedConstraint* tie = other->Moving->Tie.get();
@@ -106,6 +114,7 @@ void Dynamics::Begin(RigidBody& body, const Collider& collider) {
     motion.Volume->Place(object.Position(), object.Rotation());
     motion.ToObject = motion.Volume->Offset().inverse();
     motion.LeftAt = object.Position();
+    motion.Latest.Now = motion.Volume->Pose();
 
     btRigidBody::btRigidBodyConstructionInfo info(body.Mass, nullptr, &motion.Volume->Geometry());
     motion.Volume->Geometry().calculateLocalInertia(body.Mass, info.m_localInertia);
@@ -157,35 +166,112 @@ void Dynamics::Prepare(RigidBody& body) {
         simulated.setCenterOfMassTransform(motion.Volume->Pose());
         simulated.activate();
     }
-    if (body.PendingImpulse != Vec3(0)) {
-        simulated.applyCentralImpulse(ToBullet(std::exchange(body.PendingImpulse, Vec3(0))));
-        simulated.activate();
-    }
-    motion.Before = simulated.getWorldTransform();
-    motion.SleptThrough = !simulated.isActive();
+    motion.Pushes.push_back(ToBullet(std::exchange(body.PendingImpulse, Vec3(0))));
 }
 
 void Dynamics::Step() {
-    Admit();
-    if (Moving.empty()) return;
+    if (Helper.IsBusy() || (Due > 0 && !MayGoOn())) Settle();
+    if (Due == 0) {
+        Admit();
+        if (Moving.empty()) return;
+    }
     for (RigidBody* body : Moving) Prepare(*body);
-    Simulated.stepSimulation(engine::Time::FixedStep, 0);
+    if (!MayStepBeside()) {
+        RunSteps(1);
+        Replay(1);
+        return;
+    }
+    if (Due++ == 0) {
+        SteppedLayers = {};
+        for (RigidBody* body : Moving) {
+            RigidBody::Motion& motion = *body->Moving;
+            if (motion.Tie) continue;
+            if (!motion.LayersBelow) {
+                motion.LayersBelow.emplace();
+                for (const engine::Handle<Collider>& collider : body->Owner().GetAllInChildren<Collider>()) {
+                    *motion.LayersBelow = *motion.LayersBelow | collider->Owner().Layer();
+                }
+            }
+            SteppedLayers = SteppedLayers | *motion.LayersBelow;
+        }
+    }
+    // The steps of a frame run together, once the last of them has been taken in.
+    if (!engine::World::Current().IsAnotherFixedStepDue()) Helper.Begin([this, steps = Due] { RunSteps(steps); });
+}
+
+bool Dynamics::MayStepBeside() const {
+    return std::ranges::all_of(Moving, [](const RigidBody* body) { return body->OnlyForShow; });
+}
+
+/// Another step may follow one that has been taken in and not yet run: nothing has joined, and game code has moved
+/// none of the bodies in between.
+bool Dynamics::MayGoOn() const {
+    return Joining.empty() && MayStepBeside() &&
+           std::ranges::none_of(Moving, [](const RigidBody* body) { return WasMoved(*body); });
+}
+
+/// Touches nothing but the library's world and the bodies' motions, so that it may run beside.
+void Dynamics::RunSteps(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        for (RigidBody* body : Moving) {
+            RigidBody::Motion& motion = *body->Moving;
+            btRigidBody& simulated = *motion.Body;
+            if (const btVector3& push = motion.Pushes[step]; !push.isZero()) {
+                simulated.applyCentralImpulse(push);
+                simulated.activate();
+            }
+            motion.Latest.Before = simulated.getWorldTransform();
+            motion.Latest.SleptThrough = !simulated.isActive();
+        }
+        Simulated.stepSimulation(engine::Time::FixedStep, 0);
+        for (RigidBody* body : Moving) {
+            RigidBody::Motion& motion = *body->Moving;
+            motion.Latest.SleptThrough &= !motion.Body->isActive();
+            motion.Latest.Now = motion.Body->getWorldTransform();
+            if (!motion.Latest.SleptThrough) {
+                motion.Latest.TurnBefore = motion.Latest.Before.getRotation();
+                motion.Latest.TurnNow = motion.Latest.Now.getRotation();
+            }
+            if (step + 1 < steps) motion.Ends.push_back(motion.Latest);
+        }
+    }
+}
+
+/// Places the objects where each step left their bodies, in turn, as if each step had been placed when it ended.
+void Dynamics::Replay(int steps) {
+    for (int step = 0; step + 1 < steps; ++step) {
+        for (RigidBody* body : Moving) std::swap(body->Moving->Ends[step], body->Moving->Latest);
+        PlaceObjects(1);
+        for (RigidBody* body : Moving) std::swap(body->Moving->Ends[step], body->Moving->Latest);
+    }
     for (RigidBody* body : Moving) {
-        RigidBody::Motion& motion = *body->Moving;
-        motion.SleptThrough &= !motion.Body->isActive();
-        if (motion.SleptThrough) continue;
-        motion.TurnBefore = motion.Before.getRotation();
-        motion.TurnNow = motion.Body->getWorldTransform().getRotation();
+        body->Moving->Ends.clear();
+        body->Moving->Pushes.clear();
     }
     PlaceObjects(1);
+}
+
+void Dynamics::Settle() {
+    if (Due == 0) return;
+    const int steps = std::exchange(Due, 0);
+    if (Helper.IsBusy()) {
+        Helper.Finish();
+    } else {
+        RunSteps(steps);
+    }
+    Replay(steps);
+}
+
+void Dynamics::SettleFor(engine::LayerMask layers) {
+    if (Due > 0 && layers.Overlaps(SteppedLayers)) Settle();
 }
 
 void Dynamics::PlaceObjects(float share) {
     for (RigidBody* body : Moving) {
         RigidBody::Motion& motion = *body->Moving;
-        if (motion.SleptThrough || WasMoved(*body)) continue;
-        const btTransform between(motion.TurnBefore.slerp(motion.TurnNow, share),
-                                  motion.Before.getOrigin().lerp(motion.Body->getWorldTransform().getOrigin(), share));
+        if (motion.Latest.SleptThrough || WasMoved(*body)) continue;
+        const btTransform between(motion.Latest.TurnBefore.slerp(motion.Latest.TurnNow, share),
+                                  motion.Latest.Before.getOrigin().lerp(motion.Latest.Now.getOrigin(), share));
         const btTransform pose = between * motion.ToObject;
         engine::Object& object = body->Owner();
         // A limb only turns, so that a joint under strain never stretches the skin.

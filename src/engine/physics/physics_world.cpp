@@ -69,7 +69,11 @@ void PhysicsWorld::Step(engine::Phase phase) {
         AdmitScenery();
         Simulation.Step();
         ReportContacts();
-    } else if (phase == engine::Phase::Animation) {
+    } else if (phase == engine::Phase::Animation && Simulation.IsStepping()) {
+        PlaceLater = true;
+    } else if (phase == engine::Phase::Animation ||
+               (phase == engine::Phase::Poses && std::exchange(PlaceLater, false))) {
+        Simulation.Settle();
         Simulation.PlaceObjects(engine::World::Current().FixedStepShare());
     }
 }
@@ -80,6 +84,7 @@ void PhysicsWorld::ReportContacts() {
     const std::vector<Watch> before = std::exchange(Watches, {});
     for (Collider* subject : Live) {
         if (!subject->Touched.HasListeners() && !subject->Entered.HasListeners()) continue;
+        Simulation.Settle();
         const auto last = std::ranges::find_if(before, [&](const Watch& watch) { return watch.Subject == subject; });
         const bool known = last != before.end();
         const Vec3 center = subject->Placed().Center();

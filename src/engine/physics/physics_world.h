@@ -42,6 +42,7 @@ private:
 
     void AdmitScenery();
     void ReportContacts();
+    bool PlaceLater = false;  ///< The bodies' objects are placed between the fixed steps once their step is done.
     std::vector<engine::Handle<Collider>> MetOnTheWay(Collider& subject, engine::Vec3 from);
 
     Dynamics Simulation;

@@ -17,6 +17,7 @@ std::optional<RayHit> CastAt(Collider& collider, const engine::Ray& ray, float l
 }  // namespace
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, engine::LayerMask layers) {
+    PhysicsWorld::Get().Bodies().SettleFor(layers);
     const engine::Ray ray{origin, engine::Normalized(direction)};
     std::optional<RayHit> nearest;
     for (Collider* collider : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
@@ -26,6 +27,7 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, en
 }
 
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, engine::LayerMask layers) {
+    PhysicsWorld::Get().Bodies().SettleFor(layers);
     const engine::Ray ray{origin, engine::Normalized(direction)};
     std::vector<RayHit> hits;
     for (Collider* collider : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
@@ -39,6 +41,7 @@ std::vector<engine::Handle<Collider>> OverlapSphere(Vec3 center, float radius, e
     Shape sphere(std::make_unique<btSphereShape>(radius));
     sphere.Place(center, {});
     PhysicsWorld& world = PhysicsWorld::Get();
+    world.Bodies().SettleFor(layers);
     std::vector<engine::Handle<Collider>> found;
     for (Collider* collider : world.Colliders()) {
         if (layers.Overlaps(collider->Owner().Layer()) && world.Meet(sphere, collider->Placed())) {

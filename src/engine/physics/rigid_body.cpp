@@ -48,6 +48,7 @@ void RigidBody::AddBlast(float impulse, Vec3 center, float radius, float lift) {
 }
 
 Vec3 RigidBody::Velocity() const {
+    if (Moving) PhysicsWorld::Get().Bodies().Settle();
     return Moving ? FromBullet(Moving->Body->getLinearVelocity()) : Vec3(0);
 }
 

@@ -19,6 +19,11 @@ public:
     float Drag = 0;             ///< Share of its speed lost in a second.
     float AngularDrag = 0.05f;  ///< Share of its spin lost in a second.
     bool UseGravity = true;
+    /// Nothing that the game decides reads this body before LateUpdate, only the picture does: a corpse that lies
+    /// where it falls, which game code neither moves nor puts on other layers meanwhile. While each moving body is one,
+    /// the frame's fixed steps move them beside its other work. Queries that may meet its colliders, contacts that are
+    /// listened to, and its Velocity, wait for them.
+    bool OnlyForShow = false;
 
     /// A body that is let go starts at rest, from its object's pose at the next fixed step.
     void SetKinematic(bool kinematic);

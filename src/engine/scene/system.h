@@ -13,6 +13,7 @@ enum class Phase {
     Tweens,
     Animation,
     Agents,
+    Poses,    ///< Before LateUpdate: what moved beside the frame's other work is put where it went.
     Present,  ///< After LateUpdate and destruction: layout, sound, particles. Drawing may follow.
 };
 

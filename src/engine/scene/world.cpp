@@ -60,6 +60,7 @@ void World::Step(float seconds) {
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animation);
     RunPhase(Phase::Agents);
+    RunPhase(Phase::Poses);
     lifecycle.RunStarts();  // So that what this frame made is not drawn before it has started.
     lifecycle.RunLateUpdates();
     lifecycle.DestroyDoomed();
@@ -79,9 +80,8 @@ void World::AdvanceClocks(float seconds) {
 }
 
 void World::RunFixedSteps() {
-    constexpr double Slack = 1e-6;
     const float frameDelta = std::exchange(Clock.Delta, Time::FixedStep);
-    for (Clock.FixedBacklog += frameDelta; Clock.FixedBacklog + Slack >= Time::FixedStep;
+    for (Clock.FixedBacklog += frameDelta; Clock.FixedBacklog + FixedStepSlack >= Time::FixedStep;
          Clock.FixedBacklog -= Time::FixedStep) {
         SystemOf<Lifecycle>().RunFixedUpdates();
         RunPhase(Phase::Physics);

@@ -41,9 +41,15 @@ public:
 
     /// How much of the next fixed step has already passed, from 0 to 1.
     float FixedStepShare() const { return Clamp01(static_cast<float>(Clock.FixedBacklog / Time::FixedStep)); }
+    /// During a fixed step: another one follows it in this frame.
+    bool IsAnotherFixedStepDue() const {
+        return Clock.FixedBacklog - Time::FixedStep + FixedStepSlack >= Time::FixedStep;
+    }
 
 private:
     friend struct WorldAccess;
+
+    static constexpr double FixedStepSlack = 1e-6;
 
     struct Clocks {
         float Scale = 1;

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/core/recipe.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/queries.h"
@@ -286,6 +287,91 @@ children:
     leg->SetPosition({0, 5, 0});
     World.StepFor(0.5f);
     EXPECT_EQ(leg->Position().y, 5);
+}
+
+/// Casts rays down onto the floor in each Update: one that the legs' layer is kept out of, then a grid of them that may
+/// meet the legs.
+struct FloorWatch : engine::Component {
+    void Update() override {
+        const auto ground = Raycast({0, 3, 2}, -engine::AxisUp, Unlimited, ~engine::LayerMask::Of("Area"));
+        SawStepping += PhysicsWorld::Get().Bodies().IsStepping();
+        Distances.push_back(ground ? ground->Distance : -1);
+        for (float x = -1.5f; x <= 2; x += 0.1f) {
+            for (float z = -1.5f; z <= 0.5f; z += 0.1f) {
+                for (const RayHit& hit : RaycastAll({x, 3, z}, -engine::AxisUp)) {
+                    if (hit.Collider->Owner().Layer() == engine::LayerMask::Of("Area"))
+                        Distances.push_back(hit.Distance);
+                }
+            }
+        }
+    }
+
+    int SawStepping = 0;
+    std::vector<float> Distances;
+};
+REGISTER_COMPONENT(FloorWatch)
+
+/// Two legs thrown down onto a floor: where each part is after each frame, and what the rays saw in each Update.
+struct Fall {
+    std::vector<Vec3> Positions;
+    std::vector<engine::Quat> Rotations;
+    std::vector<float> Distances;
+    int SawStepping = 0;
+};
+
+Fall ThrowLegs(bool onlyForShow) {
+    engine::World world;
+    const auto make = [](const std::string& yaml) {
+        return engine::InstantiateRecipe(engine::content::ExpandRecipe(engine::Node::Parse(yaml, "test"), "templates"));
+    };
+    make("{BoxCollider: {Size: [200, 1, 200], Center: [0, -0.5, 0], Static: true}}");
+    const auto watch = make("FloorWatch: {}")->Get<FloorWatch>();
+    std::vector<engine::Handle<RigidBody>> bodies;
+    for (const float x : {-1.f, 1.5f}) {
+        const auto leg = make(fmt::format(R"(
+position: [{}, 1.5, 0]
+layer: Area
+CapsuleCollider: {{Radius: 0.1, To: [0, -0.5, 0]}}
+RigidBody: {{Mass: 10, Kinematic: true}}
+children:
+  - name: Shin
+    position: [0, -0.5, 0]
+    layer: Area
+    CapsuleCollider: {{Radius: 0.1, To: [0, -0.5, 0]}}
+    RigidBody: {{Mass: 5, Kinematic: true}}
+    Joint: {{Hinge: true, Axis: [1, 0, 0], Min: 0, Max: 60}})",
+                                          x));
+        std::ranges::copy(leg->GetAllInChildren<RigidBody>(), std::back_inserter(bodies));
+    }
+    world.Step(1 / 30.f);
+    for (const auto& body : bodies) {
+        body->OnlyForShow = onlyForShow;
+        body->SetKinematic(false);
+        body->AddImpulse({3, 0, -20});
+    }
+    Fall fall;
+    for (int frame = 0; frame < 75; ++frame) {
+        world.Step(1 / 30.f);
+        for (const auto& body : bodies) {
+            fall.Positions.push_back(body->Owner().Position());
+            fall.Rotations.push_back(body->Owner().Rotation());
+        }
+    }
+    fall.Distances = watch->Distances;
+    fall.SawStepping = watch->SawStepping;
+    return fall;
+}
+
+TEST(PhysicsBeside, BodiesOnlyForShowMoveBesideTheFrameAndLandExactlyAsInPlace) {
+    const Fall inPlace = ThrowLegs(false), beside = ThrowLegs(true);
+    EXPECT_EQ(inPlace.SawStepping, 0);
+    // The last fixed step of a frame runs beside; a ray that may meet the legs waits for it, one that may not does not.
+    EXPECT_GT(beside.SawStepping, 40);
+    EXPECT_EQ(beside.Positions, inPlace.Positions);
+    EXPECT_EQ(beside.Rotations, inPlace.Rotations);
+    EXPECT_EQ(beside.Distances, inPlace.Distances);
+    // The rays met the legs as they fell and lay.
+    EXPECT_GT(inPlace.Distances.size(), 500u);
 }
 
 TEST_F(Physics, AMoverLandsAndSlidesAlongAWall) {
