@@ -146,7 +146,7 @@ void ZOMBIE_Script::SetRagdoll(bool limp, bool onlyForShow) {
 }
 
 void ZOMBIE_Script::Ragdoll_Start() {
-    // Nothing plays on a corpse but the picture: it is never shot, and is gone when its time is up.
+    // Nothing in the fight reads where a corpse falls: rays that could meet it wait for its limbs first.
     SetRagdoll(true, true);
     Animator_Component_Init(false);
     if (!Ragdoll_Hit.Ragdoll_Hit_OJ) {
