@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "data/reward_data.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "engine/scene/template.h"

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "data/enums/navigation.h"
-#include "data/enums/quests.h"
 #include "data/enums/stages.h"
-#include "data/enums/weapons.h"
 #include "enemies/battle_director.h"
 #include "enemies/director_types.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"
@@ -38,6 +37,10 @@ enum class CONTROLLER : int;
 struct PVP_RESULT_UI_DATA;
 struct ZOMBIE_RESPAWN_DATA;
 namespace nDataTables {
+
+ENUM_DECLARATION(eQuestCategoryType)
+ENUM_DECLARATION(eWeaponGroupType)
+
 struct cScenario_Stage;
 struct cStage_NPC;
 }  // namespace nDataTables

@@ -1,5 +1,6 @@
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
+#include "data/enums/zombies.h"
 #include "data/tables/scenario.h"
 #include "data/tables/zombie.h"
 #include "data/text_key.h"

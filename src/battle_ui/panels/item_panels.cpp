@@ -2,6 +2,7 @@
 
 #include "battle/director/director.h"
 #include "battle/link.h"
+#include "data/reward_data.h"
 #include "data/tables/item.h"
 #include "engine/anim/tween.h"
 #include "lobby/stage/first_clear_reward_display.h"

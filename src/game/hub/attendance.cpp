@@ -1,3 +1,4 @@
+#include "data/reward_data.h"
 #include "data/tables/attendance.h"
 #include "data/game_const.h"
 #include "foundation/game_tools.h"

@@ -36,6 +36,7 @@ public:
 
     template <class T>
     void Put(const T& value) {
+        static_assert(engine::NotAnUnnamedEnum<T>, "saved games spell enumeration members by name: declare this one with ENUM_DECLARATION or include it");
         if constexpr (std::is_same_v<T, bool>) {
             Text += value ? std::string_view("true") : std::string_view("false");
         } else if constexpr (std::is_same_v<T, float>) {
@@ -99,6 +100,7 @@ private:
     /// An enumeration member by name, or any key by number.
     template <class Key>
     void PutKey(Key key) {
+        static_assert(engine::NotAnUnnamedEnum<Key>, "saved games spell enumeration members by name: declare this one with ENUM_DECLARATION or include it");
         if constexpr (engine::NamedEnum<Key>) {
             if (const std::string_view name = engine::EnumName(key); !name.empty()) return PutName(name);
         }
@@ -230,6 +232,7 @@ public:
 
     template <class T>
     T Read(const Json& json) {
+        static_assert(engine::NotAnUnnamedEnum<T>, "saved games spell enumeration members by name: declare this one with ENUM_DECLARATION or include it");
         T value{};
         if constexpr (std::is_same_v<T, bool>) {
             value = json.get<bool>();
@@ -347,6 +350,7 @@ private:
     /// Nothing for a name that is neither a member nor a number.
     template <class Key>
     std::optional<Key> ReadKey(const std::string& name) const {
+        static_assert(engine::NotAnUnnamedEnum<Key>, "saved games spell enumeration members by name: declare this one with ENUM_DECLARATION or include it");
         if constexpr (engine::NamedEnum<Key>) {
             if (const std::optional<Key> member = engine::ParseEnum<Key>(name)) return *member;
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/panel.h"
+#include "data/reward_data.h"
 #include "enemies/director_types.h"
 #include "foundation/delegates.h"
 #include "game/save/records.h"

@@ -1,3 +1,4 @@
+#include "data/enums/quests.h"
 #include "kdtool/battle/auto_player.h"
 
 #include "battle/director/director.h"

@@ -1,5 +1,6 @@
 // Script commands that prepare an account. They act through the hub, as play would, and save at once.
 
+#include "data/reward_data.h"
 #include "kdtool/account.h"
 
 #include "data/game_const.h"
