@@ -7,7 +7,6 @@
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/holdings.h"
-#include "game/save/game_data.h"
 #include "lobby/ui_base.h"
 
 REGISTER_COMPONENT(WeaponView)

@@ -7,7 +7,6 @@
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
-#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "shop/custom_item_select_popup.h"
 #include "shop/package_display.h"

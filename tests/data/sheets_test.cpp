@@ -8,6 +8,7 @@
 #include "data/reward_data.h"
 #include "data/table_loader.h"
 #include "engine/core/log.h"
+#include "game/save/records.h"
 #include "support/game_test.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "game/game_manager.h"
+#include "game/save/game_data.h"
 #include "game/play_state.h"
 #include "support/game_test.h"
 

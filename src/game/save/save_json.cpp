@@ -10,6 +10,7 @@
 #include "data/game_const.h"
 #include "engine/core/strings.h"
 #include "foundation/date_time.h"
+#include "game/save/game_data.h"
 
 namespace {
 

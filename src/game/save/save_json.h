@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "foundation/game_setting.h"
-#include "game/save/game_data.h"
+#include "engine/core/reflect.h"
+#include "foundation/date_time.h"
 
 // The JSON form of cGameData, cGameSetting, ItemAmounts and ctest.
 
