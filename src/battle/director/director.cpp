@@ -12,10 +12,14 @@
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
 #include "game/game_manager.h"
+#include "game/save/records.h"
 #include "net/battle_mode.h"
 #include "net/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)
+
+GAMEPLAY_Script::GAMEPLAY_Script() = default;
+GAMEPLAY_Script::~GAMEPLAY_Script() = default;
 
 void GAMEPLAY_Script::First_Awake_Init() {
     GameManager& hub = GameManager::instance();

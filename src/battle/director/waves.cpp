@@ -5,6 +5,8 @@
 #include "data/tables/zombie.h"
 #include "data/text_key.h"
 #include "enemies/zombie/zombie_data.h"
+#include "engine/core/random.h"
+#include "engine/scene/time.h"
 #include "game/play_state.h"
 #include "net/battle_mode.h"
 

@@ -9,6 +9,7 @@
 #include "data/text_key.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
+#include "game/save/records.h"
 #include "lobby/widgets/quest_display.h"
 #include "lobby/widgets/toast.h"
 #include "services/sdk_manager.h"

@@ -3,6 +3,7 @@
 #include "battle_ui/panels/item_panels.h"
 #include "data/enums/characters.h"
 #include "enemies/director_types.h"
+#include "game/save/records.h"
 
 class QuestDisplay;
 class Toast;
