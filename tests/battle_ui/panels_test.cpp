@@ -6,6 +6,7 @@
 #include "data/tables/tutorial.h"
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"
+#include "game/save/game_data.h"
 #include "engine/ui/text.h"
 #include "support/battle_test.h"
 

@@ -15,7 +15,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "game/game_manager.h"
-#include "game/save/game_data.h"
 #include "game/play_state.h"
 #include "support/game_test.h"
 
@@ -37,15 +36,8 @@ protected:
             Hub(), [this](const audio::Clip& clip, float) { Sounds.push_back(clip.Path); });
     }
 
-    void Load(int stage) {
-        Hub().SetGameState(eGameState::PVE);
-        if (stage > cGameData::DefenseStageBase) Hub().curModeType = eModeType::MT_Defense;
-        (stage > cGameData::DefenseStageBase ? Hub().curDefenseIdx : Hub().curScenarioIdx) = stage;
-        engine::Scenes::Get().Load("Ground");
-        World().Step();
-        Director = engine::FindComponent<GAMEPLAY_Script>();
-        Player = Director->Player_A_Script;
-    }
+    /// Loads the story stage or, above cGameData::DefenseStageBase, the defense stage of that number.
+    void Load(int stage);
 
     /// The stage cannot be cleared until the test says so.
     void Begin(int stage) {

@@ -87,6 +87,10 @@ void ClearPanel::ShowPlayer() const {
     if (grows) Player_Exp_Text->SetLocalizeParam(Percent(player.Exp, player.NeedExp), Stage->PlayerExp);
 }
 
+void ClearPanel::Total_Reward_Sum(const cRewardData& reward) {
+    MergeReward(Totals, reward);
+}
+
 void ClearPanel::ShowCharacter(const cCharData& character) const {
     for (int i = 0; i < std::ssize(Char_Img_OJ); ++i)
         Char_Img_OJ[i]->SetActive(i + 1 == engine::ToInt(character.CharType));
