@@ -11,7 +11,6 @@ ENUM_DECLARATION(eWeaponType)
 }  // namespace nDataTables
 using namespace nDataTables;
 
-
 /// A player's online profile.
 struct ENEMY_INIT_DATA {
     std::string Char_NickName;

@@ -6,8 +6,8 @@
 #include "data/tables/tutorial.h"
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"
-#include "game/save/game_data.h"
 #include "engine/ui/text.h"
+#include "game/save/game_data.h"
 #include "support/battle_test.h"
 
 namespace {

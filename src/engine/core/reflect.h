@@ -33,11 +33,11 @@
     const ::engine::EnumTable& EnumTableOf(Name);
 
 /// The names of an ENUM that is also declared with ENUM_DECLARATION, defined once, beside the members.
-#define ENUM_NAMES(Name)                                                                                     \
+#define ENUM_NAMES(Name)                                                                                   \
     static_assert(::engine::DeclaredEnum<Name>, "the header of " #Name " declares it before its members"); \
-    const ::engine::EnumTable& EnumTableOf(Name) {                                                           \
-        static const ::engine::EnumTable table(EnumSource(Name{}));                                          \
-        return table;                                                                                        \
+    const ::engine::EnumTable& EnumTableOf(Name) {                                                         \
+        static const ::engine::EnumTable table(EnumSource(Name{}));                                        \
+        return table;                                                                                      \
     }
 
 /// ENUM, inside a class.
@@ -111,8 +111,14 @@ concept DeclaredEnum = std::is_enum_v<E> && requires(E value) {
     { EnumTableOf(value) } -> std::same_as<const EnumTable&>;
 };
 
+/// An ENUM whose members this file sees.
 template <class E>
-concept NamedEnum = DeclaredEnum<E> || (std::is_enum_v<E> && requires(E value) { EnumSource(value); });
+concept SourcedEnum = std::is_enum_v<E> && requires(E value) {
+    EnumSource(value);
+};
+
+template <class E>
+concept NamedEnum = DeclaredEnum<E> || SourcedEnum<E>;
 
 /// For a serializer's branch that writes or reads a number: an enumeration whose names it cannot see must not be
 /// taken for one, as saved games and sheets spell members by name.
@@ -138,7 +144,7 @@ private:
 
 template <NamedEnum E>
 const EnumTable& TableOf() {
-    if constexpr (DeclaredEnum<E>) {
+    if constexpr (DeclaredEnum<E>) {  // Even where the members are seen, so that every file has the same table.
         return EnumTableOf(E{});
     } else {
         static const EnumTable table(EnumSource(E{}));

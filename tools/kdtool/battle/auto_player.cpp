@@ -1,5 +1,5 @@
-#include "data/enums/quests.h"
 #include "kdtool/battle/auto_player.h"
+#include "data/enums/quests.h"
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"
