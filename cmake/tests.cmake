@@ -26,7 +26,7 @@ if(TARGET lib_tests)
     foreach(folder foundation data game net enemies battle battle_ui lobby online growth shop services app)
         list(APPEND game_test_sources tests/${folder}/*.cpp)
     endforeach()
-    kd_tests(game_tests ${game_test_sources} tests/support/game_test.cpp LAYERS ${whole_game} NEEDS_CONTENT)
+    kd_tests(game_tests ${game_test_sources} tests/support/game_test.cpp tests/support/battle_test.cpp LAYERS ${whole_game} NEEDS_CONTENT)
 endif()
 
 if(TARGET kdtool)

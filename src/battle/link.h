@@ -3,11 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums/items.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
 #include "foundation/resmanager.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eItemType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 class GAMEPLAY_Script;
 class BattleHud;

@@ -1,5 +1,6 @@
 // The look-ups that the table groups offer beyond their rows.
 
+#include "data/enums/items.h"
 #include "data/tables/character.h"
 #include "data/tables/item.h"
 #include "data/tables/reward.h"

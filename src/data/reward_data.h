@@ -2,9 +2,11 @@
 
 #include <vector>
 
-#include "data/enums/items.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eItemType)
 
 /// An amount of one item: the unit of every reward, cost and grant.
 struct cRewardData {
@@ -19,3 +21,5 @@ struct cRewardData {
 }  // namespace nDataTables
 
 using RewardList = std::vector<nDataTables::cRewardData>;
+
+using namespace nDataTables;

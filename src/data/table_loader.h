@@ -45,6 +45,7 @@ std::optional<T> ParseSigned(std::string_view cell) {
 /// Nothing when the cell is not a T.
 template <class T>
 std::optional<T> ParseCell(std::string_view cell) {
+    static_assert(engine::NotAnUnnamedEnum<T>, "sheets may spell a member by name: declare it with ENUM_DECLARATION");
     if constexpr (std::is_same_v<T, std::string>) {
         return std::string(cell);
     } else if constexpr (std::is_same_v<T, bool>) {

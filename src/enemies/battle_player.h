@@ -1,8 +1,13 @@
 #pragma once
 
-#include "data/enums/online.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
 #include "net/battle_types.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eBattleModeTierType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 class ZOMBIE_Script;
 namespace render {

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "data/enums/zombies.h"
+#include "engine/core/reflect.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(RESPAWN_MAKE_TYPE)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 /// A state that ends in INIT does its work in one frame and moves on.
 ENUM(GAMEPLAY_STATE, IDLE, GAME_TUTORIAL_INIT, GAME_TUTORIAL, GAME_BEFORE_SPEECH_INIT, GAME_BEFORE_SPEECH,

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/device.h"
-#include "data/enums/items.h"
 #include "engine/core/ordered_map.h"
 #include "foundation/build_switches.h"
 

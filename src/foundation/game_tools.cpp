@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/weapon.h"
 #include "data/text_key.h"

@@ -3,15 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums/items.h"
-#include "data/enums/weapons.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/object.h"
 #include "foundation/date_time.h"
 
 class Localizer;
 namespace nDataTables {
+
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eWeaponRarityType)
+
 struct cQuest_Attribute;
 }
+using namespace nDataTables;
 
 /// Each name is the key of a preference.
 ENUM(eSaveKey, None, GameData, GameSetting)

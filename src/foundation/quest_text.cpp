@@ -1,3 +1,5 @@
+#include "data/enums/modes.h"
+#include "data/enums/quests.h"
 #include "data/tables/character.h"
 #include "data/tables/draw.h"
 #include "data/tables/item.h"

@@ -2,11 +2,17 @@
 
 #include <vector>
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
 #include "data/reward_data.h"
+#include "engine/core/reflect.h"
 #include "foundation/date_time.h"
 #include "game/hub_records.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eItemGroupType)
+ENUM_DECLARATION(eItemType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 class GameManager;
 

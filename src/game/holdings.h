@@ -2,12 +2,15 @@
 
 #include <vector>
 
-#include "data/enums/characters.h"
 #include "data/enums/weapons.h"
+#include "engine/core/reflect.h"
 
 // What the player owns, and what he could do with it.
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eCharacterType)
+
 struct cCharacter_Attribute;
 struct cScenario_Stage;
 struct cWeapon_Attribute;

@@ -4,10 +4,16 @@
 
 #include <string>
 
-#include "data/enums/items.h"
-#include "data/enums/shop.h"
-#include "data/enums/weapons.h"
 #include "data/reward_data.h"
+#include "engine/core/reflect.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eEffectDisplayType)
+ENUM_DECLARATION(eItemGroupType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eWeaponRarityType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 /// One result of a draw. Amount is what was granted: OrigAmount less the pieces that turned into mileage, which can
 /// make it negative.

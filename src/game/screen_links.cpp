@@ -1,5 +1,7 @@
 #include "game/screen_links.h"
 
+#include "data/enums/navigation.h"
+
 #include <map>
 
 ScreenLinks& Screens() {

@@ -9,10 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/navigation.h"
-#include "data/enums/weapons.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/handle.h"
 #include "foundation/link.h"
 #include "game/equip_mode.h"
@@ -22,8 +19,16 @@ class Argument;
 }
 class ItemInfoDisplay;
 namespace nDataTables {
+
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eNaviPositionType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
+
 struct cRewardData;
 }
+using namespace nDataTables;
 struct cRankingInfo;
 struct cWeaponData;
 

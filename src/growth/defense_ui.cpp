@@ -1,5 +1,6 @@
 #include "growth/defense_ui.h"
 
+#include "data/reward_data.h"
 #include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/sound.h"

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "game/save/records.h"
+#include "data/enums/weapons.h"
 #include "growth/views.h"
 #include "lobby/ui_base.h"
+
+struct cWeaponData;
 
 /// Compares an owned survivor or weapon with its next grade, and buys that with pieces and money.
 class GradeUpScreen : public UIBase {

@@ -1,5 +1,7 @@
 // Growth's answers to the hub's and the lobby's requests for its screens, and its places.
 
+#include "data/enums/navigation.h"
+#include "data/enums/weapons.h"
 #include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "growth/char_detail_ui.h"

@@ -3,7 +3,6 @@
 #include "data/text_key.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
-#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 
 using enum eItemType;

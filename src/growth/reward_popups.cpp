@@ -1,6 +1,7 @@
 #include "growth/reward_popups.h"
 
 #include "foundation/sound.h"
+#include "game/save/records.h"
 #include "growth/grade_up_ui.h"
 #include "lobby/main_ui_manager.h"
 

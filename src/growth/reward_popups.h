@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/save/records.h"
 #include "growth/views.h"
 #include "lobby/effects/tweens.h"
 #include "lobby/ui_base.h"
+
+struct cCharData;
+struct cWeaponData;
 
 /// Presents something gained. Only its own button closes it; the back key does not.
 class GainPopup : public UIBase {

@@ -7,7 +7,6 @@
 #include "engine/core/text_format.h"
 #include "foundation/game_tools.h"
 #include "game/holdings.h"
-#include "game/save/game_data.h"
 #include "lobby/ui_base.h"
 
 REGISTER_COMPONENT(WeaponView)

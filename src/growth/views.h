@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/weapons.h"
 #include "engine/anim/tween.h"
+#include "engine/core/reflect.h"
 #include "engine/render/particles.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/widgets/gauges.h"
@@ -12,6 +12,9 @@
 #include "lobby/widgets/skill_display.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eWeaponGroupType)
+
 struct cCharacter_Attribute;
 struct cWeapon_Attribute;
 }  // namespace nDataTables

@@ -4,7 +4,7 @@
 #include "engine/ui/layout.h"
 #include "foundation/game_tools.h"
 #include "game/holdings.h"
-#include "game/save/game_data.h"
+#include "game/save/records.h"
 #include "lobby/widgets/menu_tab_display.h"
 
 REGISTER_COMPONENT(WeaponInfoPopup, WeaponPreviewPopup, UIBase)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/enums/weapons.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "growth/views.h"

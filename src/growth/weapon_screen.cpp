@@ -7,7 +7,7 @@
 #include "foundation/sound.h"
 #include "game/game_manager.h"
 #include "game/holdings.h"
-#include "game/save/game_data.h"
+#include "game/save/records.h"
 #include "growth/popups.h"
 #include "lobby/main_ui_manager.h"
 

@@ -1,6 +1,6 @@
 // The lobby's answers to what the hub asks of its screen manager, and the places of the lobby's own screens.
 
-#include "game/save/game_data.h"
+#include "data/enums/navigation.h"
 #include "game/screen_links.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/main_ui_manager.h"

@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/items.h"
-#include "data/enums/languages.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/template.h"
 #include "lobby/ui_base.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eLanguageType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 class ItemInfoDisplay;
 class Toast;

@@ -1,6 +1,7 @@
 #include "lobby/tutorial_ui.h"
 #include "game/tutorials.h"
 
+#include "data/enums/stages.h"
 #include "data/tables/tutorial.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"

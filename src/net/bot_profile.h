@@ -2,10 +2,17 @@
 
 #include <string>
 
-#include "data/enums/characters.h"
-#include "data/enums/online.h"
-#include "data/enums/weapons.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/handle.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eBattleModeTierType)
+ENUM_DECLARATION(eBotDifficultyType)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 /// Who the computer plays as in an online battle, what it brings and how quickly it aims. It is composed before the
 /// match; the room link and the zombies read it, and the bot that fights with it is a part of the battle.

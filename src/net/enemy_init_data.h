@@ -1,10 +1,15 @@
 #pragma once
+#include "engine/core/reflect.h"
 
 #include <string>
 
-#include "data/enums/characters.h"
-#include "data/enums/online.h"
-#include "data/enums/weapons.h"
+namespace nDataTables {
+ENUM_DECLARATION(eBattleModeTierType)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 /// A player's online profile.
 struct ENEMY_INIT_DATA {

@@ -1,5 +1,6 @@
 #include "net/profile_properties.h"
 
+#include "data/enums/weapons.h"
 #include "data/tables/character.h"
 #include "data/tables/pvp.h"
 #include "data/tables/weapon.h"

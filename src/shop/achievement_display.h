@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/save/records.h"
+#include "data/reward_data.h"
 #include "lobby/ui_base.h"
 
 class ItemDisplay;

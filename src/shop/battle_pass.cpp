@@ -1,3 +1,4 @@
+#include "data/enums/quests.h"
 #include "data/tables/quest.h"
 #include "data/tables/shop.h"
 #include "engine/scene/template.h"

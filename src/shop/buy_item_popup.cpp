@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "game/save/game_data.h"
 #include "lobby/widgets/item_display.h"
 
 REGISTER_COMPONENT(BuyItemPopup, UIBase)

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <ranges>
 
+#include "data/reward_data.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"
 #include "game/goods.h"
-#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "shop/custom_item_select_popup.h"
 #include "shop/package_display.h"

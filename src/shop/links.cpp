@@ -1,5 +1,6 @@
 // The places of the shop's screens, where the hub's and the lobby's shortcuts lead.
 
+#include "data/enums/navigation.h"
 #include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
 #include "shop/draw_menu_ui.h"

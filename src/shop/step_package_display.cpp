@@ -1,3 +1,4 @@
+#include "data/reward_data.h"
 #include "data/tables/quest.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"

@@ -2,8 +2,13 @@
 
 #include "data/csv_reader.h"
 #include "data/data_tables.h"
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
+#include "data/reward_data.h"
 #include "data/table_loader.h"
 #include "engine/core/log.h"
+#include "game/save/records.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "data/enums/online.h"
 #include "data/tables/quest.h"
 #include "data/tables/scenario.h"
 #include "engine/ui/text.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/enums/navigation.h"
 #include "engine/core/reflect.h"
 #include "foundation/hub_links.h"
 #include "game/screen_links.h"

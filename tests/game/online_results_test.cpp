@@ -1,5 +1,6 @@
 #include <deque>
 
+#include "data/enums/online.h"
 #include "data/tables/pvp.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"

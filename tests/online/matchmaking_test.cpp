@@ -1,4 +1,5 @@
 #include "battle/bot/bot.h"
+#include "data/enums/online.h"
 #include "data/game_const.h"
 #include "data/tables/pvp.h"
 #include "engine/scene/scenes.h"

@@ -1,3 +1,4 @@
+#include "data/reward_data.h"
 #include "data/tables/quest.h"
 #include "data/tables/shop.h"
 #include "engine/core/log.h"

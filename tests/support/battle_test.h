@@ -36,15 +36,8 @@ protected:
             Hub(), [this](const audio::Clip& clip, float) { Sounds.push_back(clip.Path); });
     }
 
-    void Load(int stage) {
-        Hub().SetGameState(eGameState::PVE);
-        if (stage > cGameData::DefenseStageBase) Hub().curModeType = eModeType::MT_Defense;
-        (stage > cGameData::DefenseStageBase ? Hub().curDefenseIdx : Hub().curScenarioIdx) = stage;
-        engine::Scenes::Get().Load("Ground");
-        World().Step();
-        Director = engine::FindComponent<GAMEPLAY_Script>();
-        Player = Director->Player_A_Script;
-    }
+    /// Loads the story stage or, above cGameData::DefenseStageBase, the defense stage of that number.
+    void Load(int stage);
 
     /// The stage cannot be cleared until the test says so.
     void Begin(int stage) {

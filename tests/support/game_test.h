@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "engine/host/preferences.h"
 #include "foundation/date_time.h"
-#include "game/save/game_data.h"
 #include "platform/stand_in/sheet.h"
 #include "platform/stand_in/stand_ins.h"
 #include "services/sdk_manager.h"

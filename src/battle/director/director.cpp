@@ -12,11 +12,15 @@
 #include "foundation/sound.h"
 #include "foundation/sound_manager.h"
 #include "game/play_state.h"
+#include "game/save/records.h"
 #include "game/save/saving.h"
 #include "net/battle_mode.h"
 #include "net/net_view.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script)
+
+GAMEPLAY_Script::GAMEPLAY_Script() = default;
+GAMEPLAY_Script::~GAMEPLAY_Script() = default;
 
 void GAMEPLAY_Script::First_Awake_Init() {
     cPlayState& play = PlayState();

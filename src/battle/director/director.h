@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "data/enums/navigation.h"
-#include "data/enums/quests.h"
 #include "data/enums/stages.h"
-#include "data/enums/weapons.h"
 #include "enemies/battle_director.h"
 #include "enemies/director_types.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
 #include "foundation/delegates.h"
-#include "game/save/records.h"
 #include "net/battle_types.h"
 #include "net/enemy_init_data.h"
 
@@ -38,9 +36,14 @@ enum class CONTROLLER : int;
 struct PVP_RESULT_UI_DATA;
 struct ZOMBIE_RESPAWN_DATA;
 namespace nDataTables {
+
+ENUM_DECLARATION(eQuestCategoryType)
+ENUM_DECLARATION(eWeaponGroupType)
+
 struct cScenario_Stage;
 struct cStage_NPC;
 }  // namespace nDataTables
+struct cWeaponData;
 
 /// The director of a battle, of which each battle scene has one. It builds the stage, makes the actors and panels,
 /// switches the actors on and off, and decides the outcome. All its timers count scaled time.
@@ -48,6 +51,9 @@ class GAMEPLAY_Script : public BattleDirector {
 public:
     using Vec2 = engine::Vec2;
     using Vec3 = engine::Vec3;
+
+    GAMEPLAY_Script();
+    ~GAMEPLAY_Script() override;
 
     // ---- Actors (director.cpp)
 
@@ -100,7 +106,7 @@ public:
     int Now_Stage_Index = 0;
     int Now_Defence_Index = 0;
     std::string Scenario_Pattern_IDX;
-    std::optional<cWeaponData> Experience_WEAPON_DATA;
+    std::unique_ptr<cWeaponData> Experience_WEAPON_DATA;  ///< The lent weapon of the trial mode, at its grade.
     int Gas_Bomb_Damage = 0;
 
     engine::Handle<PLAYER_MOVE_POINT_Script> Player_Move_Point_Script_Area_A;

@@ -2,6 +2,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
+#include "data/enums/quests.h"
 #include "foundation/sound_manager.h"
 #include "game/play_state.h"
 #include "game/save/saving.h"

@@ -5,6 +5,7 @@
 #include "data/tables/zombie.h"
 #include "enemies/move_points.h"
 #include "enemies/zombie/zombie.h"
+#include "engine/scene/time.h"
 #include "net/battle_mode.h"
 
 namespace {

@@ -68,7 +68,7 @@ void GAMEPLAY_Script::First_Event_Scene_Init(const cScenario_Stage& stage) {
 }
 
 void GAMEPLAY_Script::TakeTrialStage() {
-    Experience_WEAPON_DATA = GameManager::instance().ExperienceWeapon.value();
+    Experience_WEAPON_DATA = std::make_unique<cWeaponData>(GameManager::instance().ExperienceWeapon.value());
     const cWeaponTable& weapons = WeaponTable();
     const cWeapon_Group& group =
         weapons.Weapon_Group.Get(weapons.Weapon_Attribute.Get(Experience_WEAPON_DATA->WeaponType).WeaponGroupType);

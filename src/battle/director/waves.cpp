@@ -1,9 +1,12 @@
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
+#include "data/enums/zombies.h"
 #include "data/tables/scenario.h"
 #include "data/tables/zombie.h"
 #include "data/text_key.h"
 #include "enemies/zombie/zombie_data.h"
+#include "engine/core/random.h"
+#include "engine/scene/time.h"
 #include "game/play_state.h"
 #include "net/battle_mode.h"
 

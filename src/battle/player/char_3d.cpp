@@ -3,8 +3,8 @@
 #include "battle/weapons/weapon_models.h"
 #include "engine/anim/animator.h"
 #include "engine/core/text_format.h"
+#include "engine/scene/time.h"
 #include "game/play_state.h"
-#include "game/save/game_data.h"
 
 REGISTER_COMPONENT(CHAR_3D_Script)
 

@@ -1,6 +1,8 @@
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "battle/player/player.h"
+#include "data/enums/modes.h"
+#include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
 #include "game/cheat_script.h"
 #include "net/battle_mode.h"

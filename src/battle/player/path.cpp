@@ -5,6 +5,7 @@
 #include "enemies/path_condition.h"
 #include "enemies/pvp_move_points.h"
 #include "engine/anim/clip_player.h"
+#include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
 #include "net/battle_mode.h"
 

@@ -4,6 +4,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/weapons/weapon.h"
+#include "data/enums/modes.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"

@@ -9,14 +9,19 @@
 
 #include "battle/player/aim_drag.h"
 #include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
 #include "enemies/battle_player.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
 #include "net/battle_types.h"
 #include "net/player_types.h"
 #include "server/rooms/value.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eZombiePartType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 class CHAR_3D_Script;
 class GAMEPLAY_Script;

@@ -1,5 +1,6 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
+#include "data/enums/online.h"
 #include "data/tables/character.h"
 #include "data/tables/pvp.h"
 #include "data/tables/weapon.h"

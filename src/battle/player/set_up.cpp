@@ -4,6 +4,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "battle/weapons/weapon_models.h"
+#include "data/enums/modes.h"
 #include "data/tables/character.h"
 #include "data/tables/scenario.h"
 #include "data/tables/weapon.h"

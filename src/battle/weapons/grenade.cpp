@@ -4,6 +4,7 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "net/net_view.h"
 
 REGISTER_COMPONENT(GRENADE_Script)

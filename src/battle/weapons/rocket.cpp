@@ -5,6 +5,7 @@
 #include "battle/player/player.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 
 REGISTER_COMPONENT(ROCKET_BULLET_Script)
 

@@ -6,7 +6,7 @@
 
 #include "battle/weapons/fire_clock.h"
 #include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
 #include "net/battle_types.h"
 
@@ -14,6 +14,9 @@ namespace audio {
 class Source;
 }
 namespace nDataTables {
+
+ENUM_DECLARATION(eZombiePartType)
+
 struct cWeapon_Attribute;
 struct cWeapon_Sound;
 }  // namespace nDataTables

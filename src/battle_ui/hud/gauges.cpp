@@ -6,6 +6,7 @@
 #include "battle/player/player.h"
 #include "battle_ui/hud/hud.h"
 #include "enemies/zombie/zombie.h"
+#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"

@@ -6,6 +6,7 @@
 #include "battle/weapons/aim_ui.h"
 #include "battle/weapons/weapon.h"
 #include "battle_ui/hud/roulette_cell.h"
+#include "data/enums/modes.h"
 #include "data/tables/scenario.h"
 #include "data/tables/weapon.h"
 #include "engine/ui/image.h"

@@ -11,6 +11,7 @@
 #include "game/economy.h"
 #include "game/growth.h"
 #include "game/save/game_data.h"
+#include "game/save/records.h"
 #include "game/save/saving.h"
 #include "game/tutorials.h"
 #include "lobby/widgets/quest_display.h"
@@ -89,6 +90,10 @@ void ClearPanel::ShowPlayer() const {
     Player_Exp_Text_OJ->SetActive(grows);
     Player_Exp_Max_Text_OJ->SetActive(!grows);
     if (grows) Player_Exp_Text->SetLocalizeParam(Percent(player.Exp, player.NeedExp), Stage->PlayerExp);
+}
+
+void ClearPanel::Total_Reward_Sum(const cRewardData& reward) {
+    MergeReward(Totals, reward);
 }
 
 void ClearPanel::ShowCharacter(const cCharData& character) const {

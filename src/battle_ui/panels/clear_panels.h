@@ -2,9 +2,11 @@
 
 #include "battle_ui/panels/item_panels.h"
 #include "data/enums/characters.h"
+#include "data/reward_data.h"
 #include "enemies/director_types.h"
 
 class QuestDisplay;
+struct cCharData;
 class Toast;
 
 namespace nDataTables {
@@ -44,7 +46,7 @@ private:
     void ShowQuest(size_t row);
     void ShowQuestShortcut();
     cRewardData QuestReward(size_t row) const;
-    void Total_Reward_Sum(const cRewardData& reward) { MergeReward(Totals, reward); }
+    void Total_Reward_Sum(const cRewardData& reward);
     void Item_Info_Button(const std::string& name) const;
 
     engine::Handle<Localizer> Stage_Text, Player_Level_Text, Player_Exp_Text, Char_Level_Text, Char_Get_Exp_Text;

@@ -2,8 +2,10 @@
 
 #include "battle/director/director.h"
 #include "battle/link.h"
+#include "data/reward_data.h"
 #include "data/tables/item.h"
 #include "engine/anim/tween.h"
+#include "engine/scene/time.h"
 #include "lobby/stage/first_clear_reward_display.h"
 
 REGISTER_COMPONENT(ITEM_ICON_SET_Script)

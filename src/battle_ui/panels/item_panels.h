@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/panel.h"
+#include "data/reward_data.h"
 #include "foundation/delegates.h"
-#include "game/save/records.h"
 #include "lobby/widgets/item_display.h"
 
 class FirstClearRewardDisplay;

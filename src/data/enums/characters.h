@@ -7,6 +7,15 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eCharacterRarityType)
+ENUM_DECLARATION(eCharacterSkillType)
+ENUM_DECLARATION(eUseSkillType)
+ENUM_DECLARATION(eEffectType)
+ENUM_DECLARATION(eActiveSkillType)
+ENUM_DECLARATION(eDotType)
+
 // clang-format off
 
 ENUM(eCharacterType, CT_None, CT_AR0, CT_AR1, CT_SG1, CT_MG1)

@@ -7,6 +7,10 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(ePushMessageType)
+ENUM_DECLARATION(eMarketType)
+
 // clang-format off
 
 ENUM(ePushMessageType, PMT_None, PMT_EnergyFull, PMT_SlotmachineCharge, PMT_24H)

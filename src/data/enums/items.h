@@ -7,6 +7,10 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eItemGroupType)
+
 // clang-format off
 
 /// Anything the inventory can hold. Weapon pieces start at 1000, character pieces at 2000.

@@ -7,6 +7,10 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eLanguageType)
+ENUM_DECLARATION(eSupportLanguageType)
+
 // clang-format off
 
 /// The languages a device can report; the settings save this value.

@@ -7,6 +7,10 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eModeGroupType)
+ENUM_DECLARATION(eModeType)
+
 // clang-format off
 
 ENUM(eModeGroupType, MGT_None, MGT_PVE, MGT_PVP)

@@ -7,6 +7,9 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eNaviPositionType)
+
 // clang-format off
 
 /// Where in the lobby a shortcut leads.

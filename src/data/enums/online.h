@@ -7,6 +7,12 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eBattleModeTierType)
+ENUM_DECLARATION(ePvpLobbyType)
+ENUM_DECLARATION(eBotDifficultyType)
+ENUM_DECLARATION(eMatchingServerType)
+
 // clang-format off
 
 ENUM(eBattleModeTierType, BMTT_None, BMTT_1, BMTT_2, BMTT_3, BMTT_4, BMTT_5, BMTT_6, BMTT_7, BMTT_8, BMTT_9, BMTT_10,

@@ -7,6 +7,13 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eRecordDataType)
+ENUM_DECLARATION(eQuestCategoryType)
+ENUM_DECLARATION(eUserActionType)
+ENUM_DECLARATION(eKillType)
+ENUM_DECLARATION(eAttendanceType)
+
 // clang-format off
 
 /// The counters, levels and records of the saved game.

@@ -7,6 +7,15 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eGoodsType)
+ENUM_DECLARATION(eGoodsSaleType)
+ENUM_DECLARATION(eShopType)
+ENUM_DECLARATION(ePackageRewardType)
+ENUM_DECLARATION(eDrawSystemType)
+ENUM_DECLARATION(eDrawSystemRewardType)
+ENUM_DECLARATION(eEffectDisplayType)
+
 // clang-format off
 
 /// What a shop row sells; GoodsItemMapping lists its contents.

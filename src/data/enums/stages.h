@@ -7,6 +7,13 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eScenarioStageType)
+ENUM_DECLARATION(eStageClearConditionType)
+ENUM_DECLARATION(MOVE_CONDITION_TYPE)
+ENUM_DECLARATION(eCharacterImgPositionType)
+ENUM_DECLARATION(eTutorialActionType)
+
 // clang-format off
 
 ENUM(eScenarioStageType, SST_None, SST_Normal, SST_Boss, SST_Defense)

@@ -7,6 +7,11 @@
 
 namespace nDataTables {
 
+// Declared before the members, as headers that only hold these values declare them (see ENUM_DECLARATION).
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
+ENUM_DECLARATION(eWeaponRarityType)
+
 // clang-format off
 
 /// Assault rifle, shotgun, machine gun, and the mini-gun and turret of the defense mode.
@@ -21,6 +26,11 @@ ENUM(eWeaponType, WT_None, WT_AR1, WT_AR2, WT_AR3, WT_AR4, WT_AR5, WT_AR6, WT_AR
 ENUM(eWeaponRarityType, WRT_None, WRT_D, WRT_C, WRT_B, WRT_A, WRT_S, WRT_SS)
 
 // clang-format on
+
+/// Rifles, shotguns and machine guns, as against the mini-guns and turrets of the defense mode.
+constexpr bool IsMainGroup(eWeaponGroupType group) {
+    return group >= eWeaponGroupType::WGT_AR && group <= eWeaponGroupType::WGT_MG;
+}
 
 }  // namespace nDataTables
 

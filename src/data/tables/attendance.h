@@ -1,9 +1,11 @@
 #pragma once
 
-#include "data/enums/quests.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eAttendanceType)
 
 struct cReward;
 

@@ -1,10 +1,18 @@
 #pragma once
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eActiveSkillType)
+ENUM_DECLARATION(eCharacterRarityType)
+ENUM_DECLARATION(eCharacterSkillType)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eDotType)
+ENUM_DECLARATION(eEffectType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eUseSkillType)
 
 struct cCharacter_Rarity;
 struct cItem;

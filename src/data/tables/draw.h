@@ -1,12 +1,17 @@
 #pragma once
 
-#include "data/enums/items.h"
-#include "data/enums/quests.h"
-#include "data/enums/shop.h"
-#include "data/enums/weapons.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eDrawSystemRewardType)
+ENUM_DECLARATION(eDrawSystemType)
+ENUM_DECLARATION(eEffectDisplayType)
+ENUM_DECLARATION(eItemGroupType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eRecordDataType)
+ENUM_DECLARATION(eWeaponRarityType)
 
 struct cDrawSystem;
 struct cDrawSystem_GroupRate;

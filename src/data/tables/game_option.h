@@ -1,9 +1,11 @@
 #pragma once
 
-#include "data/enums/languages.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eLanguageType)
 
 /// A language on offer in the settings.
 struct cUsableLanguageList {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/weapons.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eWeaponType)
 
 struct cCharacter_Attribute;
 struct cItem;

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "data/enums/items.h"
-#include "data/enums/shop.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eGoodsType)
+ENUM_DECLARATION(eItemGroupType)
+ENUM_DECLARATION(eItemType)
 
 struct cItem;
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "data/enums/device.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(ePushMessageType)
 
 /// The texts of a local notification, as keys in "etc".
 struct cPush_Local {

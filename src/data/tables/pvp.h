@@ -1,13 +1,20 @@
 #pragma once
 
-#include "data/enums/characters.h"
-#include "data/enums/languages.h"
-#include "data/enums/online.h"
-#include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(RESPAWN_MAKE_TYPE)
+ENUM_DECLARATION(ZOMBIE_TYPE)
+ENUM_DECLARATION(eBattleModeTierType)
+ENUM_DECLARATION(eBotDifficultyType)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eLanguageType)
+ENUM_DECLARATION(eMatchingServerType)
+ENUM_DECLARATION(ePvpLobbyType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
 
 struct cCharacter_Stats;
 struct cNationalFlag;

@@ -1,18 +1,27 @@
 #pragma once
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/modes.h"
-#include "data/enums/navigation.h"
-#include "data/enums/online.h"
-#include "data/enums/quests.h"
-#include "data/enums/shop.h"
-#include "data/enums/stages.h"
-#include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(ZOMBIE_TYPE)
+ENUM_DECLARATION(eBattleModeTierType)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eDrawSystemType)
+ENUM_DECLARATION(eGoodsType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eKillType)
+ENUM_DECLARATION(eModeType)
+ENUM_DECLARATION(eNaviPositionType)
+ENUM_DECLARATION(eQuestCategoryType)
+ENUM_DECLARATION(eRecordDataType)
+ENUM_DECLARATION(eScenarioStageType)
+ENUM_DECLARATION(eShopType)
+ENUM_DECLARATION(eUserActionType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponRarityType)
+ENUM_DECLARATION(eWeaponType)
 
 struct cAchievement_Group;
 struct cMainQuest_Quest;

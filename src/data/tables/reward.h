@@ -1,10 +1,12 @@
 #pragma once
 
-#include "data/enums/items.h"
 #include "data/reward_data.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eItemType)
 
 struct cItem;
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "data/enums/stages.h"
-#include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(RESPAWN_MAKE_TYPE)
+ENUM_DECLARATION(ZOMBIE_ATK_TARGET)
+ENUM_DECLARATION(ZOMBIE_RESPAWN_CONDITION_TYPE)
+ENUM_DECLARATION(eWeaponGroupType)
 
 struct cNPC_Attribute;
 struct cReward;

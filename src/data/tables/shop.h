@@ -1,11 +1,14 @@
 #pragma once
 
-#include "data/enums/items.h"
-#include "data/enums/quests.h"
 #include "data/enums/shop.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eQuestCategoryType)
+ENUM_DECLARATION(eRecordDataType)
 
 struct cGoodsItemMapping;
 struct cItem;

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "data/enums/stages.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eCharacterImgPositionType)
+ENUM_DECLARATION(eTutorialActionType)
 
 /// A step of a tutorial in battle.
 struct cInGameTutorialStepList {

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "data/enums/items.h"
-#include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponRarityType)
+ENUM_DECLARATION(eWeaponType)
+ENUM_DECLARATION(eZombiePartType)
 
 struct cItem;
 struct cStage_Clear;

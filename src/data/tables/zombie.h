@@ -1,9 +1,12 @@
 #pragma once
 
-#include "data/enums/zombies.h"
 #include "data/table.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(ZOMBIE_TYPE)
+ENUM_DECLARATION(eZombiePartType)
 
 struct cZombieType_Display;
 struct cZombie_PartsBehitDmg;

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/stages.h"
 #include "enemies/walker.h"
+#include "engine/core/reflect.h"
 #include "net/battle_types.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(MOVE_CONDITION_TYPE)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 class BattleDirector;
 class ZOMBIE_Script;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/enums/zombies.h"
 #include "data/tables/zombie.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/time.h"

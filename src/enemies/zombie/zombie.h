@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/online.h"
 #include "data/enums/zombies.h"
 #include "enemies/walker.h"
 #include "enemies/zombie/animations.h"
 #include "enemies/zombie/zombie_data.h"
+#include "engine/core/reflect.h"
 #include "server/rooms/value.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eBattleModeTierType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 class BossBehaviour;
 class NPC_Script;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/enums/zombies.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/handle.h"
 #include "net/battle_types.h"
 
@@ -12,9 +12,15 @@ class BattlePlayer;
 class ZOMBIE_MOVE_POINT_Script;
 struct ZOMBIE_MOVE_DATA;
 namespace nDataTables {
+
+ENUM_DECLARATION(RESPAWN_MAKE_TYPE)
+ENUM_DECLARATION(ZOMBIE_ATK_TARGET)
+ENUM_DECLARATION(ZOMBIE_RESPAWN_CONDITION_TYPE)
+
 struct cZombie_Attribute;
 struct cZombie_PartsBehitDmg;
 }  // namespace nDataTables
+using namespace nDataTables;
 
 ENUM(ZOMBIE_ACTION_STATE, IDLE, PVP_CRAWL_MOVE_INIT, PVP_CRAWL_CENTER_MOVE, PVP_CRAWL_RISE, PVP_CRAWL_PINGPONG_MOVE,
      RESPAWN_CRAWL_INIT, RESPAWN_CRAWL, WANDER_INIT, WANDER, WANDER_WAIT, JUMP_INIT, JUMP_MOVE, JUMP_NEXT_INIT,

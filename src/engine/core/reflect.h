@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -21,6 +22,22 @@
     enum class Name : int { __VA_ARGS__ };   \
     constexpr const char* EnumSource(Name) { \
         return #__VA_ARGS__;                 \
+    }
+
+/// Declares an ENUM without its members, for a header that only holds or passes its values; it stands in the
+/// enumeration's namespace. The names are still known, through `EnumTableOf`, which ENUM_NAMES defines once in a
+/// source that sees the members. The header that defines the members declares it so too, before them, so that every
+/// file reaches the names the same way. A bare `enum class X : int;` has no names, and the serializers refuse it.
+#define ENUM_DECLARATION(Name) \
+    enum class Name : int;     \
+    const ::engine::EnumTable& EnumTableOf(Name);
+
+/// The names of an ENUM that is also declared with ENUM_DECLARATION, defined once, beside the members.
+#define ENUM_NAMES(Name)                                                                                   \
+    static_assert(::engine::DeclaredEnum<Name>, "the header of " #Name " declares it before its members"); \
+    const ::engine::EnumTable& EnumTableOf(Name) {                                                         \
+        static const ::engine::EnumTable table(EnumSource(Name{}));                                        \
+        return table;                                                                                      \
     }
 
 /// ENUM, inside a class.
@@ -86,10 +103,27 @@ bool SameFields(const T& a, const T& b) {
     return same;
 }
 
+class EnumTable;
+
+/// An ENUM declared with ENUM_DECLARATION, whether or not its members are seen.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+concept DeclaredEnum = std::is_enum_v<E> && requires(E value) {
+    { EnumTableOf(value) } -> std::same_as<const EnumTable&>;
+};
+
+/// An ENUM whose members this file sees.
+template <class E>
+concept SourcedEnum = std::is_enum_v<E> && requires(E value) {
     EnumSource(value);
 };
+
+template <class E>
+concept NamedEnum = DeclaredEnum<E> || SourcedEnum<E>;
+
+/// For a serializer's branch that writes or reads a number: an enumeration whose names it cannot see must not be
+/// taken for one, as saved games and sheets spell members by name.
+template <class T>
+constexpr bool NotAnUnnamedEnum = !std::is_enum_v<T> || NamedEnum<T>;
 
 class EnumTable {
 public:
@@ -110,8 +144,12 @@ private:
 
 template <NamedEnum E>
 const EnumTable& TableOf() {
-    static const EnumTable table(EnumSource(E{}));
-    return table;
+    if constexpr (DeclaredEnum<E>) {  // Even where the members are seen, so that every file has the same table.
+        return EnumTableOf(E{});
+    } else {
+        static const EnumTable table(EnumSource(E{}));
+        return table;
+    }
 }
 
 /// Empty for a value that is no member.

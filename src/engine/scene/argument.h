@@ -31,6 +31,7 @@ public:
         } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
             return std::get<std::string>(Value);
         } else {
+            static_assert(NotAnUnnamedEnum<T>, "a template spells a member by name: declare it with ENUM_DECLARATION");
             const auto* text = std::get_if<std::string>(&Value);
             if constexpr (NamedEnum<T> || std::is_arithmetic_v<T>) {
                 if (text) return Node::Scalar(*text).As<T>();

@@ -1,5 +1,6 @@
 #include "data/tables/attendance.h"
 #include "data/game_const.h"
+#include "data/reward_data.h"
 #include "foundation/game_tools.h"
 #include "game/attendance.h"
 #include "game/game_manager.h"

@@ -1,3 +1,5 @@
+#include "data/enums/items.h"
+#include "data/reward_data.h"
 #include "data/tables/pvp.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"

@@ -10,6 +10,7 @@
 
 #include "foundation/app_settings.h"
 #include "foundation/debug.h"
+#include "game/save/game_data.h"
 #include "game/save/save_json.h"
 
 namespace {

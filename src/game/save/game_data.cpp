@@ -1,5 +1,8 @@
 #include "game/save/game_data.h"
 
+#include "data/enums/items.h"
+#include "data/enums/online.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/init.h"
 #include "data/tables/shop.h"
@@ -40,8 +43,18 @@ eWeaponType FirstWeaponOf(eWeaponGroupType group) {
 cGameData::cGameData()
     : PVEWeapon{{WGT_AR, WT_None}, {WGT_SG, WT_None}, {WGT_MG, WT_None}},
       PVPWeapon(PVEWeapon),
+      PVPMainWeaponGroupType(eWeaponGroupType::WGT_AR),
       DEFWeapon{{WGT_MNG, WT_None}, {WGT_AT, WT_None}},
+      PVPTierType(eBattleModeTierType::BMTT_1),
       UpdateCheck(AppData::GameVersion) {}
+
+int cGameData::Energy() const {
+    return GetItemAmount(eItemType::IT_Energy);
+}
+
+int cGameData::PVPTicket() const {
+    return GetItemAmount(eItemType::IT_PvpPlay_Ticket);
+}
 
 void cGameData::Init() {
     PlayerData.Name = engine::Format("Vorrin{0:000#}", engine::Random().Range(1, HighestNameNumber + 1));

@@ -2,14 +2,15 @@
 
 #include <map>
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/online.h"
-#include "data/enums/quests.h"
-#include "data/enums/shop.h"
-#include "data/enums/weapons.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/reflect.h"
 #include "game/save/records.h"
+
+// The saved game holds these values and saves them by name; code that names a member includes the enum's header.
+namespace nDataTables {
+ENUM_DECLARATION(eBattleModeTierType)
+ENUM_DECLARATION(eWeaponGroupType)
+}  // namespace nDataTables
 
 using Loadout = engine::OrderedMap<eWeaponGroupType, eWeaponType>;  ///< WT_None is an empty slot.
 using ItemAmounts = engine::OrderedMap<eItemType, int>;
@@ -58,8 +59,8 @@ public:
     /// For an inventory that cannot be read: takes the one of `earlier`, an earlier save of this game, if that can be
     /// read, and otherwise begins an empty one.
     void ReplaceInventory(const cGameData* earlier, std::vector<std::string>& repairs);
-    int Energy() const { return GetItemAmount(eItemType::IT_Energy); }
-    int PVPTicket() const { return GetItemAmount(eItemType::IT_PvpPlay_Ticket); }
+    int Energy() const;
+    int PVPTicket() const;
 
     // ---- Equipment. A weapon is null when its slot is empty.
 
@@ -95,7 +96,7 @@ public:
     Loadout PVEWeapon;
     eCharacterType PVPCharType{};
     Loadout PVPWeapon;
-    eWeaponGroupType PVPMainWeaponGroupType = eWeaponGroupType::WGT_AR;
+    eWeaponGroupType PVPMainWeaponGroupType;  ///< WGT_AR at first.
     eCharacterType DEFCharType{};
     Loadout DEFWeapon;
     engine::OrderedMap<eCharacterType, cCharData> CharDic;
@@ -127,7 +128,7 @@ public:
 
     // ---- Online battles
 
-    eBattleModeTierType PVPTierType = eBattleModeTierType::BMTT_1;
+    eBattleModeTierType PVPTierType;  ///< BMTT_1 at first.
     int PVPTrophy = 0;
     std::vector<cPVPRecord> PVPRecord;  ///< Oldest first.
     cPVPMatch PVPMatchData;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
+#include "data/reward_data.h"
 #include "data/tables/character.h"
 #include "data/tables/player.h"
 #include "data/tables/reward.h"

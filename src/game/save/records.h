@@ -6,19 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/quests.h"
-#include "data/enums/shop.h"
-#include "data/enums/weapons.h"
-#include "data/reward_data.h"
+#include "engine/core/reflect.h"
 #include "foundation/date_time.h"
 
+// The records hold these values and save them by name; code that names a member includes the enum's header.
 namespace nDataTables {
+ENUM_DECLARATION(eAttendanceType)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eDrawSystemType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eRecordDataType)
+ENUM_DECLARATION(eWeaponType)
+struct cRewardData;
 struct cCharacter_Attribute;
 struct cShop_Goods;
 struct cWeapon_Attribute;
 }  // namespace nDataTables
+
+using namespace nDataTables;
+using RewardList = std::vector<cRewardData>;  ///< As data/reward_data.h, which holds the reward itself, has it.
 
 /// Adds to the list's entry of the same item, or appends one.
 void MergeReward(RewardList& list, const cRewardData& reward);
@@ -108,11 +114,6 @@ private:
     void CalcMainStatus();
     void CalcDefenseStatus();
 };
-
-/// Rifles, shotguns and machine guns, as against the mini-guns and turrets of the defense mode.
-constexpr bool IsMainGroup(eWeaponGroupType group) {
-    return group >= eWeaponGroupType::WGT_AR && group <= eWeaponGroupType::WGT_MG;
-}
 
 // ---- Progress towards a reward
 

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <set>
 
+#include "data/enums/characters.h"
+#include "data/enums/quests.h"
+#include "data/enums/weapons.h"
 #include "data/tables/attendance.h"
 #include "data/tables/character.h"
 #include "data/tables/init.h"

@@ -10,6 +10,7 @@
 #include "data/game_const.h"
 #include "engine/core/strings.h"
 #include "foundation/date_time.h"
+#include "game/save/game_data.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ public:
 
     template <class T>
     void Put(const T& value) {
+        static_assert(engine::NotAnUnnamedEnum<T>, "saved games spell members by name: see ENUM_DECLARATION");
         if constexpr (std::is_same_v<T, bool>) {
             Text += value ? std::string_view("true") : std::string_view("false");
         } else if constexpr (std::is_same_v<T, float>) {
@@ -99,6 +101,7 @@ private:
     /// An enumeration member by name, or any key by number.
     template <class Key>
     void PutKey(Key key) {
+        static_assert(engine::NotAnUnnamedEnum<Key>, "saved games spell members by name: see ENUM_DECLARATION");
         if constexpr (engine::NamedEnum<Key>) {
             if (const std::string_view name = engine::EnumName(key); !name.empty()) return PutName(name);
         }
@@ -230,6 +233,7 @@ public:
 
     template <class T>
     T Read(const Json& json) {
+        static_assert(engine::NotAnUnnamedEnum<T>, "saved games spell members by name: see ENUM_DECLARATION");
         T value{};
         if constexpr (std::is_same_v<T, bool>) {
             value = json.get<bool>();
@@ -347,6 +351,7 @@ private:
     /// Nothing for a name that is neither a member nor a number.
     template <class Key>
     std::optional<Key> ReadKey(const std::string& name) const {
+        static_assert(engine::NotAnUnnamedEnum<Key>, "saved games spell members by name: see ENUM_DECLARATION");
         if constexpr (engine::NamedEnum<Key>) {
             if (const std::optional<Key> member = engine::ParseEnum<Key>(name)) return *member;
         }

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/reflect.h"
+#include "foundation/date_time.h"
 #include "foundation/game_setting.h"
-#include "game/save/game_data.h"
 
 // The JSON form of cGameData, cGameSetting, ItemAmounts and ctest.
 

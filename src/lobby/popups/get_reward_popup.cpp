@@ -1,5 +1,6 @@
 #include "lobby/popups/get_reward_popup.h"
 
+#include "data/reward_data.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/game_tools.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "data/reward_data.h"
 #include "engine/scene/template.h"
-#include "game/save/records.h"
 #include "lobby/ui_base.h"
 
 namespace ui {

@@ -1,5 +1,6 @@
 #include "lobby/stage/first_clear_reward_display.h"
 
+#include "data/reward_data.h"
 #include "data/tables/item.h"
 #include "data/tables/scenario.h"
 #include "foundation/game_tools.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/records.h"
+#include "data/reward_data.h"
 #include "lobby/widgets/item_display.h"
 
 /// What a stage gives for its first clear: the first reward large, the others in a row.

@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "foundation/localizer.h"
 #include "game/quest_book.h"
-#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/stage_popups.h"
 #include "lobby/stage/stage_rules.h"

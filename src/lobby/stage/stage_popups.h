@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/save/records.h"
+#include "data/reward_data.h"
 #include "lobby/ui_base.h"
 
 namespace ui {

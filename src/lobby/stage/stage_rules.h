@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/records.h"
+struct cAreaRewardRecord;
 
 namespace nDataTables {
 struct cScenario_Stage;

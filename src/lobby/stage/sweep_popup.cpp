@@ -11,7 +11,6 @@
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
 #include "game/game_manager.h"
-#include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/get_reward_popup.h"
 #include "lobby/tutorial_ids.h"

@@ -1,5 +1,8 @@
 #include "lobby/widgets/cards.h"
 
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
 #include "data/tables/character.h"
 #include "data/tables/weapon.h"
 #include "foundation/game_tools.h"

@@ -2,14 +2,19 @@
 
 #include <functional>
 
-#include "data/enums/characters.h"
-#include "data/enums/weapons.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
 
 namespace nDataTables {
+
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
+
 struct cCharacter_Attribute;
 struct cWeapon_Attribute;
 }  // namespace nDataTables
+using namespace nDataTables;
 
 class GradeDisplay;
 class Localizer;

@@ -1,5 +1,6 @@
 #include "lobby/widgets/item_display.h"
 
+#include "data/reward_data.h"
 #include "data/tables/item.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"

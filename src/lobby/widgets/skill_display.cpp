@@ -1,5 +1,6 @@
 #include "lobby/widgets/skill_display.h"
 
+#include "data/enums/characters.h"
 #include "data/tables/character.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

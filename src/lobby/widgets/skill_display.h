@@ -1,7 +1,12 @@
 #pragma once
 
-#include "data/enums/characters.h"
+#include "engine/core/reflect.h"
 #include "engine/scene/component.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eCharacterType)
+}  // namespace nDataTables
+using namespace nDataTables;
 
 namespace ui {
 class Image;

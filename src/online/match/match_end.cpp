@@ -3,6 +3,7 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "data/game_const.h"
+#include "data/reward_data.h"
 #include "foundation/sound_manager.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"

@@ -3,6 +3,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "data/game_const.h"
+#include "engine/scene/time.h"
 #include "game/cheat_script.h"
 #include "net/match_link.h"
 #include "net/net_view.h"

@@ -6,6 +6,7 @@
 
 #include "battle/director/director.h"
 #include "battle/link.h"
+#include "data/reward_data.h"
 #include "data/tables/pvp.h"
 #include "data/tables/weapon.h"
 #include "data/text_key.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "battle/panel.h"
+#include "data/reward_data.h"
 #include "enemies/director_types.h"
 #include "foundation/delegates.h"
-#include "game/save/records.h"
 #include "online/panels/fighter_card.h"
 
 class GAMEPLAY_Script;

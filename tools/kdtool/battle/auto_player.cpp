@@ -1,4 +1,5 @@
 #include "kdtool/battle/auto_player.h"
+#include "data/enums/quests.h"
 
 #include "battle/director/director.h"
 #include "battle/player/player.h"

@@ -37,6 +37,8 @@ public:
     /// A key as it is written in a sheet.
     template <class Key>
     static std::string Spell(const Key& key) {
+        static_assert(engine::NotAnUnnamedEnum<Key>,
+                      "a sheet spells a member by name: declare it with ENUM_DECLARATION");
         if constexpr (engine::NamedEnum<Key>) {
             return std::string(engine::EnumName(key));
         } else {

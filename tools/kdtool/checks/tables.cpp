@@ -3,6 +3,8 @@
 
 #include <numeric>
 
+#include "data/enums/characters.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "game/quest_book.h"
 #include "game/save/game_data.h"

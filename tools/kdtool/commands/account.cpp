@@ -1,6 +1,7 @@
 // Script commands that prepare an account. They act through the hub, as play would, and save at once.
 
 #include "kdtool/account.h"
+#include "data/reward_data.h"
 
 #include "data/game_const.h"
 #include "data/tables/weapon.h"

@@ -7,6 +7,7 @@
 #include "foundation/localize.h"
 #include "game/game_manager.h"
 #include "game/save/encryption_tools.h"
+#include "game/save/game_data.h"
 #include "game/save/save_json.h"
 #include "kdtool/account.h"
 #include "kdtool/script.h"
