@@ -2,13 +2,22 @@
 
 #include <string>
 
-#include "data/enums/device.h"
-#include "data/enums/items.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/reflect.h"
+
+namespace nDataTables {
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eMarketType)
+}  // namespace nDataTables
+
+using namespace nDataTables;
 
 /// What a build is, and the switches of its developers. GameManager has all of these as fields of its own.
 struct BuildSwitches {
-    eMarketType MarketType = eMarketType::MainStore;
+    /// The main store's build.
+    BuildSwitches();
+
+    eMarketType MarketType;
     std::string GameVersion;
     bool isQAMode = false;  ///< Cheat panel and test leaderboard; no analytics and no version check.
     bool bShowDebug = false;

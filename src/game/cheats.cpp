@@ -1,5 +1,7 @@
 #include "game/cheats.h"
 
+#include "data/enums/modes.h"
+#include "data/enums/quests.h"
 #include "data/tables/quest.h"
 #include "data/tables/scenario.h"
 #include "game/game_manager.h"

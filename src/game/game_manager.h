@@ -9,21 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/modes.h"
-#include "data/enums/navigation.h"
-#include "data/enums/quests.h"
-#include "data/enums/shop.h"
-#include "data/enums/stages.h"
-#include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/event.h"
 #include "foundation/build_switches.h"
 #include "foundation/date_time.h"
 #include "foundation/mono_singleton.h"
 #include "game/play_state.h"
+
+// The hub holds and passes these values; code that names a member includes the enum's header.
+namespace nDataTables {
+ENUM_DECLARATION(ZOMBIE_TYPE)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eDrawSystemType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eKillType)
+ENUM_DECLARATION(eNaviPositionType)
+ENUM_DECLARATION(eQuestCategoryType)
+ENUM_DECLARATION(eRecordDataType)
+ENUM_DECLARATION(eScenarioStageType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
+}  // namespace nDataTables
 
 namespace nDataTables {
 struct cAttendanceType_Reward;

@@ -1,5 +1,7 @@
 #include "growth/char_detail_ui.h"
 
+#include "data/enums/items.h"
+#include "data/enums/navigation.h"
 #include "data/game_const.h"
 #include "data/tables/character.h"
 #include "data/text_key.h"

@@ -1,5 +1,7 @@
 #include "growth/defense_ui.h"
 
+#include "data/enums/items.h"
+#include "data/enums/modes.h"
 #include "data/reward_data.h"
 #include "data/tables/scenario.h"
 #include "data/text_key.h"

@@ -1,5 +1,7 @@
 #include "growth/grade_up_ui.h"
 
+#include "data/enums/items.h"
+#include "data/enums/navigation.h"
 #include "data/tables/character.h"
 #include "data/tables/weapon.h"
 #include "data/text_key.h"

@@ -1,5 +1,8 @@
 #include "growth/weapon_detail_ui.h"
 
+#include "data/enums/modes.h"
+#include "data/enums/navigation.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/item.h"
 #include "data/tables/weapon.h"

@@ -1,5 +1,11 @@
 #include "lobby/lobby_ui.h"
 
+#include "data/enums/device.h"
+#include "data/enums/items.h"
+#include "data/enums/modes.h"
+#include "data/enums/navigation.h"
+#include "data/enums/quests.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"

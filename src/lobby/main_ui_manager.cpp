@@ -1,5 +1,8 @@
 #include "lobby/main_ui_manager.h"
 
+#include "data/enums/items.h"
+#include "data/enums/navigation.h"
+#include "data/enums/quests.h"
 #include "data/game_const.h"
 #include "data/text_key.h"
 #include "engine/core/strings.h"

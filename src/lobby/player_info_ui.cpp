@@ -1,3 +1,5 @@
+#include "data/enums/navigation.h"
+#include "data/enums/weapons.h"
 #include "data/tables/character.h"
 #include "data/tables/pvp.h"
 #include "data/tables/scenario.h"

@@ -1,5 +1,7 @@
 // What a tap does at the tutorial steps that act for the player.
 
+#include "data/enums/navigation.h"
+#include "data/enums/weapons.h"
 #include "engine/core/log.h"
 #include "game/growth.h"
 #include "game/play_state.h"

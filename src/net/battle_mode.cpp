@@ -1,5 +1,6 @@
 #include "net/battle_mode.h"
 
+#include "data/enums/modes.h"
 #include "game/play_state.h"
 
 eModeType BattleMode() {

@@ -1,5 +1,7 @@
 #include "net/enemy_init_data.h"
 
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "net/bot_profile.h"

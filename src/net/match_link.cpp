@@ -1,5 +1,6 @@
 #include "net/match_link.h"
 
+#include "data/enums/modes.h"
 #include "data/tables/pvp.h"
 #include "game/play_state.h"
 #include "game/save/save_script.h"

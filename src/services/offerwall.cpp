@@ -1,3 +1,5 @@
+#include "data/enums/device.h"
+#include "data/enums/items.h"
 #include "foundation/app_data.h"
 #include "foundation/build_switches.h"
 #include "foundation/debug.h"

@@ -1,3 +1,8 @@
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/stages.h"
+#include "data/enums/weapons.h"
+#include "data/enums/zombies.h"
 #include "data/tables/scenario.h"
 #include "data/tables/weapon.h"
 #include "enemies/path_condition.h"

@@ -1,3 +1,6 @@
+#include "data/enums/items.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
 #include "data/tables/attendance.h"
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"

@@ -1,3 +1,8 @@
+#include "data/enums/items.h"
+#include "data/enums/modes.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/character.h"
 #include "data/tables/draw.h"

@@ -1,3 +1,4 @@
+#include "data/enums/navigation.h"
 #include "engine/scene/scenes.h"
 #include "game/cheats.h"
 #include "game/game_manager.h"

@@ -1,6 +1,8 @@
 #include <deque>
 
+#include "data/enums/items.h"
 #include "data/enums/online.h"
+#include "data/enums/quests.h"
 #include "data/tables/pvp.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"

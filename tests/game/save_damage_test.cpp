@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "data/enums/items.h"
+#include "data/enums/languages.h"
+#include "data/enums/quests.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "foundation/localize.h"

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/enums/items.h"
+#include "data/enums/languages.h"
+#include "data/enums/quests.h"
+#include "data/enums/weapons.h"
 #include "data/tables/weapon.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"

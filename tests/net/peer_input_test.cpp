@@ -1,3 +1,5 @@
+#include "data/enums/characters.h"
+#include "data/enums/weapons.h"
 #include "data/tables/pvp.h"
 #include "game/game_manager.h"
 #include "net/profile_properties.h"

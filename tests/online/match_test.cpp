@@ -1,5 +1,8 @@
 #include "battle/bot/bot.h"
 #include "battle/player/char_3d.h"
+#include "data/enums/items.h"
+#include "data/enums/quests.h"
+#include "data/enums/weapons.h"
 #include "data/tables/pvp.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"

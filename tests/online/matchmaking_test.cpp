@@ -1,5 +1,6 @@
 #include "battle/bot/bot.h"
 #include "data/enums/online.h"
+#include "data/enums/quests.h"
 #include "data/game_const.h"
 #include "data/tables/pvp.h"
 #include "engine/scene/scenes.h"

@@ -1,3 +1,6 @@
+#include "data/enums/items.h"
+#include "data/enums/shop.h"
+#include "data/enums/weapons.h"
 #include "data/reward_data.h"
 #include "data/tables/quest.h"
 #include "data/tables/shop.h"

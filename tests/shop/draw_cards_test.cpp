@@ -1,3 +1,6 @@
+#include "data/enums/items.h"
+#include "data/enums/shop.h"
+#include "data/enums/weapons.h"
 #include "data/tables/item.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"

@@ -2,6 +2,8 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
+#include "data/enums/modes.h"
+#include "data/enums/navigation.h"
 #include "data/enums/quests.h"
 #include "foundation/sound_manager.h"
 #include "game/play_state.h"

@@ -1,5 +1,7 @@
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
+#include "data/enums/modes.h"
+#include "data/enums/quests.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "net/battle_mode.h"

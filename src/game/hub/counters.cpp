@@ -1,3 +1,5 @@
+#include "data/enums/modes.h"
+#include "data/enums/quests.h"
 #include "engine/host/preferences.h"
 #include "game/game_manager.h"
 #include "game/quest_book.h"

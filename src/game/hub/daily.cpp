@@ -1,3 +1,4 @@
+#include "data/enums/items.h"
 #include "data/game_const.h"
 #include "game/attendance.h"
 #include "game/draws.h"

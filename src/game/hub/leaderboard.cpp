@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "data/enums/quests.h"
 #include "data/game_const.h"
 #include "engine/core/log.h"
 #include "foundation/app_settings.h"

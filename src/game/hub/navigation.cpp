@@ -1,3 +1,5 @@
+#include "data/enums/navigation.h"
+#include "data/enums/quests.h"
 #include "data/game_const.h"
 #include "data/tables/scenario.h"
 #include "data/text_key.h"

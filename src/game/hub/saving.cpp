@@ -1,3 +1,7 @@
+#include "data/enums/characters.h"
+#include "data/enums/navigation.h"
+#include "data/enums/quests.h"
+#include "data/enums/shop.h"
 #include "game/save/saving.h"
 #include "data/tables/game_option.h"
 #include "data/text_key.h"

@@ -1,3 +1,4 @@
+#include "data/enums/device.h"
 #include "data/game_const.h"
 #include "data/tables/push.h"
 #include "engine/scene/device.h"

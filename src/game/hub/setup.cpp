@@ -1,3 +1,6 @@
+#include "data/enums/device.h"
+#include "data/enums/modes.h"
+#include "data/enums/navigation.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/group.h"
@@ -34,7 +37,7 @@ std::string DeviceCountry() {
 
 }  // namespace
 
-static_assert(cPlayState().curDefenseIdx == cGameData::DefenseStageBase + 1);
+static_assert(cPlayState::FirstDefenseIdx == cGameData::DefenseStageBase + 1);
 
 GameManager::GameManager()
     : SavingPart(std::make_unique<GameSaving>()),
@@ -83,6 +86,10 @@ cPlayState& PlayState() {
 BuildSwitches& Switches() {
     return GameManager::instance();
 }
+
+static_assert(eModeType{} == eModeType::MT_None, "SetGameState's default mode is the enum's first member");
+
+cPlayState::cPlayState() : curModeType(eModeType::MT_None), curNaviType(eNaviPositionType::NPT_Lobby) {}
 
 void cPlayState::SetGameState(eGameState state, eModeType mode) {
     curGameState = state;

@@ -1,3 +1,6 @@
+#include "data/enums/items.h"
+#include "data/enums/modes.h"
+#include "data/enums/quests.h"
 #include "data/game_const.h"
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"

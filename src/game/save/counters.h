@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums/quests.h"
+#include "data/enums/weapons.h"
 #include "data/tables/weapon.h"
 #include "game/save/records.h"
 

@@ -1,5 +1,6 @@
 #include "game/screens/cheat_ui.h"
 
+#include "data/enums/items.h"
 #include "engine/core/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"

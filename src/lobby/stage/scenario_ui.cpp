@@ -1,5 +1,7 @@
 #include "lobby/stage/scenario_ui.h"
 
+#include "data/enums/items.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"

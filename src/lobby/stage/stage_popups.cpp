@@ -1,5 +1,7 @@
 #include "lobby/stage/stage_popups.h"
 
+#include "data/enums/navigation.h"
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/reward.h"
 #include "data/tables/scenario.h"

@@ -1,5 +1,6 @@
 #include "lobby/stage/stage_rules.h"
 
+#include "data/enums/quests.h"
 #include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/sound.h"

@@ -1,5 +1,7 @@
 #include "lobby/widgets/item_display.h"
 
+#include "data/enums/items.h"
+#include "data/enums/navigation.h"
 #include "data/reward_data.h"
 #include "data/tables/item.h"
 #include "foundation/game_tools.h"

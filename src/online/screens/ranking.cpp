@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "data/enums/quests.h"
 #include "data/tables/pvp.h"
 #include "data/text_key.h"
 #include "engine/ui/image.h"

@@ -1,5 +1,6 @@
 // Script commands that start battles and play them, and the values of a running one.
 
+#include "data/enums/modes.h"
 #include "kdtool/battle/battle.h"
 
 #include "battle/director/director.h"

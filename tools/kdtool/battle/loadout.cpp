@@ -1,5 +1,6 @@
 #include "kdtool/battle/loadout.h"
 
+#include "data/enums/weapons.h"
 #include "data/tables/scenario.h"
 #include "data/tables/weapon.h"
 #include "game/game_manager.h"

@@ -1,5 +1,9 @@
 // Script commands that prepare an account. They act through the hub, as play would, and save at once.
 
+#include "data/enums/characters.h"
+#include "data/enums/items.h"
+#include "data/enums/quests.h"
+#include "data/enums/weapons.h"
 #include "kdtool/account.h"
 #include "data/reward_data.h"
 
