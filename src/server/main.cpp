@@ -48,13 +48,13 @@ std::string InStateFolder(const std::string& file, const std::string& given, con
 /// A player's id is seen by others only in a room, so his key goes on the board before he is welcomed. The relay waits
 /// for it, so a board whose storage has failed is left alone for a while rather than asked at every hello; the posts
 /// that could take an id fail with it meanwhile.
-void ClaimForPlayer(server::LeaderboardServer& leaderboard, const rooms::Hello& hello) {
+void ClaimForPlayer(server::LeaderboardServer& leaderboard, const rooms::Hello& hello, const std::string& address) {
     static std::atomic<int64_t> pausedUntil = 0;  // Steady milliseconds.
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     if (now.count() < pausedUntil) return;
     try {
-        leaderboard.ClaimForPlayer(hello.UserId, hello.PostKey);
+        leaderboard.ClaimForPlayer(hello.UserId, hello.PostKey, address);
     } catch (const std::runtime_error& failure) {
         pausedUntil = (now + ClaimPause).count();
         engine::LogWarning("the leaderboard did not keep a player's key: {}", failure.what());
@@ -108,8 +108,8 @@ int Serve(int argc, char** argv) {
         leaderboard.reset();
         leaderboard.emplace(options);
         try {
-            relay.emplace(options.Host, leaderboard->Port(), keys, directory, [&leaderboard](const rooms::Hello& hello) {
-                ClaimForPlayer(*leaderboard, hello);
+            relay.emplace(options.Host, leaderboard->Port(), keys, directory, [&leaderboard](const rooms::Hello& hello, const std::string& from) {
+                ClaimForPlayer(*leaderboard, hello, from);
             });
         } catch (const std::runtime_error&) {
             if (options.Port != 0 || attempt == FreePortAttempts) throw;

@@ -220,9 +220,9 @@ TEST_P(Leaderboard, TakesPostsForAPlayerOnlyWithTheSignatureOfHisFirstKey) {
 TEST_P(Leaderboard, AnIdThatTheRoomsHaveSeenIsItsPlayersBeforeHisFirstPost) {
     const std::string amy = "AAECAwQFBgcICQoLDA0ODw==", eve = "EBESExQVFhcYGRobHB0eHw==";
     const std::string amyOnBoard = "03020100-0504-0706-0809-0a0b0c0d0e0f";
-    Server->ClaimForPlayer(amy, *server::PublicKeyOf(AmyKey));
-    Server->ClaimForPlayer(amy, *server::PublicKeyOf(EveKey));  // Someone who says hello with amy's id later.
-    Server->ClaimForPlayer(eve, "not a key");
+    Server->ClaimForPlayer(amy, *server::PublicKeyOf(AmyKey), "10.0.0.1");
+    Server->ClaimForPlayer(amy, *server::PublicKeyOf(EveKey), "10.0.0.2");  // Someone who says hello with amy's id.
+    Server->ClaimForPlayer(eve, "not a key", "10.0.0.2");
     EXPECT_EQ(Get("userId=" + amyOnBoard)["userInfo"]["rank"], 0) << "a claim is no post";
     EXPECT_EQ(PostAs(EveKey, amyOnBoard, 900), 403);
     EXPECT_EQ(PostAs(AmyKey, amyOnBoard, 12), 200);
@@ -230,6 +230,27 @@ TEST_P(Leaderboard, AnIdThatTheRoomsHaveSeenIsItsPlayersBeforeHisFirstPost) {
     Restart();
     EXPECT_EQ(PostAs(EveKey, amyOnBoard, 900), 403);
     EXPECT_EQ(Get("userId=" + amyOnBoard)["userInfo"]["score"], 12.0);
+}
+
+/// Made-up ids at hellos would each keep a key for good: an address has a share of keys kept anew, and players who
+/// come back cost it nothing. An id that comes beyond the share has its key kept at its first post.
+TEST_P(Leaderboard, AnAddressKeepsKeysForNewIdsOnlyUpToItsShare) {
+    auto settings = Settings();
+    settings.NewKeysPerAddress = {3, 1h};
+    Server.reset();
+    Server.emplace(settings);
+    const std::string ids[] = {"AAECAwQFBgcICQoLDA0ODw==", "EBESExQVFhcYGRobHB0eHw==", "ICEiIyQlJicoKSorLC0uLw==",
+                               "MDEyMzQ1Njc4OTo7PD0+Pw==", "QEFCQ0RFRkdISUpLTE1OTw=="};
+    const std::string amyKey = *server::PublicKeyOf(AmyKey);
+    for (int round = 0; round < 3; ++round) {
+        for (int index = 0; index < 3; ++index) Server->ClaimForPlayer(ids[index], amyKey, "10.0.0.7");
+    }
+    Server->ClaimForPlayer(ids[3], amyKey, "10.0.0.7");  // Beyond the share: nothing is kept.
+    Server->ClaimForPlayer(ids[4], amyKey, "10.0.0.8");  // Another address has a share of its own.
+    for (const int kept : {0, 1, 2, 4}) {
+        EXPECT_EQ(PostAs(EveKey, *server::BoardIdOf(ids[kept]), 900), 403) << "the key of id " << kept << " is kept";
+    }
+    EXPECT_EQ(PostAs(EveKey, *server::BoardIdOf(ids[3]), 900), 200) << "the first post keeps the key instead";
 }
 
 /// Players who posted before posts were signed: the first key to come is kept, as for a new player.

@@ -195,7 +195,8 @@ public:
         : Settings(options),
           Scores(OpenLasting(options)),
           ByAddress({options.PostsPerAddress.Burst, options.PostsPerAddress.Refill}),
-          ByUser({options.PostsPerUser.Burst, options.PostsPerUser.Refill}) {
+          ByUser({options.PostsPerUser.Burst, options.PostsPerUser.Refill}),
+          NewKeys({options.NewKeysPerAddress.Burst, options.NewKeysPerAddress.Refill}) {
         Http.set_payload_max_length(MaxBodyBytes);
         Http.set_pre_routing_handler(RefuseUnboundedBody);
         Http.Post(BoardPath + "/([^/]{1,128})/score-with-extra", Route(&Service::PostScore));
@@ -214,9 +215,11 @@ public:
 
     Options Settings;
 
-    void Claim(const std::string& roomUserId, const std::string& playerKey) {
+    void Claim(const std::string& roomUserId, const std::string& playerKey, const std::string& address) {
         const std::optional<std::string> userId = BoardIdOf(roomUserId);
-        if (userId && IsPlayerKey(playerKey)) Scores->Claim(*userId, playerKey);
+        if (!userId || !IsPlayerKey(playerKey) || NewKeys.Wait(address) > Allowance::Clock::duration::zero()) return;
+        // Only a key kept anew costs the address: players who come back are free.
+        if (Scores->Claim(*userId, playerKey)) NewKeys.Take(address);
     }
 
 private:
@@ -292,6 +295,7 @@ private:
     std::unique_ptr<ScoreStore> Scores;
     Allowance ByAddress;
     Allowance ByUser;
+    Allowance NewKeys;  ///< By address, for hellos.
     HeldServer Http;
     std::optional<RequestGate> Gate;
 };
@@ -304,8 +308,9 @@ int LeaderboardServer::Port() const {
     return Running->Settings.Port;
 }
 
-void LeaderboardServer::ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey) {
-    Running->Claim(roomUserId, playerKey);
+void LeaderboardServer::ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey,
+                                       const std::string& address) {
+    Running->Claim(roomUserId, playerKey, address);
 }
 
 std::string LeaderboardServer::Address() const {

@@ -30,6 +30,9 @@ public:
         std::string Storage;  ///< A file of SQLite, or redis://HOST:PORT.
         Rate PostsPerAddress{30, std::chrono::seconds(2)};
         Rate PostsPerUser{5, std::chrono::seconds(10)};  ///< A game posts once a match.
+        /// Keys kept at a hello for ids that had none: a new player's first hellos, so one address makes few. A
+        /// player who comes beyond them has his key kept at his first post instead.
+        Rate NewKeysPerAddress{100, std::chrono::seconds(36)};
         std::chrono::milliseconds RequestDeadline{2000};  ///< For the whole request to come in.
         bool MayLoseBoard = false;  ///< Else a storage that keeps nothing across a restart is refused.
     };
@@ -43,9 +46,10 @@ public:
     std::string Address() const;
 
     /// Keeps `playerKey`, a public key of post_signature.h, as that of the player with this id in the rooms, unless he
-    /// has one already: so his place is his before anyone has seen his id. Throws std::runtime_error when the storage
-    /// fails.
-    void ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey);
+    /// has one already: so his place is his before anyone has seen his id. An address that has had its share of new
+    /// keys kept is asked to wait, so that made-up ids cannot fill the storage: nothing is kept then. Throws
+    /// std::runtime_error when the storage fails.
+    void ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey, const std::string& address);
 
 private:
     class Service;

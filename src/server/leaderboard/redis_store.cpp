@@ -176,9 +176,9 @@ public:
                std::stoll(text.substr(space + 1)) < count;
     }
 
-    void Claim(const std::string& userId, const std::string& playerKey) override {
+    bool Claim(const std::string& userId, const std::string& playerKey) override {
         const std::lock_guard lock(Mutex);
-        Command({"HSETNX", SignerKey, userId, playerKey + " 0"});
+        return Command({"HSETNX", SignerKey, userId, playerKey + " 0"})->integer == 1;
     }
 
     /// A Redis that keeps neither an append-only file nor snapshots starts empty after a restart: every number taken

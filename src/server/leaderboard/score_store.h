@@ -50,8 +50,8 @@ public:
     /// Whether PostSigned would take that key and number now. Changes nothing.
     virtual bool WouldTake(const std::string& userId, const std::string& playerKey, int64_t count) = 0;
     /// Keeps `playerKey` for the player, unless one is kept already, with no post taken yet: from now on only posts
-    /// signed with that key are his.
-    virtual void Claim(const std::string& userId, const std::string& playerKey) = 0;
+    /// signed with that key are his. True when it is kept now, and was not before.
+    virtual bool Claim(const std::string& userId, const std::string& playerKey) = 0;
     /// What is wrong with the storage for a board that must last, such as a Redis that keeps nothing across a
     /// restart; empty when nothing is.
     virtual std::string Frailty() { return {}; }

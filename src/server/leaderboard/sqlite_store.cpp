@@ -182,9 +182,10 @@ public:
         return !signer.Step() || (signer.Text(0) == playerKey && signer.Int64(1) < count);
     }
 
-    void Claim(const std::string& userId, const std::string& playerKey) override {
+    bool Claim(const std::string& userId, const std::string& playerKey) override {
         const std::lock_guard lock(Mutex);
         Statement(Database, ClaimPlayer, userId, playerKey).Step();
+        return sqlite3_changes(Database) > 0;
     }
 
 private:

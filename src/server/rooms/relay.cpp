@@ -142,7 +142,7 @@ void Relay::Handle(Client& client, const Hello& request) {
     if (request.UserId.size() > LongestKey / 2) throw Violation("an overlong user id");
     client.Identity = request;
     client.RoomlessSince = Now;
-    Wire.Greeted(request);
+    Wire.Greeted(request, client.Address);
     Tell(client.Peer, Welcome{Server});
 }
 

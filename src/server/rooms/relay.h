@@ -19,7 +19,7 @@ public:
         /// The relay has forgotten this client: end its connection.
         virtual void Drop(PeerId peer) = 0;
         /// A client has said who it is, before it is welcomed, so before anyone can see its user id in a room.
-        virtual void Greeted(const Hello& /*hello*/) {}
+        virtual void Greeted(const Hello& /*hello*/, const std::string& /*address*/) {}
     };
 
     /// With no directory, the relay is alone in its world.

@@ -37,7 +37,7 @@ double Seconds() {
 }  // namespace
 
 RelayServer::RelayServer(const std::string& host, int port, std::shared_ptr<const ServerKeys> keys,
-                         std::shared_ptr<Directory> world, std::function<void(const Hello&)> greeted)
+                         std::shared_ptr<Directory> world, std::function<void(const Hello&, const std::string&)> greeted)
     : OnGreeted(std::move(greeted)),
       Sockets(Endpoint::Listen(host, port, Lanes, Places, LargestRequest, std::move(keys))),
       BoundPort(Sockets.front().Port()),
@@ -224,8 +224,8 @@ void RelayServer::Drop(PeerId peer) {
     outbox.Orders.push_back({peer % PeersPerLane, std::nullopt});
 }
 
-void RelayServer::Greeted(const Hello& hello) {
-    if (OnGreeted) OnGreeted(hello);
+void RelayServer::Greeted(const Hello& hello, const std::string& address) {
+    if (OnGreeted) OnGreeted(hello, address);
 }
 
 }  // namespace rooms

@@ -25,7 +25,7 @@ public:
     /// `greeted` hears of each hello before its client is welcomed, on a lane's thread with the relay held.
     RelayServer(const std::string& host, int port,
                 std::shared_ptr<const ServerKeys> keys = std::make_shared<const ServerKeys>(ServerKeys::Make()),
-                std::shared_ptr<Directory> world = nullptr, std::function<void(const Hello&)> greeted = {});
+                std::shared_ptr<Directory> world = nullptr, std::function<void(const Hello&, const std::string&)> greeted = {});
 
     int Port() const { return BoundPort; }
 
@@ -56,9 +56,9 @@ private:
     void GiveBackMemory();
     void Send(PeerId peer, std::string bytes) override;
     void Drop(PeerId peer) override;
-    void Greeted(const Hello& hello) override;
+    void Greeted(const Hello& hello, const std::string& address) override;
 
-    std::function<void(const Hello&)> OnGreeted;
+    std::function<void(const Hello&, const std::string&)> OnGreeted;
     std::vector<Endpoint> Sockets;
     int BoundPort;
     int PeersPerLane;
