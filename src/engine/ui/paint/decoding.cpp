@@ -64,7 +64,13 @@ private:
     Decoders() {
         IMG_Init(IMG_INIT_PNG);  // Here, on the game thread: the library notes what it has begun without a lock.
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MostDecoders);
-        for (unsigned i = 0; i < count; ++i) Workers.emplace_back([this] { Work(); });
+        for (unsigned i = 0; i < count; ++i) {
+            Workers.emplace_back([this] {
+                Work();
+                // What the library keeps for this thread, such as the text of its last error, goes with it.
+                SDL_TLSCleanup();
+            });
+        }
     }
 
     void Work() {
