@@ -15,6 +15,7 @@
 #include "foundation/build_switches.h"
 #include "foundation/date_time.h"
 #include "foundation/mono_singleton.h"
+#include "game/growth.h"
 #include "game/play_state.h"
 
 // The hub holds and passes these values; code that names a member includes the enum's header.
@@ -55,7 +56,6 @@ class GameCovers;
 class GameDraws;
 class GameEconomy;
 class GameGoods;
-class GameGrowth;
 class GameQuests;
 class GameReports;
 class GameSaving;
@@ -86,7 +86,7 @@ using RewardList = std::vector<nDataTables::cRewardData>;
 /// some of them includes only those. The rest of its sources are in game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
-class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState {
+class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState, public GameGrowth {
     // Made first: the references below are to what they hold.
     std::unique_ptr<GameSaving> SavingPart;
     std::unique_ptr<GameEconomy> EconomyPart;
@@ -97,7 +97,6 @@ class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, pub
     std::unique_ptr<GameGoods> GoodsPart;
     std::unique_ptr<GameAttendance> AttendancePart;
     std::unique_ptr<GameDraws> DrawPart;
-    std::unique_ptr<GameGrowth> GrowthPart;
     std::unique_ptr<std::optional<cWeaponData>> LentWeapon;
 
 public:
@@ -211,24 +210,8 @@ public:
     int GetTotalCharacterPieceItem(eItemType piece) const;
     int GetExchangeItemAmount(const RewardList& needItemList) const;
 
-    // ---- Growth: GameGrowth's, whose header a screen includes that needs nothing else of the hub.
-
-    using LevelUpCallback = std::function<void(int levelsGained, int previousMaxEnergy, const RewardList& rewards)>;
-    void AddPlayerExp(int exp, const LevelUpCallback& callback = {});
-    void AddChar(eCharacterType type);
-    void AddCharExp(eCharacterType type, int exp, const std::function<void(int levelsGained)>& callback = {});
-    void CharGradeUp(eCharacterType type);
-    void AddWeapon(eWeaponType type);
-    void WeaponLevelUp(eWeaponType type);
-    void WeaponGradeUp(eWeaponType type);
-    float GetWeaponCollectionBuff(eWeaponGroupType group) const;
-
-    void EquipChar_PVE(eCharacterType type);
-    void EquipChar_PVP(eCharacterType type);
-    void EquipChar_DEF(eCharacterType type);
-    void EquipWeapon_PVE(eWeaponGroupType group, eWeaponType type);
-    void EquipWeapon_PVP(eWeaponGroupType group, eWeaponType type);
-    void EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type);
+    // ---- Growth: GameGrowth's names are the hub's own, as a base; a screen that needs nothing else of the hub
+    // includes game/growth.h.
 
     // ---- Goods: GameGoods', whose header a screen includes that needs nothing else of the hub.
 
@@ -373,7 +356,6 @@ private:
     friend GameGoods& Goods();
     friend GameAttendance& Attendance();
     friend GameDraws& Draws();
-    friend GameGrowth& Growth();
     friend GameSaving& Saving();
     friend GameEconomy& Economy();
 

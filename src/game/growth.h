@@ -3,12 +3,16 @@
 #include <functional>
 #include <vector>
 
-#include "data/enums/characters.h"
-#include "data/enums/weapons.h"
+#include "engine/core/reflect.h"
 
 namespace nDataTables {
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponType)
 struct cRewardData;
 }  // namespace nDataTables
+
+using namespace nDataTables;
 
 class GameManager;
 

@@ -172,64 +172,6 @@ void GameGrowth::EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type) {
     Hub.SaveGameData();
 }
 
-// ---- GameManager's names for them
-
-void GameManager::AddPlayerExp(int exp, const LevelUpCallback& callback) {
-    GrowthPart->AddPlayerExp(exp, callback);
-}
-
-void GameManager::AddChar(eCharacterType type) {
-    GrowthPart->AddChar(type);
-}
-
-void GameManager::AddCharExp(eCharacterType type, int exp, const std::function<void(int)>& callback) {
-    GrowthPart->AddCharExp(type, exp, callback);
-}
-
-void GameManager::CharGradeUp(eCharacterType type) {
-    GrowthPart->CharGradeUp(type);
-}
-
-void GameManager::AddWeapon(eWeaponType type) {
-    GrowthPart->AddWeapon(type);
-}
-
-void GameManager::WeaponLevelUp(eWeaponType type) {
-    GrowthPart->WeaponLevelUp(type);
-}
-
-void GameManager::WeaponGradeUp(eWeaponType type) {
-    GrowthPart->WeaponGradeUp(type);
-}
-
-float GameManager::GetWeaponCollectionBuff(eWeaponGroupType group) const {
-    return GrowthPart->GetWeaponCollectionBuff(group);
-}
-
-void GameManager::EquipChar_PVE(eCharacterType type) {
-    GrowthPart->EquipChar_PVE(type);
-}
-
-void GameManager::EquipChar_PVP(eCharacterType type) {
-    GrowthPart->EquipChar_PVP(type);
-}
-
-void GameManager::EquipChar_DEF(eCharacterType type) {
-    GrowthPart->EquipChar_DEF(type);
-}
-
-void GameManager::EquipWeapon_PVE(eWeaponGroupType group, eWeaponType type) {
-    GrowthPart->EquipWeapon_PVE(group, type);
-}
-
-void GameManager::EquipWeapon_PVP(eWeaponGroupType group, eWeaponType type) {
-    GrowthPart->EquipWeapon_PVP(group, type);
-}
-
-void GameManager::EquipWeapon_DEF(eWeaponGroupType group, eWeaponType type) {
-    GrowthPart->EquipWeapon_DEF(group, type);
-}
-
 GameGrowth& Growth() {
-    return *GameManager::instance().GrowthPart;
+    return GameManager::instance();
 }

@@ -40,7 +40,8 @@ std::string DeviceCountry() {
 static_assert(cPlayState::FirstDefenseIdx == cGameData::DefenseStageBase + 1);
 
 GameManager::GameManager()
-    : SavingPart(std::make_unique<GameSaving>()),
+    : GameGrowth(*this),
+      SavingPart(std::make_unique<GameSaving>()),
       EconomyPart(std::make_unique<GameEconomy>(*this)),
       QuestPart(std::make_unique<GameQuests>(*this)),
       CoverPart(std::make_unique<GameCovers>(*this)),
@@ -49,7 +50,6 @@ GameManager::GameManager()
       GoodsPart(std::make_unique<GameGoods>(*this)),
       AttendancePart(std::make_unique<GameAttendance>(*this)),
       DrawPart(std::make_unique<GameDraws>(*this)),
-      GrowthPart(std::make_unique<GameGrowth>(*this)),
       LentWeapon(std::make_unique<std::optional<cWeaponData>>()),
       GameData(SavingPart->GameData),
       GameSettingData(SavingPart->GameSettingData),
