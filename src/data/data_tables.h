@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/table_references.h"
 #include "data/tables/attendance.h"
 #include "data/tables/character.h"
 #include "data/tables/draw.h"

@@ -4,7 +4,7 @@
 #include "data/tables/character.h"
 #include "data/tables/item.h"
 #include "data/tables/reward.h"
-#include "data/tables/shop.h"
+#include "data/tables/shop_rows.h"
 #include "data/tables/weapon.h"
 #include "engine/scene/time.h"
 

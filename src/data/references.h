@@ -27,9 +27,10 @@ struct ReferenceRules {
 };
 
 /// Columns of a row that name a row of another table: their values, in order, are the leading part of the key of a
-/// row of `Target`'s table. A record lists its references once, beside its FIELDS:
+/// row of `Target`'s table. A record declares its references once, beside its FIELDS, as `static auto References();`,
+/// and data/table_references.h gives the body:
 ///
-///     static auto References() {
+///     inline auto cStage_ZombieScenario::References() {
 ///         return std::tuple{Names<cZombie_Attribute>(&cStage_ZombieScenario::ZombieIDX),
 ///                           NamesText("ui", &cStage_ZombieScenario::UseWarningMsg).OrNone()};
 ///     }

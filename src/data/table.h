@@ -7,17 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/references.h"
-
 namespace nDataTables {
-
-/// Whole numbers from Min to Max, both included.
-struct Span {
-    int Min = 0;
-    int Max = 0;
-
-    bool Holds(int value) const { return Min <= value && value <= Max; }
-};
 
 /// Where a row was read from.
 struct RowSource {

@@ -59,6 +59,8 @@ public:
     static std::string CheckItemStr(eItemType type, int need, bool compare);
     /// Shows the quest text `key`, filled in from the quest's row.
     static void SetQuestExplain(Localizer& text, int key, const cQuest_Attribute& data, int actionCount);
+    /// Shows the explanation of the quest of that index, with its own count.
+    static void SetQuestExplainOf(Localizer& text, int questIndex);
 
     // ---- Preferences. What was never stored reads as 0, false or the empty text.
 

@@ -74,8 +74,12 @@ const Localize& Localize::instance() {
     return asset;
 }
 
+bool Localize::Offers(eLanguageType type) {
+    return GameOptionTable().UsableLanguageList.Find(type) != nullptr;
+}
+
 void Localize::SetLanguage(eLanguageType type) {
-    if (!GameOptionTable().UsableLanguageList.Find(type)) type = eLanguageType::English;
+    if (!Offers(type)) type = eLanguageType::English;
     if (!FindLanguage(type)) {
         Debug::Log(engine::Format("{0} is not set.", engine::EnumName(type)));
         type = eLanguageType::English;

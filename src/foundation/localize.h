@@ -32,6 +32,8 @@ public:
 
     /// A language that the game does not offer, or has no texts for, gives English.
     static void SetLanguage(eLanguageType type);
+    /// The game is offered in that language: it has a row in the usable languages.
+    static bool Offers(eLanguageType type);
 
     /// The text as it is written; "File - key" when there is none. The file name may be in any case.
     static std::string Format(std::string_view fileName, int key);

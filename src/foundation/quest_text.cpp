@@ -1,5 +1,6 @@
 #include "data/enums/modes.h"
 #include "data/enums/quests.h"
+#include "data/enums/stages.h"
 #include "data/tables/character.h"
 #include "data/tables/draw.h"
 #include "data/tables/item.h"
@@ -91,4 +92,9 @@ void GameTools::SetQuestExplain(Localizer& text, int key, const cQuest_Attribute
         return engine::FormatArgs{Localize::Format("QUEST", key, QuestArguments(data, actionCount)),
                                   std::min(record.Count, record.MaxCount), record.MaxCount};
     });
+}
+
+void GameTools::SetQuestExplainOf(Localizer& text, int questIndex) {
+    const cQuest_Attribute& quest = QuestTable().Quest_Attribute.Get(questIndex);
+    SetQuestExplain(text, quest.QuestExplain, quest, quest.ActionCount);
 }

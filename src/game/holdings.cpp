@@ -1,7 +1,7 @@
 #include "game/holdings.h"
 
-#include "data/tables/character.h"
-#include "data/tables/scenario.h"
+#include "data/tables/character_rows.h"
+#include "data/tables/scenario_rows.h"
 #include "data/tables/weapon.h"
 #include "game/economy.h"
 #include "game/save/saving.h"

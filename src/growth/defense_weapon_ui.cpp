@@ -1,4 +1,5 @@
 #include "growth/defense_weapon_ui.h"
+#include "data/enums/shop.h"
 #include "foundation/build_switches.h"
 #include "game/economy.h"
 #include "game/goods.h"

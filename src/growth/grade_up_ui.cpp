@@ -2,7 +2,7 @@
 
 #include "data/enums/items.h"
 #include "data/enums/navigation.h"
-#include "data/tables/character.h"
+#include "data/tables/character_rows.h"
 #include "data/tables/weapon.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"

@@ -1,6 +1,6 @@
 #include "growth/weapon_list_ui.h"
 
-#include "data/tables/weapon.h"
+#include "data/tables/weapon_rows.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/holdings.h"

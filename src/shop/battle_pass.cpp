@@ -1,4 +1,5 @@
 #include "data/enums/quests.h"
+#include "data/enums/shop.h"
 #include "data/tables/quest.h"
 #include "data/tables/shop.h"
 #include "engine/scene/template.h"

@@ -1,8 +1,9 @@
 #include "shop/buy_item_popup.h"
+#include "data/enums/shop.h"
 #include "game/goods.h"
 
 #include "data/tables/item.h"
-#include "data/tables/shop.h"
+#include "data/tables/shop_rows.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"

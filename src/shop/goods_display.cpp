@@ -1,9 +1,10 @@
 #include "shop/goods_display.h"
+#include "data/enums/shop.h"
 #include "game/economy.h"
 #include "game/goods.h"
 
 #include "data/tables/item.h"
-#include "data/tables/shop.h"
+#include "data/tables/shop_rows.h"
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "game/save/game_data.h"

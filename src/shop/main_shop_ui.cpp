@@ -1,5 +1,6 @@
 #include "shop/main_shop_ui.h"
 
+#include "data/enums/shop.h"
 #include "data/tables/shop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"

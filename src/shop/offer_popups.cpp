@@ -1,7 +1,7 @@
 #include "data/game_const.h"
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"
-#include "data/tables/shop.h"
+#include "data/tables/shop_rows.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "game/economy.h"

@@ -1,3 +1,4 @@
+#include "data/enums/shop.h"
 #include "data/game_const.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"

@@ -1,6 +1,6 @@
 #include "data/reward_data.h"
 #include "data/tables/quest.h"
-#include "data/tables/shop.h"
+#include "data/tables/shop_rows.h"
 #include "data/text_key.h"
 #include "engine/scene/template.h"
 #include "foundation/game_tools.h"

@@ -1,5 +1,5 @@
-#include "data/tables/zombie.h"
 #include "enemies/zombie/zombie.h"
+#include "data/tables/zombie_rows.h"
 
 #include "battle_ui/panels/pause_panels.h"
 #include "enemies/enemies_test.h"

@@ -1,5 +1,6 @@
 #include "support/battle_test.h"
 
+#include "data/tables/weapon.h"
 #include "game/save/game_data.h"
 
 void BattleTest::Load(int stage) {
@@ -10,4 +11,10 @@ void BattleTest::Load(int stage) {
     World().Step();
     Director = engine::FindComponent<GAMEPLAY_Script>();
     Player = Director->Player_A_Script;
+}
+
+void BattleTest::Equip(eWeaponType type) {
+    Hub().AddWeapon(type);
+    const eWeaponGroupType group = WeaponTable().Weapon_Attribute.Get(type).WeaponGroupType;
+    IsMainGroup(group) ? Hub().EquipWeapon_PVE(group, type) : Hub().EquipWeapon_DEF(group, type);
 }

@@ -8,7 +8,6 @@
 #include "data/enums/modes.h"
 #include "data/enums/stages.h"
 #include "data/enums/weapons.h"
-#include "data/tables/weapon.h"
 #include "enemies/move_points.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/audio/soundscape.h"
@@ -113,11 +112,7 @@ protected:
                                      [&](const std::string& path) { return path.find(name) != std::string::npos; });
     }
 
-    static void Equip(eWeaponType type) {
-        Hub().AddWeapon(type);
-        const eWeaponGroupType group = WeaponTable().Weapon_Attribute.Get(type).WeaponGroupType;
-        IsMainGroup(group) ? Hub().EquipWeapon_PVE(group, type) : Hub().EquipWeapon_DEF(group, type);
-    }
+    static void Equip(eWeaponType type);
 
     TestContent Content;
     float FrameLength = 1 / 60.f;

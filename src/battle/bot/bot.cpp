@@ -4,7 +4,6 @@
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
 #include "data/game_const.h"
-#include "data/tables/pvp.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/time.h"
 #include "game/play_state.h"
@@ -145,7 +144,7 @@ void PVP_AI_Script::Attack() {
     }
     if (!IsEnemy(Target_Zombie_Script)) {
         StopFiring();
-        if (player.PVP_Weapon_Upgrade_Total_Level < std::ssize(PVPTable().WeaponUpgradeValue)) {
+        if (player.PVP_Weapon_Upgrade_Total_Level < PLAYER_Script::PVP_Weapon_Upgrade_Count()) {
             player.PVP_Weapon_Upgrade_Start();
         }
         PVP_AI_State = ZOMBIE_SEARCH_INIT;

@@ -3,7 +3,6 @@
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "data/enums/modes.h"
-#include "data/tables/scenario.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/random.h"
@@ -21,24 +20,7 @@ constexpr float AimSendInterval = 0.1f;
 constexpr float RestFieldOfView = 45;
 constexpr float FieldOfViewReturnRate = 2;
 
-// On the first two maps each side starts looking a little down and to the left.
-constexpr engine::Vec3 ArenaAimA{5, -6, 0};
-constexpr engine::Vec3 ArenaAimB{5, -4, 0};
-
 }  // namespace
-
-void PLAYER_Script::Player_Angle_Init() {
-    Char_Rotation_Speed_Init();
-    Player_Char_OJ_Rotation = Player_Char_OJ->LocalRotation();
-    if (BattleMode() == eModeType::MT_Scenario) {
-        const float pitch =
-            ScenarioTable().Stage_PlayerScenario.Get(GamePlay_Script->Scenario_Pattern_IDX).Player_X_value;
-        if (pitch != 0) Player_Char_OJ_Rotation = engine::FromEuler(pitch, 0, 0);
-    } else if (IsOnlineBattle() && (GamePlay_Script->PVP_Map_IDX == 1 || GamePlay_Script->PVP_Map_IDX == 2)) {
-        Player_Char_OJ_Rotation = engine::FromEuler(Area_Type == AREA_TYPE::AREA_B ? ArenaAimB : ArenaAimA);
-    }
-    if (IsOwn()) Player_Char_OJ->SetLocalRotation(Player_Char_OJ_Rotation);
-}
 
 void PLAYER_Script::Char_Rotation_Speed_Init() {
     Drag.SetSpeed(GamePlay_Script->Player_Rotation_Speed);

@@ -3,7 +3,7 @@
 #include "battle/player/player.h"
 #include "battle/weapons/critical.h"
 #include "battle/weapons/weapon.h"
-#include "data/tables/zombie.h"
+#include "data/tables/zombie_rows.h"
 #include "enemies/effects.h"
 #include "enemies/thrown_object.h"
 #include "enemies/zombie/zombie.h"

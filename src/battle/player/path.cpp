@@ -1,6 +1,7 @@
 #include "battle/director/director.h"
 #include "battle/player/move_point.h"
 #include "battle/player/player.h"
+#include "data/enums/modes.h"
 #include "data/tables/scenario.h"
 #include "enemies/path_condition.h"
 #include "enemies/pvp_move_points.h"
@@ -21,6 +22,10 @@ constexpr float TurnDoneDegrees = 0.05f;
 constexpr float WalkingTurnFactor = 1.5f;
 constexpr float CameraSettleRate = 2;
 constexpr float CameraAtRest = 0.01f;
+
+// On the first two maps each side starts looking a little down and to the left.
+constexpr engine::Vec3 ArenaAimA{5, -6, 0};
+constexpr engine::Vec3 ArenaAimB{5, -4, 0};
 
 PLAYER_MOVE_DATA StepOf(const cStage_PlayerScenario& row) {
     return {
@@ -53,6 +58,19 @@ std::string_view FootstepSound(float speed) {
 }  // namespace
 
 /// An online player has a path of one step, which it never leaves.
+void PLAYER_Script::Player_Angle_Init() {
+    Char_Rotation_Speed_Init();
+    Player_Char_OJ_Rotation = Player_Char_OJ->LocalRotation();
+    if (BattleMode() == eModeType::MT_Scenario) {
+        const float pitch =
+            ScenarioTable().Stage_PlayerScenario.Get(GamePlay_Script->Scenario_Pattern_IDX).Player_X_value;
+        if (pitch != 0) Player_Char_OJ_Rotation = engine::FromEuler(pitch, 0, 0);
+    } else if (IsOnlineBattle() && (GamePlay_Script->PVP_Map_IDX == 1 || GamePlay_Script->PVP_Map_IDX == 2)) {
+        Player_Char_OJ_Rotation = engine::FromEuler(Area_Type == AREA_TYPE::AREA_B ? ArenaAimB : ArenaAimA);
+    }
+    if (IsOwn()) Player_Char_OJ->SetLocalRotation(Player_Char_OJ_Rotation);
+}
+
 void PLAYER_Script::Move_Data_Init() {
     if (IsOnlineBattle()) {
         const PVP_MOVE_POINT_Script& arena = *GamePlay_Script->PVP_Move_Point_Script;

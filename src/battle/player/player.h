@@ -181,6 +181,8 @@ public:
     // ---- Online (upgrade.cpp, sync.cpp). Nothing is sent unless this is the own player and the opponent a person.
 
     void PVP_Weapon_Upgrade_Start();
+    /// How many upgrades an online battle offers in all.
+    static int PVP_Weapon_Upgrade_Count();
     void PVP_Area_Same_Data_Save(PVP_SEND_DATA_TYPE group);
     void Player_Action_Text_Send(PVP_ACTION_TEXT action, int value);
     /// Tells the mirror which weapon is in hand.
@@ -251,6 +253,7 @@ private:
     void CancelReload();
 
     // path.cpp
+    void Player_Angle_Init();
     void Move_Data_Init();
     void Player_Move_Point_Init();
     void Auto_Move_Operation();
@@ -268,7 +271,6 @@ private:
     engine::Routine Pos_Set_IEnumerator();
 
     // aim.cpp
-    void Player_Angle_Init();
     void Angle_Control_Operation();
     void Player_Rotation_Operation(engine::Vec2 finger);
     void Player_Char_OJ_Move_Operation();

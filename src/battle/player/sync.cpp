@@ -3,7 +3,6 @@
 #include "battle/player/char_3d.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
-#include "data/tables/pvp.h"
 #include "enemies/effects.h"
 #include "net/battle_mode.h"
 #include "net/net_view.h"
@@ -19,10 +18,6 @@ constexpr std::pair<ANIMATOR_KIND, const char*> BodyClipCalls[] = {
     {ANIMATOR_KIND::GRENADE, "PVP_Char_3D_Grenade_Ani_Play_RPC"},
     {ANIMATOR_KIND::WEAPON_CHANGE, "PVP_Char_3D_Weapon_Change_Ani_Play_RPC"},
 };
-
-int UpgradeCount() {
-    return static_cast<int>(PVPTable().WeaponUpgradeValue.size());
-}
 
 std::string BulletKey(eWeaponGroupType group) {
     return std::string(engine::EnumName(group)) + "_Bullet";
@@ -109,7 +104,7 @@ void PLAYER_Script::PVP_Data_Load_Area_Same() {
         WEAPON_Script& weapon = *Weapon_Script_Return(index);
         Get_CurrentRoom_Data(Area_Type, BulletKey(group), weapon.Magazine_NOW, weapon.Magazine_MAX);
     }
-    int upgradesLeft = UpgradeCount();
+    int upgradesLeft = PVP_Weapon_Upgrade_Count();
     for (const MainGroup& group : MainGroups()) {
         Get_CurrentRoom_Data(Area_Type, LevelKey(group.Type), group.Level, upgradesLeft);
         upgradesLeft -= group.Level;
@@ -123,7 +118,8 @@ void PLAYER_Script::PVP_Data_Load_Area_Common() {
     Get_CurrentRoom_Data(Area_Type, "PVP_Kill_Point_Use", PVP_Kill_Point_Use, MostPoints);
     Get_CurrentRoom_Data(Area_Type, "PVP_Kill_Point_Acc", PVP_Kill_Point_Acc, MostPoints);
     Get_CurrentRoom_Data(Area_Type, "PVP_Total_Kill_Count", PVP_Total_Kill_Count, MostKills);
-    Get_CurrentRoom_Data(Area_Type, "PVP_Kill_Point_Gauge_Index", PVP_Kill_Point_Gauge_Index, UpgradeCount() - 1);
+    Get_CurrentRoom_Data(Area_Type, "PVP_Kill_Point_Gauge_Index", PVP_Kill_Point_Gauge_Index,
+                         PVP_Weapon_Upgrade_Count() - 1);
     Get_CurrentRoom_Data(Area_Type, "PVP_Kill_Point_Gauge_Value", PVP_Kill_Point_Gauge_Value, MostPoints);
     Get_CurrentRoom_Data(Area_Type, "Player_HP_Now", Player_HP_Now, Player_HP_Max);
 }
@@ -190,7 +186,7 @@ void PLAYER_Script::ListenForBody(NetView& view, CHAR_3D_Script& body) {
 
 void PLAYER_Script::Total_Kill_Count_Plus(int kills, int gaugeIndex, float gaugeValue) {
     constexpr auto MostPoints = static_cast<float>(GameConst::PVP_KILL_POINT_MAXIMUM_HOLDING);
-    const bool sound = kills >= 0 && kills <= MostKills && gaugeIndex >= 0 && gaugeIndex < UpgradeCount() &&
+    const bool sound = kills >= 0 && kills <= MostKills && gaugeIndex >= 0 && gaugeIndex < PVP_Weapon_Upgrade_Count() &&
                        gaugeValue >= 0 && gaugeValue <= MostPoints;
     if (!sound) return;
     PVP_Total_Kill_Count = kills;

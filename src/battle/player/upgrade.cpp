@@ -21,6 +21,10 @@ float LevelBonus(eWeaponGroupType group, int level) {
 
 }  // namespace
 
+int PLAYER_Script::PVP_Weapon_Upgrade_Count() {
+    return static_cast<int>(PVPTable().WeaponUpgradeValue.size());
+}
+
 void PLAYER_Script::PVP_Weapon_Upgrade_Start() {
     const auto& costs = PVPTable().WeaponUpgradeValue;
     if (PVP_Weapon_Upgrade_Total_Level >= std::ssize(costs)) return;

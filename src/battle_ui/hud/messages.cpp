@@ -3,7 +3,6 @@
 #include "battle/director/director.h"
 #include "battle_ui/hud/hud.h"
 #include "data/game_const.h"
-#include "data/tables/quest.h"
 #include "data/text_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -113,9 +112,8 @@ void GAMEPLAY_UI_Script::Quest_Clear_Delegate(int questIndex) {
 
     Star_Img_OJ.at(star)->SetActive(true);
     Star_Particle_OJ.at(star)->SetActive(true);
-    const cQuest_Attribute& quest = QuestTable().Quest_Attribute.Get(questIndex);
     Flash(*Quest_Text_UI_OJ, GameConst::StageQuest_DisplayTimeSec);
-    GameTools::SetQuestExplain(*Quest_Text_Localizer, quest.QuestExplain, quest, quest.ActionCount);
+    GameTools::SetQuestExplainOf(*Quest_Text_Localizer, questIndex);
 }
 
 // ---- Civilians

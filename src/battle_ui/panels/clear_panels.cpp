@@ -43,6 +43,10 @@ void ShowStageNumber(Localizer& label, const cScenario_Stage& stage) {
     label.SetLocalizeParam(stage.AreaIDX % DefenseAreaBase, stage.StageName);
 }
 
+void ShowStageNumber(Localizer& label, int stageIndex) {
+    ShowStageNumber(label, ScenarioTable().Scenario_Stage.Get(stageIndex));
+}
+
 // ---- What both have
 
 void ClearPanel::Open(engine::Handle<GAMEPLAY_Script> director, int stageIndex, eCharacterType character,

@@ -15,6 +15,8 @@ struct cScenario_Stage;
 
 /// Fills a label that takes the area and the stage's number. Defense areas are counted from 1 too.
 void ShowStageNumber(Localizer& label, const cScenario_Stage& stage);
+/// The same for the stage of that index.
+void ShowStageNumber(Localizer& label, int stageIndex);
 
 /// The end of a stage that was won. Opening it grants the stage's experience and its clear reward.
 class ClearPanel : public BattlePanel {

@@ -2,7 +2,6 @@
 
 #include "battle/director/director.h"
 #include "battle_ui/panels/clear_panels.h"
-#include "data/tables/scenario.h"
 #include "engine/ui/slider.h"
 #include "foundation/game_setting.h"
 #include "foundation/localizer.h"
@@ -86,7 +85,7 @@ void OPTION_UI_Script::ShowStage(const GAMEPLAY_Script& director) {
 }
 
 void DEFENCE_OPTION_UI_Script::ShowStage(const GAMEPLAY_Script& director) {
-    ShowStageNumber(*Stage_Text, ScenarioTable().Scenario_Stage.Get(director.Now_Defence_Index));
+    ShowStageNumber(*Stage_Text, director.Now_Defence_Index);
     Wave_Text->SetLocalizeParam(director.Now_Defence_Wave_Count, director.MAX_Defence_Wave_Count);
 }
 

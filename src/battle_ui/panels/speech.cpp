@@ -1,6 +1,6 @@
 #include "battle_ui/panels/speech.h"
 
-#include "data/tables/scenario.h"
+#include "data/tables/scenario_rows.h"
 
 REGISTER_COMPONENT(PLAYER_SPEECH_UI_Script, SpeechPanel, BattlePanel)
 

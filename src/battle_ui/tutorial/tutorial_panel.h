@@ -2,7 +2,7 @@
 
 #include "battle/player/aim_drag.h"
 #include "battle_ui/panels/speech.h"
-#include "data/tables/tutorial.h"
+#include "data/tables/tutorial_rows.h"
 
 class PLAYER_Script;
 

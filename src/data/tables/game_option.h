@@ -1,20 +1,9 @@
 #pragma once
 
 #include "data/table.h"
-#include "engine/core/reflect.h"
+#include "data/tables/game_option_rows.h"
 
 namespace nDataTables {
-
-ENUM_DECLARATION(eLanguageType)
-
-/// A language on offer in the settings.
-struct cUsableLanguageList {
-    eLanguageType UsableLanguage{};
-    int LanguageName = 0;
-    FIELDS(UsableLanguage, LanguageName)
-
-    auto Key() const { return std::tie(UsableLanguage); }
-};
 
 struct cGameOptionTable {
     Table<cUsableLanguageList> UsableLanguageList;

@@ -1,17 +1,9 @@
 #pragma once
 
 #include "data/table.h"
+#include "data/tables/gdpr_rows.h"
 
 namespace nDataTables {
-
-/// A country whose players are asked for consent.
-struct cGDPR_NationList {
-    std::string CountryCode;
-    bool IsGDPR = false;  ///< False asks with the CCPA notice.
-    FIELDS(CountryCode, IsGDPR)
-
-    auto Key() const { return std::tie(CountryCode); }
-};
 
 struct cGDPRTable {
     Table<cGDPR_NationList> GDPR_NationList;

@@ -1,19 +1,9 @@
 #pragma once
 
 #include "data/table.h"
+#include "data/tables/npc_rows.h"
 
 namespace nDataTables {
-
-/// A civilian.
-struct cNPC_Attribute {
-    int NPCIDX = 0;
-    std::string PrefabName;
-    std::string IconImgName;
-    int Hp = 0;
-    FIELDS(NPCIDX, PrefabName, IconImgName, Hp)
-
-    auto Key() const { return std::tie(NPCIDX); }
-};
 
 struct cNPCTable {
     Table<cNPC_Attribute> NPC_Attribute;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/enums/zombies.h"
-#include "data/tables/zombie.h"
+#include "data/tables/zombie_rows.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/time.h"
 

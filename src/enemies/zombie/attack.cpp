@@ -1,4 +1,4 @@
-#include "data/tables/zombie.h"
+#include "data/tables/zombie_rows.h"
 #include "enemies/battle_director.h"
 #include "enemies/battle_player.h"
 #include "enemies/boss/boss.h"

@@ -1,5 +1,6 @@
 #include "game/goods.h"
 #include "data/game_const.h"
+#include "data/span.h"
 #include "data/tables/item.h"
 #include "data/tables/shop.h"
 #include "data/tables/weapon.h"

@@ -2,7 +2,7 @@
 #include "data/enums/modes.h"
 #include "data/enums/quests.h"
 #include "data/game_const.h"
-#include "data/tables/quest.h"
+#include "data/tables/quest_rows.h"
 #include "data/tables/reward.h"
 #include "data/tables/scenario.h"
 #include "game/game_manager.h"

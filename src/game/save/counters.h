@@ -2,7 +2,7 @@
 
 #include "data/enums/quests.h"
 #include "data/enums/weapons.h"
-#include "data/tables/weapon.h"
+#include "data/tables/weapon_rows.h"
 #include "game/save/records.h"
 
 /// Counters come in runs that follow another enumeration: one a character, weapon, group or rarity. This is the

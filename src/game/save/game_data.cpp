@@ -5,7 +5,7 @@
 #include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "data/tables/init.h"
-#include "data/tables/shop.h"
+#include "data/tables/shop_rows.h"
 #include "data/tables/weapon.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/time.h"

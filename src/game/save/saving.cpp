@@ -4,7 +4,6 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "data/tables/game_option.h"
 #include "data/text_key.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
@@ -24,7 +23,7 @@ TEXT_KEY(DiskErrorText, "UI", 1382);
 
 eLanguageType DeviceLanguageOrEnglish() {
     const auto language = engine::ParseEnum<eLanguageType>(platform::Services::Get().Device->SystemLanguage());
-    const bool isOffered = language && GameOptionTable().UsableLanguageList.Find(*language);
+    const bool isOffered = language && Localize::Offers(*language);
     return isOffered ? *language : eLanguageType::English;
 }
 

@@ -2,7 +2,7 @@
 #include "game/growth.h"
 #include "game/save/saving.h"
 
-#include "data/tables/scenario.h"
+#include "data/tables/scenario_rows.h"
 #include "data/text_key.h"
 #include "game/holdings.h"
 #include "game/save/game_data.h"

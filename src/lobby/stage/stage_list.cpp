@@ -1,7 +1,7 @@
 #include "lobby/stage/stage_list.h"
 
 #include "data/tables/reward.h"
-#include "data/tables/scenario.h"
+#include "data/tables/scenario_rows.h"
 #include "engine/ui/image.h"
 #include "foundation/localizer.h"
 #include "game/quest_book.h"

@@ -5,7 +5,7 @@
 #include "data/game_const.h"
 #include "data/tables/reward.h"
 #include "data/tables/scenario.h"
-#include "data/tables/weapon.h"
+#include "data/tables/weapon_rows.h"
 #include "data/text_key.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"

@@ -1,6 +1,6 @@
 #include "lobby/stage/stage_screen.h"
 
-#include "data/tables/scenario.h"
+#include "data/tables/scenario_rows.h"
 #include "data/text_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
