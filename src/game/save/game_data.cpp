@@ -220,3 +220,13 @@ cAttendanceRecord* cGameData::FindAttendanceRecord(eAttendanceType type) {
     const auto found = std::ranges::find(AttendanceRecord, type, &cAttendanceRecord::AttType);
     return found == AttendanceRecord.end() ? nullptr : &*found;
 }
+
+// ---- Attendance
+
+bool cAttendanceRecord::isAllCheck() const {
+    return std::ranges::all_of(AttList, &cPurposeData::isClear);
+}
+
+bool cAttendanceRecord::isAllReceive() const {
+    return std::ranges::all_of(AttList, &cPurposeData::isReceived);
+}

@@ -4,11 +4,14 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/reflect.h"
+#include "foundation/date_time.h"
 #include "game/save/records.h"
 
 // The saved game holds these values and saves them by name; code that names a member includes the enum's header.
 namespace nDataTables {
+ENUM_DECLARATION(eAttendanceType)
 ENUM_DECLARATION(eBattleModeTierType)
+ENUM_DECLARATION(eDrawSystemType)
 ENUM_DECLARATION(eWeaponGroupType)
 }  // namespace nDataTables
 
@@ -18,6 +21,43 @@ using ItemAmounts = engine::OrderedMap<eItemType, int>;
 /// The first weapon of a group: it fills a slot whose weapon the tables no longer hold, and comes with a mode that
 /// opens.
 eWeaponType FirstWeaponOf(eWeaponGroupType group);
+
+// ---- The records that hold a date: the daily reset and the calendars. They stand here, beside the other dates of
+// the saved game, so that the records of game/save/records.h need no clock.
+
+/// How many quests of a chapter, or of today, have been claimed.
+struct cQuestCompleteRecord : cPurposeData {
+    DateTime LastCheckTime = NeverSet;  ///< The daily reset up to which today's state holds.
+    int ChapterIdx = 0;
+    FIELDS(LastCheckTime, ChapterIdx, Count, MaxCount, isReceived)
+};
+
+/// One calendar. Count is the days played in this cycle, MaxCount the cycle's length.
+struct cAttendanceRecord : cPurposeData {
+    bool isAllCheck() const;
+    bool isAllReceive() const;
+
+    eAttendanceType AttType{};
+    DateTime LastCheckTime = NeverSet;
+    std::vector<cPurposeData> AttList;  ///< One a day; clear once the day is marked.
+    FIELDS(AttType, LastCheckTime, AttList, Count, MaxCount, isReceived)
+};
+
+struct cDrawRecord {
+    eDrawSystemType DrawType{};
+    int Count = 0;  ///< Since the last daily reset.
+    DateTime ReDrawTime = NeverSet;
+    FIELDS(DrawType, Count, ReDrawTime)
+};
+
+struct cGoodsRecord {
+    int Idx = 0;
+    int BuyCount = 0;
+    bool IsCountReset = false;
+    DateTime RePurchaseTime = NeverSet;
+    bool GetBonus = false;  ///< The first-purchase bonus has been given.
+    FIELDS(Idx, BuyCount, IsCountReset, RePurchaseTime, GetBonus)
+};
 
 /// The saved game. Anyone may read it; items, growth and progress change only through GameManager, which keeps the
 /// counters and quests in step and has the change saved.

@@ -159,13 +159,3 @@ void cWeaponData::GradeUp() {
     if (!IsMaxGrade()) ++Grade;
     CalcStatus();
 }
-
-// ---- Attendance
-
-bool cAttendanceRecord::isAllCheck() const {
-    return std::ranges::all_of(AttList, &cPurposeData::isClear);
-}
-
-bool cAttendanceRecord::isAllReceive() const {
-    return std::ranges::all_of(AttList, &cPurposeData::isReceived);
-}

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
-#include "foundation/date_time.h"
 
 // The records hold these values and save them by name; code that names a member includes the enum's header.
 namespace nDataTables {
-ENUM_DECLARATION(eAttendanceType)
 ENUM_DECLARATION(eCharacterType)
-ENUM_DECLARATION(eDrawSystemType)
 ENUM_DECLARATION(eItemType)
 ENUM_DECLARATION(eRecordDataType)
 ENUM_DECLARATION(eWeaponType)
@@ -137,29 +134,11 @@ struct cQuestRecord : cPurposeData {
     FIELDS(QuestIdx, Count, MaxCount, isReceived)
 };
 
-/// How many quests of a chapter, or of today, have been claimed.
-struct cQuestCompleteRecord : cPurposeData {
-    DateTime LastCheckTime = NeverSet;  ///< The daily reset up to which today's state holds.
-    int ChapterIdx = 0;
-    FIELDS(LastCheckTime, ChapterIdx, Count, MaxCount, isReceived)
-};
-
 struct cAchievementRecord : cPurposeData {
     int Step = 0;
     int AchieveIdx = 0;
     eRecordDataType RecordDataType{};
     FIELDS(Step, AchieveIdx, RecordDataType, Count, MaxCount, isReceived)
-};
-
-/// One calendar. Count is the days played in this cycle, MaxCount the cycle's length.
-struct cAttendanceRecord : cPurposeData {
-    bool isAllCheck() const;
-    bool isAllReceive() const;
-
-    eAttendanceType AttType{};
-    DateTime LastCheckTime = NeverSet;
-    std::vector<cPurposeData> AttList;  ///< One a day; clear once the day is marked.
-    FIELDS(AttType, LastCheckTime, AttList, Count, MaxCount, isReceived)
 };
 
 // ---- The rest
@@ -170,22 +149,6 @@ struct cAreaRewardRecord {
     int AreaIdx = 0;
     std::vector<bool> Receive;
     FIELDS(AreaIdx, Receive)
-};
-
-struct cDrawRecord {
-    eDrawSystemType DrawType{};
-    int Count = 0;  ///< Since the last daily reset.
-    DateTime ReDrawTime = NeverSet;
-    FIELDS(DrawType, Count, ReDrawTime)
-};
-
-struct cGoodsRecord {
-    int Idx = 0;
-    int BuyCount = 0;
-    bool IsCountReset = false;
-    DateTime RePurchaseTime = NeverSet;
-    bool GetBonus = false;  ///< The first-purchase bonus has been given.
-    FIELDS(Idx, BuyCount, IsCountReset, RePurchaseTime, GetBonus)
 };
 
 /// The online match under way; there is none while RoomName is empty.
