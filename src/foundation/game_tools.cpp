@@ -10,6 +10,7 @@
 #include "engine/core/text_format.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
+#include "foundation/game_times.h"
 #include "foundation/hub_links.h"
 #include "platform/services.h"
 

@@ -3,6 +3,7 @@
 #include "data/tables/draw.h"
 #include "data/text_key.h"
 #include "engine/ui/text.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/save/game_data.h"

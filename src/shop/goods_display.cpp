@@ -1,5 +1,6 @@
 #include "shop/goods_display.h"
 #include "data/enums/shop.h"
+#include "foundation/game_times.h"
 #include "game/economy.h"
 #include "game/goods.h"
 

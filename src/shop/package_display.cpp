@@ -1,4 +1,5 @@
 #include "shop/package_display.h"
+#include "foundation/game_times.h"
 #include "game/goods.h"
 
 #include "data/game_const.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/date_time.h"
 #include "foundation/game_tools.h"
 #include "shop/goods_display.h"
 

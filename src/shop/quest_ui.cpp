@@ -5,6 +5,7 @@
 #include "data/text_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"

@@ -2,6 +2,7 @@
 #include "data/game_const.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "game/save/game_data.h"

@@ -7,6 +7,7 @@
 #include "data/tables/quest.h"
 #include "data/tables/scenario.h"
 #include "engine/ui/text.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
 #include "game/game_manager.h"

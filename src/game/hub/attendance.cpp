@@ -1,6 +1,7 @@
 #include "data/tables/attendance.h"
 #include "data/game_const.h"
 #include "data/reward_data.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "game/attendance.h"
 #include "game/game_manager.h"

@@ -1,5 +1,6 @@
 #include "data/enums/items.h"
 #include "data/game_const.h"
+#include "foundation/game_times.h"
 #include "game/attendance.h"
 #include "game/draws.h"
 #include "game/game_manager.h"

@@ -1,6 +1,7 @@
 #include "game/draws.h"
 #include "data/tables/draw.h"
 #include "data/tables/item.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "game/economy.h"
 #include "game/game_manager.h"

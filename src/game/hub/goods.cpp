@@ -5,6 +5,7 @@
 #include "data/tables/shop.h"
 #include "data/tables/weapon.h"
 #include "data/text_key.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "game/economy.h"
 #include "game/game_manager.h"

@@ -3,6 +3,7 @@
 #include "data/tables/reward.h"
 #include "data/tables/shop.h"
 #include "data/text_key.h"
+#include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
