@@ -12,14 +12,14 @@
 #include "foundation/localizer.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using enum eLanguageType;
 
-class TextsTest : public GameTest {
+class TextsTest : public ClockTest {
 protected:
     TextsTest() {
         Content.Write("texts/sample/lines.yaml", "1: {en: 'Wave {0:00}', ko: '{0} 웨이브'}\n3: {en: Clear, ko: 성공}\n"

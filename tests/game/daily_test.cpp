@@ -10,14 +10,14 @@
 #include "game/hub_records.h"
 #include "game/save/game_data.h"
 #include "game/ui_type.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using enum eItemType;
 
-class Daily : public GameTest {
+class Daily : public ClockTest {
 protected:
     static void SpendTickets() { Hub().UseItem(IT_PvpPlay_Ticket, Game().PVPTicket()); }
     static bool WasReset() { return Game().PVPTicket() == 3; }

@@ -17,7 +17,7 @@
 #include "game/hub_records.h"
 #include "game/save/game_data.h"
 #include "game/screens/cheat_ui.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 #include "support/other_rows.h"
 
 namespace {
@@ -28,7 +28,7 @@ using enum eItemType;
 using enum eRecordDataType;
 using enum eWeaponType;
 
-class Economy : public GameTest {
+class Economy : public ClockTest {
 protected:
     static void Hold(eItemType item, int amount) { Game().AddItem(item, amount - Game().GetItemAmount(item)); }
 

@@ -4,13 +4,13 @@
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 
 namespace {
 
 using enum eNaviPositionType;
 
-class Navigation : public GameTest {
+class Navigation : public ClockTest {
 protected:
     void EnterLobby() {
         Hub().bSkipTuto = Hub().bDisableWaitingPopup = true;
@@ -56,7 +56,7 @@ TEST_F(Navigation, ShortcutsLeadToTheirScreensBothInANewGameAndInAFinishedOne) {
     cheats::ClearStages(INT_MAX);
     cheats::ClearDefenseStages(INT_MAX);
     Game().isPVPUnlock = Game().isDEFUnlock = true;
-    RestartAt(Now);  // The next stage of either mode is now one that does not exist.
+    RestartAt(Now());  // The next stage of either mode is now one that does not exist.
     EnterLobby();
     for (const auto& [target, opens, isGated] : shortcuts) EXPECT_EQ(Follow(target), opens);
 }

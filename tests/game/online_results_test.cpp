@@ -10,7 +10,7 @@
 #include "game/hub_records.h"
 #include "game/save/game_data.h"
 #include "platform/services.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 #include "support/other_rows.h"
 
 namespace {
@@ -19,7 +19,7 @@ using enum eItemType;
 using enum eRecordDataType;
 using Entries = std::vector<cRankingInfo>;
 
-class OnlineResults : public GameTest {
+class OnlineResults : public ClockTest {
 protected:
     /// Nothing when the board could not be asked.
     std::optional<Entries> Answer() {

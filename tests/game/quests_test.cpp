@@ -1,7 +1,7 @@
+#include "data/enums/quests.h"
 #include "data/enums/characters.h"
 #include "data/enums/items.h"
 #include "data/enums/modes.h"
-#include "data/enums/quests.h"
 #include "data/enums/shop.h"
 #include "data/enums/stages.h"
 #include "data/enums/weapons.h"
@@ -14,7 +14,7 @@
 #include "game/hub/quest_rows.h"
 #include "game/hub_records.h"
 #include "game/save/game_data.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 #include "support/other_rows.h"
 
 namespace {
@@ -124,7 +124,7 @@ const Report Reports[] = {
 };
 // clang-format on
 
-using QuestBook = GameTest;
+using QuestBook = ClockTest;
 
 TEST_F(QuestBook, AnActionAdvancesTheQuestsThatItFitsAndNoOthers) {
     constexpr int Tested = 1, NotEnabled = 2, OfAnotherAction = 3;

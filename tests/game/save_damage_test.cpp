@@ -23,7 +23,7 @@
 #include "game/save/game_data.h"
 #include "game/save/saving.h"
 #include "game/save/user_id.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int Matching(const Progress& seen, const Progress& generation, const std::string
     return count;
 }
 
-class SaveDamage : public GameTest {
+class SaveDamage : public ClockTest {
 protected:
     enum class Expect { Present, PresentOrEarlier, Earlier, PresentButOnePart };
 
@@ -493,7 +493,7 @@ TEST_F(SaveDamage, AFolderAtAnyNameTheGameWritesIsSetAsideAndTheGameSavesOn) {
     }
 }
 
-using FullDisk = GameTest;
+using FullDisk = ClockTest;
 
 TEST_F(FullDisk, TheGameStartsTellsThatItCannotSaveLeavesNoDraftAndSavesOnceThereIsRoom) {
     using Trouble = GameManager::SaveTrouble;
@@ -510,7 +510,7 @@ TEST_F(FullDisk, TheGameStartsTellsThatItCannotSaveLeavesNoDraftAndSavesOnceTher
 
     // It starts on the full disk, later, so that its first save holds a change, and says why nothing can be saved.
     disk.Fill();
-    Now = Day(0, 15);
+    SetNow(Day(0, 15));
     {
         engine::LogCapture log;
         Launch();

@@ -21,7 +21,8 @@
 #include "game/save/saving.h"
 #include "game/save/user_id.h"
 #include "server/leaderboard/post_signature.h"
-#include "support/game_test.h"
+#include "services/sdk_manager.h"
+#include "support/clock_test.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ using Json = nlohmann::ordered_json;
 using Trouble = GameManager::SaveTrouble;
 using testing::MatchesRegex;
 
-class SavedGame : public GameTest {
+class SavedGame : public ClockTest {
 protected:
     static std::string Stored(const char* key = "GameData") { return engine::Preferences::Get().GetString(key); }
     static Json StoredJson() { return Json::parse(EncryptionTools::Open(Stored())); }
@@ -281,7 +282,7 @@ TEST_F(SavedGame, AFileThatCannotBeReadWholeGivesWhatStillReads) {
     EXPECT_EQ(Hub().SaveTroubles[0].What, Trouble::RestoredGame);
     EXPECT_TRUE(std::filesystem::exists(Hub().SaveTroubles[0].CopyPath + "/inside"));
     EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold - 5);
-    RestartAt(Now);
+    RestartAt(Now());
     EXPECT_TRUE(Hub().SaveTroubles.empty());
     EXPECT_EQ(Game().GetItemAmount(IT_Gold), gold - 5);
 }
@@ -293,7 +294,7 @@ TEST_F(SavedGame, ThePlayerIsToldWhenTheFileThatHoldsItIsCutShort) {
     Home.Write("first/preferences.json", cut);
     Launch();
     ExpectKept(cut, Trouble::UnreadableGame);
-    RestartAt(Now);
+    RestartAt(Now());
     EXPECT_TRUE(Hub().SaveTroubles.empty());
 }
 
@@ -342,7 +343,7 @@ TEST_F(SavedGame, ABadValueIsRepairedAndTheRestOfTheGameKept) {
             return line.find("The saved game is repaired: " + path.substr(1, path.find('/', 1) - 1)) != std::string::npos;
         }));
         // What is saved now reads as it is.
-        RestartAt(Now);
+        RestartAt(Now());
         EXPECT_TRUE(Hub().SaveTroubles.empty());
     }
 }

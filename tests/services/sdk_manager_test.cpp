@@ -1,3 +1,4 @@
+#include "services/sdk_manager.h"
 #include "data/enums/items.h"
 #include "data/enums/shop.h"
 #include "data/enums/weapons.h"
@@ -13,14 +14,14 @@
 #include "game/save/game_data.h"
 #include "game/save/save_slot.h"
 #include "platform/services.h"
-#include "support/game_test.h"
+#include "support/clock_test.h"
 
 namespace {
 
 using enum eItemType;
 using platform::Fault;
 
-class Gateway : public GameTest {
+class Gateway : public ClockTest {
 protected:
     template <class Test>
     static const cShop_Goods& GoodsWhere(Test test) {

@@ -1,7 +1,9 @@
 #include "support/game_test.h"
 
+#include "foundation/date_time.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"
+#include "services/sdk_manager.h"
 
 GameManager& GameTest::Hub() {
     return GameManager::instance();
@@ -9,4 +11,17 @@ GameManager& GameTest::Hub() {
 
 cGameData& GameTest::Game() {
     return Hub().GameData;
+}
+
+SDKManager& GameTest::Sdk() {
+    return SDKManager::instance();
+}
+
+engine::Instant GameTest::FirstNoon() {
+    return ToInstant(std::chrono::local_days(std::chrono::year(2026) / 1 / 5) + std::chrono::hours(12));
+}
+
+void GameTest::Kill() {
+    Clock = ToInstant(LocalNow());
+    App.reset();
 }
