@@ -1,7 +1,7 @@
-#include "data/enums/quests.h"
 #include "data/enums/characters.h"
 #include "data/enums/items.h"
 #include "data/enums/modes.h"
+#include "data/enums/quests.h"
 #include "data/enums/shop.h"
 #include "data/enums/stages.h"
 #include "data/enums/weapons.h"

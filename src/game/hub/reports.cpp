@@ -1,4 +1,3 @@
-#include "game/reports.h"
 #include "data/enums/characters.h"
 #include "data/enums/items.h"
 #include "data/enums/modes.h"
@@ -6,6 +5,7 @@
 #include "data/enums/shop.h"
 #include "data/enums/weapons.h"
 #include "data/tables/weapon.h"
+#include "game/reports.h"
 #include "game/game_manager.h"
 #include "game/hub/analytics.h"
 #include "game/hub/quest_rows.h"
