@@ -4,11 +4,13 @@
 
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/node.h"
 
 namespace ui {
@@ -39,9 +41,12 @@ public:
         return decoders;
     }
 
-    Decoding Add(const std::string& file) {
-        auto job = std::make_shared<std::packaged_task<std::shared_ptr<const render::Image>()>>(
-            [file] { return Decode(file); });
+    Decoding Add(const std::string& file, WantsPixels wanted) {
+        auto job = std::make_shared<std::packaged_task<Decoded()>>([file, wanted = std::move(wanted)] {
+            Decoded decoded{FileDigest(file)};
+            if (!wanted || wanted(decoded.Digest)) decoded.Pixels = Decode(file);
+            return decoded;
+        });
         Decoding result = job->get_future().share();
         {
             const std::scoped_lock lock(Lock);
@@ -96,8 +101,22 @@ private:
 
 }  // namespace
 
-Decoding DecodeApart(const std::string& file) {
-    return Decoders::Get().Add(file);
+Decoding DecodeApart(const std::string& file, WantsPixels wanted) {
+    return Decoders::Get().Add(file, std::move(wanted));
+}
+
+std::string FileDigest(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes;
+    if (in) {
+        bytes.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    engine::bakes::Key key;
+    key.Add(bytes);
+    return key.Digest();
 }
 
 }  // namespace ui

@@ -31,21 +31,44 @@ struct Source {
     std::string File;
     engine::Node Recipe;
     std::optional<Vec2> Size;
-    Decoding Pixels;  ///< Of a PNG file, from when its sprite is first named until it is first drawn.
+    Decoding Pixels;     ///< Of a PNG file, from when its sprite is first named until it is first drawn.
+    std::string Digest;  ///< Of the file's bytes, once known.
 };
 
 /// Pictures decoded ahead are held at their full size until drawn; beyond this many, the rest decode when drawn.
 constexpr int MostDecodedAhead = 32;
 int decodedAhead = 0;
 
-/// A PNG file begins to decode as soon as it is found, which is mostly while its screen is being made.
+/// Whether the bake cache holds a picture made from a file with these bytes, at some size. A picture is drawn at
+/// the size it was drawn before nearly always, so its file then need not be decoded ahead.
+bool HasKeptPictures(const std::string& digest) {
+    engine::bakes::Key inputs;
+    inputs.Add(digest);
+    return !engine::bakes::Cached("picture-kept", inputs, [] { return std::vector<std::byte>(); }).empty();
+}
+
+/// Leaves the mark in place when it is there.
+void MarkKept(const std::string& digest) {
+    engine::bakes::Key inputs;
+    inputs.Add(digest);
+    engine::bakes::Cached("picture-kept", inputs, [] { return std::vector<std::byte>{std::byte{1}}; });
+}
+
+/// A PNG file begins to be read as soon as it is found, which is mostly while its screen is being made, and to
+/// decode unless its pictures are kept.
 Source FromFile(const std::string& file) {
     Source source{file};
     if (file.ends_with(".png") && decodedAhead < MostDecodedAhead) {
-        source.Pixels = DecodeApart(file);
+        source.Pixels = DecodeApart(file, [](const std::string& digest) { return !HasKeptPictures(digest); });
         ++decodedAhead;
     }
     return source;
+}
+
+const std::string& DigestOf(Source& source) {
+    if (source.Digest.empty())
+        source.Digest = source.Pixels.valid() ? source.Pixels.get().Digest : FileDigest(source.File);
+    return source.Digest;
 }
 
 std::optional<Source> Search(const std::string& name) {
@@ -88,7 +111,8 @@ Surface LoadSurface(const std::string& file) {
 /// A PNG file tells its size in its first chunk, so that a picture kept at the size it is drawn need not be decoded
 /// to be placed. Nothing when the file does not begin as a PNG file does.
 std::optional<Vec2> SizeInHeader(const std::string& file) {
-    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    using namespace std::string_view_literals;
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;  // Its NUL bytes with it.
     constexpr uint32_t Largest = 1 << 24;
     std::array<unsigned char, Signature.size() + 8> header{};
     std::ifstream in(file, std::ios::binary);
@@ -126,16 +150,6 @@ render::Image Shrunk(const render::Image& source, glm::ivec2 size) {
     return image;
 }
 
-std::string FileBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
-
 void WriteSize(const Vec2& size, engine::bakes::Bytes& bytes) {
     bytes.Add(size);
 }
@@ -148,11 +162,11 @@ std::optional<Vec2> ReadSize(engine::bakes::Reader& reader) {
 
 /// The size that a file's picture has when it is drawn one to one. An SVG file has to be rasterised to tell, so a
 /// second start reads it from the bake cache.
-Vec2 KeptNaturalSize(const std::string& file) {
+Vec2 KeptNaturalSize(Source& source) {
     engine::bakes::Key inputs;
-    inputs.Add(FileBytes(file));
+    inputs.Add(DigestOf(source));
     const auto measure = [&] {
-        const Surface surface = LoadSurface(file);
+        const Surface surface = LoadSurface(source.File);
         return Vec2(surface->w, surface->h);
     };
     return engine::bakes::Baked<Vec2>("picture-size", inputs, measure, WriteSize, ReadSize);
@@ -162,14 +176,19 @@ Vec2 KeptNaturalSize(const std::string& file) {
 /// that could not be made is not kept, so that the fault is met again.
 render::Image KeptPicture(Source& source, glm::ivec2 size) {
     engine::bakes::Key inputs;
-    inputs.Add(FileBytes(source.File)).Add(size);
+    inputs.Add(DigestOf(source)).Add(size);
+    const bool isSvg = source.File.ends_with(".svg");
     const auto make = [&] {
-        if (source.File.ends_with(".svg")) return render::LoadSvg(source.File, size.x, size.y);
-        return Shrunk(*(source.Pixels.valid() ? source.Pixels : DecodeApart(source.File)).get(), size);
+        if (isSvg) return render::LoadSvg(source.File, size.x, size.y);
+        std::shared_ptr<const render::Image> pixels = source.Pixels.valid() ? source.Pixels.get().Pixels : nullptr;
+        if (!pixels) pixels = DecodeApart(source.File).get().Pixels;  // Not decoded ahead, or thought to be kept.
+        return Shrunk(*pixels, size);
     };
-    return engine::bakes::Baked<render::Image>(
-        "picture", inputs, make, render::Write, render::ReadImage,
-        [](const render::Image& image) { return !image.Pixels.empty(); });
+    render::Image image =
+        engine::bakes::Baked<render::Image>("picture", inputs, make, render::Write, render::ReadImage,
+                                            [](const render::Image& image) { return !image.Pixels.empty(); });
+    if (!isSvg && !image.Pixels.empty()) MarkKept(source.Digest);  // Again if the mark was lost.
+    return image;
 }
 
 render::Image Photograph(const engine::Node& subject, glm::ivec2 size) {
@@ -196,11 +215,11 @@ Vec2 NaturalSize(const Sprite& sprite) {
     std::optional<Source>& source = SourceOf(sprite);
     if (!source) throw engine::ContentError(fmt::format("there is no sprite '{}'", sprite.Name));
     if (!source->Size && source->File.ends_with(".png")) source->Size = SizeInHeader(source->File);
-    if (!source->Size && source->Pixels.valid()) {
-        const render::Image& pixels = *source->Pixels.get();
+    if (!source->Size && source->Pixels.valid() && source->Pixels.get().Pixels) {
+        const render::Image& pixels = *source->Pixels.get().Pixels;
         source->Size = Vec2(pixels.Width, pixels.Height);
     } else if (!source->Size) {
-        source->Size = KeptNaturalSize(source->File);
+        source->Size = KeptNaturalSize(*source);
     }
     return *source->Size;
 }
@@ -218,7 +237,9 @@ const Region& SpritePicture(const Sprite& sprite, float pixelsPerUnit) {
         Source source = *SourceOf(sprite);
         if (std::exchange(SourceOf(sprite)->Pixels, {}).valid()) --decodedAhead;
         if (source.Recipe) return {Photograph(source.Recipe, size)};
-        return {KeptPicture(source, size)};
+        render::Image picture = KeptPicture(source, size);
+        SourceOf(sprite)->Digest = source.Digest;
+        return {std::move(picture)};
     });
 }
 
