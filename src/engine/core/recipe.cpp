@@ -412,12 +412,18 @@ std::optional<Node> ReadTree(bakes::Reader& bytes) {
 }
 
 /// Expanding a scene reads and parses many files, the same way each time; a second start reads the result back. It
-/// is named by every recipe file there is, since any of them may be used, and a new one may shadow an old.
-Node KeptRecipe(std::string_view folder, std::string_view path, std::string_view useFolder,
+/// is named by every recipe file there is, since any of them may be used, and a new one may shadow an old. Arguments
+/// are named with their places, which the expanded recipe keeps wherever it holds them.
+Node KeptRecipe(std::string_view folder, std::string_view path, std::string_view useFolder, const Node& arguments,
                 const std::function<Node()>& expand) {
     if (!bakes::Folder()) return expand();  // Nothing would be kept, so the files need no hashing.
     bakes::Key inputs;
     inputs.Add(folder).Add(path).Add(useFolder).Add(DigestOfFiles(".yaml"));
+    if (arguments) {
+        bakes::Bytes placed;
+        WriteTree(arguments, placed);
+        inputs.Add(placed.View());
+    }
     return bakes::Baked<Node>("recipe", inputs, expand, WriteTree, ReadTree);
 }
 
@@ -427,8 +433,10 @@ Node LoadRecipe(std::string_view folder, std::string_view path, const Node& argu
     const auto expand = [&] {
         return Expander::FromFile(folder, path, arguments, useFolder.empty() ? folder : useFolder, 0);
     };
-    if (arguments) return expand();
-    return Remembered(fmt::format("{}:{}", folder, path), [&] { return KeptRecipe(folder, path, useFolder, expand); });
+    // With arguments, each caller remembers what it needs.
+    if (arguments) return KeptRecipe(folder, path, useFolder, arguments, expand);
+    return Remembered(fmt::format("{}:{}", folder, path),
+                      [&] { return KeptRecipe(folder, path, useFolder, {}, expand); });
 }
 
 Node ExpandRecipe(const Node& recipe, std::string_view useFolder) {
