@@ -295,6 +295,7 @@ namespace {
 enum class Shape : uint8_t { Null, Scalar, List, Map };
 
 constexpr uint64_t DeepestTree = 1000;
+constexpr uint64_t MostReserved = 4096;  ///< Room made ahead for a list or map, whatever count a damaged tree gives.
 
 class TreeWriter {
 public:
@@ -362,20 +363,22 @@ private:
             case Shape::Null:
                 return Node::Null(place);
             case Shape::Scalar: {
-                std::string text = tree.TakeString();
+                Node scalar = Node::Scalar(tree.TakeString(), place);
                 const auto isNumber = tree.Take<bool>();
                 const auto number = tree.Take<double>();
-                Node scalar = Node::Scalar(text, place);
                 // A worked-out number keeps its value, whatever its text would read as.
                 if (scalar.IsNumber() != isNumber || (isNumber && scalar.Number() != number)) {
-                    scalar = Node::FromNumber(number, place);
-                    if (!isNumber || scalar.Text() != text) return {};
+                    const Node worked = Node::FromNumber(number, place);
+                    if (!isNumber || worked.Text() != scalar.Text()) return {};
+                    return worked;
                 }
                 return scalar;
             }
             case Shape::List: {
                 std::vector<Node> items;
-                for (auto count = tree.Take<uint64_t>(); count > 0 && !tree.Failed(); --count) {
+                auto count = tree.Take<uint64_t>();
+                items.reserve(std::min(count, MostReserved));
+                for (; count > 0 && !tree.Failed(); --count) {
                     std::optional<Node> item = Read(tree, depth + 1);
                     if (!item) return {};
                     items.push_back(std::move(*item));
@@ -384,7 +387,9 @@ private:
             }
             case Shape::Map: {
                 std::vector<Node::Entry> entries;
-                for (auto count = tree.Take<uint64_t>(); count > 0 && !tree.Failed(); --count) {
+                auto count = tree.Take<uint64_t>();
+                entries.reserve(std::min(count, MostReserved));
+                for (; count > 0 && !tree.Failed(); --count) {
                     std::string key = tree.TakeString();
                     std::optional<Node> value = Read(tree, depth + 1);
                     if (!value) return {};
