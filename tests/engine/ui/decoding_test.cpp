@@ -20,26 +20,15 @@ TEST(Decoding, GivesEachPicturesPixelsFromOtherThreadsAndReportsAFileThatIsNone)
     std::vector<ui::Decoding> decodings;
     for (int i = 0; i < 12; ++i) decodings.push_back(ui::DecodeApart(file));  // More than there are decoders.
     for (const ui::Decoding& decoding : decodings) {
-        const render::Image& decoded = *decoding.get().Pixels;
+        const render::Image& decoded = *decoding.get();
         ASSERT_EQ(decoded.Width, 5);
         ASSERT_EQ(decoded.Height, 3);
         EXPECT_EQ(std::memcmp(decoded.Pixels.data(), image.Pixels.data(), 15 * sizeof(render::Image::Pixel)), 0);
     }
-    EXPECT_EQ(decodings.front().get().Digest, ui::FileDigest(file));
-    EXPECT_NE(ui::FileDigest(file), ui::FileDigest(folder.Path + "/broken.png"));
-
-    // Pixels that are not wanted are not decoded, and a file that could not be decoded is then no fault.
-    std::string asked;
-    const ui::Decoded unwanted = ui::DecodeApart(folder.Path + "/broken.png", [&](const std::string& digest) {
-                                     asked = digest;
-                                     return false;
-                                 }).get();
-    EXPECT_EQ(unwanted.Pixels, nullptr);
-    EXPECT_EQ(unwanted.Digest, asked);
-    EXPECT_EQ(unwanted.Digest, ui::FileDigest(folder.Path + "/broken.png"));
-    EXPECT_THROW(ui::DecodeApart(folder.Path + "/broken.png", [](const std::string&) { return true; }).get(),
-                 engine::ContentError);
     EXPECT_THROW(ui::DecodeApart(folder.Path + "/broken.png").get(), engine::ContentError);
+    ASSERT_TRUE(render::SavePng(image, folder.Path + "/copy.png"));
+    EXPECT_EQ(ui::FileDigest(folder.Path + "/copy.png"), ui::FileDigest(file));
+    EXPECT_NE(ui::FileDigest(folder.Path + "/broken.png"), ui::FileDigest(file));
     EXPECT_THROW(ui::DecodeApart(folder.Path + "/missing.png").get(), engine::ContentError);
 }
 

@@ -56,7 +56,7 @@ protected:
         size_t damaged = 0;
         for (const auto& entry : fs::directory_iterator(Folder)) {
             const std::string name = entry.path().filename().string();
-            const bool isMark = name.starts_with("picture-kept-");
+            const bool isMark = name.starts_with("picture-drawn-");
             if (!name.starts_with("picture-") || name.starts_with("picture-size-") || isMark != marks) continue;
             std::fstream file(entry.path(), std::ios::binary | std::ios::in | std::ios::out);
             file.seekp(-1, std::ios::end);

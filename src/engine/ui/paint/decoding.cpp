@@ -21,6 +21,8 @@ constexpr unsigned MostDecoders = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+}  // namespace
+
 std::shared_ptr<const render::Image> Decode(const std::string& file) {
     const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!loaded) throw engine::ContentError(fmt::format("{}: {}", file, IMG_GetError()));
@@ -34,6 +36,8 @@ std::shared_ptr<const render::Image> Decode(const std::string& file) {
     return image;
 }
 
+namespace {
+
 class Decoders {
 public:
     static Decoders& Get() {
@@ -41,19 +45,12 @@ public:
         return decoders;
     }
 
-    Decoding Add(const std::string& file, WantsPixels wanted) {
-        auto job = std::make_shared<std::packaged_task<Decoded()>>([file, wanted = std::move(wanted)] {
-            Decoded decoded{FileDigest(file)};
-            if (!wanted || wanted(decoded.Digest)) decoded.Pixels = Decode(file);
-            return decoded;
-        });
-        Decoding result = job->get_future().share();
+    void Add(std::function<void()> job) {
         {
             const std::scoped_lock lock(Lock);
-            Jobs.emplace_back([job] { (*job)(); });
+            Jobs.push_back(std::move(job));
         }
         Waiting.notify_one();
-        return result;
     }
 
     ~Decoders() {
@@ -101,8 +98,16 @@ private:
 
 }  // namespace
 
-Decoding DecodeApart(const std::string& file, WantsPixels wanted) {
-    return Decoders::Get().Add(file, std::move(wanted));
+Decoding DecodeApart(const std::string& file) {
+    auto job =
+        std::make_shared<std::packaged_task<std::shared_ptr<const render::Image>()>>([file] { return Decode(file); });
+    Decoding result = job->get_future().share();
+    RunApart([job] { (*job)(); });
+    return result;
+}
+
+void RunApart(std::function<void()> job) {
+    Decoders::Get().Add(std::move(job));
 }
 
 std::string FileDigest(const std::string& file) {

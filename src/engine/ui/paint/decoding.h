@@ -9,21 +9,18 @@
 
 namespace ui {
 
-/// A picture file as it was read on another thread.
-struct Decoded {
-    std::string Digest;                           ///< Of the file's bytes, which name what is made from them.
-    std::shared_ptr<const render::Image> Pixels;  ///< At full size; none when they were not wanted.
-};
+/// A picture file at its full size, decoded on another thread. Getting it waits for the decoding, and throws an
+/// engine::ContentError when the file cannot be read.
+using Decoding = std::shared_future<std::shared_ptr<const render::Image>>;
 
-/// Getting it waits for the reading, and throws an engine::ContentError when the file cannot be decoded.
-using Decoding = std::shared_future<Decoded>;
+/// Begins to decode a PNG file on one of a few threads of its own.
+Decoding DecodeApart(const std::string& file);
 
-/// Tells, from the digest of a file's bytes, whether its pixels are needed.
-using WantsPixels = std::function<bool(const std::string& digest)>;
+/// Runs a job on the decoders' threads, after those begun before it. A job must not wait for another.
+void RunApart(std::function<void()> job);
 
-/// Begins to read a PNG file on one of a few threads of its own, and to decode it unless `wanted` (if any) says that
-/// its pixels are not needed.
-Decoding DecodeApart(const std::string& file, WantsPixels wanted = {});
+/// Decodes a picture file in a job that RunApart runs, or throws an engine::ContentError.
+std::shared_ptr<const render::Image> Decode(const std::string& file);
 
 /// The digest of a file's bytes, which is that of no bytes when it cannot be read.
 std::string FileDigest(const std::string& file);
