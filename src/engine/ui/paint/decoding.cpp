@@ -65,6 +65,9 @@ public:
 private:
     Decoders() {
         IMG_Init(IMG_INIT_PNG);  // Here, on the game thread: the library notes what it has begun without a lock.
+        // The hashing library, which jobs use, is set up before the decoders, so that at the program's end it is
+        // torn down only after they have stopped.
+        engine::bakes::Key().Digest();
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MostDecoders);
         for (unsigned i = 0; i < count; ++i) {
             Workers.emplace_back([this] {
