@@ -109,8 +109,8 @@ public:
         return values;
     }
     std::string TakeString() {
-        const auto characters = TakeVector<char>();
-        return {characters.begin(), characters.end()};
+        const auto characters = TakeRaw(Take<uint64_t>());  // Straight into the text, which is all it is for.
+        return {reinterpret_cast<const char*>(characters.data()), characters.size()};
     }
 
     bool Failed() const { return HasFailed; }

@@ -295,6 +295,7 @@ namespace {
 enum class Shape : uint8_t { Null, Scalar, List, Map };
 
 constexpr uint64_t DeepestTree = 1000;
+constexpr uint64_t MostReserved = 4096;  ///< Room made ahead for a list or map, whatever count a damaged tree gives.
 
 class TreeWriter {
 public:
@@ -362,20 +363,22 @@ private:
             case Shape::Null:
                 return Node::Null(place);
             case Shape::Scalar: {
-                std::string text = tree.TakeString();
+                Node scalar = Node::Scalar(tree.TakeString(), place);
                 const auto isNumber = tree.Take<bool>();
                 const auto number = tree.Take<double>();
-                Node scalar = Node::Scalar(text, place);
                 // A worked-out number keeps its value, whatever its text would read as.
                 if (scalar.IsNumber() != isNumber || (isNumber && scalar.Number() != number)) {
-                    scalar = Node::FromNumber(number, place);
-                    if (!isNumber || scalar.Text() != text) return {};
+                    const Node worked = Node::FromNumber(number, place);
+                    if (!isNumber || worked.Text() != scalar.Text()) return {};
+                    return worked;
                 }
                 return scalar;
             }
             case Shape::List: {
                 std::vector<Node> items;
-                for (auto count = tree.Take<uint64_t>(); count > 0 && !tree.Failed(); --count) {
+                auto count = tree.Take<uint64_t>();
+                items.reserve(std::min(count, MostReserved));
+                for (; count > 0 && !tree.Failed(); --count) {
                     std::optional<Node> item = Read(tree, depth + 1);
                     if (!item) return {};
                     items.push_back(std::move(*item));
@@ -384,7 +387,9 @@ private:
             }
             case Shape::Map: {
                 std::vector<Node::Entry> entries;
-                for (auto count = tree.Take<uint64_t>(); count > 0 && !tree.Failed(); --count) {
+                auto count = tree.Take<uint64_t>();
+                entries.reserve(std::min(count, MostReserved));
+                for (; count > 0 && !tree.Failed(); --count) {
                     std::string key = tree.TakeString();
                     std::optional<Node> value = Read(tree, depth + 1);
                     if (!value) return {};
@@ -412,12 +417,18 @@ std::optional<Node> ReadTree(bakes::Reader& bytes) {
 }
 
 /// Expanding a scene reads and parses many files, the same way each time; a second start reads the result back. It
-/// is named by every recipe file there is, since any of them may be used, and a new one may shadow an old.
-Node KeptRecipe(std::string_view folder, std::string_view path, std::string_view useFolder,
+/// is named by every recipe file there is, since any of them may be used, and a new one may shadow an old. Arguments
+/// are named with their places, which the expanded recipe keeps wherever it holds them.
+Node KeptRecipe(std::string_view folder, std::string_view path, std::string_view useFolder, const Node& arguments,
                 const std::function<Node()>& expand) {
     if (!bakes::Folder()) return expand();  // Nothing would be kept, so the files need no hashing.
     bakes::Key inputs;
     inputs.Add(folder).Add(path).Add(useFolder).Add(DigestOfFiles(".yaml"));
+    if (arguments) {
+        bakes::Bytes placed;
+        WriteTree(arguments, placed);
+        inputs.Add(placed.View());
+    }
     return bakes::Baked<Node>("recipe", inputs, expand, WriteTree, ReadTree);
 }
 
@@ -427,8 +438,10 @@ Node LoadRecipe(std::string_view folder, std::string_view path, const Node& argu
     const auto expand = [&] {
         return Expander::FromFile(folder, path, arguments, useFolder.empty() ? folder : useFolder, 0);
     };
-    if (arguments) return expand();
-    return Remembered(fmt::format("{}:{}", folder, path), [&] { return KeptRecipe(folder, path, useFolder, expand); });
+    // With arguments, each caller remembers what it needs.
+    if (arguments) return KeptRecipe(folder, path, useFolder, arguments, expand);
+    return Remembered(fmt::format("{}:{}", folder, path),
+                      [&] { return KeptRecipe(folder, path, useFolder, {}, expand); });
 }
 
 Node ExpandRecipe(const Node& recipe, std::string_view useFolder) {

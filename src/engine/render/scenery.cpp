@@ -1,6 +1,12 @@
 #include "engine/render/scenery.h"
 
+#include <cstring>
+#include <future>
+
+#include "engine/core/bake_cache.h"
+#include "engine/render/bake/lightmap.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
 #include "engine/render/gpu/baked_scenery.h"
 #include "engine/scene/template.h"
 
@@ -32,11 +38,21 @@ const Model& Scenery::Built() {
     return *Cached;
 }
 
+/// The light as it was begun with these settings. Letting it go waits for it.
+struct Scenery::LightAhead {
+    BakeSettings Settings;
+    std::future<BakedLight> Light;
+};
+
 void Scenery::Start() {
     for (const Attachment& attachment : Built().Attachments) {
         const auto placed = engine::Instantiate(attachment.Template, attachment.Position, {}, Owner());
         if (placed) placed->SetLocalScale(Vec3(attachment.Scale));
     }
+    if (!IsDeviceOpen() || !engine::bakes::Folder()) return;
+    const BakeSettings settings = LightSettings({ViewFrom, ViewTo}, Light);
+    Ahead = std::make_shared<LightAhead>(LightAhead{
+        settings, std::async(std::launch::async, [&model = Built(), settings] { return KeptLight(model, settings); })});
 }
 
 void Scenery::AddTo(DrawList& list) {
@@ -48,7 +64,14 @@ void Scenery::AddTo(DrawList& list) {
 }
 
 BakedScenery& Scenery::Baked() {
-    if (!Bake) Bake = std::make_shared<BakedScenery>(Built(), Bounds{ViewFrom, ViewTo}, Light);
+    if (Bake) return *Bake;
+    // The light begun at the start serves unless the place's light has been changed since.
+    const std::shared_ptr<LightAhead> ahead = std::exchange(Ahead, {});
+    Bake = std::make_shared<BakedScenery>(
+        Built(), Bounds{ViewFrom, ViewTo}, Light, [&](const render::Model& model, const BakeSettings& settings) {
+            const bool same = ahead && std::memcmp(&ahead->Settings, &settings, sizeof settings) == 0;
+            return same ? ahead->Light.get() : KeptLight(model, settings);
+        });
     return *Bake;
 }
 

@@ -12,7 +12,8 @@ namespace render {
 class BakedScenery;
 
 /// The fixed surroundings of a scene, with their sky and light: one model in world space, whose occlusion, lamps
-/// and sun shadow are baked when it is first drawn.
+/// and sun shadow are baked when it is first drawn. Where light is kept and there is a graphics device to draw it
+/// on, the light is read back, or baked, on a thread of its own from its start, while the rest of the scene starts.
 class Scenery : public Drawable {
 public:
     void AddTo(DrawList& list) override;
@@ -29,7 +30,10 @@ private:
     void Start() override;
     const render::Model& Built();
 
+    struct LightAhead;
+
     const render::Model* Cached = nullptr;
+    std::shared_ptr<LightAhead> Ahead;
     std::shared_ptr<BakedScenery> Bake;
 };
 

@@ -118,5 +118,29 @@ TEST_F(RecipeTest, KeepsAnExpandedRecipeUntilARecipeFileChanges) {
     engine::bakes::SetFolder({});
 }
 
+/// With arguments, a recipe is kept for those arguments as they were written, where they were written.
+TEST_F(RecipeTest, KeepsARecipeLoadedWithArgumentsForTheArgumentsAndTheirPlaces) {
+    const TempFolder bakes;
+    engine::bakes::SetFolder(std::filesystem::path(bakes.Path));
+    const auto load = [](const std::string& arguments) {
+        const TempFolder empty;
+        const content::Overlay reread(empty.Path);
+        return content::LoadRecipe("r", "frame", Node::Parse(arguments, "caller"));
+    };
+    const auto box = [](const Node& frame) { return Flow(frame["Box"]); };
+    const Node made = load("{title: A, width: 4}");
+    EXPECT_EQ(box(made), "{Width: 4, Title: A}");
+    for (int turn = 0; turn < 2; ++turn) {
+        const Node kept = load("{title: A, width: 4}");
+        EXPECT_EQ(Flow(kept), Flow(made));
+        EXPECT_EQ(kept["Box"]["Title"].Place().ToString(), "caller:1");
+    }
+    EXPECT_EQ(box(load("{title: B, width: 4}")), "{Width: 4, Title: B}");
+    EXPECT_EQ(box(load("{title: A}")), "{Width: 10, Title: A}");
+    // The same arguments written lower down are named where they stand.
+    EXPECT_EQ(load("\n\n{title: A, width: 4}")["Box"]["Title"].Place().ToString(), "caller:3");
+    engine::bakes::SetFolder({});
+}
+
 }  // namespace
 }  // namespace engine

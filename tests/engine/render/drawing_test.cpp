@@ -1,6 +1,10 @@
+#include <cstring>
+
+#include "engine/core/bake_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/particles.h"
+#include "engine/render/scenery.h"
 #include "engine/scene/device.h"
 #include "support/world_test.h"
 
@@ -132,6 +136,36 @@ TEST_F(Drawing, SceneryHasSunShadowOcclusionLampsAndFlashes) {
     EXPECT_GT(ColorAt(open).r, plain.r + 20);
     World.StepFor(0.6f);
     EXPECT_EQ(ColorAt(open), plain);
+}
+
+/// Where light is kept, a place's light is begun on a thread of its own when the place starts. The picture is the
+/// same as when it is made at the first drawing, and a light changed after the start is the light drawn.
+TEST_F(Drawing, SceneryLightBegunAtTheStartIsTheLightThatIsDrawn) {
+    Eye->Owner().SetPosition({0, 16, 0});
+    Eye->Owner().SetEuler({90, 0, 0});
+    const auto draw = [&](float lampPower) {
+        const auto place = Make("{Scenery: {Model: yard, ViewTo: [10, 20, 10], Light: {SunHeight: 45}}}");
+        World.Step();  // Started.
+        place->Get<render::Scenery>()->Light.LampPower = lampPower;
+        render::Image picture = render::CaptureFrame(int(Screen.x), int(Screen.y));
+        engine::Destroy(place);
+        World.Step();
+        return picture;
+    };
+    const auto same = [](const render::Image& a, const render::Image& b) {
+        return a.Pixels.size() == b.Pixels.size() &&
+               std::memcmp(a.Pixels.data(), b.Pixels.data(), a.Pixels.size() * sizeof(render::Image::Pixel)) == 0;
+    };
+    render::OpenDevice();
+    const render::Image made = draw(1), brighter = draw(3);
+    ASSERT_FALSE(same(made, brighter));
+
+    const TempFolder bakes;
+    engine::bakes::SetFolder(std::filesystem::path(bakes.Path));
+    EXPECT_TRUE(same(draw(1), made));      // Baked beside the start, and kept.
+    EXPECT_TRUE(same(draw(1), made));      // Read back beside the start.
+    EXPECT_TRUE(same(draw(3), brighter));  // Changed after the start.
+    engine::bakes::SetFolder({});
 }
 
 TEST_F(Drawing, APhotographFitsItsSubjectOnAClearGround) {

@@ -26,6 +26,9 @@ TEST(Decoding, GivesEachPicturesPixelsFromOtherThreadsAndReportsAFileThatIsNone)
         EXPECT_EQ(std::memcmp(decoded.Pixels.data(), image.Pixels.data(), 15 * sizeof(render::Image::Pixel)), 0);
     }
     EXPECT_THROW(ui::DecodeApart(folder.Path + "/broken.png").get(), engine::ContentError);
+    ASSERT_TRUE(render::SavePng(image, folder.Path + "/copy.png"));
+    EXPECT_EQ(ui::FileDigest(folder.Path + "/copy.png"), ui::FileDigest(file));
+    EXPECT_NE(ui::FileDigest(folder.Path + "/broken.png"), ui::FileDigest(file));
     EXPECT_THROW(ui::DecodeApart(folder.Path + "/missing.png").get(), engine::ContentError);
 }
 

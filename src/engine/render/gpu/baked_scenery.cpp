@@ -1,7 +1,7 @@
 #include "engine/render/gpu/baked_scenery.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <tuple>
 
@@ -22,7 +22,8 @@ constexpr Vec3 ShadowMargin(14, 16, 18);
 constexpr float CasterReach = 90;  ///< How far toward the sun things can stand and still cast a shadow.
 constexpr float ChunkSize = 24;
 constexpr int LargeFacetGroup = 1000;
-constexpr float SmallFacet = 2.2f;  ///< Across which the fog changes so little that it can be worked out at the corners.
+constexpr float SmallFacet =
+    2.2f;  ///< Across which the fog changes so little that it can be worked out at the corners.
 
 struct SceneryVertex {
     Vec3 Position, Normal;
@@ -76,13 +77,17 @@ gl::Program& ShadowCasterProgram() {
     return *program;
 }
 
-BakedScenery::BakedScenery(const Model& model, const Bounds& viewRegion, const Lighting& lighting)
+BakeSettings LightSettings(const Bounds& viewRegion, const Lighting& lighting) {
+    return {viewRegion, lighting.SkyLight.Rgb(), lighting.GroundLight.Rgb(), lighting.LampPower};
+}
+
+BakedScenery::BakedScenery(const Model& model, const Bounds& viewRegion, const Lighting& lighting,
+                           const LightSource& source)
     : ShadowMap(ShadowMapSize, ShadowMapSize, gl::Target::Kind::ShadowMap),
       WorldToShadow(SunProjection(viewRegion, lighting.ToSun())) {
     DrawShadowMap(model);
 
-    const BakedLight light =
-        KeptLight(model, {viewRegion, lighting.SkyLight.Rgb(), lighting.GroundLight.Rgb(), lighting.LampPower});
+    const BakedLight light = source(model, LightSettings(viewRegion, lighting));
     Lightmap.emplace(light.Lightmap);
     const Image::Pixel& neutral = light.Lightmap.At(0, 0);
     UnchartedLight = Vec3(neutral.R, neutral.G, neutral.B) / 255.f;

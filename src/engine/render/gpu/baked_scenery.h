@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace render {
 
 struct BakedLight;
+struct BakeSettings;
+
+/// What a place's light is baked with.
+BakeSettings LightSettings(const Bounds& viewRegion, const Lighting& lighting);
 
 /// Draws the sun's shadow maps. Kept for the whole run, so that its code is made once.
 gl::Program& ShadowCasterProgram();
@@ -29,15 +34,18 @@ public:
         Bounds Among;
     };
 
+    /// Gives the light of a place, from the bake cache when it is kept there.
+    using LightSource = std::function<BakedLight(const Model&, const BakeSettings&)>;
+
     /// Changes the present target.
-    BakedScenery(const Model& model, const Bounds& viewRegion, const Lighting& lighting);
+    BakedScenery(const Model& model, const Bounds& viewRegion, const Lighting& lighting, const LightSource& light);
 
     gl::Geometry Triangles{3, 3, 4, 4, 2, 3};
     std::vector<Chunk> Chunks;
     std::set<int> UsedSurfaces;
     std::optional<gl::Texture> Lightmap;
     gl::Target ShadowMap;
-    engine::Mat4 WorldToShadow;  ///< To the shadow map's clip space.
+    engine::Mat4 WorldToShadow;   ///< To the shadow map's clip space.
     engine::Vec3 UnchartedLight;  ///< What the lightmap holds where it has no patch.
 
 private:

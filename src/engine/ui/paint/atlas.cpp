@@ -7,8 +7,9 @@ constexpr int PageSize = 2048;
 constexpr int LargestShared = 400;
 constexpr size_t MostPixels = 20'000'000;
 
-/// Premultiplied, with its edge repeated once all round so that filtering never reads a neighbour.
-render::Image Prepared(const render::Image& image) {
+}  // namespace
+
+render::Image Atlas::Prepared(const render::Image& image) {
     render::Image padded(image.Width + 2, image.Height + 2);
     for (int y = 0; y < padded.Height; ++y) {
         const render::Image::Pixel* from = &image.At(0, std::clamp(y - 1, 0, image.Height - 1));
@@ -22,8 +23,6 @@ render::Image Prepared(const render::Image& image) {
     return padded;
 }
 
-}  // namespace
-
 Atlas& Atlas::Get() {
     static Atlas& atlas = *new Atlas;  // It lasts as long as the graphics device.
     return atlas;
@@ -32,20 +31,21 @@ Atlas& Atlas::Get() {
 const Region& Atlas::Find(const std::string& key, const std::function<Picture()>& make) {
     if (const auto known = Regions.find(key); known != Regions.end()) return known->second;
     const Picture picture = make();
-    Region region = picture.Pixels.Pixels.empty() ? Region() : Store(picture.Pixels);
+    Region region = picture.Pixels.Pixels.empty() ? Region() : Store(picture);
     region.Bearing = picture.Bearing;
     return Regions[key] = region;
 }
 
-Region Atlas::Store(const render::Image& image) {
-    const render::Image padded = Prepared(image);
-    const Vec2 size(image.Width, image.Height);
+Region Atlas::Store(const Picture& picture) {
+    const render::Image madeHere = picture.IsPrepared ? render::Image() : Prepared(picture.Pixels);
+    const render::Image& padded = picture.IsPrepared ? picture.Pixels : madeHere;
+    const Vec2 size(padded.Width - 2, padded.Height - 2);
     const auto put = [&](render::gl::Texture& texture, glm::ivec2 corner, Vec2 whole) {
         texture.Update(corner.x, corner.y, padded);
         const Vec2 topLeft = Vec2(corner + 1) / whole, bottomRight = topLeft + size / whole;
         return Region{&texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size};
     };
-    if (std::max(image.Width, image.Height) > LargestShared) {
+    if (std::max(size.x, size.y) > LargestShared) {
         return put(AddTexture(padded.Width, padded.Height), {}, {padded.Width, padded.Height});
     }
 

@@ -22,18 +22,22 @@ struct Region {
 class Atlas {
 public:
     struct Picture {
-        render::Image Pixels;  ///< Alpha not premultiplied.
+        render::Image Pixels;  ///< Alpha not premultiplied, unless it is already prepared.
         Vec2 Bearing;
+        bool IsPrepared = false;  ///< As `Prepared` leaves it.
     };
 
     static Atlas& Get();
+    /// A picture as the atlas keeps it: premultiplied, with its edge repeated once all round so that filtering never
+    /// reads a neighbour. It may be made on any thread.
+    static render::Image Prepared(const render::Image& image);
 
     const Region& Find(const std::string& key, const std::function<Picture()>& make);
     /// Starts afresh if it has grown large. No region may be in use.
     void Trim();
 
 private:
-    Region Store(const render::Image& image);
+    Region Store(const Picture& picture);
     render::gl::Texture& AddTexture(int width, int height);
 
     std::unordered_map<std::string, Region> Regions;

@@ -4,11 +4,13 @@
 
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/node.h"
 
 namespace ui {
@@ -18,6 +20,8 @@ namespace {
 constexpr unsigned MostDecoders = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
 
 std::shared_ptr<const render::Image> Decode(const std::string& file) {
     const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
@@ -32,6 +36,8 @@ std::shared_ptr<const render::Image> Decode(const std::string& file) {
     return image;
 }
 
+namespace {
+
 class Decoders {
 public:
     static Decoders& Get() {
@@ -39,16 +45,12 @@ public:
         return decoders;
     }
 
-    Decoding Add(const std::string& file) {
-        auto job = std::make_shared<std::packaged_task<std::shared_ptr<const render::Image>()>>(
-            [file] { return Decode(file); });
-        Decoding result = job->get_future().share();
+    void Add(std::function<void()> job) {
         {
             const std::scoped_lock lock(Lock);
-            Jobs.emplace_back([job] { (*job)(); });
+            Jobs.push_back(std::move(job));
         }
         Waiting.notify_one();
-        return result;
     }
 
     ~Decoders() {
@@ -63,6 +65,9 @@ public:
 private:
     Decoders() {
         IMG_Init(IMG_INIT_PNG);  // Here, on the game thread: the library notes what it has begun without a lock.
+        // The hashing library, which jobs use, is set up before the decoders, so that at the program's end it is
+        // torn down only after they have stopped.
+        engine::bakes::Key().Digest();
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MostDecoders);
         for (unsigned i = 0; i < count; ++i) {
             Workers.emplace_back([this] {
@@ -97,7 +102,29 @@ private:
 }  // namespace
 
 Decoding DecodeApart(const std::string& file) {
-    return Decoders::Get().Add(file);
+    auto job =
+        std::make_shared<std::packaged_task<std::shared_ptr<const render::Image>()>>([file] { return Decode(file); });
+    Decoding result = job->get_future().share();
+    RunApart([job] { (*job)(); });
+    return result;
+}
+
+void RunApart(std::function<void()> job) {
+    Decoders::Get().Add(std::move(job));
+}
+
+std::string FileDigest(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes;
+    if (in) {
+        bytes.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    engine::bakes::Key key;
+    key.Add(bytes);
+    return key.Digest();
 }
 
 }  // namespace ui

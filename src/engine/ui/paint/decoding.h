@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -14,5 +15,14 @@ using Decoding = std::shared_future<std::shared_ptr<const render::Image>>;
 
 /// Begins to decode a PNG file on one of a few threads of its own.
 Decoding DecodeApart(const std::string& file);
+
+/// Runs a job on the decoders' threads, after those begun before it. A job must not wait for another.
+void RunApart(std::function<void()> job);
+
+/// Decodes a picture file in a job that RunApart runs, or throws an engine::ContentError.
+std::shared_ptr<const render::Image> Decode(const std::string& file);
+
+/// The digest of a file's bytes, which is that of no bytes when it cannot be read.
+std::string FileDigest(const std::string& file);
 
 }  // namespace ui

@@ -26,26 +26,78 @@ constexpr std::string_view FlagPrefix = "flag:";
 constexpr const char* FlagFolder = "/usr/share/iso-flags-png-320x240";
 constexpr float LargestPicture = 2048;
 
+/// What is read of a PNG file ahead, on a decoder's thread. When the bake cache has a picture of the file at the
+/// size it was last drawn at, that picture is read back there, and the file is not decoded.
+struct Ahead {
+    std::string Digest;                           ///< Of the file's bytes.
+    std::shared_ptr<const render::Image> Pixels;  ///< At full size, when nothing was kept.
+    glm::ivec2 Size{};                            ///< The size last drawn at, if any.
+    render::Image Picture;                        ///< At that size, prepared for the atlas.
+};
+using ReadAhead = std::shared_future<std::shared_ptr<Ahead>>;
+
 /// Where a sprite comes from: a file, or a recipe with `size` and `subject` (a template to photograph).
 struct Source {
     std::string File;
     engine::Node Recipe;
     std::optional<Vec2> Size;
-    Decoding Pixels;  ///< Of a PNG file, from when its sprite is first named until it is first drawn.
+    ReadAhead Read;      ///< Of a PNG file, from when its sprite is first named until it is first drawn.
+    std::string Digest;  ///< Of the file's bytes, once known.
 };
 
-/// Pictures decoded ahead are held at their full size until drawn; beyond this many, the rest decode when drawn.
+/// Pictures read ahead are held until drawn; beyond this many, the rest are read when drawn.
 constexpr int MostDecodedAhead = 32;
 int decodedAhead = 0;
 
-/// A PNG file begins to decode as soon as it is found, which is mostly while its screen is being made.
+/// The size at which a picture of a file with these bytes was last drawn, and kept.
+std::optional<glm::ivec2> LastDrawnSize(const std::string& digest) {
+    engine::bakes::Key inputs;
+    inputs.Add(digest);
+    const std::vector<std::byte> bytes =
+        engine::bakes::Cached("picture-drawn", inputs, [] { return std::vector<std::byte>(); });
+    engine::bakes::Reader reader(bytes);
+    const auto size = reader.Take<glm::ivec2>();
+    if (!reader.IsWhole() || size.x < 1 || size.y < 1) return {};
+    return size;
+}
+
+void RememberDrawnSize(const std::string& digest, glm::ivec2 size) {
+    engine::bakes::Key inputs;
+    inputs.Add(digest);
+    const std::vector<std::byte> wanted = engine::bakes::Bytes().Add(size).Take();
+    engine::bakes::Cached(
+        "picture-drawn", inputs, [&] { return wanted; },
+        [&](std::span<const std::byte> kept) { return std::ranges::equal(kept, wanted); });
+}
+
+render::Image KeptPicture(const std::string& file, const std::string& digest, glm::ivec2 size,
+                          const std::function<std::shared_ptr<const render::Image>()>& pixels);
+
+/// A PNG file begins to be read as soon as it is found, which is mostly while its screen is being made.
 Source FromFile(const std::string& file) {
     Source source{file};
     if (file.ends_with(".png") && decodedAhead < MostDecodedAhead) {
-        source.Pixels = DecodeApart(file);
+        auto job = std::make_shared<std::packaged_task<std::shared_ptr<Ahead>()>>([file] {
+            auto ahead = std::make_shared<Ahead>(Ahead{FileDigest(file)});
+            if (const std::optional<glm::ivec2> size = LastDrawnSize(ahead->Digest)) {
+                ahead->Size = *size;
+                ahead->Picture = Atlas::Prepared(KeptPicture(file, ahead->Digest, *size, [&] { return Decode(file); }));
+            } else {
+                ahead->Pixels = Decode(file);
+            }
+            return ahead;
+        });
+        source.Read = job->get_future().share();
+        RunApart([job] { (*job)(); });
         ++decodedAhead;
     }
     return source;
+}
+
+const std::string& DigestOf(Source& source) {
+    if (source.Digest.empty())
+        source.Digest = source.Read.valid() ? source.Read.get()->Digest : FileDigest(source.File);
+    return source.Digest;
 }
 
 std::optional<Source> Search(const std::string& name) {
@@ -88,7 +140,8 @@ Surface LoadSurface(const std::string& file) {
 /// A PNG file tells its size in its first chunk, so that a picture kept at the size it is drawn need not be decoded
 /// to be placed. Nothing when the file does not begin as a PNG file does.
 std::optional<Vec2> SizeInHeader(const std::string& file) {
-    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    using namespace std::string_view_literals;
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;  // Its NUL bytes with it.
     constexpr uint32_t Largest = 1 << 24;
     std::array<unsigned char, Signature.size() + 8> header{};
     std::ifstream in(file, std::ios::binary);
@@ -126,16 +179,6 @@ render::Image Shrunk(const render::Image& source, glm::ivec2 size) {
     return image;
 }
 
-std::string FileBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
-
 void WriteSize(const Vec2& size, engine::bakes::Bytes& bytes) {
     bytes.Add(size);
 }
@@ -148,28 +191,28 @@ std::optional<Vec2> ReadSize(engine::bakes::Reader& reader) {
 
 /// The size that a file's picture has when it is drawn one to one. An SVG file has to be rasterised to tell, so a
 /// second start reads it from the bake cache.
-Vec2 KeptNaturalSize(const std::string& file) {
+Vec2 KeptNaturalSize(Source& source) {
     engine::bakes::Key inputs;
-    inputs.Add(FileBytes(file));
+    inputs.Add(DigestOf(source));
     const auto measure = [&] {
-        const Surface surface = LoadSurface(file);
+        const Surface surface = LoadSurface(source.File);
         return Vec2(surface->w, surface->h);
     };
     return engine::bakes::Baked<Vec2>("picture-size", inputs, measure, WriteSize, ReadSize);
 }
 
-/// A picture from a file at one size, from the bake cache when it holds one made from the same bytes. A picture
-/// that could not be made is not kept, so that the fault is met again.
-render::Image KeptPicture(Source& source, glm::ivec2 size) {
+/// A picture from a file at one size, from the bake cache when it holds one made from the same bytes, else made
+/// from the pixels that `pixels` gives. A picture that could not be made is not kept, so that the fault is met again.
+render::Image KeptPicture(const std::string& file, const std::string& digest, glm::ivec2 size,
+                          const std::function<std::shared_ptr<const render::Image>()>& pixels) {
     engine::bakes::Key inputs;
-    inputs.Add(FileBytes(source.File)).Add(size);
+    inputs.Add(digest).Add(size);
     const auto make = [&] {
-        if (source.File.ends_with(".svg")) return render::LoadSvg(source.File, size.x, size.y);
-        return Shrunk(*(source.Pixels.valid() ? source.Pixels : DecodeApart(source.File)).get(), size);
+        if (file.ends_with(".svg")) return render::LoadSvg(file, size.x, size.y);
+        return Shrunk(*pixels(), size);
     };
-    return engine::bakes::Baked<render::Image>(
-        "picture", inputs, make, render::Write, render::ReadImage,
-        [](const render::Image& image) { return !image.Pixels.empty(); });
+    return engine::bakes::Baked<render::Image>("picture", inputs, make, render::Write, render::ReadImage,
+                                               [](const render::Image& image) { return !image.Pixels.empty(); });
 }
 
 render::Image Photograph(const engine::Node& subject, glm::ivec2 size) {
@@ -196,11 +239,11 @@ Vec2 NaturalSize(const Sprite& sprite) {
     std::optional<Source>& source = SourceOf(sprite);
     if (!source) throw engine::ContentError(fmt::format("there is no sprite '{}'", sprite.Name));
     if (!source->Size && source->File.ends_with(".png")) source->Size = SizeInHeader(source->File);
-    if (!source->Size && source->Pixels.valid()) {
-        const render::Image& pixels = *source->Pixels.get();
+    if (!source->Size && source->Read.valid() && source->Read.get()->Pixels) {
+        const render::Image& pixels = *source->Read.get()->Pixels;
         source->Size = Vec2(pixels.Width, pixels.Height);
     } else if (!source->Size) {
-        source->Size = KeptNaturalSize(source->File);
+        source->Size = KeptNaturalSize(*source);
     }
     return *source->Size;
 }
@@ -216,9 +259,17 @@ const Region& SpritePicture(const Sprite& sprite, float pixelsPerUnit) {
     return Atlas::Get().Find(fmt::format("{} {}", size.x, sprite.Name), [&]() -> Atlas::Picture {
         // The full size is let go once drawn: another size, which is rare, decodes it again.
         Source source = *SourceOf(sprite);
-        if (std::exchange(SourceOf(sprite)->Pixels, {}).valid()) --decodedAhead;
+        if (std::exchange(SourceOf(sprite)->Read, {}).valid()) --decodedAhead;
         if (source.Recipe) return {Photograph(source.Recipe, size)};
-        return {KeptPicture(source, size)};
+        const std::shared_ptr<Ahead> ahead = source.Read.valid() ? source.Read.get() : nullptr;
+        const std::string digest = SourceOf(sprite)->Digest = DigestOf(source);
+        const bool wasAhead = ahead && ahead->Size == size && !ahead->Picture.Pixels.empty();
+        if (wasAhead) return {std::move(ahead->Picture), {}, true};
+        render::Image picture = KeptPicture(source.File, digest, size, [&] {
+            return ahead && ahead->Pixels ? ahead->Pixels : DecodeApart(source.File).get();
+        });
+        if (source.File.ends_with(".png") && !picture.Pixels.empty()) RememberDrawnSize(digest, size);
+        return {std::move(picture)};
     });
 }
 
