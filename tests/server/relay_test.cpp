@@ -587,5 +587,62 @@ TEST_F(RelayTest, MutatedMessagesNeverReachTheOtherPlayerMalformed) {
     }
 }
 
+TEST_F(RelayTest, ACallPassedOnAsItCameIsTheNoticeThatDecodingItWouldHaveMade) {
+    const RemoteCall samples[] = {{0, 3, "call", {1, 2.f, true, false, "text", engine::Vec3(1, -0.f, 3), engine::Quat()}},
+                                  {7, 0, "", {}},
+                                  {0, 5, std::string(LongestText, 'n'), {std::string(LongestText, 't')}}};
+    engine::RandomStream chance;
+    int passed = 0, refused = 0;
+    for (int round = 0; round < 6000; ++round) {
+        std::string bytes = EncodeRequest(samples[round % std::size(samples)]);
+        for (int flips = round < 3 ? 0 : chance.Range(1, 3); flips > 0; --flips)
+            bytes[chance.Bits() % bytes.size()] = static_cast<char>(chance.Bits() % (round % 2 ? 3 : 256));
+        const std::optional<CallHeading> call = ReadCall(bytes);
+        const std::optional<Request> request = DecodeRequest(bytes);
+        const RemoteCall* decoded = request ? std::get_if<RemoteCall>(&*request) : nullptr;
+        if (!call) {
+            // Refused only what is no call, or one that would not be written again as it came.
+            ++refused;
+            if (decoded) {
+                ASSERT_NE(EncodeRequest(*request), bytes) << round;
+            }
+            continue;
+        }
+        ++passed;
+        ASSERT_TRUE(decoded) << round;
+        EXPECT_EQ(call->Object, decoded->Object);
+        EXPECT_EQ(call->NameSize, decoded->Name.size());
+        EXPECT_EQ(call->ArgumentCount, decoded->Arguments.size());
+        RemoteCall told = *decoded;
+        told.Seat = 1;
+        MakeCallNotice(bytes, 1);
+        ASSERT_EQ(bytes, EncodeNotice(told)) << round;
+    }
+    EXPECT_GT(passed, 1000);
+    EXPECT_GT(refused, 1000);
+
+    // In the room, a call passed on is judged as one decoded is.
+    StartMatch();
+    Greet(Cy, "cy");
+    const auto pass = [&](PeerId from, const RemoteCall& sent) {
+        std::string bytes = EncodeRequest(sent), why;
+        const Relay::InRoom outcome = Hub.PassedInRoom(from, bytes, ReadCall(bytes).value(), Clock, why);
+        return std::tuple(outcome, outcome == Relay::InRoom::Handled ? "" : bytes, why);
+    };
+    EXPECT_EQ(pass(Bob, samples[0]), std::tuple(Relay::InRoom::Handled, "", ""));
+    const RemoteCall heard = Next<RemoteCall>(Ann);
+    EXPECT_EQ(heard.Seat, 1);
+    EXPECT_EQ(EncodeNotice(heard), EncodeNotice(RemoteCall{1, 3, "call", samples[0].Arguments}));
+    EXPECT_THAT(Inbox[Bob], testing::IsEmpty());
+    // For an object that has gone, nothing goes on.
+    EXPECT_EQ(pass(Bob, {0, 9, "late"}), std::tuple(Relay::InRoom::Handled, "", ""));
+    EXPECT_THAT(Inbox[Ann], testing::IsEmpty());
+    // What is not in a room comes back untouched.
+    const RemoteCall outside{0, 0, "outside a room"};
+    EXPECT_EQ(pass(Cy, outside), std::tuple(Relay::InRoom::NeedsRelay, EncodeRequest(outside), ""));
+    EXPECT_EQ(std::get<0>(pass(Bob, {0, 3, std::string(65, 'x')})), Relay::InRoom::Broke);
+    EXPECT_EQ(std::get<2>(pass(Ann, {0, 2, "many", Values(17, 1)})), "an overlong call");
+}
+
 }  // namespace
 }  // namespace rooms

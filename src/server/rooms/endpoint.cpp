@@ -711,6 +711,12 @@ std::optional<Endpoint::Event> Endpoint::Translate(const ENetEvent& event) {
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         enet_peer_timeout(event.peer, 0, limits::AcknowledgeMs, limits::AcknowledgeMs);
         enet_peer_ping_interval(event.peer, limits::PingMs);
+        // The library narrows what it lets be on the way unacknowledged each time a round trip takes much longer
+        // than the shortest of late, and widens it only when one is as short again. Acknowledgements wait for a
+        // message to go with, and a relay's turns are late now and then, so under load its window closed down to a
+        // single datagram for good, and every message beyond it waited for an acknowledgement, up to the 20 ms
+        // that one is kept back. These are messages of a few hundred bytes a frame, not a stream to pace.
+        event.peer->packetThrottleDeceleration = 0;
         ConnectedAt[peer] = enet_time_get();
         if (Shared && !Holds[peer]) {
             Holds[peer] = true;

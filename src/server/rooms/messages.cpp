@@ -109,7 +109,62 @@ private:
 
     std::string_view Rest;
     bool Sound = true;
+
+    friend class Skimmer;
 };
+
+/// Reads as `Reader` does, and as soundly, without keeping what it reads; it also finds fault with what would not be
+/// written again as it came.
+class Skimmer {
+public:
+    explicit Skimmer(std::string_view bytes) : Reading(bytes) {}
+
+    bool ReadAllSoundly() const { return Canonical && Reading.ReadAllSoundly(); }
+
+    uint32_t Number() { return Reading.Unsigned(4); }
+    /// A text's length.
+    size_t Text() {
+        const size_t size = Reading.Take(Reading.Unsigned(4)).size();
+        Reading.Sound &= size <= LongestText;
+        return size;
+    }
+    /// The count of values.
+    size_t List() {
+        size_t count = 0;
+        for (uint32_t left = Reading.Unsigned(4); left > 0 && Reading.Sound; --left, ++count) Skip();
+        return count;
+    }
+
+private:
+    void Skip() {
+        switch (Reading.Unsigned(1)) {
+            case 0: return void(Number());
+            case 1: return void(Reading.Get<float>());
+            case 2: return void(Canonical &= Reading.Unsigned(1) <= 1);
+            case 3: return void(Text());
+            case 4: return void(Reading.Get<engine::Vec3>());
+            case 5: return void(Reading.Get<engine::Quat>());
+            default: Reading.Sound = false;
+        }
+    }
+
+    Reader Reading;
+    bool Canonical = true;
+};
+
+template <class Variant, class T, size_t Index = 0>
+constexpr size_t IndexOf() {
+    if constexpr (std::is_same_v<std::variant_alternative_t<Index, Variant>, T>) {
+        return Index;
+    } else {
+        return IndexOf<Variant, T, Index + 1>();
+    }
+}
+
+constexpr size_t CallIndex = IndexOf<Request, RemoteCall>();
+static_assert(CallIndex == IndexOf<Notice, RemoteCall>(), "a call's notice must be written as its request is");
+static_assert(std::is_same_v<Value, std::variant<int, float, bool, std::string, engine::Vec3, engine::Quat>>,
+              "the skimmer reads values by these alternatives");
 
 std::string Encode(const auto& message) {
     constexpr size_t UsualSize = 256;
@@ -142,6 +197,23 @@ std::optional<Request> DecodeRequest(std::string_view bytes) {
 
 std::optional<Notice> DecodeNotice(std::string_view bytes) {
     return Decode<Notice>(bytes);
+}
+
+std::optional<CallHeading> ReadCall(std::string_view bytes) {
+    if (bytes.size() > LargestRequest || bytes.empty() || static_cast<unsigned char>(bytes.front()) != CallIndex)
+        return std::nullopt;
+    Skimmer skimmer(bytes.substr(1));
+    CallHeading call;
+    skimmer.Number();  // The seat, which the relay fills in.
+    call.Object = static_cast<int>(skimmer.Number());
+    call.NameSize = skimmer.Text();
+    call.ArgumentCount = skimmer.List();
+    return skimmer.ReadAllSoundly() ? std::optional(call) : std::nullopt;
+}
+
+void MakeCallNotice(std::string& bytes, int seat) {
+    const auto number = static_cast<uint32_t>(seat);
+    for (int index = 0; index < 4; ++index) bytes[1 + index] = static_cast<char>(number >> (8 * index));
 }
 
 }  // namespace rooms

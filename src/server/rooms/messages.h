@@ -173,4 +173,18 @@ std::string EncodeNotice(const Notice& notice);
 std::optional<Request> DecodeRequest(std::string_view bytes);
 std::optional<Notice> DecodeNotice(std::string_view bytes);
 
+/// What the relay needs to know of a call in order to pass it on. A call is most of what a match sends, and the notice
+/// of it is the request's own bytes with the sender's seat written in, so that it need not be taken apart and put
+/// together again.
+struct CallHeading {
+    int Object = 0;
+    size_t NameSize = 0;
+    size_t ArgumentCount = 0;
+};
+/// The heading of the call that those bytes are, when `DecodeRequest` would read them as one and `EncodeNotice` would
+/// give them back as they are; nothing otherwise, as for a truth written other than as 0 or 1.
+std::optional<CallHeading> ReadCall(std::string_view bytes);
+/// Turns the bytes of a call that `ReadCall` has read into those of its notice, from that seat.
+void MakeCallNotice(std::string& bytes, int seat);
+
 }  // namespace rooms

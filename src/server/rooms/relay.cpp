@@ -97,6 +97,22 @@ Relay::InRoom Relay::ReceivedInRoom(PeerId peer, size_t size, std::optional<Requ
         *request);
 }
 
+Relay::InRoom Relay::PassedInRoom(PeerId peer, std::string& bytes, const CallHeading& call, double now,
+                                  std::string& why) {
+    const auto found = Clients.find(peer);
+    if (found == Clients.end() || !found->second.Identity || !found->second.Inside) return InRoom::NeedsRelay;
+    Client& client = found->second;
+    const std::lock_guard lock(client.Inside->Serving);
+    try {
+        Meter(client, bytes.size(), now);
+        client.Inside->Pass(client.Seat, call, std::move(bytes));
+        return InRoom::Handled;
+    } catch (const Violation& violation) {
+        why = violation.what();
+        return InRoom::Broke;
+    }
+}
+
 void Relay::Expel(PeerId peer, const std::string& why) {
     if (!Clients.contains(peer)) return;
     engine::LogWarning("dropped client {}: {}", peer, why);
@@ -165,8 +181,7 @@ void Relay::Handle(Client& client, const CreateRoom& request) {
         if (request.Visible) World->Offer(name, client.Identity->Version, request.Initial);
     }
     // Encoded once for all who are told.
-    const auto send = [this](std::span<const PeerId> peers, const Notice& notice) {
-        std::string bytes = EncodeNotice(notice);
+    const auto send = [this](std::span<const PeerId> peers, std::string bytes) {
         for (size_t index = 0; index + 1 < peers.size(); ++index) Wire.Send(peers[index], bytes);
         Wire.Send(peers.back(), std::move(bytes));
     };

@@ -50,6 +50,9 @@ public:
     /// with the reason in `why`, for `Expel`. A message that is handled is moved from.
     InRoom ReceivedInRoom(PeerId peer, size_t size, std::optional<Request>& request, double now,
                           std::string& why);
+    /// The same for a call that `ReadCall` has read, whose bytes go on as they are: moved from when it is handled,
+    /// untouched otherwise.
+    InRoom PassedInRoom(PeerId peer, std::string& bytes, const CallHeading& call, double now, std::string& why);
     /// Drops a client that broke the rules.
     void Expel(PeerId peer, const std::string& why);
 

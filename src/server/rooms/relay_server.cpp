@@ -86,8 +86,9 @@ void RelayServer::Serve(int lane, const std::stop_token& stop) {
                 silentSince[event->Peer].reset();
             }
             std::optional<Request> message;
-            if (event->Kind == Kinds::Received) message = DecodeRequest(event->Bytes);
-            arrivals.push_back({std::move(*event), std::move(message)});
+            std::optional<CallHeading> call;
+            if (event->Kind == Kinds::Received && !(call = ReadCall(event->Bytes))) message = DecodeRequest(event->Bytes);
+            arrivals.push_back({std::move(*event), std::move(message), call});
         }
         if (const double now = Seconds(); now - helloChecked >= HelloCheckSeconds) {
             helloChecked = now;
@@ -162,11 +163,16 @@ void RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals, std::vector
     };
     Staged = &staged;
     std::string why;
-    for (auto& [event, message] : arrivals) {
+    for (auto& [event, message, call] : arrivals) {
         const PeerId peer = lane * PeersPerLane + event.Peer;
         if (event.Kind == Kinds::Received) {
             share();
-            const Relay::InRoom outcome = Rooms.ReceivedInRoom(peer, event.Bytes.size(), message, now, why);
+            Relay::InRoom outcome = Relay::InRoom::NeedsRelay;
+            if (!call) {
+                outcome = Rooms.ReceivedInRoom(peer, event.Bytes.size(), message, now, why);
+            } else if ((outcome = Rooms.PassedInRoom(peer, event.Bytes, *call, now, why)) == Relay::InRoom::NeedsRelay) {
+                message = DecodeRequest(event.Bytes);  // From one not in a room yet, for the relay to judge.
+            }
             if (outcome == Relay::InRoom::Handled) continue;
             takeWhole();
             if (outcome == Relay::InRoom::Broke) {

@@ -37,10 +37,12 @@ public:
 
 private:
 
-    /// An event with its message decoded, which the lane does before it takes the lock.
+    /// An event with its message decoded, which the lane does before it takes the lock. A call is only read as far as
+    /// passing it on needs.
     struct Arrival {
         Endpoint::Event Event;
         std::optional<Request> Message;
+        std::optional<CallHeading> Call;
     };
 
     void Serve(int lane, const std::stop_token& stop);

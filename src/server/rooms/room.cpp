@@ -220,11 +220,20 @@ void Room::Handle(int seat, SetProfile request, double) {
 
 /// A call may cross the removal of its object on the way; the director, number 0, is part of the scene.
 void Room::Handle(int seat, RemoteCall request, double) {
-    Require(request.Name.size() <= LongestCallName && request.Arguments.size() <= MostObjectValues, "an overlong call");
-    if (request.Object != 0 && std::ranges::find(Objects, request.Object, &CreateObject::Object) == Objects.end())
-        return;
+    if (!Passes({request.Object, request.Name.size(), request.Arguments.size()})) return;
     request.Seat = seat;
     TellOthers(seat, Notice(std::move(request)));
+}
+
+void Room::Pass(int seat, const CallHeading& call, std::string bytes) {
+    if (!Passes(call)) return;
+    MakeCallNotice(bytes, seat);
+    TellOthers(seat, std::move(bytes));
+}
+
+bool Room::Passes(const CallHeading& call) const {
+    Require(call.NameSize <= LongestCallName && call.ArgumentCount <= MostObjectValues, "an overlong call");
+    return call.Object == 0 || std::ranges::find(Objects, call.Object, &CreateObject::Object) != Objects.end();
 }
 
 void Room::Handle(int seat, CreateObject request, double) {
@@ -267,12 +276,17 @@ bool Room::IsPresent(const std::string& userId) const {
 }
 
 void Room::TellOthers(int seat, const Notice& notice) const {
+    if (std::ranges::any_of(Seats, [&](const Place& place) { return place.Peer && place.Who.Seat != seat; }))
+        TellOthers(seat, EncodeNotice(notice));
+}
+
+void Room::TellOthers(int seat, std::string bytes) const {
     std::array<PeerId, SeatCount> peers{};
     size_t count = 0;
     for (const Place& place : Seats) {
         if (place.Peer && place.Who.Seat != seat) peers[count++] = *place.Peer;
     }
-    if (count > 0) Send(std::span(peers.data(), count), notice);
+    if (count > 0) Send(std::span(peers.data(), count), std::move(bytes));
 }
 
 }  // namespace rooms

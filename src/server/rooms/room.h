@@ -22,8 +22,8 @@ struct Violation : std::runtime_error {
 /// running, and the seat of a player who drops out is kept for him.
 class Room {
 public:
-    /// Sends one notice to each of the peers.
-    using Sender = std::function<void(std::span<const PeerId>, const Notice&)>;
+    /// Sends one notice, as its bytes, to each of the peers.
+    using Sender = std::function<void(std::span<const PeerId>, std::string)>;
 
     Room(std::string name, const CreateRoom& request, std::string version, Sender send);
 
@@ -46,6 +46,8 @@ public:
     void Handle(int seat, SetRoomProperties request, double now);
     void Handle(int seat, SetProfile request, double now);
     void Handle(int seat, RemoteCall request, double now);
+    /// The same for a call as it came, whose bytes go on as they are, with the seat put in.
+    void Pass(int seat, const CallHeading& call, std::string bytes);
     void Handle(int seat, CreateObject request, double now);
     void Handle(int seat, const DestroyObject& request, double now);
     void Handle(int seat, const LoadScene& request, double now);
@@ -73,11 +75,14 @@ private:
     };
 
     void Announce(int seat);
+    /// Whether a call goes on: one for an object that has gone meanwhile does not. Throws for one that is too long.
+    bool Passes(const CallHeading& call) const;
     /// Charges the seat for `bytes` more of stored state.
     void Charge(int seat, size_t bytes);
     bool IsPresent(const std::string& userId) const;
-    void Tell(PeerId peer, const Notice& notice) const { Send(std::span(&peer, 1), notice); }
+    void Tell(PeerId peer, const Notice& notice) const { Send(std::span(&peer, 1), EncodeNotice(notice)); }
     void TellOthers(int seat, const Notice& notice) const;
+    void TellOthers(int seat, std::string bytes) const;
     void TellAll(const Notice& notice) const { TellOthers(-1, notice); }
 
     std::string Version;

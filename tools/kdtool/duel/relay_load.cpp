@@ -76,10 +76,11 @@ public:
     void Turn(const std::function<double()>& now, double phase, bool hasMail, std::vector<double>& delays) {
         if (Dropped) return;
         const int sentBefore = Sent;
-        if ((Sent + phase) / CallsPerSecond + FrameSeconds <= now() || now() >= MeasuredSeconds) {
-            while ((Sent + phase) / CallsPerSecond <= now() && now() < MeasuredSeconds) {
+        if (const double at = now(); DueAt(phase) <= at) {
+            // What is due leaves together, at once, as a frame's worth does.
+            while ((Sent + phase) / CallsPerSecond <= at && at < MeasuredSeconds) {
                 Send(rooms::RemoteCall{
-                    0, ObjectNumber(), "PVP_Sync_Zombie_Pos", {engine::Vec3(now() * 1000, 0, 0), engine::Quat()}});
+                    0, ObjectNumber(), "PVP_Sync_Zombie_Pos", {engine::Vec3(at * 1000, 0, 0), engine::Quat()}});
                 if ((++Sent + SaveShift) % CallsPerSave == 0) Save();
             }
         }
@@ -104,6 +105,8 @@ public:
         }
     }
 
+    /// When its next frame's calls are due: a game sends once a frame what it has to say.
+    double DueAt(double phase) const { return (Sent + phase) / CallsPerSecond + FrameSeconds; }
     bool IsDropped() const { return Dropped; }
     int SentCalls() const { return Sent; }
     int ReceivedCalls() const { return Received; }
@@ -210,11 +213,14 @@ double Measure(std::deque<LoadClient>& clients, RelayLoad& load, const std::func
             }
             std::vector<epoll_event> ready((clients.size() + Threads - 1) / Threads + 1);
             std::vector<bool> mail(clients.size());
-            while (now() < MeasuredSeconds + DrainSeconds) {
+            for (double sweep = now(); sweep < MeasuredSeconds + DrainSeconds; sweep = now()) {
                 const int count = epoll_wait(watch, ready.data(), static_cast<int>(ready.size()), 0);
                 for (int index = 0; index < count; ++index) mail[ready[index].data.u64] = true;
+                // Only the clients that have mail or calls due are served, and only they read the clock: asking it
+                // for each of thousands of clients at every sweep cost more than the rest of an idle client's turn.
                 for (size_t n = thread; n < clients.size(); n += Threads) {
                     const double phase = static_cast<double>(n) / static_cast<double>(clients.size());
+                    if (!mail[n] && (clients[n].DueAt(phase) > sweep || sweep >= MeasuredSeconds)) continue;
                     clients[n].Turn(now, phase, mail[n], shares[thread]);
                     mail[n] = false;
                 }
