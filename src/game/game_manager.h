@@ -84,9 +84,15 @@ using RewardList = std::vector<nDataTables::cRewardData>;
 /// some of them includes only those. The rest of its sources are in game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
-class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState, public GameGrowth,
-                    public GameLobby, public GameStages,
-                    public GameOnlineResults, public GameLeaderboard, public GameDaily,
+class GameManager : public MonoSingleton<GameManager>,
+                    public BuildSwitches,
+                    public cPlayState,
+                    public GameGrowth,
+                    public GameLobby,
+                    public GameStages,
+                    public GameOnlineResults,
+                    public GameLeaderboard,
+                    public GameDaily,
                     public GameDeviceSettings {
     // Made first: the references below are to what they hold.
     std::unique_ptr<GameSaving> SavingPart;
@@ -320,7 +326,6 @@ private:
     RewardList GrantRewardList(int rewardIdx, RewardList* mergeInto = nullptr);
     void AddQuestCount(const QuestRows& attrList, int addCnt);
     void SetQuestCount(const QuestRows& attrList);
-
 
     engine::Handle<engine::Object> LockScreen;
     engine::Handle<ui::Group> LoadingGroup;

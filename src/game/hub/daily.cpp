@@ -1,7 +1,7 @@
+#include "game/daily.h"
 #include "data/enums/items.h"
 #include "data/game_const.h"
 #include "game/attendance.h"
-#include "game/daily.h"
 #include "game/draws.h"
 #include "game/game_manager.h"
 #include "game/save/game_data.h"

@@ -32,7 +32,8 @@ void GameLobby::QuestNavigation(eNaviPositionType type) {
 }
 
 bool GameLobby::IsGateOpen(int stageIdx, bool unlocked) const {
-    return Hub.isUnlockContents || (unlocked && Hub.GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) >= stageIdx);
+    return Hub.isUnlockContents ||
+           (unlocked && Hub.GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) >= stageIdx);
 }
 
 bool GameLobby::PassGate(int stageIdx, bool unlocked) {

@@ -1,3 +1,4 @@
+#include "game/stages.h"
 #include "data/enums/items.h"
 #include "data/enums/modes.h"
 #include "data/enums/quests.h"
@@ -11,7 +12,6 @@
 #include "game/quest_book.h"
 #include "game/save/counters.h"
 #include "game/save/game_data.h"
-#include "game/stages.h"
 
 using enum eModeType;
 using enum eRecordDataType;
@@ -161,7 +161,8 @@ void GameStages::ClearScenarioStage(int stageIdx) {
 }
 
 void GameStages::ClearDefenseStage(int stageIdx) {
-    if (stageIdx >= Hub.GetRecordData(RDT_Defense_MaxClearStage)) Hub.SetRecordData(RDT_Defense_MaxClearStage, stageIdx);
+    if (stageIdx >= Hub.GetRecordData(RDT_Defense_MaxClearStage))
+        Hub.SetRecordData(RDT_Defense_MaxClearStage, stageIdx);
     const auto isThisStagesMission = [stageIdx](const cQuest_Attribute& quest) {
         return quest.QuestCategoryType == eQuestCategoryType::QCT_DefenseQuset && Fits(quest.StageIDX, stageIdx);
     };
