@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
-#include "engine/core/text_format.h"
 #include "engine/scene/event.h"
 #include "foundation/build_switches.h"
 #include "foundation/date_time.h"
@@ -42,7 +40,6 @@ namespace nDataTables {
 struct cAttendanceType_Reward;
 struct cDraw_Level;
 struct cPackage_Attribute;
-struct cQuest_Attribute;
 struct cRewardData;
 struct cShop_Goods;
 }  // namespace nDataTables
@@ -79,9 +76,14 @@ using RewardList = std::vector<nDataTables::cRewardData>;
 /// (game/quest_book.h), the shops' goods to GameGoods (game/goods.h), the draws to GameDraws (game/draws.h),
 /// attendance to GameAttendance (game/attendance.h), levels, grades and equipment to GameGrowth (game/growth.h), the
 /// counters and reports to GameReports (game/reports.h), the covers and scene changes to GameCovers (game/covers.h),
-/// the tutorials to GameTutorials (game/tutorials.h), the state of play to cPlayState (game/play_state.h), and the
-/// screens and services it asks for to links (game/screen_links.h, game/service_links.h). A screen that needs only
-/// some of them includes only those. The rest of its sources are in game/hub/, one for each heading below.
+/// the tutorials to GameTutorials (game/tutorials.h), the lobby's popups, toasts and gates to GameLobby
+/// (game/lobby.h), the stage missions and rewards to GameStages (game/stages.h), the online results to
+/// GameOnlineResults (game/online_results.h), the leaderboard to GameLeaderboard (game/leaderboard.h), energy and the
+/// daily reset to GameDaily (game/daily.h), what the options ask of the device to GameDeviceSettings
+/// (game/device_settings.h), the state of play to cPlayState (game/play_state.h), and the screens and services it
+/// asks for to links (game/screen_links.h, game/service_links.h). A screen that needs only some of them includes only
+/// those. What it does itself ties the parts together: loading, creating and restoring the game, and the run's start,
+/// pause and quit. The rest of its sources are in game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
 class GameManager : public MonoSingleton<GameManager>,
@@ -285,7 +287,6 @@ protected:
     void OnQuit() override;
 
 private:
-    using QuestRows = std::vector<const cQuest_Attribute*>;
     friend class GameAttendance;
     friend class GameCovers;
     friend class GameDaily;
@@ -320,12 +321,8 @@ private:
 
     // Quests: GameQuests does them.
     void InitQuestList();
-    void EnableQuest(const cQuest_Attribute& attr);
-    void DisableQuest(int idx);
     void ResetDailyQuest();
     RewardList GrantRewardList(int rewardIdx, RewardList* mergeInto = nullptr);
-    void AddQuestCount(const QuestRows& attrList, int addCnt);
-    void SetQuestCount(const QuestRows& attrList);
 
     engine::Handle<engine::Object> LockScreen;
     engine::Handle<ui::Group> LoadingGroup;
