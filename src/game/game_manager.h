@@ -121,8 +121,6 @@ public:
     cGameSetting& GameSettingData;
 
     // The state of play, curGameState and the rest, is the part cPlayState.
-    /// What the lobby tells first: the online match that the title found over has been counted.
-    std::optional<int> Forfeit_Notice_Text;
     bool FriendMatchToast = false;                 ///< A join by friend code is pending.
     std::optional<cWeaponData>& ExperienceWeapon;  ///< Lent for the trial mode.
     std::string Country = "KR";                    ///< Two capitals.

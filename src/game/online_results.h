@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     using LoseCallback = std::function<void(int ownChange, int enemyChange)>;
 
     explicit GameOnlineResults(GameManager& hub) : Hub(hub) {}
+
+    /// What the lobby tells first: the online match that the title found over has been counted.
+    std::optional<int> Forfeit_Notice_Text;
 
     /// Keeps the running match for a resumption at the next start; without an argument, forgets it.
     void SetPVPMatchData(const cPVPMatch& data);
