@@ -1,4 +1,5 @@
 #include "game/goods.h"
+#include "data/enums/items.h"
 #include "data/game_const.h"
 #include "data/tables/item.h"
 #include "data/tables/shop.h"

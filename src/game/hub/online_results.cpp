@@ -1,5 +1,6 @@
 #include "game/online_results.h"
 #include "data/enums/items.h"
+#include "data/enums/quests.h"
 #include "data/reward_data.h"
 #include "data/tables/pvp.h"
 #include "game/game_manager.h"
