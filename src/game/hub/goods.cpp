@@ -1,3 +1,4 @@
+#include "data/enums/shop.h"
 #include "game/goods.h"
 #include "data/enums/items.h"
 #include "data/game_const.h"
