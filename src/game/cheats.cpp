@@ -4,9 +4,12 @@
 #include "data/enums/quests.h"
 #include "data/tables/quest.h"
 #include "data/tables/scenario.h"
-#include "game/game_manager.h"
 #include "game/hub/quest_rows.h"
+#include "game/play_state.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
+#include "game/stages.h"
 
 namespace cheats {
 namespace {
@@ -16,33 +19,31 @@ bool StageExists(int stageIdx) {
 }
 
 void Complete(int questIdx) {
-    cQuestRecord& record = GameManager::instance().GameData.QuestRecord.at(questIdx);
+    cQuestRecord& record = Saving().GameData.QuestRecord.at(questIdx);
     record.Count = record.MaxCount;
 }
 
 }  // namespace
 
 void ClearStages(int count) {
-    GameManager& hub = GameManager::instance();
     for (int stage = 1; stage <= count && StageExists(stage); ++stage) {
-        hub.EnableStageQuest(stage);
-        hub.UAT_StageClearCount(stage, 0);
-        hub.ClearStage(stage);
+        Stages().EnableStageQuest(stage);
+        Reports().UAT_StageClearCount(stage, 0);
+        Stages().ClearStage(stage);
     }
 }
 
 void ClearDefenseStages(int count) {
-    GameManager& hub = GameManager::instance();
-    hub.curModeType = eModeType::MT_Defense;
+    PlayState().curModeType = eModeType::MT_Defense;
     for (int number = 1; number <= count && StageExists(cGameData::DefenseStageBase + number); ++number) {
-        hub.EnableDefenseQuest(cGameData::DefenseStageBase + number);
-        hub.ClearStage(cGameData::DefenseStageBase + number);
+        Stages().EnableDefenseQuest(cGameData::DefenseStageBase + number);
+        Stages().ClearStage(cGameData::DefenseStageBase + number);
     }
-    hub.curModeType = eModeType::MT_None;
+    PlayState().curModeType = eModeType::MT_None;
 }
 
 void CompleteChapterQuests() {
-    const int chapter = GameManager::instance().GameData.MainQuestChapterIdx;
+    const int chapter = Saving().GameData.MainQuestChapterIdx;
     for (const cMainQuest_Quest* row : QuestTable().MainQuest_Quest.All(chapter)) Complete(row->QuestIDX);
 }
 
@@ -51,14 +52,14 @@ void CompleteDailyQuests() {
 }
 
 void MaximizeCharacters() {
-    for (auto& [type, character] : GameManager::instance().GameData.CharDic) {
+    for (auto& [type, character] : Saving().GameData.CharDic) {
         character.ChangeGrade(character.MaxGrade);
         character.AddExp(std::numeric_limits<int>::max());
     }
 }
 
 void MaximizeWeapons() {
-    for (auto& [type, weapon] : GameManager::instance().GameData.WeaponDic) {
+    for (auto& [type, weapon] : Saving().GameData.WeaponDic) {
         while (!weapon.IsMaxGrade()) weapon.GradeUp();
         while (!weapon.IsMaxLevel()) weapon.LevelUp();
     }

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,13 +9,18 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
-#include "engine/core/text_format.h"
 #include "engine/scene/event.h"
 #include "foundation/build_switches.h"
 #include "foundation/date_time.h"
 #include "foundation/mono_singleton.h"
+#include "game/daily.h"
+#include "game/device_settings.h"
 #include "game/growth.h"
+#include "game/leaderboard.h"
+#include "game/lobby.h"
+#include "game/online_results.h"
 #include "game/play_state.h"
+#include "game/stages.h"
 
 // The hub holds and passes these values; code that names a member includes the enum's header.
 namespace nDataTables {
@@ -25,7 +29,6 @@ ENUM_DECLARATION(eCharacterType)
 ENUM_DECLARATION(eDrawSystemType)
 ENUM_DECLARATION(eItemType)
 ENUM_DECLARATION(eKillType)
-ENUM_DECLARATION(eNaviPositionType)
 ENUM_DECLARATION(eQuestCategoryType)
 ENUM_DECLARATION(eRecordDataType)
 ENUM_DECLARATION(eScenarioStageType)
@@ -37,20 +40,15 @@ namespace nDataTables {
 struct cAttendanceType_Reward;
 struct cDraw_Level;
 struct cPackage_Attribute;
-struct cQuest_Attribute;
 struct cRewardData;
 struct cShop_Goods;
-struct cSweep_Level;
 }  // namespace nDataTables
 
 namespace ui {
 class Group;
 }
 
-class ItemInfoDisplay;
 class Localizer;
-class MainUIManager;
-class RankingBoard;
 class GameAttendance;
 class GameCovers;
 class GameDraws;
@@ -64,9 +62,6 @@ class cGameData;
 struct cGameSetting;
 struct cCustomPackageSlotRecord;
 struct cDrawData;
-struct cPVPMatch;
-struct cPVPRecord;
-struct cRankingInfo;
 struct cWeaponData;
 struct SaveTrouble;
 enum class eUIType : int;
@@ -81,12 +76,26 @@ using RewardList = std::vector<nDataTables::cRewardData>;
 /// (game/quest_book.h), the shops' goods to GameGoods (game/goods.h), the draws to GameDraws (game/draws.h),
 /// attendance to GameAttendance (game/attendance.h), levels, grades and equipment to GameGrowth (game/growth.h), the
 /// counters and reports to GameReports (game/reports.h), the covers and scene changes to GameCovers (game/covers.h),
-/// the tutorials to GameTutorials (game/tutorials.h), the state of play to cPlayState (game/play_state.h), and the
-/// screens and services it asks for to links (game/screen_links.h, game/service_links.h). A screen that needs only
-/// some of them includes only those. The rest of its sources are in game/hub/, one for each heading below.
+/// the tutorials to GameTutorials (game/tutorials.h), the lobby's popups, toasts and gates to GameLobby
+/// (game/lobby.h), the stage missions and rewards to GameStages (game/stages.h), the online results to
+/// GameOnlineResults (game/online_results.h), the leaderboard to GameLeaderboard (game/leaderboard.h), energy and the
+/// daily reset to GameDaily (game/daily.h), what the options ask of the device to GameDeviceSettings
+/// (game/device_settings.h), the state of play to cPlayState (game/play_state.h), and the screens and services it
+/// asks for to links (game/screen_links.h, game/service_links.h). A screen that needs only some of them includes only
+/// those. What it does itself ties the parts together: loading, creating and restoring the game, and the run's start,
+/// pause and quit. The rest of its sources are in game/hub/, one for each heading below.
 ///
 /// A callback may run many frames later: wrap one that uses a component in that component's Bound().
-class GameManager : public MonoSingleton<GameManager>, public BuildSwitches, public cPlayState, public GameGrowth {
+class GameManager : public MonoSingleton<GameManager>,
+                    public BuildSwitches,
+                    public cPlayState,
+                    public GameGrowth,
+                    public GameLobby,
+                    public GameStages,
+                    public GameOnlineResults,
+                    public GameLeaderboard,
+                    public GameDaily,
+                    public GameDeviceSettings {
     // Made first: the references below are to what they hold.
     std::unique_ptr<GameSaving> SavingPart;
     std::unique_ptr<GameEconomy> EconomyPart;
@@ -112,8 +121,6 @@ public:
     cGameSetting& GameSettingData;
 
     // The state of play, curGameState and the rest, is the part cPlayState.
-    /// What the lobby tells first: the online match that the title found over has been counted.
-    std::optional<int> Forfeit_Notice_Text;
     bool FriendMatchToast = false;                 ///< A join by friend code is pending.
     std::optional<cWeaponData>& ExperienceWeapon;  ///< Lent for the trial mode.
     std::string Country = "KR";                    ///< Two capitals.
@@ -144,9 +151,8 @@ public:
 
     // ---- Settings, notifications and tutorials
 
-    void SetGraphicQuility();
-    void SetFps();
-    void RegNoti();
+    // GameDeviceSettings' names are the hub's own, as a base; a screen that needs nothing else of the hub includes
+    // game/device_settings.h.
 
     // GameTutorials', whose header a screen includes that needs nothing else of the hub.
     bool& isTutorial;
@@ -156,24 +162,8 @@ public:
     bool GetInGameTutoState(int idx);
     void SetInGameTutoState(int idx);
 
-    // ---- The lobby. Outside the state MainLobby these do nothing.
-
-    engine::Handle<MainUIManager> UIManager;  ///< It stores itself here.
-    std::deque<eUIType> LobbyWaitingPopupList;
-    /// Unless it is waiting already.
-    void QueuePopup(eUIType popup);
-
-    void Broadcast(std::string_view methodName, const engine::Argument& argument = {});
-    void OpenToast(const std::string& text);
-    void OpenToast(std::string_view fileName, int key, const engine::FormatArgs& parameters = {});
-    engine::Handle<ItemInfoDisplay> OpenItemInfo(eItemType type);
-    engine::Handle<ItemInfoDisplay> OpenItemInfo(const std::string& imgName, int titleKey, int expKey);
-    /// Opens the place that a quest's shortcut names, or says which stage unlocks it.
-    void QuestNavigation(eNaviPositionType type);
-    /// Whether a mode is open that needs that stage cleared and, if it has one, its `unlocked` flag.
-    bool IsGateOpen(int stageIdx, bool unlocked) const;
-    /// The same, and a toast names the stage when it is not.
-    bool PassGate(int stageIdx, bool unlocked);
+    // ---- The lobby: GameLobby's names are the hub's own, as a base; a screen that needs nothing else of the hub
+    // includes game/lobby.h.
 
     // ---- Covers and scene changes
 
@@ -191,10 +181,7 @@ public:
     void ChangeScene(const std::string& sceneName);
     void ChangeSceneAsync(const std::string& sceneName);
 
-    // ---- Energy and the daily reset
-
-    void UpdateEnergy(DateTime now);
-    void ResetProcTimer(DateTime now);
+    // ---- Energy and the daily reset: GameDaily's names are the hub's own, as a base.
 
     // ---- Items
 
@@ -246,65 +233,23 @@ public:
     bool GetDailyQuestCompleteReward();
     void EnablePackageQuest();
 
-    // ---- Stage missions and stage rewards
+    // ---- Stage missions and stage rewards: GameStages' names are the hub's own, as a base; a screen that needs
+    // nothing else of the hub includes game/stages.h.
 
-    /// The missions' progress in the running battle, by quest index. Only a clear writes it to the saved game.
-    engine::OrderedMap<int, int> tempQuestDic;
-    std::map<int, bool> tempQuestClearDic;
-
+    // GameQuests' mission indices, and its count of stars: 0 to 3 for a stage, and an area of 0 for all.
     static int GetStageQuestIdx(int stageIdx, int order);
     static int GetDefenseQuestIdx(int stageIdx);
-    void EnableStageQuest(int stageIdx);
-    void EnableDefenseQuest(int stageIdx);
-    /// Ends the missions of a scenario or defense battle.
-    void DisableStageQuest(int stageIdx);
-    /// Books a won stage, after the battle has reported its actions.
-    void ClearStage(int stageIdx);
-
-    /// GameQuests' count of stars: 0 to 3 for a stage, and an area of 0 for all.
     int GetStageQuestClearCnt(int stageIdx) const;
     int GetAreaQuestClearCnt(int areaIdx) const;
     int GetTotalStageQuestClearCnt() const { return GetAreaQuestClearCnt(0); }
     bool GetDefenseQuestClearCnt(int stageIdx) const;
 
-    bool GetAreaReward(int area, int idx);
-    void GetScenarioRepeatReward();
-    /// Makes as many of `count` runs as there is energy for.
-    void Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB = {});
-    /// The sweep level that the stage missions received so far have reached.
-    const cSweep_Level& GetSweepLevel() const;
-
     // ---- Attendance: GameAttendance's, whose header a screen includes that needs nothing else of the hub.
 
     void GetAttendanceReward(const cAttendanceType_Reward& data, bool addReward);
 
-    // ---- Online results. The callbacks are told the player's trophy change and the opponent's.
-
-    using WinCallback = std::function<void(const RewardList& rewards, int ownChange, int enemyChange)>;
-    using LoseCallback = std::function<void(int ownChange, int enemyChange)>;
-
-    /// Keeps the running match for a resumption at the next start; without an argument, forgets it.
-    void SetPVPMatchData(const cPVPMatch& data);
-    void SetPVPMatchData();
-    const std::string& GetPVPRoomName() const;
-    void PVPWin(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
-                const WinCallback& callback = {});
-    void PVPLose(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
-                 const LoseCallback& callback = {});
-    /// Returns the change as made: none below 0 trophies, none past the last tier's cap.
-    int AddPVPTrophy(int change);
-
-    // ---- The leaderboard
-
-    /// The board's entries; nothing when the board could not be reached or its answer could not be read.
-    using RankingCallback = std::function<void(const std::optional<std::vector<cRankingInfo>>&)>;
-
-    /// The player's id on the board: UserId as GUID text.
-    std::string GetBoardId() const;
-    void PostRanking();
-    void OpenRankingUI();
-    /// The player's neighbours, or the top ten for an unranked player. Always answers; with nothing on failure.
-    void GetMyRank(RankingCallback callback);
+    // ---- Online results and the leaderboard: GameOnlineResults' and GameLeaderboard's names are the hub's own, as
+    // bases; a screen that needs nothing else of the hub includes game/online_results.h or game/leaderboard.h.
 
     // ---- Counters, and reports of what the player did: GameReports', whose header a screen includes that needs
     // nothing else of the hub.
@@ -340,15 +285,17 @@ protected:
     void OnQuit() override;
 
 private:
-    using QuestRows = std::vector<const cQuest_Attribute*>;
     friend class GameAttendance;
     friend class GameCovers;
+    friend class GameDaily;
     friend class GameDraws;
     friend class GameEconomy;
     friend class GameGoods;
     friend class GameGrowth;
     friend class GameQuests;
     friend class GameReports;
+    friend class GameStages;
+    friend class GameOnlineResults;
     friend GameQuests& QuestBook();
     friend GameCovers& Covers();
     friend GameTutorials& Tutorials();
@@ -370,47 +317,10 @@ private:
     void InitDefenseDataCheck();
     void InitUpdateCheck();
 
-    // The lobby
-    bool IsInLobby() const { return curGameState == eGameState::MainLobby && UIManager; }
-    void ShowRewards(const RewardList& rewards, bool purchased = false, Action closed = {});
-    /// Runs `earned` once an advertisement has been watched; tells the player when none can be shown.
-    void WatchAdvertisement(Action earned);
-
-    // Energy and the daily reset
-    engine::Routine GameTimer();
-    void Tick();
-    /// Whether a daily reset lies after `before` and no later than `now`.
-    static bool IsResetBetween(DateTime before, DateTime now);
-    void ResetBuyCount(DateTime now);
-    void ResetPVPTicket();
-
     // Quests: GameQuests does them.
     void InitQuestList();
-    void EnableQuest(const cQuest_Attribute& attr);
-    void DisableQuest(int idx);
     void ResetDailyQuest();
     RewardList GrantRewardList(int rewardIdx, RewardList* mergeInto = nullptr);
-    void AddQuestCount(const QuestRows& attrList, int addCnt);
-    void SetQuestCount(const QuestRows& attrList);
-
-    // Stage missions
-    void EnableMission(int questIdx);
-    bool StageQuestCheck(int questIdx);
-    void StageQuestCalc();
-    void ClearScenarioStage(int stageIdx);
-    void ClearDefenseStage(int stageIdx);
-    void InitScenarioRepeatReward();
-
-    // Online results and the leaderboard
-    bool EndFriendMatch();
-    RewardList WinRewards(int streak) const;
-    void RecordMatch(cPVPRecord record);
-    /// Sends the oldest of the posts that the board has not taken, unless one is under way or it is too soon.
-    void SendRankingPosts();
-
-    engine::RoutineHandle Timer;
-    DateTime BeforeGameTime = NeverSet;  ///< The timer's previous tick.
-    std::unique_ptr<RankingBoard> Board;
 
     engine::Handle<engine::Object> LockScreen;
     engine::Handle<ui::Group> LoadingGroup;

@@ -1,12 +1,25 @@
 #pragma once
 
-#include "data/enums/characters.h"
-#include "data/enums/items.h"
-#include "data/enums/quests.h"
-#include "data/enums/shop.h"
-#include "data/enums/stages.h"
-#include "data/enums/weapons.h"
-#include "data/enums/zombies.h"
+#include "engine/core/reflect.h"
+
+// The reports take and pass these values; code that names a member includes the enum's header.
+namespace nDataTables {
+ENUM_DECLARATION(ZOMBIE_TYPE)
+ENUM_DECLARATION(eCharacterType)
+ENUM_DECLARATION(eDrawSystemType)
+ENUM_DECLARATION(eGoodsType)
+ENUM_DECLARATION(eItemType)
+ENUM_DECLARATION(eKillType)
+ENUM_DECLARATION(eQuestCategoryType)
+ENUM_DECLARATION(eRecordDataType)
+ENUM_DECLARATION(eScenarioStageType)
+ENUM_DECLARATION(eShopType)
+ENUM_DECLARATION(eUserActionType)
+ENUM_DECLARATION(eWeaponGroupType)
+ENUM_DECLARATION(eWeaponRarityType)
+}  // namespace nDataTables
+
+using namespace nDataTables;
 
 class GameManager;
 struct cWeaponData;

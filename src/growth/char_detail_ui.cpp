@@ -7,9 +7,12 @@
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/growth.h"
 #include "game/holdings.h"
+#include "game/lobby.h"
 #include "game/save/records.h"
+#include "game/tutorials.h"
 #include "growth/grade_up_ui.h"
 #include "growth/popups.h"
 #include "growth/reward_popups.h"
@@ -39,7 +42,7 @@ int ExpItemsPerUse(const cCharData& character) {
 void CharDetailUI::SetData(eCharacterType type) {
     curAttr = &CharacterTable().Character_Attribute.Get(type);
     UpdateUI();
-    GM().PlayTuto(Tutorial::Character);
+    Tutorials().PlayTuto(Tutorial::Character);
 }
 
 void CharDetailUI::UpdateUI() {
@@ -77,8 +80,8 @@ void CharDetailUI::SetCharUI() {
 }
 
 void CharDetailUI::Make() {
-    GM().UseItem(curAttr->PieceItemType, curAttr->NeedPieceItemTypeValue);
-    GM().AddChar(curAttr->CharacterType);
+    Economy().UseItem(curAttr->PieceItemType, curAttr->NeedPieceItemTypeValue);
+    Growth().AddChar(curAttr->CharacterType);
     curCharList->SetUI();
     UIManager().OpenPopup<CharGetPopup>(eUIType::CharacterGet)->SetData(*OwnedCharacter(curAttr->CharacterType));
 }
@@ -124,17 +127,17 @@ void CharDetailUI::UpdateButton(const cCharData* owned) {
     MaxObj->SetActive(perfect);
     GradeUpBtnObj->SetActive(owned && !owned->IsMaxGrade());
     LevelUpBtn->Owner().SetActive(owned && !perfect);
-    LevelUpBtn->Interactable = owned && !owned->IsMaxLevel() && GM().CheckItem(ExpItem, ExpItemsPerUse(*owned));
+    LevelUpBtn->Interactable = owned && !owned->IsMaxLevel() && Economy().CheckItem(ExpItem, ExpItemsPerUse(*owned));
 }
 
 void CharDetailUI::OnClickUseExpItemBtn(float delay) {
     const cCharData& owned = *OwnedCharacter(curAttr->CharacterType);
     const int items = ExpItemsPerUse(owned);
-    if (owned.IsMaxLevel() || !GM().UseItem(owned.CharType, ExpItem, items)) return;
+    if (owned.IsMaxLevel() || !Economy().UseItem(owned.CharType, ExpItem, items)) return;
     Sound::instance().PlaySE("Weapon_LvUp");
     UseExpItemEff->Play();
     const int levelBefore = owned.Level;
-    GM().AddCharExp(owned.CharType, items * ExpPerItem);
+    Growth().AddCharExp(owned.CharType, items * ExpPerItem);
     ExpSlider->SetExpAni(owned.Exp, owned.NeedExp, delay);
     ShowCosts();
     if (owned.Level == levelBefore) return;
@@ -149,7 +152,7 @@ void CharDetailUI::OnClickGradeUpBtn() {
 }
 
 void CharDetailUI::OnClickDrawBtn() {
-    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character);
+    HubLobby().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character);
 }
 
 void CharDetailUI::OnClickEquipBtn() {
@@ -166,17 +169,17 @@ void CharDetailUI::OnClickEquipBtn() {
 }
 
 void CharDetailUI::EquipPVE() {
-    GM().EquipChar_PVE(curAttr->CharacterType);
+    Growth().EquipChar_PVE(curAttr->CharacterType);
     OnEquipChar(ChosenForStoryText);
 }
 
 void CharDetailUI::EquipPVP() {
-    GM().EquipChar_PVP(curAttr->CharacterType);
+    Growth().EquipChar_PVP(curAttr->CharacterType);
     OnEquipChar(ChosenForOnlineText);
 }
 
 void CharDetailUI::EquipDEF() {
-    GM().EquipChar_DEF(curAttr->CharacterType);
+    Growth().EquipChar_DEF(curAttr->CharacterType);
     OnEquipChar(ChosenForDefenseText);
 }
 

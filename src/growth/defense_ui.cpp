@@ -6,9 +6,14 @@
 #include "data/tables/scenario.h"
 #include "data/text_key.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/economy.h"
 #include "game/holdings.h"
+#include "game/play_state.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
+#include "game/tutorials.h"
 #include "growth/char_detail_ui.h"
 #include "growth/defense_weapon_ui.h"
 #include "lobby/main_ui_manager.h"
@@ -37,7 +42,7 @@ constexpr StageTutorial StageTutorials[] = {{1011, 16}, {1012, 17}, {1021, 18}, 
 const cRewardData OpeningGift{eItemType::IT_Money, 10000};
 
 int DefensePower(const cScenario_Stage& stage) {
-    return GameManager::instance().GameData.DEFChar().Power + DefenseWeaponPower(stage);
+    return Saving().GameData.DEFChar().Power + DefenseWeaponPower(stage);
 }
 
 std::string AreaTitle(int area) {
@@ -49,13 +54,13 @@ std::string AreaTitle(int area) {
 }  // namespace
 
 void DefenseUI::SetUI() {
-    SetData(GM().curDefenseIdx);
+    SetData(PlayState().curDefenseIdx);
     for (const auto& [stage, tutorial] : StageTutorials) {
-        if (stage == curStageIdx) GM().PlayTuto(tutorial);
+        if (stage == curStageIdx) Tutorials().PlayTuto(tutorial);
     }
     if (!std::exchange(GameData().KD_frist_Defense_Mode, true)) {
         SDKManager::instance().SendAnalytics("KD_first_DEF_Mode");
-        GM().SaveGameData();
+        Saving().SaveGameData();
     }
 }
 
@@ -80,7 +85,7 @@ bool DefenseUI::IsCleared(int stageIdx) const {
 }
 
 void DefenseUI::OnSelected(int stageIdx) {
-    GM().curDefenseIdx = stageIdx;
+    PlayState().curDefenseIdx = stageIdx;
 }
 
 int DefenseUI::PlayerPower(const Stage& stage) const {
@@ -102,11 +107,11 @@ void DefenseUI::OnClickCharBtn() {
 }
 
 void DefenseUI::StartStage() {
-    GM().SetGameState(eGameState::Defense);
-    GM().curModeType = eModeType::MT_Defense;
-    GM().curDefenseIdx = curStageIdx;
+    PlayState().SetGameState(eGameState::Defense);
+    PlayState().curModeType = eModeType::MT_Defense;
+    PlayState().curDefenseIdx = curStageIdx;
     Sound::instance().StopBGM();
-    GM().ChangeSceneAsync(RowOf(curStageIdx).Scene);
+    Covers().ChangeSceneAsync(RowOf(curStageIdx).Scene);
 }
 
 int DefenseStageList::PlayerPower() const {
@@ -114,7 +119,7 @@ int DefenseStageList::PlayerPower() const {
 }
 
 int DefenseStageList::Stars() const {
-    return GM().GetDefenseQuestClearCnt(StageIdx) ? 1 : 0;
+    return QuestBook().GetDefenseQuestClearCnt(StageIdx) ? 1 : 0;
 }
 
 void DefenseStageList::OpenMissions() const {
@@ -123,7 +128,7 @@ void DefenseStageList::OpenMissions() const {
 
 void DefenseMissionInfoPopup::SetData(int stageIdx) {
     TitleText->SetLocalizeParam(ScenarioTable().Scenario_Stage.Get(stageIdx).StageName);
-    StageQuest->SetData(GameManager::GetDefenseQuestIdx(stageIdx), {});
+    StageQuest->SetData(GameQuests::GetDefenseQuestIdx(stageIdx), {});
 }
 
 void DefenseOpenEventPopup::SetUI() {
@@ -131,6 +136,6 @@ void DefenseOpenEventPopup::SetUI() {
 }
 
 void DefenseOpenEventPopup::OnClickReceive() {
-    if (std::exchange(GameData().DefenseOpenReward, false)) GM().AddItem(OpeningGift);
+    if (std::exchange(GameData().DefenseOpenReward, false)) Economy().AddItem(OpeningGift);
     OnClickCloseBtn();
 }

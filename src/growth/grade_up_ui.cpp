@@ -7,8 +7,10 @@
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/growth.h"
 #include "game/holdings.h"
+#include "game/lobby.h"
 #include "game/save/records.h"
 #include "growth/reward_popups.h"
 #include "growth/weapon_detail_ui.h"
@@ -35,17 +37,17 @@ void GradeUpScreen::ShowCost(eItemType piece, int pieces, int money) {
 }
 
 bool GradeUpScreen::Pay(int piecesShortKey) {
-    if (!GM().CheckItem(Piece, Pieces)) {
-        GM().OpenToast("UI", piecesShortKey);
+    if (!Economy().CheckItem(Piece, Pieces)) {
+        HubLobby().OpenToast("UI", piecesShortKey);
         return false;
     }
-    if (!GM().CheckItem(IT_Money, Money)) {
+    if (!Economy().CheckItem(IT_Money, Money)) {
         UIManager().OpenChooseShopPopup(IT_Money);
         return false;
     }
     Sound::instance().PlaySE("GradeUp");
-    GM().UseItem(Piece, Pieces);
-    GM().UseItem(IT_Money, Money);
+    Economy().UseItem(Piece, Pieces);
+    Economy().UseItem(IT_Money, Money);
     return true;
 }
 
@@ -72,7 +74,7 @@ void CharGradeUpUI::UpdateUI() {
 
 void CharGradeUpUI::OnClickGradeUpBtn() {
     if (!Pay(SurvivorPiecesShortText)) return;
-    GM().CharGradeUp(curCharType);
+    Growth().CharGradeUp(curCharType);
     OnClickCloseBtn();
     UIManager()
         .OpenPopup<CharGradeUpSuccessPopup>(eUIType::CharacterGradeUpSuccess)
@@ -80,7 +82,7 @@ void CharGradeUpUI::OnClickGradeUpBtn() {
 }
 
 void CharGradeUpUI::OnClickShopBtn() {
-    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character);
+    HubLobby().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Character);
 }
 
 // ---- Weapons
@@ -111,7 +113,7 @@ void WeaponGradeUpUI::UpdateUI() {
 
 void WeaponGradeUpUI::OnClickGradeUpBtn() {
     if (!Pay(WeaponPiecesShortText)) return;
-    GM().WeaponGradeUp(curWeaponType);
+    Growth().WeaponGradeUp(curWeaponType);
     OnClickCloseBtn();
     UIManager()
         .OpenPopup<WeaponGradeUpSuccessPopup>(eUIType::WeaponGradeUpSuccess)
@@ -119,5 +121,5 @@ void WeaponGradeUpUI::OnClickGradeUpBtn() {
 }
 
 void WeaponGradeUpUI::OnClickShopBtn() {
-    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon);
+    HubLobby().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon);
 }

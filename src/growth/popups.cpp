@@ -2,7 +2,8 @@
 
 #include "data/text_key.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/lobby.h"
 #include "lobby/main_ui_manager.h"
 
 using enum eItemType;
@@ -24,7 +25,7 @@ void LessItemPopup::SetData(std::vector<cRewardData> itemList, std::function<voi
     needItemList = std::move(itemList);
     std::erase_if(needItemList, [](const cRewardData& item) { return item.Amount <= 0; });
     OnExchangeCB = std::move(callback);
-    needGoldAmount = GM().GetExchangeItemAmount(needItemList);
+    needGoldAmount = Economy().GetExchangeItemAmount(needItemList);
     ShowRewards(RewardList, needItemList, ShowItemInfo);
     ExchangeCost->SetData(IT_Gold, needGoldAmount);
     switchingMain->SetLocalizeKey(mainKey);
@@ -34,8 +35,8 @@ void LessItemPopup::SetData(std::vector<cRewardData> itemList, std::function<voi
 
 void LessItemPopup::OnClickExchange() {
     UIManager().ClosePopup();
-    if (!GM().UseItem(IT_Gold, needGoldAmount)) return UIManager().OpenChooseShopPopup(IT_Gold);
-    GM().AddItems(needItemList);
+    if (!Economy().UseItem(IT_Gold, needGoldAmount)) return UIManager().OpenChooseShopPopup(IT_Gold);
+    Economy().AddItems(needItemList);
     if (const auto retry = std::exchange(OnExchangeCB, {})) retry();
 }
 
@@ -55,5 +56,5 @@ void EquipChoosePopup::Choose(const Action& equip) {
 
 void AnnounceEquipped(int toastKey) {
     Sound::instance().PlaySE("Equip");
-    GameManager::instance().OpenToast("UI", toastKey);
+    HubLobby().OpenToast("UI", toastKey);
 }

@@ -5,8 +5,10 @@
 #include "data/text_key.h"
 #include "foundation/game_tools.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/growth.h"
 #include "game/holdings.h"
+#include "game/lobby.h"
 #include "game/save/records.h"
 #include "growth/popups.h"
 #include "lobby/main_ui_manager.h"
@@ -100,20 +102,20 @@ void WeaponScreen::ShowStat(StatBar& bar, float cWeapon_Stats_Lv_Display::*colum
 void WeaponScreen::OnClickLevelUpBtn() {
     const cWeaponData* weapon = OwnedWeapon(curAttr->WeaponType);
     if (!weapon) return;
-    if (weapon->IsMaxLevel()) return GM().OpenToast("UI", LevelLimitText);
+    if (weapon->IsMaxLevel()) return HubLobby().OpenToast("UI", LevelLimitText);
 
     const RewardList shortfall{
-        {weapon->LevelUpItem, weapon->LevelUpItemValue - GM().GetItemAmount(weapon->LevelUpItem)},
-        {IT_Money, weapon->LevelUpMoneyValue - GM().GetItemAmount(IT_Money)}};
+        {weapon->LevelUpItem, weapon->LevelUpItemValue - Economy().GetItemAmount(weapon->LevelUpItem)},
+        {IT_Money, weapon->LevelUpMoneyValue - Economy().GetItemAmount(IT_Money)}};
     if (shortfall[0].Amount > 0 || shortfall[1].Amount > 0) {
         return UIManager()
             .OpenPopup<LessItemPopup>(eUIType::LessItem)
             ->SetData(shortfall, Bound([this] { OnClickLevelUpBtn(); }), MaterialsShortText);
     }
     Sound::instance().PlaySE("Weapon_LvUp");
-    GM().UseItem(weapon->LevelUpItem, weapon->LevelUpItemValue);
-    GM().UseItem(IT_Money, weapon->LevelUpMoneyValue);
-    GM().WeaponLevelUp(curAttr->WeaponType);
+    Economy().UseItem(weapon->LevelUpItem, weapon->LevelUpItemValue);
+    Economy().UseItem(IT_Money, weapon->LevelUpMoneyValue);
+    Growth().WeaponLevelUp(curAttr->WeaponType);
     Refresh(true);
     CelebrateLevel();
 }

@@ -10,9 +10,12 @@
 #include "data/tables/quest.h"
 #include "data/tables/shop.h"
 #include "data/tables/weapon.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/lobby.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/save/save_script.h"
+#include "lobby/ui_base.h"
 
 namespace attention {
 namespace {
@@ -20,12 +23,8 @@ namespace {
 /// The free goods of the shop.
 constexpr int ShopGiftGoods = 100;
 
-GameManager& Hub() {
-    return GameManager::instance();
-}
-
 cGameData& Saved() {
-    return Hub().GameData;
+    return LobbyAccess::GameData();
 }
 
 bool IsAvailable(int questIdx) {
@@ -77,7 +76,7 @@ bool Achievements() {
     for (auto& [group, record] : Saved().AchievementRecord) {
         const auto* step = QuestTable().Achievement_Attribute.Find(group, record.Step);
         if (!step) continue;
-        record.Count = Hub().GetRecordData(step->RecordDataType);
+        record.Count = Reports().GetRecordData(step->RecordDataType);
         available |= record.IsAvailable();
     }
     return available;
@@ -91,7 +90,7 @@ bool Attendance() {
 
 bool Events() {
     return std::ranges::any_of(QuestTable().EventQuest_Attribute, [](const cEventQuest_Attribute& event) {
-        if (Hub().GetRecordData(event.OpenCondition) < event.PurposeCount) return false;
+        if (Reports().GetRecordData(event.OpenCondition) < event.PurposeCount) return false;
         const bool seen = SAVE_Script::LoadData_Get_Int(engine::EnumName(event.QuestCategoryType)) == 1;
         return !seen || QuestsOf(event.QuestCategoryType);
     });
@@ -112,10 +111,10 @@ bool Packages() {
 bool Characters() {
     return std::ranges::any_of(CharacterTable().Character_Attribute, [](const cCharacter_Attribute& row) {
         if (!Saved().CharDic.contains(row.CharacterType)) {
-            return Hub().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
+            return Economy().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
         }
         const cCharData& owned = Saved().CharDic.at(row.CharacterType);
-        return !owned.IsMaxGrade() && Hub().CheckItem(row.PieceItemType, owned.GradeUpItemValue);
+        return !owned.IsMaxGrade() && Economy().CheckItem(row.PieceItemType, owned.GradeUpItemValue);
     });
 }
 
@@ -123,10 +122,10 @@ bool Weapons() {
     return std::ranges::any_of(WeaponTable().Weapon_Attribute, [](const cWeapon_Attribute& row) {
         if (!IsMainGroup(row.WeaponGroupType)) return false;
         if (!Saved().WeaponDic.contains(row.WeaponType)) {
-            return Hub().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
+            return Economy().CheckItem(row.PieceItemType, row.NeedPieceItemTypeValue);
         }
         const cWeaponData& owned = Saved().WeaponDic.at(row.WeaponType);
-        return owned.Grade < owned.MaxGrade && Hub().CheckItem(row.PieceItemType, owned.GradeUpItemValue);
+        return owned.Grade < owned.MaxGrade && Economy().CheckItem(row.PieceItemType, owned.GradeUpItemValue);
     });
 }
 
@@ -137,8 +136,9 @@ bool IsGiftDrawReady(eDrawSystemType type) {
 }
 
 bool Draws() {
-    if (!Hub().IsGateOpen(GameConst::DRAW_OPENSTAGEIDX, true)) return false;
-    return Hub().CheckItem(eItemType::IT_Weapon_Ticket, 1) || Hub().CheckItem(eItemType::IT_Character_Ticket, 1) ||
+    if (!HubLobby().IsGateOpen(GameConst::DRAW_OPENSTAGEIDX, true)) return false;
+    return Economy().CheckItem(eItemType::IT_Weapon_Ticket, 1) ||
+           Economy().CheckItem(eItemType::IT_Character_Ticket, 1) ||
            IsGiftDrawReady(eDrawSystemType::DST_DailyGift_Draw) || IsGiftDrawReady(eDrawSystemType::DST_FreeGift_Draw);
 }
 

@@ -10,12 +10,18 @@
 #include "engine/scene/device.h"
 #include "engine/scene/input.h"
 #include "engine/ui/text.h"
+#include "foundation/build_switches.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/lobby.h"
+#include "game/online_results.h"
+#include "game/play_state.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
 #include "game/screen_links.h"
+#include "game/tutorials.h"
 #include "lobby/lobby_ui.h"
 #include "lobby/popups/ok_popup.h"
 #include "lobby/tutorial_ui.h"
@@ -59,19 +65,19 @@ MainUIManager::Rows MainUIManager::Register(const std::string& kind) const {
 
 void MainUIManager::Start() {
     Sound::instance().PlayBGM("BGM_Lobby");
-    GM().UIManager = this;
-    GM().SetGameState(eGameState::MainLobby);
-    if (GM().curNaviType == eNaviPositionType::NPT_Lobby) return OpenLobbyWaitingPopup(true);
-    GM().SetBlock(true);
-    GM().QuestNavigation(GM().curNaviType);
-    GM().SetBlock(false);
+    HubLobby().UIManager = this;
+    PlayState().SetGameState(eGameState::MainLobby);
+    if (PlayState().curNaviType == eNaviPositionType::NPT_Lobby) return OpenLobbyWaitingPopup(true);
+    Covers().SetBlock(true);
+    HubLobby().QuestNavigation(PlayState().curNaviType);
+    Covers().SetBlock(false);
     // A destination that is locked, or only a popup, leaves the main screen in view.
     if (OpenedUI.empty()) Lobby->SetUI();
 }
 
 void MainUIManager::Update() {
     // While the lobby is in view, the drawing of the battle that follows it gets ready, a part a frame.
-    if (!GM().isSceneBlinded) render::WarmUp();
+    if (!Covers().isSceneBlinded) render::WarmUp();
     if (!engine::Input::Get().BackPressed() || isLockScreen || isPlayingTuto || isDisableBackBtn) return;
     if (ClosePopup() || CloseUI()) return;
     OpenPopup<OKPopup>(eUIType::OK)
@@ -140,28 +146,29 @@ void MainUIManager::OpenLobbyWaitingPopup(bool setLobby) {
     if (!OpenedUI.empty() || !OpenedPopup.empty()) return;
     if (setLobby) Lobby->SetUI();
     if (!OpenedPopup.empty()) return;  // The refresh has handed out a gift.
-    if (const std::optional<int> notice = std::exchange(GM().Forfeit_Notice_Text, std::nullopt)) {
+    if (const std::optional<int> notice = std::exchange(OnlineResults().Forfeit_Notice_Text, std::nullopt)) {
         return OpenPopup<OKPopup>(eUIType::OK)->SetData(Localize::Format("UI", *notice), [] {});
     }
-    if (PlayDueTutorial() || GM().bDisableWaitingPopup || GM().LobbyWaitingPopupList.empty()) return;
-    const eUIType next = GM().LobbyWaitingPopupList.front();
-    GM().LobbyWaitingPopupList.pop_front();
+    if (PlayDueTutorial() || Switches().bDisableWaitingPopup || HubLobby().LobbyWaitingPopupList.empty()) return;
+    const eUIType next = HubLobby().LobbyWaitingPopupList.front();
+    HubLobby().LobbyWaitingPopupList.pop_front();
     OpenPopup(next);
 }
 
 /// True when a tutorial has the lobby, so that the waiting popups must wait on.
 bool MainUIManager::PlayDueTutorial() {
-    const auto playFirstStage = [] { GM().PlayTuto(Tutorial::FirstStage); };
-    if (!GM().PlayTuto(Tutorial::Welcome, playFirstStage) && GM().GetTutoState(Tutorial::Welcome)) playFirstStage();
+    const auto playFirstStage = [] { Tutorials().PlayTuto(Tutorial::FirstStage); };
+    if (!Tutorials().PlayTuto(Tutorial::Welcome, playFirstStage) && Tutorials().GetTutoState(Tutorial::Welcome))
+        playFirstStage();
     if (isPlayingTuto) return true;
 
-    const int cleared = GM().GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage);
+    const int cleared = Reports().GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage);
     if (!GameData().isPVPUnlock && cleared >= GameConst::BATTLEMODE_OPENSTAGEIDX) {
-        GM().PlayTuto(Tutorial::Online);
+        Tutorials().PlayTuto(Tutorial::Online);
     } else if (!GameData().isDEFUnlock && cleared >= GameConst::DEFENSEMODE_OPENSTAGE_IDX) {
-        GM().PlayTuto(Tutorial::Defense);
-    } else if (cleared >= GameConst::DRAWGUIDETUTORIAL_OPENSTAGEIDX && !GM().GetTutoState(Tutorial::DrawGuide)) {
-        GM().PlayTuto(Tutorial::DrawGuide, Bound([this] { Place(eNaviPositionType::NPT_DrawMenu_Weapon)(); }));
+        Tutorials().PlayTuto(Tutorial::Defense);
+    } else if (cleared >= GameConst::DRAWGUIDETUTORIAL_OPENSTAGEIDX && !Tutorials().GetTutoState(Tutorial::DrawGuide)) {
+        Tutorials().PlayTuto(Tutorial::DrawGuide, Bound([this] { Place(eNaviPositionType::NPT_DrawMenu_Weapon)(); }));
     } else {
         return false;
     }

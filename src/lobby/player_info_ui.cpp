@@ -6,7 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/leaderboard.h"
+#include "game/lobby.h"
+#include "game/play_state.h"
 #include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
@@ -73,11 +75,11 @@ private:
     void OnClickChar() { Screens().CharacterDetail(Character().CharType, isPVE ? eEquipMode::PVE : eEquipMode::PVP); }
 
     void OnClickMove() {
-        if (isPVE) GM().curScenarioIdx = stages::HighestCleared() + 1;
-        GM().QuestNavigation(isPVE ? eNaviPositionType::NPT_Scenario : eNaviPositionType::NPT_PVP);
+        if (isPVE) PlayState().curScenarioIdx = stages::HighestCleared() + 1;
+        HubLobby().QuestNavigation(isPVE ? eNaviPositionType::NPT_Scenario : eNaviPositionType::NPT_PVP);
     }
 
-    void OnClickRanking() { GM().OpenRankingUI(); }
+    void OnClickRanking() { Leaderboard().OpenRankingUI(); }
 
     engine::Handle<Localizer> PlayerLv, CharNameText, LevelText, HPText, PowerText;
     engine::Handle<Localizer> AreaText, StageText, TierText, TrophyText;

@@ -1,4 +1,5 @@
 #include "net/bot_profile.h"
+#include "data/enums/quests.h"
 #include "game/play_state.h"
 #include "game/reports.h"
 #include "game/save/saving.h"

@@ -6,9 +6,15 @@
 #include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/draws.h"
+#include "game/economy.h"
 #include "game/hub_records.h"
+#include "game/lobby.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
+#include "game/tutorials.h"
 #include "lobby/attention.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/tutorial_ids.h"
@@ -43,11 +49,11 @@ int TabOf(eDrawSystemType type) {
 }
 
 int LevelCounter(eDrawSystemType type) {
-    return LobbyAccess::GM().GetRecordData(SystemRow(type).LvupConditionType);
+    return Reports().GetRecordData(SystemRow(type).LvupConditionType);
 }
 
 /// The callback of a draw that is about to be made. It replays the results from how things stand now.
-GameManager::DrawCallback Reveal(UIBase& asker, eDrawSystemType type, std::function<void()> then) {
+GameDraws::DrawCallback Reveal(UIBase& asker, eDrawSystemType type, std::function<void()> then) {
     return asker.Bound([type, then = std::move(then), inventory = LobbyAccess::GameData().GetInventory(),
                         counter = LevelCounter(type)](const std::vector<cDrawData>& results) {
         if (!results.empty()) {
@@ -82,9 +88,9 @@ void DrawMenuUI::UpdateUI() {
     DrawTab.at(TabOf(curType))->SetOn(true);
     if (!std::exchange(GameData().KD_frist_Draw_Menu, true)) {
         SDKManager::instance().SendAnalytics("KD_frist_Draw_Menu");
-        GM().SaveGameData();
+        Saving().SaveGameData();
     }
-    if (IsGuideDue()) GM().PlayTuto(Tutorial::FirstDraw);
+    if (IsGuideDue()) Tutorials().PlayTuto(Tutorial::FirstDraw);
     init = true;
 }
 
@@ -93,19 +99,19 @@ void DrawMenuUI::ChooseTab(bool chosen, eDrawSystemType type) {
 }
 
 bool DrawMenuUI::IsGuideDue() const {
-    return curType == DST_Weapon_Draw && !GM().GetTutoState(Tutorial::FirstDraw);
+    return curType == DST_Weapon_Draw && !Tutorials().GetTutoState(Tutorial::FirstDraw);
 }
 
 /// The counter leaves them out for now: the guide has yet to hand them over.
 void DrawMenuUI::GiveGuideTickets() {
-    GM().AddItem(IT_Weapon_Ticket, GuideTickets);
-    weaponTicketDisplay->SetAmount(fmt::to_string(GM().GetItemAmount(IT_Weapon_Ticket) - GuideTickets));
+    Economy().AddItem(IT_Weapon_Ticket, GuideTickets);
+    weaponTicketDisplay->SetAmount(fmt::to_string(Economy().GetItemAmount(IT_Weapon_Ticket) - GuideTickets));
     GameData().DrawGuideSetup = true;
 }
 
 void DrawMenuUI::SetBadge() {
-    DrawBadge.at(TabOf(DST_Weapon_Draw))->SetActive(GM().CheckItem(IT_Weapon_Ticket, 1));
-    DrawBadge.at(TabOf(DST_Character_Draw))->SetActive(GM().CheckItem(IT_Character_Ticket, 1));
+    DrawBadge.at(TabOf(DST_Weapon_Draw))->SetActive(Economy().CheckItem(IT_Weapon_Ticket, 1));
+    DrawBadge.at(TabOf(DST_Character_Draw))->SetActive(Economy().CheckItem(IT_Character_Ticket, 1));
     for (const eDrawSystemType gift : {DST_DailyGift_Draw, DST_FreeGift_Draw}) {
         DrawBadge.at(TabOf(gift))->SetActive(attention::IsGiftDrawReady(gift));
     }
@@ -127,7 +133,7 @@ void DrawMenuUI::FixedUpdate() {
 
 bool DrawMenuUI::ShowPrice(CostItemDisplay& cost, int amount) const {
     const cDrawSystem& draw = SystemRow(curType);
-    const bool inGold = !GM().CheckItem(draw.ItemType, amount * draw.ItemAmount);
+    const bool inGold = !Economy().CheckItem(draw.ItemType, amount * draw.ItemAmount);
     cost.SetData(inGold ? IT_Gold : draw.ItemType, amount * (inGold ? draw.GoldAmount : draw.ItemAmount));
     return inGold;
 }
@@ -139,17 +145,17 @@ void DrawMenuUI::Draw(int amount) {
     } else if ((amount == 1 ? useGold1 : useGold10) && !GameData().Today_Draw_Confirm) {
         UIManager().OpenPopup<DrawConfirmPopup>(eUIType::DrawConfirm)->SetData(curType, amount, refresh);
     } else {
-        GM().DrawItem(curType, amount, Reveal(*this, curType, refresh));
+        Draws().DrawItem(curType, amount, Reveal(*this, curType, refresh));
     }
 }
 
 void DrawMenuUI::DrawGift() {
     if (!attention::IsGiftDrawReady(curType)) return;
     const auto reveal = Reveal(*this, curType, [this] { UpdateUI(); });
-    SDKManager::instance().ShowRewardAds([type = curType, reveal] { GM().DrawItem(type, 1, reveal); },
+    SDKManager::instance().ShowRewardAds([type = curType, reveal] { Draws().DrawItem(type, 1, reveal); },
                                          [] {
-                                             GM().SetBlock(false);
-                                             GM().OpenToast("UI", NoAdvertisementText);
+                                             Covers().SetBlock(false);
+                                             HubLobby().OpenToast("UI", NoAdvertisementText);
                                          });
 }
 
@@ -165,10 +171,10 @@ void DrawConfirmPopup::SetData(eDrawSystemType curSystemType, int itemCount, std
     const auto reveal = Reveal(*this, curSystemType, [callback = std::move(callback)] {
         GameData().Today_Draw_Confirm = true;
         callback();
-        GM().SaveGameData();
+        Saving().SaveGameData();
     });
     costItem->SetData(IT_Gold, itemCount * SystemRow(curSystemType).GoldAmount, [=, this](eItemType) {
         OnClickCloseBtn();
-        GM().DrawItem(curSystemType, itemCount, reveal);
+        Draws().DrawItem(curSystemType, itemCount, reveal);
     });
 }

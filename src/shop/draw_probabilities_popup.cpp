@@ -5,7 +5,8 @@
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/draws.h"
+#include "game/lobby.h"
 
 REGISTER_COMPONENT(DrawChanceDisplay)
 REGISTER_COMPONENT(DrawProbabilitiesPopup, UIBase)
@@ -27,7 +28,7 @@ void DrawChanceDisplay::SetData(const cDraw_Display_Data& data) {
 
 void DrawProbabilitiesPopup::SetData(eDrawSystemType type) {
     curType = type;
-    ShowLevel(GM().UpdateDrawLevelData(type).DrawLv);
+    ShowLevel(Draws().UpdateDrawLevelData(type).DrawLv);
 }
 
 void DrawProbabilitiesPopup::OnClickLeft() {
@@ -42,7 +43,7 @@ void DrawProbabilitiesPopup::TurnTo(int level, int noSuchLevelText) {
     if (DrawTable().Draw_Level.Find(curType, level)) {
         ShowLevel(level);
     } else {
-        GM().OpenToast("UI", noSuchLevelText);
+        HubLobby().OpenToast("UI", noSuchLevelText);
     }
 }
 

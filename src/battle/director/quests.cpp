@@ -1,9 +1,11 @@
+#include "data/enums/quests.h"
 #include "battle/battle_hud.h"
 #include "battle/director/director.h"
 #include "data/enums/modes.h"
-#include "data/enums/quests.h"
-#include "game/game_manager.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
+#include "game/stages.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 constexpr int FirstClearOrder = 3;
 
 bool IsReceived(int questIndex) {
-    return GameManager::instance().GameData.QuestRecord.at(questIndex).isReceived;
+    return Saving().GameData.QuestRecord.at(questIndex).isReceived;
 }
 
 bool HasMissions() {
@@ -26,37 +28,38 @@ int GAMEPLAY_Script::StageIndex() const {
 
 /// An online battle begins again after each reconnection, and still listens only once.
 void GAMEPLAY_Script::Quest_Init(bool begin) {
-    GameManager& hub = GameManager::instance();
-    hub.OnClearQuest.Unsubscribe(this);
-    hub.OnClearStageQuest.Unsubscribe(this);
+    QuestBook().OnClearQuest.Unsubscribe(this);
+    QuestBook().OnClearStageQuest.Unsubscribe(this);
     if (!begin) {
-        if (HasMissions()) hub.DisableStageQuest(StageIndex());
+        if (HasMissions()) Stages().DisableStageQuest(StageIndex());
         return;
     }
 
-    hub.OnClearQuest.Subscribe(this, [this](eQuestCategoryType category) { MainMenu_Quest_Clear_Delegate(category); });
+    QuestBook().OnClearQuest.Subscribe(
+        this, [this](eQuestCategoryType category) { MainMenu_Quest_Clear_Delegate(category); });
     if (!HasMissions()) return;
     EnableMissions();
     NoteMissions();
-    hub.OnClearStageQuest.Subscribe(this, [this](int quest) { GamePlay_UI_Script->Quest_Clear_Delegate(quest); });
+    QuestBook().OnClearStageQuest.Subscribe(this,
+                                            [this](int quest) { GamePlay_UI_Script->Quest_Clear_Delegate(quest); });
 }
 
 void GAMEPLAY_Script::EnableMissions() {
-    if (BattleMode() == eModeType::MT_Scenario) GameManager::instance().EnableStageQuest(Now_Stage_Index);
-    if (IsDefenseBattle()) GameManager::instance().EnableDefenseQuest(Now_Defence_Index);
+    if (BattleMode() == eModeType::MT_Scenario) Stages().EnableStageQuest(Now_Stage_Index);
+    if (IsDefenseBattle()) Stages().EnableDefenseQuest(Now_Defence_Index);
 }
 
 /// Keeps what had been received before this battle, for the clear panel to compare with.
 void GAMEPLAY_Script::NoteMissions() {
     const int count = IsDefenseBattle() ? 1 : static_cast<int>(Quest_Index.size());
     for (int order = 0; order < count; ++order) {
-        Quest_Index[order] = IsDefenseBattle() ? GameManager::GetDefenseQuestIdx(Now_Defence_Index)
-                                               : GameManager::GetStageQuestIdx(Now_Stage_Index, order);
+        Quest_Index[order] = IsDefenseBattle() ? GameQuests::GetDefenseQuestIdx(Now_Defence_Index)
+                                               : GameQuests::GetStageQuestIdx(Now_Stage_Index, order);
         Quest_Before_Complete_Check[order] = IsReceived(Quest_Index[order]);
     }
     First_Scenario_Clear_Check = Quest_Before_Complete_Check[0];
     if (!Stage_Clear_UseFirstClearReward) return;
-    Quest_First_Reward_Index = GameManager::GetStageQuestIdx(Now_Stage_Index, FirstClearOrder);
+    Quest_First_Reward_Index = GameQuests::GetStageQuestIdx(Now_Stage_Index, FirstClearOrder);
     Quest_Before_Complete_First_Reward_Check = IsReceived(Quest_First_Reward_Index);
 }
 

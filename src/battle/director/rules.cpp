@@ -6,8 +6,10 @@
 #include "data/enums/zombies.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
+#include "engine/scene/time.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/reports.h"
+#include "game/stages.h"
 #include "net/battle_mode.h"
 
 namespace {
@@ -108,15 +110,14 @@ void GAMEPLAY_Script::Game_Over_Operation() {
 }
 
 void GAMEPLAY_Script::ReportClear() {
-    GameManager& hub = GameManager::instance();
     const PLAYER_Script& player = *Player_Script;
-    hub.UAT_StageClearCount(Now_Stage_Index, static_cast<int>(GamePlay_Time));
-    hub.UAT_KeepHp_StageClearCount(player.Player_HP_Now * 100 / player.Player_HP_Max);
-    hub.UAT_ShotLimit_StageClearCount(player.Weapon_Shot_Count);
-    hub.UAT_ReloadLimit_StageClearCount(player.Weapon_Reload_Count);
-    if (ProtectsNpcs()) hub.UAT_SaveNPCCount(LivingNpcCount());
-    hub.UAT_StageType_ClearCount(SCENARIO_TYPE);
-    hub.ClearStage(StageIndex());
+    Reports().UAT_StageClearCount(Now_Stage_Index, static_cast<int>(GamePlay_Time));
+    Reports().UAT_KeepHp_StageClearCount(player.Player_HP_Now * 100 / player.Player_HP_Max);
+    Reports().UAT_ShotLimit_StageClearCount(player.Weapon_Shot_Count);
+    Reports().UAT_ReloadLimit_StageClearCount(player.Weapon_Reload_Count);
+    if (ProtectsNpcs()) Reports().UAT_SaveNPCCount(LivingNpcCount());
+    Reports().UAT_StageType_ClearCount(SCENARIO_TYPE);
+    Stages().ClearStage(StageIndex());
 }
 
 void GAMEPLAY_Script::Zombie_ALL_Die_Wait_Operation_Check() {
@@ -128,7 +129,7 @@ void GAMEPLAY_Script::GameOver_Init() {
     Zombie_ALL_Die_Wait_Operation_Check();
     StopActors();
     PutAwayWeaponsAndHud();
-    if (BattleMode() != eModeType::MT_Experience) GameManager::instance().UAT_StageLoseCount(StageIndex());
+    if (BattleMode() != eModeType::MT_Experience) Reports().UAT_StageLoseCount(StageIndex());
     Run(GameOver_Ani_Operation());
 }
 

@@ -4,6 +4,7 @@
 #include "battle/director/director.h"
 #include "battle/link.h"
 #include "battle/player/player.h"
+#include "data/enums/quests.h"
 #include "enemies/zombie/zombie_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/build_switches.h"

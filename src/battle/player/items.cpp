@@ -1,3 +1,4 @@
+#include "data/enums/items.h"
 #include "battle/battle_hud.h"
 #include "battle/bot/bot.h"
 #include "battle/player/player.h"

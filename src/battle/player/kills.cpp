@@ -2,6 +2,7 @@
 #include "battle/director/director.h"
 #include "battle/player/player.h"
 #include "battle/weapons/weapon.h"
+#include "data/enums/quests.h"
 #include "enemies/npc/npc.h"
 #include "enemies/zombie/zombie.h"
 #include "game/cheat_script.h"

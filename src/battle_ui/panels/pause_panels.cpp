@@ -6,7 +6,8 @@
 #include "foundation/game_setting.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/save/saving.h"
+#include "game/stages.h"
 #include "lobby/widgets/quest_display.h"
 
 REGISTER_COMPONENT(OPTION_UI_Script, PausePanel, BattlePanel)
@@ -17,7 +18,7 @@ void PausePanel::UI_Init(engine::Handle<GAMEPLAY_Script> director, Delegate_Obje
     GamePlay_Script = director;
     UI_Exit_Del = std::move(exit);
     ShowStage(*director);
-    const cGameSetting& settings = GameManager::instance().GameSettingData;
+    const cGameSetting& settings = Saving().GameSettingData;
     Control_Slider->SetValue(settings.Sensivity);
     ShowSwitches(!settings.MuteBG, !settings.MuteSE);
     OJ_View();
@@ -58,7 +59,7 @@ void PausePanel::Eff_Sound_Button_Init(bool on) const {
 }
 
 void PausePanel::Option_Data_Setting() const {
-    cGameSetting& settings = GameManager::instance().GameSettingData;
+    cGameSetting& settings = Saving().GameSettingData;
     settings.Sensivity = Control_Slider->Value();
     settings.MuteBG = !Bgm_On_Active_Img->IsActiveSelf();
     settings.MuteSE = !Effect_On_Active_Img->IsActiveSelf();
@@ -69,13 +70,13 @@ void PausePanel::Option_Data_Setting() const {
 
 void PausePanel::Option_Data_Save() const {
     Option_Data_Setting();
-    GameManager::instance().SaveGameSetting();
+    Saving().SaveGameSetting();
     GamePlay_Script->Player_Rotation_Speed = Control_Slider->Value();
 }
 
 void OPTION_UI_Script::ShowStage(const GAMEPLAY_Script& director) {
     // A mission met in this battle is lit on the HUD at once, and so it is here.
-    const auto& met = GameManager::instance().tempQuestClearDic;
+    const auto& met = Stages().tempQuestClearDic;
     for (size_t i = 0; i < Quest_Display.size(); ++i) {
         Quest_Display[i]->SetData(director.Quest_Index[i], {});
         if (const auto mission = met.find(director.Quest_Index[i]); mission != met.end() && mission->second) {

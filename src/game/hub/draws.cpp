@@ -1,4 +1,6 @@
 #include "game/draws.h"
+#include "data/enums/items.h"
+#include "data/enums/quests.h"
 #include "data/tables/draw.h"
 #include "data/tables/item.h"
 #include "foundation/game_times.h"

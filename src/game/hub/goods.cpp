@@ -1,4 +1,6 @@
+#include "data/enums/shop.h"
 #include "game/goods.h"
+#include "data/enums/items.h"
 #include "data/game_const.h"
 #include "data/span.h"
 #include "data/tables/item.h"

@@ -1,3 +1,5 @@
+#include "data/enums/items.h"
+#include "data/enums/characters.h"
 #include "data/game_const.h"
 #include "data/tables/character.h"
 #include "data/tables/item.h"

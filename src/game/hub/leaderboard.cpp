@@ -10,8 +10,10 @@
 #include "game/game_manager.h"
 #include "game/hub/ranking_board.h"
 #include "game/hub_records.h"
+#include "game/leaderboard.h"
 #include "game/save/game_data.h"
 #include "game/save/user_id.h"
+#include "game/screen_links.h"
 #include "platform/http.h"
 #include "platform/services.h"
 #include "platform/signed_post.h"
@@ -121,20 +123,37 @@ void QueryList(const std::string& path, size_t asked, const RankingBoard::Rankin
 
 }  // namespace
 
-std::string GameManager::GetBoardId() const {
-    return GuidText(GameData.UserId);
+GameLeaderboard::GameLeaderboard(GameManager& hub) : Hub(hub), Board(std::make_unique<RankingBoard>(hub)) {}
+
+GameLeaderboard::~GameLeaderboard() = default;
+
+std::string GameLeaderboard::GetBoardId() const {
+    return GuidText(Hub.GameData.UserId);
 }
 
-void GameManager::PostRanking() {
+void GameLeaderboard::PostRanking() {
     Board->Post();
 }
 
-void GameManager::GetMyRank(RankingCallback callback) {
+void GameLeaderboard::GetMyRank(RankingCallback callback) {
     Board->GetMyRank(std::move(callback));
 }
 
-void GameManager::SendRankingPosts() {
+void GameLeaderboard::OpenRankingUI() {
+    Hub.SetBlock(true);
+    GetMyRank([this](const std::optional<std::vector<cRankingInfo>>& entries) {
+        Hub.SetBlock(false);
+        if (!Hub.IsInLobby()) return;
+        Screens().Ranking(entries.value_or(std::vector<cRankingInfo>()), entries.has_value());
+    });
+}
+
+void GameLeaderboard::SendRankingPosts() {
     Board->SendPosts();
+}
+
+GameLeaderboard& Leaderboard() {
+    return GameManager::instance();
 }
 
 void RankingBoard::Post() {

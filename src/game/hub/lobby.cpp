@@ -1,3 +1,4 @@
+#include "game/lobby.h"
 #include "data/text_key.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
@@ -13,49 +14,48 @@ TEXT_KEY(NoAdvertisementText, "UI", 428);
 
 }  // namespace
 
-void GameManager::Broadcast(std::string_view methodName, const engine::Argument& argument) {
+void GameLobby::Broadcast(std::string_view methodName, const engine::Argument& argument) {
     if (IsInLobby()) Screens().Broadcast(methodName, argument);
 }
 
-void GameManager::OpenToast(const std::string& text) {
+void GameLobby::OpenToast(const std::string& text) {
     if (IsInLobby()) Screens().Toast(text);
 }
 
-void GameManager::OpenToast(std::string_view fileName, int key, const engine::FormatArgs& parameters) {
+void GameLobby::OpenToast(std::string_view fileName, int key, const engine::FormatArgs& parameters) {
     if (IsInLobby()) OpenToast(Localize::Format(fileName, key, parameters));
 }
 
-engine::Handle<ItemInfoDisplay> GameManager::OpenItemInfo(eItemType type) {
+engine::Handle<ItemInfoDisplay> GameLobby::OpenItemInfo(eItemType type) {
     return IsInLobby() ? Screens().ItemInfo(type) : nullptr;
 }
 
-engine::Handle<ItemInfoDisplay> GameManager::OpenItemInfo(const std::string& imgName, int titleKey, int expKey) {
+engine::Handle<ItemInfoDisplay> GameLobby::OpenItemInfo(const std::string& imgName, int titleKey, int expKey) {
     return IsInLobby() ? Screens().ItemInfoOf(imgName, titleKey, expKey) : nullptr;
 }
 
-void GameManager::QueuePopup(eUIType popup) {
+bool GameLobby::IsInLobby() const {
+    return Hub.curGameState == eGameState::MainLobby && UIManager;
+}
+
+void GameLobby::QueuePopup(eUIType popup) {
     if (std::ranges::count(LobbyWaitingPopupList, popup) == 0) LobbyWaitingPopupList.push_back(popup);
 }
 
-void GameManager::ShowRewards(const RewardList& rewards, bool purchased, Action closed) {
+void GameLobby::ShowRewards(const RewardList& rewards, bool purchased, Action closed) {
     if (!IsInLobby()) return;
     Screens().Rewards(rewards, purchased, std::move(closed));
 }
 
-void GameManager::WatchAdvertisement(Action earned) {
+void GameLobby::WatchAdvertisement(Action earned) {
     HubServices().RewardAds(std::move(earned),
                             [this] {
-                                SetBlock(false);
+                                Hub.SetBlock(false);
                                 OpenToast("UI", NoAdvertisementText);
                             },
                             {});
 }
 
-void GameManager::OpenRankingUI() {
-    SetBlock(true);
-    GetMyRank([this](const std::optional<std::vector<cRankingInfo>>& entries) {
-        SetBlock(false);
-        if (!IsInLobby()) return;
-        Screens().Ranking(entries.value_or(std::vector<cRankingInfo>()), entries.has_value());
-    });
+GameLobby& HubLobby() {
+    return GameManager::instance();
 }

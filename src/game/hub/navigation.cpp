@@ -5,6 +5,7 @@
 #include "data/text_key.h"
 #include "foundation/localize.h"
 #include "game/game_manager.h"
+#include "game/lobby.h"
 #include "game/screen_links.h"
 
 using enum eNaviPositionType;
@@ -16,7 +17,7 @@ TEXT_KEY(LockedText, "UI", 332);
 
 }  // namespace
 
-void GameManager::QuestNavigation(eNaviPositionType type) {
+void GameLobby::QuestNavigation(eNaviPositionType type) {
     if (!IsInLobby()) return;
     switch (type) {
         case NPT_DrawMenu_Weapon:
@@ -30,11 +31,12 @@ void GameManager::QuestNavigation(eNaviPositionType type) {
     Place(type)();
 }
 
-bool GameManager::IsGateOpen(int stageIdx, bool unlocked) const {
-    return isUnlockContents || (unlocked && GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) >= stageIdx);
+bool GameLobby::IsGateOpen(int stageIdx, bool unlocked) const {
+    return Hub.isUnlockContents ||
+           (unlocked && Hub.GetRecordData(eRecordDataType::RDT_Scenario_MaxClearStage) >= stageIdx);
 }
 
-bool GameManager::PassGate(int stageIdx, bool unlocked) {
+bool GameLobby::PassGate(int stageIdx, bool unlocked) {
     if (IsGateOpen(stageIdx, unlocked)) return true;
     const cScenario_Stage& stage = ScenarioTable().Scenario_Stage.Get(stageIdx);
     OpenToast("UI", LockedText, {Localize::Format("Quest", StageLabelText, stage.AreaIDX, stage.StageName)});

@@ -1,4 +1,6 @@
+#include "game/online_results.h"
 #include "data/enums/items.h"
+#include "data/enums/quests.h"
 #include "data/reward_data.h"
 #include "data/tables/pvp.h"
 #include "game/game_manager.h"
@@ -41,70 +43,68 @@ void ReportResult(std::string_view event, eBattleModeTierType tier) {
 
 }  // namespace
 
-void GameManager::SetPVPMatchData(const cPVPMatch& data) {
-    GameData.PVPMatchData = data;
-    SaveGameData();
+void GameOnlineResults::SetPVPMatchData(const cPVPMatch& data) {
+    Hub.GameData.PVPMatchData = data;
+    Hub.SaveGameData();
 }
 
-void GameManager::SetPVPMatchData() {
-    GameData.PVPMatchData.RoomName.clear();
-    SaveGameData();
+void GameOnlineResults::SetPVPMatchData() {
+    Hub.GameData.PVPMatchData.RoomName.clear();
+    Hub.SaveGameData();
 }
 
-/// False when the match was a ranked one.
-bool GameManager::EndFriendMatch() {
-    if (!std::exchange(GameData.isFriendMatch, false)) return false;
+bool GameOnlineResults::EndFriendMatch() {
+    if (!std::exchange(Hub.GameData.isFriendMatch, false)) return false;
     SetPVPMatchData();
     return true;
 }
 
-void GameManager::PVPWin(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
-                         const WinCallback& callback) {
+void GameOnlineResults::PVPWin(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
+                               const WinCallback& callback) {
     if (EndFriendMatch()) {
         if (callback) callback({}, 0, 0);
         return;
     }
-    AddRecordData(RDT_Battle_WinCount, 1);
-    AddRecordData(RDT_Battle_WinStreakCount, 1);
-    SetRecordData(RDT_Battle_LoseStreakCount, 0);
-    const int streak = GetRecordData(RDT_Battle_WinStreakCount);
-    SetRecordData(RDT_Battle_MaxWinStreakCount, streak);
+    Hub.AddRecordData(RDT_Battle_WinCount, 1);
+    Hub.AddRecordData(RDT_Battle_WinStreakCount, 1);
+    Hub.SetRecordData(RDT_Battle_LoseStreakCount, 0);
+    const int streak = Hub.GetRecordData(RDT_Battle_WinStreakCount);
+    Hub.SetRecordData(RDT_Battle_MaxWinStreakCount, streak);
 
-    const TrophyChanges changes = ChangesOf(GameData.PVPTrophy, enermyTrophy);
+    const TrophyChanges changes = ChangesOf(Hub.GameData.PVPTrophy, enermyTrophy);
     const int own = AddPVPTrophy(changes.Winner);
     const RewardList rewards = WinRewards(streak);
-    AddItems(rewards);
+    Hub.AddItems(rewards);
     RecordMatch({enermyNation, enermyName, true, own});
 
     if (callback) callback(rewards, own, changes.Loser);
-    ReportPart->UAT_BattleModeWinCount();
-    ReportPart->UAT_BattleModeWinStreakCount(streak);
-    ReportResult("KD_PVP_Win_{0:000}", GameData.PVPTierType);
+    Hub.ReportPart->UAT_BattleModeWinCount();
+    Hub.ReportPart->UAT_BattleModeWinStreakCount(streak);
+    ReportResult("KD_PVP_Win_{0:000}", Hub.GameData.PVPTierType);
 }
 
-void GameManager::PVPLose(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
-                          const LoseCallback& callback) {
+void GameOnlineResults::PVPLose(const std::string& enermyNation, const std::string& enermyName, int enermyTrophy,
+                                const LoseCallback& callback) {
     if (EndFriendMatch()) {
         if (callback) callback(0, 0);
         return;
     }
-    AddRecordData(RDT_Battle_LoseCount, 1);
-    AddRecordData(RDT_Battle_LoseStreakCount, 1);
-    SetRecordData(RDT_Battle_WinStreakCount, 0);
-    SetRecordData(RDT_Battle_MaxLoseStreakCount, GetRecordData(RDT_Battle_LoseStreakCount));
+    Hub.AddRecordData(RDT_Battle_LoseCount, 1);
+    Hub.AddRecordData(RDT_Battle_LoseStreakCount, 1);
+    Hub.SetRecordData(RDT_Battle_WinStreakCount, 0);
+    Hub.SetRecordData(RDT_Battle_MaxLoseStreakCount, Hub.GetRecordData(RDT_Battle_LoseStreakCount));
 
-    const TrophyChanges changes = ChangesOf(enermyTrophy, GameData.PVPTrophy);
+    const TrophyChanges changes = ChangesOf(enermyTrophy, Hub.GameData.PVPTrophy);
     const int own = AddPVPTrophy(changes.Loser);
     RecordMatch({enermyNation, enermyName, false, own});
 
     if (callback) callback(own, changes.Winner);
-    ReportResult("KD_PVP_Defeat_{0:000}", GameData.PVPTierType);
+    ReportResult("KD_PVP_Defeat_{0:000}", Hub.GameData.PVPTierType);
 }
 
-/// Always money, coins and gold, in that order, though an amount may be 0.
-RewardList GameManager::WinRewards(int streak) const {
+RewardList GameOnlineResults::WinRewards(int streak) const {
     const cPVPTable& tables = PVPTable();
-    const eBattleModeTierType tier = GameData.PVPTierType;
+    const eBattleModeTierType tier = Hub.GameData.PVPTierType;
     const cBasicReward& basic = tables.BasicReward.Get(tier);
 
     const cWinningStreakReward* bonus = tables.WinningStreakReward.Find(tier, streak);
@@ -120,22 +120,30 @@ RewardList GameManager::WinRewards(int streak) const {
             {eItemType::IT_Gold, paysGold ? repeat.GoldReward : 0}};
 }
 
-void GameManager::RecordMatch(cPVPRecord record) {
-    std::vector<cPVPRecord>& history = GameData.PVPRecord;
+void GameOnlineResults::RecordMatch(cPVPRecord record) {
+    std::vector<cPVPRecord>& history = Hub.GameData.PVPRecord;
     history.push_back(std::move(record));
     if (history.size() > KeptMatchRecords) history.erase(history.begin(), history.end() - KeptMatchRecords);
-    PostRanking();
+    Hub.PostRanking();
     SetPVPMatchData();
 }
 
-int GameManager::AddPVPTrophy(int change) {
-    const int before = GameData.PVPTrophy;
-    const int trophies = std::max(0, SaturatingAdd(GameData.PVPTrophy, change));
+int GameOnlineResults::AddPVPTrophy(int change) {
+    const int before = Hub.GameData.PVPTrophy;
+    const int trophies = std::max(0, SaturatingAdd(Hub.GameData.PVPTrophy, change));
     const cTierDatas& tier = PVPTable().TierDatas.GetInRangeOrLast(trophies);
-    GameData.PVPTrophy = std::min(trophies, tier.MaxTrophy);
-    GameData.PVPTierType = tier.BattleModeTierType;
-    if (change > 0) ReportPart->UAT_BattleModeTrophy(change);
-    ReportPart->UAT_BattleModeMaxTrophy();
-    ReportPart->UAT_BattleModeTier();
-    return GameData.PVPTrophy - before;
+    Hub.GameData.PVPTrophy = std::min(trophies, tier.MaxTrophy);
+    Hub.GameData.PVPTierType = tier.BattleModeTierType;
+    if (change > 0) Hub.ReportPart->UAT_BattleModeTrophy(change);
+    Hub.ReportPart->UAT_BattleModeMaxTrophy();
+    Hub.ReportPart->UAT_BattleModeTier();
+    return Hub.GameData.PVPTrophy - before;
+}
+
+const std::string& GameOnlineResults::GetPVPRoomName() const {
+    return Hub.GameData.PVPMatchData.RoomName;
+}
+
+GameOnlineResults& OnlineResults() {
+    return GameManager::instance();
 }

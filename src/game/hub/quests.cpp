@@ -284,28 +284,12 @@ void GameManager::InitQuestList() {
     QuestPart->InitQuestList();
 }
 
-void GameManager::EnableQuest(const cQuest_Attribute& attr) {
-    QuestPart->EnableQuest(attr);
-}
-
-void GameManager::DisableQuest(int idx) {
-    QuestPart->DisableQuest(idx);
-}
-
 void GameManager::ResetDailyQuest() {
     QuestPart->ResetDailyQuest();
 }
 
 RewardList GameManager::GrantRewardList(int rewardIdx, RewardList* mergeInto) {
     return QuestPart->GrantRewardList(rewardIdx, mergeInto);
-}
-
-void GameManager::AddQuestCount(const QuestRows& attrList, int addCnt) {
-    QuestPart->AddQuestCount(attrList, addCnt);
-}
-
-void GameManager::SetQuestCount(const QuestRows& attrList) {
-    QuestPart->SetQuestCount(attrList);
 }
 
 GameQuests& QuestBook() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/date_time.h"
+#include "game/leaderboard.h"
 
 class GameManager;
 struct cRankingInfo;
@@ -13,12 +14,11 @@ namespace platform {
 struct HttpResponse;
 }
 
-/// GameManager's part for the leaderboard: it posts the player's results, keeping those that the board has not taken
+/// GameLeaderboard's connection to the board: it posts the player's results, keeping those that the board has not taken
 /// in the saved game and sending them again later, and it reads the board.
 class RankingBoard {
 public:
-    /// The board's entries; nothing when the board could not be reached or its answer could not be read.
-    using RankingCallback = std::function<void(const std::optional<std::vector<cRankingInfo>>&)>;
+    using RankingCallback = GameLeaderboard::RankingCallback;
 
     explicit RankingBoard(GameManager& hub) : Hub(hub) {}
 

@@ -16,7 +16,6 @@
 #include "game/game_manager.h"
 #include "game/goods.h"
 #include "game/growth.h"
-#include "game/hub/ranking_board.h"
 #include "game/quest_book.h"
 #include "game/reports.h"
 #include "game/save/game_data.h"
@@ -41,6 +40,12 @@ static_assert(cPlayState::FirstDefenseIdx == cGameData::DefenseStageBase + 1);
 
 GameManager::GameManager()
     : GameGrowth(*this),
+      GameLobby(*this),
+      GameStages(*this),
+      GameOnlineResults(*this),
+      GameLeaderboard(*this),
+      GameDaily(*this),
+      GameDeviceSettings(*this),
       SavingPart(std::make_unique<GameSaving>()),
       EconomyPart(std::make_unique<GameEconomy>(*this)),
       QuestPart(std::make_unique<GameQuests>(*this)),
@@ -64,8 +69,7 @@ GameManager::GameManager()
       isSceneBlinded(CoverPart->isSceneBlinded),
       OnClearStageQuest(QuestPart->OnClearStageQuest),
       OnClearQuest(QuestPart->OnClearQuest),
-      EnabledQuestList(QuestPart->EnabledQuestList),
-      Board(std::make_unique<RankingBoard>(*this)) {}
+      EnabledQuestList(QuestPart->EnabledQuestList) {}
 
 GameManager::~GameManager() = default;
 
@@ -117,11 +121,7 @@ void GameManager::OnPause(bool paused) {
 
 void GameManager::OnQuit() {
     if (!SavingPart->IsLoaded()) return;
-    Tick();  // The next start looks for a daily reset only from this save on.
+    GameDaily::Tick();  // The next start looks for a daily reset only from this save on.
     RegNoti();
     SaveGameDataImmeadiate();
-}
-
-const std::string& GameManager::GetPVPRoomName() const {
-    return GameData.PVPMatchData.RoomName;
 }

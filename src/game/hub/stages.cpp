@@ -1,3 +1,4 @@
+#include "game/stages.h"
 #include "data/enums/items.h"
 #include "data/enums/modes.h"
 #include "data/enums/quests.h"
@@ -24,7 +25,7 @@ std::vector<int> MissionsOf(int stageIdx) {
     const bool hasFirstClear = ScenarioTable().Scenario_Stage.Get(stageIdx).UseFirstClearReward;
     std::vector<int> missions;
     for (int order = 0; order < StarMissions + hasFirstClear; ++order) {
-        missions.push_back(GameManager::GetStageQuestIdx(stageIdx, order));
+        missions.push_back(GameQuests::GetStageQuestIdx(stageIdx, order));
     }
     return missions;
 }
@@ -61,44 +62,43 @@ int GameManager::GetDefenseQuestIdx(int stageIdx) {
     return GameQuests::GetDefenseQuestIdx(stageIdx);
 }
 
-void GameManager::EnableStageQuest(int stageIdx) {
-    if (curModeType == MT_Experience) return;
+void GameStages::EnableStageQuest(int stageIdx) {
+    if (Hub.curModeType == MT_Experience) return;
     for (const int mission : MissionsOf(stageIdx)) EnableMission(mission);
 }
 
-void GameManager::EnableDefenseQuest(int stageIdx) {
-    if (curModeType != MT_Experience) EnableMission(GetDefenseQuestIdx(stageIdx));
+void GameStages::EnableDefenseQuest(int stageIdx) {
+    if (Hub.curModeType != MT_Experience) EnableMission(GameQuests::GetDefenseQuestIdx(stageIdx));
 }
 
-void GameManager::EnableMission(int questIdx) {
-    EnableQuest(Quests().Get(questIdx));
+void GameStages::EnableMission(int questIdx) {
+    Hub.QuestPart->EnableQuest(Quests().Get(questIdx));
     if (tempQuestDic.contains(questIdx)) return;
-    const cQuestRecord& record = GameData.QuestRecord.at(questIdx);
+    const cQuestRecord& record = Hub.GameData.QuestRecord.at(questIdx);
     tempQuestDic[questIdx] = record.Count;
     tempQuestClearDic[questIdx] = record.isClear();
 }
 
-void GameManager::DisableStageQuest(int stageIdx) {
-    if (curModeType == MT_Experience) return;
+void GameStages::DisableStageQuest(int stageIdx) {
+    if (Hub.curModeType == MT_Experience) return;
     for (const int mission :
-         curModeType == MT_Defense ? std::vector{GetDefenseQuestIdx(stageIdx)} : MissionsOf(stageIdx)) {
-        DisableQuest(mission);
+         Hub.curModeType == MT_Defense ? std::vector{GameQuests::GetDefenseQuestIdx(stageIdx)} : MissionsOf(stageIdx)) {
+        Hub.QuestPart->DisableQuest(mission);
         tempQuestDic.erase(mission);
         tempQuestClearDic.erase(mission);
     }
 }
 
-/// True once a battle, when the mission reaches its target.
-bool GameManager::StageQuestCheck(int questIdx) {
-    return tempQuestDic.at(questIdx) >= GameData.QuestRecord.at(questIdx).MaxCount &&
+bool GameStages::StageQuestCheck(int questIdx) {
+    return tempQuestDic.at(questIdx) >= Hub.GameData.QuestRecord.at(questIdx).MaxCount &&
            !std::exchange(tempQuestClearDic[questIdx], true);
 }
 
-void GameManager::StageQuestCalc() {
+void GameStages::StageQuestCalc() {
     for (const auto& [questIdx, count] : tempQuestDic) {
-        cQuestRecord& record = GameData.QuestRecord.at(questIdx);
+        cQuestRecord& record = Hub.GameData.QuestRecord.at(questIdx);
         if (!record.isReceived && count >= record.MaxCount) record.Count = count;
-        ReceiveQuestReward(questIdx);
+        Hub.ReceiveQuestReward(questIdx);
     }
 }
 
@@ -140,72 +140,73 @@ bool GameManager::GetDefenseQuestClearCnt(int stageIdx) const {
 
 // ---- Clears
 
-void GameManager::ClearStage(int stageIdx) {
-    if (curModeType == MT_Experience) return;
-    if (curModeType == MT_Defense) {
+void GameStages::ClearStage(int stageIdx) {
+    if (Hub.curModeType == MT_Experience) return;
+    if (Hub.curModeType == MT_Defense) {
         ClearDefenseStage(stageIdx);
     } else {
         ClearScenarioStage(stageIdx);
     }
-    QuestPart->EnableEventQeust();
+    Hub.QuestPart->EnableEventQeust();
 }
 
-void GameManager::ClearScenarioStage(int stageIdx) {
+void GameStages::ClearScenarioStage(int stageIdx) {
     StageQuestCalc();
     DisableStageQuest(stageIdx);
     const int area = ScenarioTable().Scenario_Stage.Get(stageIdx).AreaIDX;
-    SetRecordData(AreaMissionCounter(area), GetAreaQuestClearCnt(area));
-    SetRecordData(RDT_StageMissionClearCount, GetTotalStageQuestClearCnt());
-    AddOnce(GameData.ClearStageList, stageIdx);
-    ++GameData.ScenarioRepeatClearRewadRecord.Count;
+    Hub.SetRecordData(AreaMissionCounter(area), Hub.GetAreaQuestClearCnt(area));
+    Hub.SetRecordData(RDT_StageMissionClearCount, Hub.GetTotalStageQuestClearCnt());
+    AddOnce(Hub.GameData.ClearStageList, stageIdx);
+    ++Hub.GameData.ScenarioRepeatClearRewadRecord.Count;
 }
 
-void GameManager::ClearDefenseStage(int stageIdx) {
-    if (stageIdx >= GetRecordData(RDT_Defense_MaxClearStage)) SetRecordData(RDT_Defense_MaxClearStage, stageIdx);
+void GameStages::ClearDefenseStage(int stageIdx) {
+    if (stageIdx >= Hub.GetRecordData(RDT_Defense_MaxClearStage))
+        Hub.SetRecordData(RDT_Defense_MaxClearStage, stageIdx);
     const auto isThisStagesMission = [stageIdx](const cQuest_Attribute& quest) {
         return quest.QuestCategoryType == eQuestCategoryType::QCT_DefenseQuset && Fits(quest.StageIDX, stageIdx);
     };
-    AddQuestCount(QuestsOf(eUserActionType::UAT_StageClearCount, isThisStagesMission), 1);
+    Hub.QuestPart->AddQuestCount(QuestsOf(eUserActionType::UAT_StageClearCount, isThisStagesMission), 1);
     StageQuestCalc();
     DisableStageQuest(stageIdx);
-    AddOnce(GameData.ClearDefenseList, stageIdx);
+    AddOnce(Hub.GameData.ClearDefenseList, stageIdx);
     const int number = stageIdx - cGameData::DefenseStageBase;
     if (IsReportedDefenseStage(number)) Report("KD_Defense_Clear_{0:000}", number);
 }
 
 // ---- Rewards
 
-bool GameManager::GetAreaReward(int area, int idx) {
+bool GameStages::GetAreaReward(int area, int idx) {
     const cScenario_AreaClearReward& slot = *ScenarioTable().Scenario_AreaClearReward.All(area).at(idx);
-    std::vector<bool>& taken = GameData.AreaRewardRecordOf(area).Receive;
-    if (taken.at(idx) || GetAreaQuestClearCnt(area) < slot.ClearStageQuestCount) return false;
+    std::vector<bool>& taken = Hub.GameData.AreaRewardRecordOf(area).Receive;
+    if (taken.at(idx) || Hub.GetAreaQuestClearCnt(area) < slot.ClearStageQuestCount) return false;
     taken[idx] = true;
-    ShowRewards(GrantRewardList(slot.RewardIDX));
-    Broadcast(GameConst::OnChangeAreaReward);
+    Hub.ShowRewards(Hub.QuestPart->GrantRewardList(slot.RewardIDX));
+    Hub.Broadcast(GameConst::OnChangeAreaReward);
     return true;
 }
 
-void GameManager::InitScenarioRepeatReward() {
-    MoveToRepeatStep(GameData.ScenarioRepeatClearRewadRecord, GameData.ScenarioRepeatClearRewadRecord.QuestIdx);
+void GameStages::InitScenarioRepeatReward() {
+    MoveToRepeatStep(Hub.GameData.ScenarioRepeatClearRewadRecord, Hub.GameData.ScenarioRepeatClearRewadRecord.QuestIdx);
 }
 
-void GameManager::GetScenarioRepeatReward() {
-    cQuestRecord& record = GameData.ScenarioRepeatClearRewadRecord;
+void GameStages::GetScenarioRepeatReward() {
+    cQuestRecord& record = Hub.GameData.ScenarioRepeatClearRewadRecord;
     if (!record.isClear()) return;
     const cScenario_RepeatReward& step = ScenarioTable().Scenario_RepeatReward.Get(record.QuestIdx);
-    const RewardList rewards = GrantRewardList(step.RewardIDX);
+    const RewardList rewards = Hub.QuestPart->GrantRewardList(step.RewardIDX);
     record.Count -= step.NeedActionCount;
     MoveToRepeatStep(record, step.RepeatRewardIDX + 1);
-    ShowRewards(rewards);
+    Hub.ShowRewards(rewards);
 }
 
-const cSweep_Level& GameManager::GetSweepLevel() const {
-    const int stars = GetTotalStageQuestClearCnt();
+const cSweep_Level& GameStages::GetSweepLevel() const {
+    const int stars = Hub.GetTotalStageQuestClearCnt();
     return *ScenarioTable().Sweep_Level.FindLastIf(
         [stars](const cSweep_Level& row) { return stars >= row.NeedStageQuestClearCount; });
 }
 
-void GameManager::Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB) {
+void GameStages::Sweep(int count, eItemType customRewardType, const RewardCallback& rewardCB) {
     const cSweep_Level& level = GetSweepLevel();
     const cRewardTable& rewards = RewardTable();
     RewardList everyRun = rewards.GetRewardList(level.FixRewardIDX);
@@ -213,11 +214,15 @@ void GameManager::Sweep(int count, eItemType customRewardType, const RewardCallb
                           rewards.Reward_Custom.Get(level.CustomRewardIDX, customRewardType).ItemCount);
 
     RewardList result;
-    for (int run = 0; run < count && CheckItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY); ++run) {
-        UseItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY);
+    for (int run = 0; run < count && Hub.CheckItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY); ++run) {
+        Hub.UseItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY);
         MergeRewards(result, everyRun);
         MergeRewards(result, rewards.GetRandomRewardList(level.RandomRewardIDX));
     }
-    AddItems(result);
+    Hub.AddItems(result);
     if (rewardCB) rewardCB(result);
+}
+
+GameStages& Stages() {
+    return GameManager::instance();
 }

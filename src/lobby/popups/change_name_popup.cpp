@@ -1,8 +1,9 @@
 #include "data/game_const.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text/utf8.h"
-#include "game/game_manager.h"
+#include "game/lobby.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "lobby/ui_base.h"
 
 namespace {
@@ -45,8 +46,8 @@ private:
     void OnClickChangeName() {
         if (NickName.empty()) return;
         GameData().PlayerData.Name = NickName;
-        GM().SaveGameData();
-        GM().Broadcast(GameConst::OnChangePlayerName);
+        Saving().SaveGameData();
+        HubLobby().Broadcast(GameConst::OnChangePlayerName);
         OnClickCloseBtn();
     }
 

@@ -8,13 +8,17 @@
 #include "engine/ui/text.h"
 #include "foundation/app_data.h"
 #include "foundation/app_settings.h"
+#include "foundation/build_switches.h"
 #include "foundation/game_setting.h"
 #include "foundation/game_tools.h"
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/device_settings.h"
+#include "game/goods.h"
+#include "game/lobby.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/data_restore_popup.h"
 #include "lobby/popups/links.h"
@@ -34,7 +38,7 @@ TEXT_KEY(CancelText, "UI", 404);
 TEXT_KEY(NothingToRestoreText, "UI", 564);
 
 cGameSetting& Settings() {
-    return GameManager::instance().GameSettingData;
+    return Saving().GameSettingData;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ void GameSettingPopup::SetUI() {
 
 void GameSettingPopup::CloseUI() {
     UIBase::CloseUI();
-    GM().SaveGameSetting();
+    Saving().SaveGameSetting();
 }
 
 // ---- Options
@@ -73,12 +77,12 @@ void GameSettingPopup::ShowMutes() {
 void GameSettingPopup::ChooseGraphics(bool chosen, int quality) {
     if (!chosen) return;
     Settings().GraphicQuility = quality;
-    GM().SetGraphicQuility();
+    DeviceSettings().SetGraphicQuility();
 }
 
 void GameSettingPopup::OnValueChangeFps60(bool value) {
     Settings().FPS60 = value;
-    GM().SetFps();
+    DeviceSettings().SetFps();
 }
 
 void GameSettingPopup::OnValueChangeNoti(bool value) {
@@ -146,8 +150,9 @@ void GameSettingPopup::ShowAccount() {
     OnChangePlayerName();
     UserIDText->SetText(GameData().UserId);
     const std::string& version = AppData::GameVersion;
-    GameVerText->SetLocalizeParam(
-        GM().isQAMode ? engine::Format("{0} (QA{1})", version, AppSettings::Get().BuildData.QA_Version) : version);
+    GameVerText->SetLocalizeParam(Switches().isQAMode
+                                      ? engine::Format("{0} (QA{1})", version, AppSettings::Get().BuildData.QA_Version)
+                                      : version);
     OnSaveBackup();
 }
 
@@ -179,8 +184,9 @@ void GameSettingPopup::OnClickSaveRestore() {
 }
 
 void GameSettingPopup::OnClickPurchaseRestore() {
-    SDKManager::instance().RestorePurchase(
-        [](int goodsIdx) { goodsIdx > 0 ? GM().RestoreGoods(goodsIdx) : GM().OpenToast("UI", NothingToRestoreText); });
+    SDKManager::instance().RestorePurchase([](int goodsIdx) {
+        goodsIdx > 0 ? Goods().RestoreGoods(goodsIdx) : HubLobby().OpenToast("UI", NothingToRestoreText);
+    });
 }
 
 void GameSettingPopup::OnClickCS() {

@@ -3,7 +3,7 @@
 #include "data/text_key.h"
 #include "foundation/app_data.h"
 #include "foundation/app_settings.h"
-#include "game/game_manager.h"
+#include "game/lobby.h"
 #include "lobby/ui_base.h"
 #include "platform/services.h"
 
@@ -14,9 +14,9 @@ TEXT_KEY(PageAddressText, "UI", 1107);
 
 void OpenLink(const std::string& address) {
     // A browser may not open, or open behind the game: either way the player sees what became of the tap.
-    if (address.empty()) return GameManager::instance().OpenToast("UI", NoPageText);
+    if (address.empty()) return HubLobby().OpenToast("UI", NoPageText);
     platform::Services::Get().Device->OpenUrl(address);
-    GameManager::instance().OpenToast("UI", PageAddressText, {address});
+    HubLobby().OpenToast("UI", PageAddressText, {address});
 }
 
 /// Asks for a rating in the store.

@@ -7,10 +7,18 @@
 #include "data/tables/reward.h"
 #include "data/tables/scenario.h"
 #include "data/text_key.h"
+#include "foundation/build_switches.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/economy.h"
+#include "game/growth.h"
+#include "game/play_state.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "game/screen_links.h"
+#include "game/stages.h"
+#include "game/tutorials.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/stage_popups.h"
 #include "lobby/stage/stage_rules.h"
@@ -29,34 +37,36 @@ constexpr int LevelUpLessonStage = 2;
 constexpr int MachineGunStage = 3;  ///< The first that cannot be played without one.
 
 int FirstClearQuest(int stageIdx) {
-    return GameManager::GetStageQuestIdx(stageIdx, stages::FirstClearQuestOrder);
+    return GameQuests::GetStageQuestIdx(stageIdx, stages::FirstClearQuestOrder);
 }
 
 }  // namespace
 
 void ScenarioUI::SetUI() {
     // Without tutorials nobody hands the machine gun over.
-    if (GM().bSkipTuto && !Equipped(eWeaponGroupType::WGT_MG)) {
-        GM().AddWeapon(eWeaponType::WT_MG1);
-        GM().EquipWeapon_PVE(eWeaponGroupType::WGT_MG, eWeaponType::WT_MG1);
+    if (Switches().bSkipTuto && !Equipped(eWeaponGroupType::WGT_MG)) {
+        Growth().AddWeapon(eWeaponType::WT_MG1);
+        Growth().EquipWeapon_PVE(eWeaponGroupType::WGT_MG, eWeaponType::WT_MG1);
     }
-    SetData(GM().curScenarioIdx);
+    SetData(PlayState().curScenarioIdx);
     PlayTutorials();
     if (!std::exchange(GameData().KD_frist_PVE_Mode, true)) {
         SDKManager::instance().SendAnalytics("KD_frist_PVE_Mode");
-        GM().SaveGameData();
+        Saving().SaveGameData();
     }
     SetRepeatReward();
 }
 
 void ScenarioUI::PlayTutorials() const {
-    const auto play = [](int first, int second) { GM().PlayTuto(first, [second] { GM().PlayTuto(second); }); };
-    if (curStageIdx == LevelUpLessonStage && !GM().GetTutoState(Tutorial::WeaponLevelUp)) {
+    const auto play = [](int first, int second) {
+        Tutorials().PlayTuto(first, [second] { Tutorials().PlayTuto(second); });
+    };
+    if (curStageIdx == LevelUpLessonStage && !Tutorials().GetTutoState(Tutorial::WeaponLevelUp)) {
         play(Tutorial::ToWeapon, Tutorial::WeaponLevelUp);
     }
     if (curStageIdx == MachineGunStage) play(Tutorial::MachineGun, Tutorial::EquipMachineGun);
     if (IsCleared(stages::RowsOfArea(curAreaIdx).front()->StageIDX) &&
-        curStageIdx >= GameConst::SWEEPGUIDETUTORIAL_OPENSTAGEIDX && !GM().GetTutoState(Tutorial::Sweep)) {
+        curStageIdx >= GameConst::SWEEPGUIDETUTORIAL_OPENSTAGEIDX && !Tutorials().GetTutoState(Tutorial::Sweep)) {
         play(Tutorial::ToSweep, Tutorial::Sweep);
     }
 }
@@ -69,9 +79,9 @@ void ScenarioUI::SetData(int stageIdx) {
 }
 
 engine::Routine ScenarioUI::AskForReview() {
-    while (GM().isSceneBlinded) co_await engine::NextFrame();
+    while (Covers().isSceneBlinded) co_await engine::NextFrame();
     if (std::exchange(GameData().See_Review_Popup, true)) co_return;
-    GM().SaveGameData();
+    Saving().SaveGameData();
     UIManager().OpenPopup(eUIType::Review);
 }
 
@@ -85,7 +95,7 @@ void ScenarioUI::UpdateUI() {
 
 void ScenarioUI::OnChangeItem(eItemType) {
     SweepBadgeObj->SetActive(stages::HighestCleared() >= GameConst::SWEEPREDDOT_OPENSTAGE &&
-                             GM().CheckItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY));
+                             Economy().CheckItem(eItemType::IT_Energy, GameConst::SWEEP_NEEDENERGY));
 }
 
 // ---- The stages and the loadout
@@ -103,7 +113,7 @@ bool ScenarioUI::IsCleared(int stageIdx) const {
 }
 
 void ScenarioUI::OnSelected(int stageIdx) {
-    GM().curScenarioIdx = stageIdx;
+    PlayState().curScenarioIdx = stageIdx;
 }
 
 int ScenarioUI::PlayerPower(const Stage& stage) const {
@@ -149,7 +159,7 @@ void ScenarioUI::SetRepeatReward() {
 }
 
 void ScenarioUI::OnClickRepeatOn() {
-    GM().GetScenarioRepeatReward();
+    Stages().GetScenarioRepeatReward();
     SetRepeatReward();
 }
 

@@ -9,9 +9,11 @@
 #include "data/text_key.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/lobby.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
 #include "game/screen_links.h"
+#include "game/stages.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/stage/first_clear_reward_display.h"
 #include "lobby/stage/stage_rules.h"
@@ -35,7 +37,7 @@ TEXT_KEY(TurretText, "UI", 602);
 void StageMissionInfoPopup::SetData(int stageIdx) {
     TitleText->SetLocalizeParam(stages::ScenarioRow(stageIdx).StageName);
     for (int order = 0; order < std::ssize(StageQuest); ++order) {
-        StageQuest[order]->SetData(GameManager::GetStageQuestIdx(stageIdx, order), {});
+        StageQuest[order]->SetData(GameQuests::GetStageQuestIdx(stageIdx, order), {});
     }
 }
 
@@ -66,9 +68,9 @@ void ScenarioWarningPopup::OpenWeapon(WeaponSlot& slot) {
 }
 
 void ScenarioWarningPopup::OnClickDrawBtn() {
-    if (!GM().PassGate(GameConst::DRAW_OPENSTAGEIDX, true)) return;
+    if (!HubLobby().PassGate(GameConst::DRAW_OPENSTAGEIDX, true)) return;
     OnClickCloseBtn();
-    GM().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon);
+    HubLobby().QuestNavigation(eNaviPositionType::NPT_DrawMenu_Weapon);
 }
 
 void ScenarioAreaRewardPopup::SetData(int area) {
@@ -80,7 +82,7 @@ void ScenarioAreaRewardPopup::SetData(int area) {
         ReceivableObj[tier]->SetActive(stages::IsAreaRewardDue(area, tier));
         CheckObj[tier]->SetActive(record.Receive.at(tier));
     }
-    StarText->SetText(engine::Format("{0}/{1}", GM().GetAreaQuestClearCnt(area), stages::StarsInArea));
+    StarText->SetText(engine::Format("{0}/{1}", QuestBook().GetAreaQuestClearCnt(area), stages::StarsInArea));
     AreaClearProg->SetLocalizeParam(area, stages::StarPercent(area));
 }
 
@@ -94,7 +96,7 @@ void ScenarioAreaRewardPopup::OnClickNextAreaBtn() {
 }
 
 void ScenarioAreaRewardPopup::Claim(int tier) {
-    if (!GM().GetAreaReward(curAreaIdx, tier)) ShowItemInfo(RewardItem[tier]->ItemType);
+    if (!Stages().GetAreaReward(curAreaIdx, tier)) ShowItemInfo(RewardItem[tier]->ItemType);
     SetData(curAreaIdx);
 }
 

@@ -10,7 +10,13 @@
 #include "foundation/localize.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/game_manager.h"
+#include "game/covers.h"
+#include "game/economy.h"
+#include "game/lobby.h"
+#include "game/quest_book.h"
+#include "game/reports.h"
+#include "game/stages.h"
+#include "game/tutorials.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/get_reward_popup.h"
 #include "lobby/tutorial_ids.h"
@@ -33,14 +39,14 @@ public:
         SetLevel();
         SetRewards();
         SetSweepCnt(1);
-        GM().PlayTuto(Tutorial::Sweep);
+        Tutorials().PlayTuto(Tutorial::Sweep);
     }
 
 private:
     void SetLevel() {
         const auto& levels = ScenarioTable().Sweep_Level;
-        const int stars = GM().GetTotalStageQuestClearCnt();
-        curSweep_Level = &GM().GetSweepLevel();
+        const int stars = QuestBook().GetTotalStageQuestClearCnt();
+        curSweep_Level = &Stages().GetSweepLevel();
         SweepLevelText->SetLocalizeParam(curSweep_Level->SweepLevel);
         const int floor = curSweep_Level->NeedStageQuestClearCount;
         if (const cSweep_Level* next = levels.Find(curSweep_Level->SweepLevel + 1)) {
@@ -88,21 +94,21 @@ private:
 
     void OnClickRandomReward() {
         const cSweep_Level& level = *curSweep_Level;
-        GM().OpenItemInfo(level.RandomRewardIcon, level.RandomRewardName, level.RandomRewardExplain);
+        HubLobby().OpenItemInfo(level.RandomRewardIcon, level.RandomRewardName, level.RandomRewardExplain);
     }
 
     void OnClickSweepBtn() {
         if (curCustomReward == eItemType::IT_None) return UIManager().OpenToast("ui", ChooseRewardText);
-        if (!GM().CheckItem(eItemType::IT_Energy, Price())) {
+        if (!Economy().CheckItem(eItemType::IT_Energy, Price())) {
             UIManager().OpenPopup(eUIType::EnergyShop);
             return;
         }
-        GM().Sweep(sweepCnt, curCustomReward, [this](const RewardList& granted) {
+        Stages().Sweep(sweepCnt, curCustomReward, [this](const RewardList& granted) {
             RewardItem = granted;
             SetSweepCnt(sweepCnt);
         });
-        GM().UAT_StageSweepSuccessCount();
-        GM().UAT_StageSweepCount();
+        Reports().UAT_StageSweepSuccessCount();
+        Reports().UAT_StageSweepCount();
         Run(PresentSweep());
     }
 
@@ -115,7 +121,7 @@ private:
         Sound::instance().PlaySE("Sweep_Success");
         co_await engine::Seconds(SuccessSeconds);
         GaugeEffObj->SetActive(false);
-        GM().SetBlock(false);
+        Covers().SetBlock(false);
         PresentRewards(RewardItem);
     }
 
@@ -123,7 +129,7 @@ private:
         DefaultObj->SetActive(true);
         SuccessObj->SetActive(false);
         GaugeEffObj->SetActive(true);
-        GM().SetBlock(true);
+        Covers().SetBlock(true);
         Sound::instance().PlaySE("Sweep_GuageEffect");
         const auto show = [this](float share) {
             ProgText->SetText(engine::FormatNumber(share, "0%"));

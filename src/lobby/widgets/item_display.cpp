@@ -5,7 +5,8 @@
 #include "data/reward_data.h"
 #include "data/tables/item.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
+#include "game/economy.h"
+#include "game/lobby.h"
 #include "game/save/game_data.h"
 #include "game/screen_links.h"
 #include "lobby/main_ui_manager.h"
@@ -68,12 +69,11 @@ void ShowRewards(const std::vector<engine::Handle<ItemDisplay>>& cells, const st
 }
 
 void ShowItemInfo(eItemType type) {
-    GameManager::instance().OpenItemInfo(type);
+    HubLobby().OpenItemInfo(type);
 }
 
 void InvenItemDisplay::SetData(eItemType type, Callback onClick) {
-    if (type != eItemType::IT_None)
-        ItemDisplay::SetData(type, LobbyAccess::GM().GetItemAmount(type), std::move(onClick));
+    if (type != eItemType::IT_None) ItemDisplay::SetData(type, Economy().GetItemAmount(type), std::move(onClick));
 }
 
 void InvenItemDisplay::SetAmount(int amount) {
@@ -83,7 +83,7 @@ void InvenItemDisplay::SetAmount(int amount) {
 }
 
 void InvenItemDisplay::OnChangeItem(eItemType type) {
-    if (type == ItemType) SetAmount(LobbyAccess::GM().GetItemAmount(type));
+    if (type == ItemType) SetAmount(Economy().GetItemAmount(type));
 }
 
 void InvenItemDisplay::OnClickBtn() {

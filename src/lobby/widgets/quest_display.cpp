@@ -3,7 +3,8 @@
 #include "data/tables/quest.h"
 #include "data/tables/reward.h"
 #include "foundation/game_tools.h"
-#include "game/game_manager.h"
+#include "game/lobby.h"
+#include "game/quest_book.h"
 #include "game/save/game_data.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/get_reward_popup.h"
@@ -51,12 +52,12 @@ void QuestDisplay::ShowState(bool cleared, bool received) const {
 }
 
 void QuestDisplay::OnClickNaviBtn() {
-    if (!isReceived) LobbyAccess::GM().QuestNavigation(questNavi);
+    if (!isReceived) HubLobby().QuestNavigation(questNavi);
 }
 
 void QuestDisplay::OnClickGetBtn() {
     RewardList rewards;
-    if (!LobbyAccess::GM().ReceiveQuestReward(QuestIdx, &rewards)) {
+    if (!QuestBook().ReceiveQuestReward(QuestIdx, &rewards)) {
         return ShowItemInfo(RewardTable().GetRewardList(curAttr->RewardIDX).at(0).ItemType);
     }
     LobbyAccess::UIManager().OpenPopup<GetRewardPopup>(eUIType::GetReward)->SetData(rewards, false, {});

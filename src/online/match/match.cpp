@@ -4,6 +4,7 @@
 #include "battle/link.h"
 #include "battle/player/player.h"
 #include "battle/weapons/aim_ui.h"
+#include "data/enums/items.h"
 #include "data/game_const.h"
 #include "data/tables/pvp.h"
 #include "data/tables/zombie.h"

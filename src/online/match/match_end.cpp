@@ -5,8 +5,10 @@
 #include "data/game_const.h"
 #include "data/reward_data.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/online_results.h"
+#include "game/reports.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "net/battle_mode.h"
 #include "net/match_link.h"
 #include "net/net_view.h"
@@ -26,7 +28,7 @@ bool IsDead(const engine::Handle<PLAYER_Script>& player) {
 }
 
 const std::string& OwnUserId() {
-    return GameManager::instance().GameData.UserId;
+    return Saving().GameData.UserId;
 }
 
 }  // namespace
@@ -118,7 +120,7 @@ engine::Routine GAMEPLAY_Script::EndSequence() {
     std::optional<bool> won;
     while (!(won = Verdict(engine::Time::RealNow() >= deadline))) co_await engine::NextFrame();
     PVP_GAME_WIN_Check = *won;
-    GameManager::instance().SetPVPMatchData();
+    OnlineResults().SetPVPMatchData();
     // The room may have taken the other's word before this device's claim.
     if (PVP_End_Reason == PVP_END_REASON::OPPONENT_AWAY && !PVP_GAME_WIN_Check) PVP_End_Reason = PVP_END_REASON::PLAYED;
 
@@ -167,8 +169,8 @@ void GAMEPLAY_Script::ShowMatchResult() {
     StopActors();
     const PVP_RESULT_UI_DATA result = PVP_Win_Lose_Init();
     if (Player_Script) {
-        GameManager::instance().UAT_ShotLimit_StageClearCount(Player_Script->Weapon_Shot_Count);
-        GameManager::instance().UAT_ReloadLimit_StageClearCount(Player_Script->Weapon_Reload_Count);
+        Reports().UAT_ShotLimit_StageClearCount(Player_Script->Weapon_Shot_Count);
+        Reports().UAT_ReloadLimit_StageClearCount(Player_Script->Weapon_Reload_Count);
     }
     Link_Script::i().OpenPanel<PVP_RESULT_UI_Script>("PVP_RESULT").UI_Init(result, Bound([this] {
                                                                                if (PVP_GamePlay_State ==
@@ -181,8 +183,7 @@ void GAMEPLAY_Script::ShowMatchResult() {
 
 /// Books the result with the hub.
 PVP_RESULT_UI_DATA GAMEPLAY_Script::PVP_Win_Lose_Init() {
-    GameManager& hub = GameManager::instance();
-    const eBattleModeTierType tierBefore = hub.GameData.PVPTierType;
+    const eBattleModeTierType tierBefore = Saving().GameData.PVPTierType;
     // A match can end before the opponent's profile has come, and the panel needs a whole one: the room's, or else one
     // made sound from nothing.
     if (Enemy_Init_Data.Char_Power <= 0) PVP_Result_Use_Data();
@@ -193,21 +194,21 @@ PVP_RESULT_UI_DATA GAMEPLAY_Script::PVP_Win_Lose_Init() {
         result.Enemy_Trophy = other;
     };
     if (PVP_GAME_WIN_Check) {
-        hub.PVPWin(enemy.Char_Country, enemy.Char_NickName, enemy.Char_Trophy,
-                   [&](const RewardList& rewards, int own, int other) {
-                       result.PVP_Reward_Data = rewards;
-                       takeChanges(own, other);
-                   });
+        OnlineResults().PVPWin(enemy.Char_Country, enemy.Char_NickName, enemy.Char_Trophy,
+                               [&](const RewardList& rewards, int own, int other) {
+                                   result.PVP_Reward_Data = rewards;
+                                   takeChanges(own, other);
+                               });
     } else {
-        hub.PVPLose(enemy.Char_Country, enemy.Char_NickName, enemy.Char_Trophy, takeChanges);
+        OnlineResults().PVPLose(enemy.Char_Country, enemy.Char_NickName, enemy.Char_Trophy, takeChanges);
     }
 
     result.PVP_GAME_WIN_Check = PVP_GAME_WIN_Check;
     result.End_Reason = PVP_End_Reason;
     result.Player = OwnOnlineProfile();
     result.Enemy = enemy;
-    result.Tier_Up_Check = tierBefore < hub.GameData.PVPTierType;
-    result.Tier_Now_Value = engine::ToInt(hub.GameData.PVPTierType);
+    result.Tier_Up_Check = tierBefore < Saving().GameData.PVPTierType;
+    result.Tier_Now_Value = engine::ToInt(Saving().GameData.PVPTierType);
     result.GamePlay_Script = this;
     return result;
 }

@@ -1,4 +1,6 @@
 #include "online/panels/result.h"
+#include "data/enums/quests.h"
+#include "data/enums/weapons.h"
 #include "game/covers.h"
 #include "game/economy.h"
 #include "game/reports.h"

@@ -1,4 +1,5 @@
 #include "online/screens/matching.h"
+#include "data/enums/quests.h"
 #include "foundation/build_switches.h"
 #include "game/covers.h"
 #include "game/play_state.h"

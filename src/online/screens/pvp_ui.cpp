@@ -10,8 +10,9 @@
 #include "foundation/game_times.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
+#include "game/leaderboard.h"
 #include "game/save/game_data.h"
+#include "game/save/saving.h"
 #include "growth/char_detail_ui.h"
 #include "growth/weapon_detail_ui.h"
 #include "lobby/main_ui_manager.h"
@@ -42,7 +43,7 @@ void PVPUI::SetUI() {
     UpdateUI();
     if (!std::exchange(GameData().KD_frist_PVP_Mode, true)) {
         SDKManager::instance().SendAnalytics("KD_frist_PVP_Mode");
-        GM().SaveGameData();
+        Saving().SaveGameData();
     }
     SetBadgeActive();
 }
@@ -112,7 +113,7 @@ void PVPUI::OnClickWeapon(eWeaponType weaponType, eWeaponGroupType groupType) {
 
 void PVPUI::OnClickChangeMainWeapon() {
     GameData().PVPMainWeaponGroupType = WeaponGroupAfter(GameData().PVPMainWeaponGroupType, 1);
-    GM().SaveGameData();
+    Saving().SaveGameData();
     ShowWeapons();
     for (const auto& effect : WeaponChangeEff) effect->Play();
 }
@@ -130,7 +131,7 @@ void PVPUI::OnClickPVPShop() {
 }
 
 void PVPUI::OnClickRanking() {
-    GM().OpenRankingUI();
+    Leaderboard().OpenRankingUI();
 }
 
 void PVPUI::OnClickMatching() {

@@ -1,4 +1,6 @@
 #include "online/screens/ranking.h"
+#include "game/leaderboard.h"
+#include "game/reports.h"
 
 #include <ranges>
 
@@ -11,7 +13,6 @@
 #include "engine/ui/text/utf8.h"
 #include "foundation/game_tools.h"
 #include "foundation/localizer.h"
-#include "game/game_manager.h"
 #include "game/hub_records.h"
 #include "game/save/game_data.h"
 #include "lobby/widgets/flag.h"
@@ -45,7 +46,7 @@ float CellsPassed(int trophies) {
 }  // namespace
 
 void PVPRankingDisplay::SetData(const cRankingInfo& info) {
-    const bool isMine = info.userId == GameManager::instance().GetBoardId();
+    const bool isMine = info.userId == Leaderboard().GetBoardId();
     BG->SetActive(!isMine);
     MyBG->SetActive(isMine);
     const std::u32string extra = ui::DecodeUtf8(info.extra);
@@ -87,15 +88,15 @@ void PVPTierDisplay::SetData(const cTierDatas& data) {
 void PvpInfoPopup::SetUI() {
     using enum eRecordDataType;
     const auto& tiers = PVPTable().TierDatas;
-    const int wins = GM().GetRecordData(RDT_Battle_WinCount);
-    const int losses = GM().GetRecordData(RDT_Battle_LoseCount);
+    const int wins = Reports().GetRecordData(RDT_Battle_WinCount);
+    const int losses = Reports().GetRecordData(RDT_Battle_LoseCount);
     TierDisplay->SetData(tiers.Get(GameData().PVPTierType));
     TrophyText->SetText(std::to_string(GameData().PVPTrophy));
     WinText->SetText(std::to_string(wins));
     LoseText->SetText(std::to_string(losses));
     WinRateText->SetText(engine::FormatNumber(static_cast<double>(wins) / std::max(wins + losses, 1), "P0"));
-    MaxWinStreakText->SetText(std::to_string(GM().GetRecordData(RDT_Battle_MaxWinStreakCount)));
-    MaxTrophyText->SetText(std::to_string(GM().GetRecordData(RDT_Battle_MaxTrophy)));
+    MaxWinStreakText->SetText(std::to_string(Reports().GetRecordData(RDT_Battle_MaxWinStreakCount)));
+    MaxTrophyText->SetText(std::to_string(Reports().GetRecordData(RDT_Battle_MaxTrophy)));
 
     GameTools::DestroyChildren(*TierTarget);
     for (const cTierDatas& tier : tiers) GameTools::AddChild<PVPTierDisplay>(*TierTarget, TierObj.Path)->SetData(tier);

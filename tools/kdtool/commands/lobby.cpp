@@ -1,16 +1,18 @@
 // Script commands that bring up lobby popups to which no short path of taps leads.
 
-#include "game/game_manager.h"
+#include "game/lobby.h"
+#include "game/growth.h"
 #include "game/save/game_data.h"
 #include "kdtool/script.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/player_level_up_popup.h"
+#include "lobby/ui_base.h"
 
 namespace kdtool {
 namespace {
 
 MainUIManager& Lobby() {
-    return *GameManager::instance().UIManager;
+    return *HubLobby().UIManager;
 }
 
 void OpenPopup(Session&, const Words& words) {
@@ -22,10 +24,10 @@ void OfferShop(Session&, const Words& words) {
 }
 
 void LevelUp(Session&, const Words&) {
-    GameManager& game = GameManager::instance();
-    game.AddPlayerExp(game.GameData.PlayerData.NeedExp, [](int levels, int oldMaxEnergy, const RewardList& rewards) {
-        Lobby().OpenPopup<PlayerLevelUpPopup>(eUIType::PlayerLevelUp)->SetData(levels, oldMaxEnergy, rewards);
-    });
+    Growth().AddPlayerExp(
+        LobbyAccess::GameData().PlayerData.NeedExp, [](int levels, int oldMaxEnergy, const RewardList& rewards) {
+            Lobby().OpenPopup<PlayerLevelUpPopup>(eUIType::PlayerLevelUp)->SetData(levels, oldMaxEnergy, rewards);
+        });
 }
 
 const Register<Command> commands{
