@@ -178,7 +178,7 @@ void Dynamics::Step() {
     for (RigidBody* body : Moving) Prepare(*body);
     if (!MayStepBeside()) {
         RunSteps(1);
-        Replay(1);
+        Replay(1, true);
         return;
     }
     if (Due++ == 0) {
@@ -237,8 +237,9 @@ void Dynamics::RunSteps(int steps) {
     }
 }
 
-/// Places the objects where each step left their bodies, in turn, as if each step had been placed when it ended.
-void Dynamics::Replay(int steps) {
+/// Places the objects where each step left their bodies, in turn, as if each step had been placed when it ended; where
+/// the last one left them only if `placeLast`.
+void Dynamics::Replay(int steps, bool placeLast) {
     for (int step = 0; step + 1 < steps; ++step) {
         for (RigidBody* body : Moving) std::swap(body->Moving->Ends[step], body->Moving->Latest);
         PlaceObjects(1);
@@ -248,18 +249,31 @@ void Dynamics::Replay(int steps) {
         body->Moving->Ends.clear();
         body->Moving->Pushes.clear();
     }
-    PlaceObjects(1);
+    if (placeLast) PlaceObjects(1);
 }
 
-void Dynamics::Settle() {
-    if (Due == 0) return;
+/// Waits for the steps that run beside, or runs those taken in, and returns how many they were.
+int Dynamics::FinishSteps() {
+    if (Due == 0) return 0;
     const int steps = std::exchange(Due, 0);
     if (Helper.IsBusy()) {
         Helper.Finish();
     } else {
         RunSteps(steps);
     }
-    Replay(steps);
+    return steps;
+}
+
+void Dynamics::Settle() {
+    if (const int steps = FinishSteps()) Replay(steps, true);
+}
+
+void Dynamics::SettleAndPlace(float share) {
+    // What PlaceObjects does to a body after the last step's placement is the same as without it: it skips the same
+    // bodies (a body skipped there is still asleep or moved), and it sets every pose that it sets from nothing but the
+    // last step's ends and the poses of the objects above, which it has set first.
+    if (const int steps = FinishSteps()) Replay(steps, false);
+    PlaceObjects(share);
 }
 
 void Dynamics::SettleFor(engine::LayerMask layers) {
