@@ -241,6 +241,13 @@ void Dynamics::RunSteps(int steps) {
 /// the last one left them only if `placeLast`.
 void Dynamics::Replay(int steps, bool placeLast) {
     for (int step = 0; step + 1 < steps; ++step) {
+        // A step's placement shows only in the bodies that sleep through the last step, which are left where an
+        // earlier one put them. Where every body that it would place is placed again at the end, it is left out:
+        // the last placement sets each pose from the last step's ends alone, parents before children.
+        const bool seen = std::ranges::any_of(Moving, [step](const RigidBody* body) {
+            return !body->Moving->Ends[step].SleptThrough && body->Moving->Latest.SleptThrough;
+        });
+        if (!seen) continue;
         for (RigidBody* body : Moving) std::swap(body->Moving->Ends[step], body->Moving->Latest);
         PlaceObjects(1);
         for (RigidBody* body : Moving) std::swap(body->Moving->Ends[step], body->Moving->Latest);
