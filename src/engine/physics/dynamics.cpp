@@ -178,7 +178,7 @@ void Dynamics::Step() {
     for (RigidBody* body : Moving) Prepare(*body);
     if (!MayStepBeside()) {
         RunSteps(1);
-        Replay(1);
+        Replay(1, true);
         return;
     }
     if (Due++ == 0) {
@@ -237,9 +237,17 @@ void Dynamics::RunSteps(int steps) {
     }
 }
 
-/// Places the objects where each step left their bodies, in turn, as if each step had been placed when it ended.
-void Dynamics::Replay(int steps) {
+/// Places the objects where each step left their bodies, in turn, as if each step had been placed when it ended; where
+/// the last one left them only if `placeLast`.
+void Dynamics::Replay(int steps, bool placeLast) {
     for (int step = 0; step + 1 < steps; ++step) {
+        // A step's placement shows only in the bodies that sleep through the last step, which are left where an
+        // earlier one put them. Where every body that it would place is placed again at the end, it is left out:
+        // the last placement sets each pose from the last step's ends alone, parents before children.
+        const bool seen = std::ranges::any_of(Moving, [step](const RigidBody* body) {
+            return !body->Moving->Ends[step].SleptThrough && body->Moving->Latest.SleptThrough;
+        });
+        if (!seen) continue;
         for (RigidBody* body : Moving) std::swap(body->Moving->Ends[step], body->Moving->Latest);
         PlaceObjects(1);
         for (RigidBody* body : Moving) std::swap(body->Moving->Ends[step], body->Moving->Latest);
@@ -248,18 +256,31 @@ void Dynamics::Replay(int steps) {
         body->Moving->Ends.clear();
         body->Moving->Pushes.clear();
     }
-    PlaceObjects(1);
+    if (placeLast) PlaceObjects(1);
 }
 
-void Dynamics::Settle() {
-    if (Due == 0) return;
+/// Waits for the steps that run beside, or runs those taken in, and returns how many they were.
+int Dynamics::FinishSteps() {
+    if (Due == 0) return 0;
     const int steps = std::exchange(Due, 0);
     if (Helper.IsBusy()) {
         Helper.Finish();
     } else {
         RunSteps(steps);
     }
-    Replay(steps);
+    return steps;
+}
+
+void Dynamics::Settle() {
+    if (const int steps = FinishSteps()) Replay(steps, true);
+}
+
+void Dynamics::SettleAndPlace(float share) {
+    // What PlaceObjects does to a body after the last step's placement is the same as without it: it skips the same
+    // bodies (a body skipped there is still asleep or moved), and it sets every pose that it sets from nothing but the
+    // last step's ends and the poses of the objects above, which it has set first.
+    if (const int steps = FinishSteps()) Replay(steps, false);
+    PlaceObjects(share);
 }
 
 void Dynamics::SettleFor(engine::LayerMask layers) {

@@ -57,6 +57,9 @@ public:
     void Step();
     /// Waits for the steps that run beside, if there are any, and puts the objects where each left their bodies.
     void Settle();
+    /// Settles, then places the objects as PlaceObjects does. The objects are not put where the last step left them
+    /// first, since nothing could see them there before they are placed again.
+    void SettleAndPlace(float share);
     /// A step runs beside, or is taken in to run with the next.
     bool IsStepping() const { return Due > 0; }
     /// Settles first if a collider that the step beside may move is on one of `layers`.
@@ -77,7 +80,8 @@ private:
     bool MayStepBeside() const;
     bool MayGoOn() const;
     void RunSteps(int steps);
-    void Replay(int steps);
+    int FinishSteps();
+    void Replay(int steps, bool placeLast);
     static bool WasMoved(const RigidBody& body);
     static void Prepare(RigidBody& body);
 

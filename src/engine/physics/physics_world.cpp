@@ -73,8 +73,7 @@ void PhysicsWorld::Step(engine::Phase phase) {
         PlaceLater = true;
     } else if (phase == engine::Phase::Animation ||
                (phase == engine::Phase::Poses && std::exchange(PlaceLater, false))) {
-        Simulation.Settle();
-        Simulation.PlaceObjects(engine::World::Current().FixedStepShare());
+        Simulation.SettleAndPlace(engine::World::Current().FixedStepShare());
     }
 }
 

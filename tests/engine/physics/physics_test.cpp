@@ -311,7 +311,7 @@ struct FloorWatch : engine::Component {
 };
 REGISTER_COMPONENT(FloorWatch)
 
-/// Two legs thrown down onto a floor: where each part is after each frame, and what the rays saw in each Update.
+/// Legs thrown down onto a floor: where each part is after each frame, and what the rays saw in each Update.
 struct Fall {
     std::vector<Vec3> Positions;
     std::vector<engine::Quat> Rotations;
@@ -327,9 +327,12 @@ Fall ThrowLegs(bool onlyForShow) {
     make("{BoxCollider: {Size: [200, 1, 200], Center: [0, -0.5, 0], Static: true}}");
     const auto watch = make("FloorWatch: {}")->Get<FloorWatch>();
     std::vector<engine::Handle<RigidBody>> bodies;
-    for (const float x : {-1.f, 1.5f}) {
+    // Thrown from heights apart, so that they come to rest at steps apart: one falls asleep at the first of a frame's
+    // two steps, so that only that step's placement shows where it lies.
+    for (const auto& [x, height] :
+         {std::pair{-1.f, 1.5f}, {1.5f, 1.5f}, {5.f, 1.7f}, {8.f, 1.9f}, {11.f, 2.1f}, {14.f, 2.3f}}) {
         const auto leg = make(fmt::format(R"(
-position: [{}, 1.5, 0]
+position: [{}, {}, 0]
 layer: Area
 CapsuleCollider: {{Radius: 0.1, To: [0, -0.5, 0]}}
 RigidBody: {{Mass: 10, Kinematic: true}}
@@ -340,7 +343,7 @@ children:
     CapsuleCollider: {{Radius: 0.1, To: [0, -0.5, 0]}}
     RigidBody: {{Mass: 5, Kinematic: true}}
     Joint: {{Hinge: true, Axis: [1, 0, 0], Min: 0, Max: 60}})",
-                                          x));
+                                          x, height));
         std::ranges::copy(leg->GetAllInChildren<RigidBody>(), std::back_inserter(bodies));
     }
     world.Step(1 / 30.f);
@@ -350,7 +353,7 @@ children:
         body->AddImpulse({3, 0, -20});
     }
     Fall fall;
-    for (int frame = 0; frame < 75; ++frame) {
+    for (int frame = 0; frame < 90; ++frame) {
         world.Step(1 / 30.f);
         for (const auto& body : bodies) {
             fall.Positions.push_back(body->Owner().Position());

@@ -34,6 +34,7 @@ constexpr int Walker = 11;
 constexpr float WarmUpSeconds = 6;
 constexpr float MeasuredSeconds = 10;
 constexpr int MeasuredStretches = 5;
+constexpr int SimulationTurns = 3;  ///< Fights of each size.
 constexpr int SavingTurns = 5, SavingStretches = 3;
 constexpr float SecondsBetweenKills = 0.3f;  ///< A ragdoll lies for 3 s, so this keeps ten on the ground.
 constexpr int FewRelayedMatches = 250, ManyRelayedMatches = 1000;
@@ -219,28 +220,39 @@ double ThreadCpuMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+/// One measured stretch of a fight, on its own so that a profiler can count the measured stretches alone.
+[[gnu::noinline]] void RunStretch(EndlessFight& fight) {
+    fight.Run(MeasuredSeconds);
+    asm volatile("");
+}
+
 void MeasureSimulation(const SessionOptions& options) {
-    // The median of a few stretches of one fight, so that a moment when the machine is busy elsewhere does not count.
+    // The median of the stretches of a few fights of each size, fought by turns, each in a session of its own, so that
+    // a moment when the machine is busy elsewhere does not count. On a machine that is itself virtual, the speed of one
+    // fight also depends on where the host puts the processors that it runs on, which moves every few seconds and can
+    // change one fight against the next by half; fights spread over the whole run see those places alike.
     // The game thread's own processor time is given too, since a busy machine stretches the wall time far more.
-    const auto cost = [&](int crowd) {
+    const auto measureFight = [&](int crowd, FrameTimes& stretches) {
         Session session(options);
         PrepareAccount(session);
         EndlessFight fight(session, crowd, true);
-        FrameTimes stretches;
         for (int stretch = 0; stretch < MeasuredStretches; ++stretch) {
             const double cpu = ThreadCpuMilliseconds();
-            stretches.Wall.push_back(Milliseconds([&] { fight.Run(MeasuredSeconds); }));
+            stretches.Wall.push_back(Milliseconds([&] { RunStretch(fight); }));
             stretches.Cpu.push_back(ThreadCpuMilliseconds() - cpu);
         }
-        return std::pair{Median(stretches.Wall), Median(stretches.Cpu)};
     };
-    const auto [few, fewCpu] = cost(30);
-    Report("sim_speed", MeasuredSeconds * 1000 / few);
-    Report("sim_speed_cpu", MeasuredSeconds * 1000 / fewCpu);
-    if (getenv("SIMSPEED_FEW")) return;
-    const auto [many, manyCpu] = cost(120);
-    Report("sim_growth", many / few);
-    Report("sim_growth_cpu", manyCpu / fewCpu);
+    const bool fewOnly = getenv("SIMSPEED_FEW") != nullptr;
+    FrameTimes few, many;
+    for (int turn = 0; turn < SimulationTurns; ++turn) {
+        measureFight(30, few);
+        if (!fewOnly) measureFight(120, many);
+    }
+    Report("sim_speed", MeasuredSeconds * 1000 / Median(few.Wall));
+    Report("sim_speed_cpu", MeasuredSeconds * 1000 / Median(few.Cpu));
+    if (fewOnly) return;
+    Report("sim_growth", Median(many.Wall) / Median(few.Wall));
+    Report("sim_growth_cpu", Median(many.Cpu) / Median(few.Cpu));
 }
 
 /// The step of a battle with kills, the profile on the disk of the folder that the bench runs in, and again in memory:
