@@ -4,7 +4,6 @@
 
 #include "data/reward_data.h"
 #include "engine/core/reflect.h"
-#include "foundation/date_time.h"
 #include "game/hub_records.h"
 
 namespace nDataTables {
@@ -41,8 +40,6 @@ public:
     int SurplusPieces(eItemGroupType group, eItemType item, int amount) const;
 
     std::vector<cCustomPackageSlotRecord> CustomSlotRecords;
-    std::vector<int> RecommendPackageDisplayList;
-    DateTime RecommendPackageTime = NeverSet;
     cRewardData OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
 
 private:

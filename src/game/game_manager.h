@@ -127,9 +127,10 @@ public:
 
     // GameEconomy's.
     std::vector<cCustomPackageSlotRecord>& CustomSlotRecords;
+    nDataTables::cRewardData& OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
+    // GameGoods's.
     std::vector<int>& RecommendPackageDisplayList;
     DateTime& RecommendPackageTime;
-    nDataTables::cRewardData& OfferwallReward;  ///< Waits to be collected; IT_None when nothing does.
 
     // ---- Loading and saving
 

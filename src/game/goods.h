@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/date_time.h"
+
 namespace nDataTables {
 struct cPackage_Attribute;
 struct cRewardData;
@@ -38,6 +40,11 @@ public:
     std::vector<const nDataTables::cPackage_Attribute*> RecommendedPackages();
     /// Tells the loaded game's records which goods reset their count, and queues the recommended packages.
     void InitBuyCount();
+
+    /// The recommended packages already shown, so that the popup shows the next one, and when it may open by itself
+    /// again.
+    std::vector<int> RecommendPackageDisplayList;
+    DateTime RecommendPackageTime = NeverSet;
 
 private:
     struct Order;

@@ -4,7 +4,6 @@
 #include "data/tables/shop_rows.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
-#include "game/economy.h"
 #include "game/goods.h"
 #include "game/quest_book.h"
 #include "game/save/game_data.h"
@@ -26,12 +25,12 @@ class RecommendPackagePopup : public UIBase {
 public:
     void SetUI() override {
         if (packageObj) engine::Destroy(std::exchange(packageObj, {})->Owner());
-        Economy().RecommendPackageTime = LocalNow() + std::chrono::seconds(GameConst::RECOMMENDPACKAGE_COOLTIMESEC);
+        Goods().RecommendPackageTime = LocalNow() + std::chrono::seconds(GameConst::RECOMMENDPACKAGE_COOLTIMESEC);
         const auto packages = Goods().RecommendedPackages();
         NoPackageObj->SetActive(packages.empty());
         if (packages.empty()) return;
 
-        std::vector<int>& shown = Economy().RecommendPackageDisplayList;
+        std::vector<int>& shown = Goods().RecommendPackageDisplayList;
         auto next = std::ranges::find_if(
             packages, [&](const cPackage_Attribute* package) { return !std::ranges::count(shown, package->GoodsIDX); });
         if (next == packages.end()) {

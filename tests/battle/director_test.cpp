@@ -10,6 +10,7 @@
 #include "data/tables/scenario.h"
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"
+#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "support/battle_test.h"
 

@@ -9,6 +9,7 @@
 #include "engine/scene/input.h"
 #include "engine/ui/text.h"
 #include "foundation/game_setting.h"
+#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "support/battle_test.h"
 

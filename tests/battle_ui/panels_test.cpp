@@ -7,6 +7,7 @@
 #include "engine/scene/input.h"
 #include "engine/ui/queries.h"
 #include "engine/ui/text.h"
+#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "support/battle_test.h"
 

@@ -5,6 +5,8 @@
 #include "enemies/thrown_object.h"
 #include "enemies/zombie/mirror.h"
 #include "engine/render/mesh.h"
+#include "game/play_state.h"
+#include "game/tutorials.h"
 #include "net/net_view.h"
 #include "platform/room/client.h"
 #include "platform/room/link.h"
@@ -23,9 +25,9 @@ constexpr int FirstIdOfB = 100000;
 class ArenaZombies : public EnemiesTest {
 protected:
     ArenaZombies() {
-        Hub().SetGameState(eGameState::PVP);
-        Hub().isPlayWithAI = true;
-        Hub().SetInGameTutoState(1000);
+        PlayState().SetGameState(eGameState::PVP);
+        PlayState().isPlayWithAI = true;
+        Tutorials().SetInGameTutoState(1000);
         // Half of all bot matches swap the halves of the arena.
         do {
             engine::Scenes::Get().Load("Arena_1");

@@ -1,7 +1,6 @@
 #include "data/enums/characters.h"
 #include "data/enums/weapons.h"
 #include "data/tables/pvp.h"
-#include "game/game_manager.h"
 #include "net/profile_properties.h"
 #include "net/protocol.h"
 #include "support/game_test.h"

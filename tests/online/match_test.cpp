@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/localizer.h"
+#include "game/game_manager.h"
 #include "game/save/game_data.h"
 #include "net/match_link.h"
 #include "net/net_view.h"

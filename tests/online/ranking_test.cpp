@@ -2,7 +2,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/game_manager.h"
+#include "game/leaderboard.h"
 #include "game/save/records.h"
 #include "lobby/widgets/flag.h"
 #include "support/game_test.h"
@@ -44,7 +44,7 @@ TEST_F(RankingRowTest, AnyPostedTextGivesAFlagAndANameAndOnlyTheOwnRowStandsOut)
     EXPECT_NE(FlagOf("KR").Name, FlagOf("").Name) << "the cases above tell a flag from the fallback";
 
     const engine::Handle<engine::Object> own = engine::Instantiate("online/ranking_row");
-    own->Get<PVPRankingDisplay>()->SetData({.userId = Hub().GetBoardId(), .extra = "KR0001Me"});
+    own->Get<PVPRankingDisplay>()->SetData({.userId = Leaderboard().GetBoardId(), .extra = "KR0001Me"});
     EXPECT_TRUE(own->Find("Mine"));
     EXPECT_FALSE(own->Find("Other"));
 }

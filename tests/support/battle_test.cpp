@@ -1,7 +1,20 @@
 #include "support/battle_test.h"
 
 #include "data/tables/weapon.h"
+#include "game/game_manager.h"
 #include "game/save/game_data.h"
+
+BattleTest::BattleTest() {
+    Content.Write("scenes/Ground.yaml", R"(
+        children:
+          - {use: battle/rig}
+          - {name: Ground, tag: Map_OJ, BoxCollider: {Size: [70, 1, 100], Center: [0, -0.5, 33], Static: true},
+             NavSurface: {Size: [70, 4, 100], Center: [0, 1, 33]}})");
+    Content.Write("scenes/MainMenu_Scene.yaml", "children: []");
+    Hub().bSkipTuto = true;
+    audio::Soundscape::Get().Began.Subscribe(
+        Hub(), [this](const audio::Clip& clip, float) { Sounds.push_back(clip.Path); });
+}
 
 void BattleTest::Load(int stage) {
     Hub().SetGameState(eGameState::PVE);

@@ -13,7 +13,6 @@
 #include "engine/audio/soundscape.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
-#include "game/game_manager.h"
 #include "game/play_state.h"
 #include "support/game_test.h"
 
@@ -23,17 +22,7 @@ protected:
     using Vec3 = engine::Vec3;
     static constexpr int WalkerIndex = 11;
 
-    BattleTest() {
-        Content.Write("scenes/Ground.yaml", R"(
-            children:
-              - {use: battle/rig}
-              - {name: Ground, tag: Map_OJ, BoxCollider: {Size: [70, 1, 100], Center: [0, -0.5, 33], Static: true},
-                 NavSurface: {Size: [70, 4, 100], Center: [0, 1, 33]}})");
-        Content.Write("scenes/MainMenu_Scene.yaml", "children: []");
-        Hub().bSkipTuto = true;
-        audio::Soundscape::Get().Began.Subscribe(
-            Hub(), [this](const audio::Clip& clip, float) { Sounds.push_back(clip.Path); });
-    }
+    BattleTest();
 
     /// Loads the story stage or, above cGameData::DefenseStageBase, the defense stage of that number.
     void Load(int stage);
