@@ -1,6 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
-#include "game/game_manager.h"
+#include "foundation/build_switches.h"
+#include "game/economy.h"
+#include "game/lobby.h"
 #include "lobby/main_ui_manager.h"
 #include "lobby/popups/ok_popup.h"
 #include "lobby/widgets/item_display.h"
@@ -12,12 +14,12 @@ namespace {
 class LobbyFrame : public GameTest {
 protected:
     void SetUp() override {
-        Hub().bSkipTuto = Hub().bDisableWaitingPopup = true;
+        Switches().bSkipTuto = Switches().bDisableWaitingPopup = true;
         engine::Scenes::Get().Load("MainMenu_Scene");
         World().StepFor(0.2f);
     }
 
-    MainUIManager& Screens() { return *Hub().UIManager; }
+    MainUIManager& Screens() { return *HubLobby().UIManager; }
 };
 
 TEST_F(LobbyFrame, AMessageRunsOnlyTheActionThatItsWayOfClosingStandsFor) {
@@ -105,12 +107,12 @@ TEST_F(LobbyFrame, APriceTurnsRedAsSoonAsThePlayerHoldsLess) {
     World().Step();
     const auto price = engine::FindComponent<CostItemDisplay>();
     ASSERT_TRUE(price);
-    Hub().AddItem(eItemType::IT_Gold, 500 - Hub().GetItemAmount(eItemType::IT_Gold));
+    Economy().AddItem(eItemType::IT_Gold, 500 - Economy().GetItemAmount(eItemType::IT_Gold));
     price->SetData(eItemType::IT_Gold, 500);
     EXPECT_EQ(price->ItemAmount->GetText(), "500");
-    Hub().UseItem(eItemType::IT_Gold, 1);
+    Economy().UseItem(eItemType::IT_Gold, 1);
     EXPECT_EQ(price->ItemAmount->GetText(), "<color=#f93b05>500</color>");
-    Hub().AddItem(eItemType::IT_Gold, 1);
+    Economy().AddItem(eItemType::IT_Gold, 1);
     EXPECT_EQ(price->ItemAmount->GetText(), "500");
 }
 

@@ -9,6 +9,14 @@ GameManager& GameTest::Hub() {
     return GameManager::instance();
 }
 
+BuildSwitches& GameTest::Switches() {
+    return Hub();
+}
+
+engine::Object& GameTest::HubObject() {
+    return Hub().Owner();
+}
+
 cGameData& GameTest::Game() {
     return Hub().GameData;
 }

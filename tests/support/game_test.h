@@ -7,6 +7,7 @@
 #include "platform/stand_in/stand_ins.h"
 #include "support/world_test.h"
 
+struct BuildSwitches;
 class GameManager;
 class SDKManager;
 class cGameData;
@@ -18,6 +19,10 @@ protected:
     GameTest() { Launch(); }
 
     static GameManager& Hub();
+    /// The hub's switches of the build, for a test that needs nothing else of the hub.
+    static BuildSwitches& Switches();
+    /// The object that the hub lives on, with what its template holds (the covers among them).
+    static engine::Object& HubObject();
     /// Monday, 5 January 2026, at noon on the device's clock.
     static engine::Instant FirstNoon();
     static cGameData& Game();
