@@ -28,7 +28,7 @@ void EmptyStage(Session&, const Words& words) {
     GAMEPLAY_Script& director = Director();
     for (const auto& row : director.Zombie_Respawn_Data_Area_A) row->ZombieIDX = 0;
     for (const auto& zombie : director.Zombies()) zombie->Remove();
-    director.Stage_Clear_Kill_Count = words.Or(0, std::numeric_limits<int>::max());
+    director.Stage_Clear_Kill_Count = words.Or(0, director.Stage_Clear_Kill_Count);
 }
 
 void LookAt(Session& session, const Words& words) {
@@ -70,7 +70,7 @@ std::string ActionOf(Session&, const Words& words) {
 
 const Register<Command> commands{
     {"summon", "ZOMBIE_IDX RIGHT AHEAD [ENTRANCE]", "Adds a zombie that many metres from the player", Summon},
-    {"empty_stage", "[KILLS]", "Takes the stage's own zombies away; it ends at that many kills, or never", EmptyStage},
+    {"empty_stage", "[KILLS]", "Takes the stage's own zombies away; it ends at that many kills, or at the stage's own goal", EmptyStage},
     {"look_at", "OBJECT", "Turns the player's aim onto it", LookAt},
     {"hit_zombie", "BODY_PART SHARE [WEAPON_TYPE]", "Hits a zombie for that share of its full health", HitZombie},
     {"sturdy", "", "Gives the player health enough to stand and watch", MakeSturdy},
