@@ -1,6 +1,6 @@
 #include "foundation/debug.h"
 #include "foundation/game_setting.h"
-#include "game/save/saving.h"
+#include "game/save/options.h"
 #include "platform/services.h"
 #include "services/sdk_manager.h"
 
@@ -11,7 +11,7 @@ namespace {
 constexpr const char* PushTopic = "Default";
 
 bool AreWanted() {
-    return Saving().GameSettingData.Noti;
+    return GameOptions().Noti;
 }
 
 }  // namespace

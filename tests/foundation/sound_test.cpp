@@ -8,7 +8,7 @@
 #include "engine/audio/soundscape.h"
 #include "engine/core/log.h"
 #include "foundation/sound_manager.h"
-#include "game/game_manager.h"
+#include "game/save/options.h"
 #include "support/game_test.h"
 
 namespace {
@@ -18,7 +18,7 @@ using testing::ElementsAre;
 class SoundTest : public GameTest {
 protected:
     SoundTest() {
-        audio::Soundscape::Get().Began.Subscribe(Hub(), [this](const audio::Clip& clip, float volume) {
+        audio::Soundscape::Get().Began.Subscribe(HubObject(), [this](const audio::Clip& clip, float volume) {
             Began.push_back(engine::Format("{0} {1:0.##}", clip.Path, volume));
         });
     }
@@ -75,14 +75,14 @@ TEST_F(SoundTest, ClipsAreKeptByBareNameAndAMissingOneIsAskedForOnce) {
 
 TEST_F(SoundTest, BattleSoundsFollowTheSavedSettings) {
     SoundManager& sounds = SoundManager::i();
-    Hub().GameSettingData.BGM = 1;
+    GameOptions().BGM = 1;
     sounds.Sound_Play_UI_BGM("BGM_InGame");
     EXPECT_TRUE(IsHeard());
-    Hub().GameSettingData.MuteBG = true;
+    GameOptions().MuteBG = true;
     sounds.Sound_Play_BGM_Mute();
     EXPECT_FALSE(IsHeard());
 
-    Hub().GameSettingData.SE = 0.5f;
+    GameOptions().SE = 0.5f;
     sounds.Sound_Play_3D_SE(engine::NewObject("Gun").Add<audio::Source>(), "Shot_AR_1", 0.6f);
     sounds.Sound_Play_UI_SE("");
     EXPECT_TRUE(IsHeard());

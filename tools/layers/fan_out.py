@@ -48,6 +48,8 @@ def read_deps(build: pathlib.Path) -> dict[str, set[str]]:
 
 def find_source_root(build: pathlib.Path) -> pathlib.Path:
     cache = build / "CMakeCache.txt"
+    if not cache.exists():
+        return build.resolve().parent
     for line in cache.read_text(encoding="utf-8", errors="replace").splitlines():
         if line.startswith("CMAKE_HOME_DIRECTORY:"):
             return pathlib.Path(line.split("=", 1)[1]).resolve()

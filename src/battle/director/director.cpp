@@ -13,7 +13,7 @@
 #include "foundation/sound_manager.h"
 #include "game/play_state.h"
 #include "game/save/records.h"
-#include "game/save/saving.h"
+#include "game/save/options.h"
 #include "net/battle_mode.h"
 #include "net/net_view.h"
 
@@ -28,7 +28,7 @@ void GAMEPLAY_Script::First_Awake_Init() {
     Link_Script::i().Canvas_Transform_Init();
     Sound::instance().ToggleListener(false);
     SoundManager::i().Audio_Listener_Init(true);
-    Player_Rotation_Speed = Saving().GameSettingData.Sensivity;
+    Player_Rotation_Speed = GameOptions().Sensivity;
     Awake_Stage_Data_Init();
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/game_setting.h"
 #include "foundation/localizer.h"
 #include "foundation/sound.h"
-#include "game/save/saving.h"
+#include "game/save/options.h"
 #include "game/stages.h"
 #include "lobby/widgets/quest_display.h"
 
@@ -18,7 +18,7 @@ void PausePanel::UI_Init(engine::Handle<GAMEPLAY_Script> director, Delegate_Obje
     GamePlay_Script = director;
     UI_Exit_Del = std::move(exit);
     ShowStage(*director);
-    const cGameSetting& settings = Saving().GameSettingData;
+    const cGameSetting& settings = GameOptions();
     Control_Slider->SetValue(settings.Sensivity);
     ShowSwitches(!settings.MuteBG, !settings.MuteSE);
     OJ_View();
@@ -59,7 +59,7 @@ void PausePanel::Eff_Sound_Button_Init(bool on) const {
 }
 
 void PausePanel::Option_Data_Setting() const {
-    cGameSetting& settings = Saving().GameSettingData;
+    cGameSetting& settings = GameOptions();
     settings.Sensivity = Control_Slider->Value();
     settings.MuteBG = !Bgm_On_Active_Img->IsActiveSelf();
     settings.MuteSE = !Effect_On_Active_Img->IsActiveSelf();
@@ -70,7 +70,7 @@ void PausePanel::Option_Data_Setting() const {
 
 void PausePanel::Option_Data_Save() const {
     Option_Data_Setting();
-    Saving().SaveGameSetting();
+    SaveGameOptions();
     GamePlay_Script->Player_Rotation_Speed = Control_Slider->Value();
 }
 

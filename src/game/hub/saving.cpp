@@ -15,6 +15,7 @@
 #include "game/game_manager.h"
 #include "game/goods.h"
 #include "game/save/game_data.h"
+#include "game/save/options.h"
 #include "game/ui_type.h"
 
 using enum eRecordDataType;
@@ -142,4 +143,12 @@ void GameManager::WatchSaving() {
 
 GameSaving& Saving() {
     return *GameManager::instance().SavingPart;
+}
+
+cGameSetting& GameOptions() {
+    return Saving().GameSettingData;
+}
+
+void SaveGameOptions() {
+    Saving().SaveGameSetting();
 }
