@@ -20,13 +20,13 @@ TEXT_KEY(StageText, "Quest", 48);
 TEXT_KEY(ProgressText, "QUEST", 516);
 
 // Keys of the file "Name"
-constexpr int ScenarioName = 156;
-constexpr int BattleName = 157;
-constexpr int NormalStageName = 158;
-constexpr int BossStageName = 159;
-constexpr int HeadShotName = 175;
-constexpr int GrenadeKillName = 176;
-constexpr int ExplosivesName = 177;
+TEXT_KEY(ScenarioName, "Name", 156);
+TEXT_KEY(BattleName, "Name", 157);
+TEXT_KEY(NormalStageName, "Name", 158);
+TEXT_KEY(BossStageName, "Name", 159);
+TEXT_KEY(HeadShotName, "Name", 175);
+TEXT_KEY(GrenadeKillName, "Name", 176);
+TEXT_KEY(ExplosivesName, "Name", 177);
 
 std::string ModeName(eModeType mode) {
     if (mode == eModeType::MT_Scenario) return Localize::Format("Name", ScenarioName);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/core/reflect.h"
 
 /// The lobby itself, then its full screens up to DefenseMainWeaponDetail, then its popups.
@@ -12,3 +16,7 @@ ENUM(eUIType, Lobby, PlayerInfo, Scenario, PVP, WeaponList, WeaponDetail, Weapon
      PlayerPowerInfo, BuyItem, PvpTip, DrawConfirm, FirstClearReward, Review, CustomItemSelect, FirstBuyGift,
      WeaponInfo, LessItem, StageMissionInfo, PvpMatching, FriendMatching, CreateFriendMatching, AttendFriendMatching,
      CrossBanner, DefenseMissionInfo, DefenseWeaponinfo, DefenseWeaponBuy, DefenseOpenEvent, NoWar)
+
+/// The screen or popup that an object of the lobby is, by its name: its type's name with `kind` ("UI" or "Popup") in
+/// it, in any case, such as "OKPopup". None for a name that names no type.
+std::optional<eUIType> UITypeNamed(std::string name, std::string_view kind);

@@ -31,7 +31,7 @@ TEXT_KEY(MiniGunTitle, "UI", 601);
 TEXT_KEY(TurretTitle, "UI", 602);
 TEXT_KEY(EquippedText, "UI", 599);
 TEXT_KEY(PriceShortText, "UI", 591);
-constexpr int PriceShortHint = 593;
+TEXT_KEY(PriceShortHint, "UI", 593);
 
 const cShop_Goods* GoodsOf(const cWeapon_Attribute& weapon) {
     const auto* mapping = ItemTable().GoodsItemMapping.FindBy(&cGoodsItemMapping::ItemType, weapon.PieceItemType);

@@ -5,7 +5,6 @@
 #include "data/enums/quests.h"
 #include "data/game_const.h"
 #include "data/text_key.h"
-#include "engine/core/strings.h"
 #include "engine/render/frame.h"
 #include "engine/scene/device.h"
 #include "engine/scene/input.h"
@@ -32,7 +31,7 @@ REGISTER_COMPONENT(MainUIManager)
 
 namespace {
 
-constexpr int QuitQuestion = 442;
+TEXT_KEY(QuitQuestion, "UI", 442);
 TEXT_KEY(GoldShortTitle, "UI", 42);
 TEXT_KEY(MoneyShortTitle, "UI", 43);
 TEXT_KEY(GoldShortText, "UI", 44);
@@ -52,12 +51,7 @@ void MainUIManager::OnCreate() {
 MainUIManager::Rows MainUIManager::Register(const std::string& kind) const {
     Rows rows;
     for (const auto& ui : Owner().Find(kind)->GetAllInChildren<UIBase>(engine::Search::IncludeInactive)) {
-        std::string name = ui->Owner().Name();
-        for (size_t at; (at = name.find(kind)) != std::string::npos;) name.erase(at, kind.size());
-        const auto& types = engine::EnumValues<eUIType>();
-        const auto type = std::ranges::find(types, engine::ToLower(name),
-                                            [](eUIType value) { return engine::ToLower(engine::EnumName(value)); });
-        if (type != types.end()) rows.push_back({*type, ui});
+        if (const auto type = UITypeNamed(ui->Owner().Name(), kind)) rows.push_back({*type, ui});
         ui->Owner().SetActive(false);
     }
     return rows;

@@ -5,6 +5,7 @@
 
 #include "data/tables/item.h"
 #include "data/tables/shop.h"
+#include "data/text_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "foundation/game_tools.h"
@@ -21,8 +22,8 @@ REGISTER_COMPONENT(PointShopBuyPopup, UIBase)
 namespace {
 
 constexpr int UsualMostUnits = 10;
-constexpr int CoinsExplained = 103;
-constexpr int MileageExplained = 106;
+TEXT_KEY(CoinsExplained, "UI", 103);
+TEXT_KEY(MileageExplained, "UI", 106);
 
 /// How many more of the pieces that the goods hold are of use; nothing for goods that hold no pieces.
 std::optional<int> PiecesNeeded(const cShop_Goods& goods) {

@@ -48,3 +48,10 @@ if generate 'sed -i "/^11,WALKER,/{p;s/^11,/31,/}" content/sheets/Zombie/Zombie_
     fail "a hand-written row was overwritten by a tougher tier's"
 fi
 grep -q "the row of walker at tier 1, 31, is written by hand" "$scratch/report" || fail "the clash was not named"
+
+# Hunted kinds whose goals' texts would run into the warnings'.
+if generate 'sed -i "s/^specials: \[\(.*\)\]/specials: [\1, walker, faller_run, faller_thrower]/" content/stages/zombies.yaml'; then
+    fail "eleven hunted kinds were generated"
+fi
+grep -q "the goals of 11 hunted kinds would take the keys of the warnings, from 2630: there is room for 10" \
+    "$scratch/report" || fail "the clash of keys was not named"

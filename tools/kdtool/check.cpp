@@ -5,7 +5,10 @@
 #include "engine/core/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/recipe.h"
+#include "engine/core/strings.h"
 #include "engine/scene/template.h"
+#include "foundation/localize.h"
+#include "game/ui_type.h"
 #include "kdtool/subcommand.h"
 
 namespace kdtool {
@@ -23,6 +26,37 @@ void CollectUses(const engine::Node& node, std::set<std::string>& used) {
     }
 }
 
+/// Each text that an expanded recipe names, as `Localizer: UI/402` or by its fields, must be there: otherwise the
+/// screen shows the bare key.
+void CheckTextsNamed(const engine::Node& node) {
+    if (node.IsList()) {
+        for (const engine::Node& item : node.Items()) CheckTextsNamed(item);
+        return;
+    }
+    if (!node.IsMap()) return;
+    if (const engine::Node& localizer = node["Localizer"]) {
+        std::string folder;
+        std::optional<int> key;
+        const engine::Node& id = localizer.IsScalar() ? localizer : localizer["TextId"];
+        if (id.IsScalar()) {
+            const auto pieces = engine::Split(id.Text(), '/');
+            if (pieces.size() == 2) folder = pieces[0], key = engine::ParseNumber<int>(pieces[1]);
+        } else if (localizer.IsMap() && localizer["FileName"].IsScalar() && localizer["StringKey"].IsScalar()) {
+            folder = localizer["FileName"].Text(), key = engine::ParseNumber<int>(localizer["StringKey"].Text());
+        }
+        // A key below 0 is for code to fill in.
+        if (key && *key >= 0 && Localize::GetDisplayData(engine::ToLower(folder), *key).empty()) {
+            Inspect([&] { localizer.Fail(fmt::format("{}/{} has no text", folder, *key)); });
+        }
+    }
+    for (const auto& entry : node.Entries()) CheckTextsNamed(entry.Value);
+}
+
+void CheckRecipe(const engine::Node& recipe) {
+    engine::ValidateRecipe(recipe);
+    CheckTextsNamed(recipe);
+}
+
 /// A template that others use, or that has parameters, is checked where it is used: alone it may lack what its
 /// references and bindings name.
 void CheckTemplates() {
@@ -35,14 +69,28 @@ void CheckTemplates() {
     for (const std::string& name : content::List("templates", ".yaml")) {
         Inspect([&] {
             if (used.contains(name) || content::Load("templates/" + name + ".yaml").Has("params")) return;
-            engine::ValidateRecipe(content::LoadRecipe("templates", name));
+            CheckRecipe(content::LoadRecipe("templates", name));
         });
     }
 }
 
 void CheckScenes() {
     for (const std::string& name : content::List("scenes", ".yaml")) {
-        Inspect([&] { engine::ValidateRecipe(content::LoadRecipe("scenes", name, {}, "templates")); });
+        Inspect([&] { CheckRecipe(content::LoadRecipe("scenes", name, {}, "templates")); });
+    }
+}
+
+/// The lobby finds its screens and popups by name, so a template of its lists that names no eUIType is never opened.
+void CheckLobbyLists() {
+    for (const auto& [list, kind] : {std::pair{"lobby.screens", "UI"}, std::pair{"lobby.popups", "Popup"}}) {
+        for (const engine::Node& entry : content::Constant(list).Items()) {
+            const std::string leaf = entry.Text().substr(entry.Text().rfind('/') + 1);
+            if (UITypeNamed(leaf, kind)) continue;
+            Inspect([&] {
+                entry.Fail(fmt::format("{} is named for no eUIType: its name is the type's, followed by \"{}\"", leaf,
+                                       kind));
+            });
+        }
     }
 }
 
@@ -65,7 +113,7 @@ void RunChecks(const Invocation& invocation) {
     }
 }
 
-const Register<Check> checks{{"templates", CheckTemplates}, {"scenes", CheckScenes}};
+const Register<Check> checks{{"templates", CheckTemplates}, {"scenes", CheckScenes}, {"lobby", CheckLobbyLists}};
 
 const Register<Subcommand> subcommand{
     {"check",

@@ -18,6 +18,9 @@ OTHER_SCENES = ["Defense", "Arena_1", "Arena_2"]
 # Keys in "ui". A timed goal's text follows the untimed one's.
 KILL_GOAL, SURVIVE_GOAL, PROTECT_GOAL, BOSS_GOAL, FIRST_HUNT_GOAL = 2600, 2602, 2603, 2605, 2610
 WARNINGS = {kind: 2630 + order for order, kind in enumerate([*SPECIALS, "faller"])}
+if FIRST_HUNT_GOAL + 2 * len(SPECIALS) > WARNINGS[SPECIALS[0]]:
+    raise ValueError(f"the goals of {len(SPECIALS)} hunted kinds would take the keys of the warnings, from "
+                     f"{WARNINGS[SPECIALS[0]]}: there is room for {(WARNINGS[SPECIALS[0]] - FIRST_HUNT_GOAL) // 2}")
 
 
 class Expansion:

@@ -30,7 +30,8 @@ REGISTER_COMPONENT(GameSettingPopup, UIBase)
 
 namespace {
 
-constexpr int LanguageQuestion = 293, LanguageChangedText = 440;
+TEXT_KEY(LanguageQuestion, "UI", 293);
+TEXT_KEY(LanguageChangedText, "UI", 440);
 TEXT_KEY(NoticeTitle, "UI", 402);
 TEXT_KEY(BackupQuestion, "UI", 313);
 TEXT_KEY(BackupText, "UI", 316);

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "data/enums/weapons.h"
 #include "data/game_const.h"
 #include "engine/core/content_files.h"
+#include "engine/core/recipe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/sprite.h"
@@ -58,10 +60,31 @@ void CheckPictures() {
     Names(Picture, all.PVPTable.TierDatas, {&cTierDatas::IconName});
 }
 
+/// The battle's hands hold the models of the lists of hand weapons (`arms.yaml`), the mini-guns apart from the rest:
+/// a gun whose model is not in its list is otherwise found missing only when it is carried into a battle.
+void CheckGunModels() {
+    const auto numbers = [](std::string_view list) {
+        std::set<std::string> found;
+        for (const engine::Node& number : engine::content::Constant(list).Items()) found.insert(number.Text());
+        return found;
+    };
+    const std::set<std::string> mainGuns = numbers("arms.main_guns"), miniGuns = numbers("arms.mini_guns");
+    EachRow(DataTables::instance().WeaponTable.Weapon_Attribute, [&](const cWeapon_Attribute& row, const RowCheck& check) {
+        if (row.WeaponGroupType == eWeaponGroupType::WGT_MNG) {
+            check.Require(miniGuns.contains(row.WeaponPrefab),
+                          fmt::format("WeaponPrefab: {} is not among the mini-guns of arms", row.WeaponPrefab));
+        } else if (IsMainGroup(row.WeaponGroupType)) {
+            check.Require(mainGuns.contains(row.WeaponPrefab),
+                          fmt::format("WeaponPrefab: {} is not among the main guns of arms", row.WeaponPrefab));
+        }
+    });
+}
+
 void CheckAssets() {
     const DataTables& all = DataTables::instance();
     const std::string screens = std::string(GameConst::UIPath) + "/";
     CheckPictures();
+    CheckGunModels();
     Names(Template, all.WeaponTable.Weapon_Attribute, {&cWeapon_Attribute::WeaponUIPrefab}, "8_Weapon_Prefab/");
     Names(Template, all.ZombieTable.Zombie_Attribute, {&cZombie_Attribute::PrefabName}, "4_Zombie_Prefab/Zombie_");
     Names(Template, all.NPCTable.NPC_Attribute, {&cNPC_Attribute::PrefabName}, "5_Npc_Prefab/Npc_");
