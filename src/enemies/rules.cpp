@@ -47,7 +47,7 @@ bool IsPlausible(engine::Vec3 point) {
 }
 
 engine::Quat Upright(engine::Quat rotation) {
-    return engine::FromEuler(0, engine::ToEuler(rotation).y, 0);
+    return engine::FromEuler(0, engine::Yaw(rotation), 0);
 }
 
 }  // namespace enemies

@@ -29,36 +29,40 @@ void ARROW_UI_Script::Arrow_UI_Init(engine::Handle<BattlePlayer> player, engine:
 }
 
 void ARROW_UI_Script::LateUpdate() {
-    Arrow_Img->SetEnabled(false);
-    if (!Operation_Check) return;
-    if (!Zombie_Script || Zombie_Script->Zombie_HP_NOW == 0 || !Player_Script || Player_Script->Player_HP_Now <= 0) {
+    // Switched once a frame, to what it is to show: nothing looks at it in between.
+    ui::Image& arrow = *Arrow_Img;
+    if (!Operation_Check) return arrow.SetEnabled(false);
+    const ZOMBIE_Script* const zombie = Zombie_Script.Get();
+    BattlePlayer* const player = Player_Script.Get();
+    if (!zombie || zombie->Zombie_HP_NOW == 0 || !player || player->Player_HP_Now <= 0) {
+        arrow.SetEnabled(false);
         return engine::Destroy(Owner());
     }
-    const std::optional<float> angle = Angle();
-    Arrow_Img->SetEnabled(angle.has_value());
+    const std::optional<float> angle = Angle(*zombie, *player);
+    arrow.SetEnabled(angle.has_value());
     if (angle) Arrow_Img_OJ->SetLocalEuler({0, 0, *angle});
 }
 
-std::optional<float> ARROW_UI_Script::Angle() const {
-    const Vec3 feet = Zombie_Script->Owner().Position();
-    const Vec3 spot = Player_Script->ViewCamera()->WorldToScreen(feet + Offset_Vec);
+std::optional<float> ARROW_UI_Script::Angle(const ZOMBIE_Script& zombie, const BattlePlayer& player) const {
+    const Vec3 feet = zombie.Owner().Position();
+    const Vec3 spot = player.ViewCamera()->WorldToScreen(feet + Offset_Vec);
     const Vec2 screen = engine::Device::Get().ScreenSize;
     const bool withinWidth = spot.x > 0 && spot.x < screen.x;
     const bool ahead = spot.z > 0;
     if (Arrow_Type == ARROW_TYPE::TYPE_1) {
-        return withinWidth ? std::nullopt : std::optional(BearingAngle(feet + Offset_Vec));
+        return withinWidth ? std::nullopt : std::optional(BearingAngle(player, feet + Offset_Vec));
     }
     if (ahead && withinWidth && spot.y > 0 && spot.y < screen.y) return {};
-    const bool close = glm::distance(feet, Player_Script->Owner().Position()) <= TooCloseForArrow;
+    const bool close = glm::distance(feet, player.Owner().Position()) <= TooCloseForArrow;
     if (Arrow_Type == ARROW_TYPE::TYPE_2 && (close || !ahead)) return {};
     const Vec2 inward = screen / 2.f - Vec2(spot);
     return glm::degrees(std::atan2(inward.y, inward.x)) + 90;
 }
 
-float ARROW_UI_Script::BearingAngle(Vec3 point) const {
-    engine::Object& pointer = *Player_Script->LookAtPivot();
+float ARROW_UI_Script::BearingAngle(const BattlePlayer& player, Vec3 point) {
+    engine::Object& pointer = *player.LookAtPivot();
     pointer.LookAt(point);
-    const float yaw = pointer.LocalEuler().y;
+    const float yaw = engine::Yaw(pointer.LocalRotation());
     const float side = yaw < 180 ? 90 : 270;
     return -(side + (yaw - side) * BearingSpread);
 }

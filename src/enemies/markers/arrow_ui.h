@@ -22,8 +22,8 @@ public:
 private:
     void LateUpdate() override;
     /// Degrees counter-clockwise from straight up; nothing when no arrow is wanted.
-    std::optional<float> Angle() const;
-    float BearingAngle(engine::Vec3 point) const;
+    std::optional<float> Angle(const ZOMBIE_Script& zombie, const BattlePlayer& player) const;
+    static float BearingAngle(const BattlePlayer& player, engine::Vec3 point);
 
     engine::Handle<engine::Object> Arrow_Img_OJ;
     engine::Handle<ui::Image> Arrow_Img;

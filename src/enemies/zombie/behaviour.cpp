@@ -24,23 +24,32 @@ constexpr float GetUpAfterTumbleTime = 4;
 constexpr float GetUpAfterDropTime = 2;
 constexpr int FirstGrowlPercent = 51;
 
-/// Whether the bot may pick a zombie in this state; some states leave the answer as it was.
+/// Whether the bot may pick a zombie in this state; some states leave the answer as it was. A switch, since every zombie
+/// asks at every frame.
 std::optional<bool> IsFairGameForBot(ZOMBIE_ACTION_STATE state) {
-    static constexpr ZOMBIE_ACTION_STATE open[] = {PVP_CRAWL_PINGPONG_MOVE,
-                                                   JUMP_NEXT_INIT,
-                                                   JUMP_ATK_FORWARD,
-                                                   JUMP_ATK_BACK,
-                                                   MOVE,
-                                                   ATK,
-                                                   ATK_SUICIDER,
-                                                   ATK_CHANGE,
-                                                   WAIT};
-    static constexpr ZOMBIE_ACTION_STATE closed[] = {
-        PVP_CRAWL_MOVE_INIT, PVP_CRAWL_CENTER_MOVE, PVP_CRAWL_RISE, JUMP_INIT,    JUMP_MOVE, DIRECT_FALL_INIT,
-        DIRECT_FALL,         DIRECT_FALL_END,       MOVE_INIT,      DIE_ANI_INIT, DIE_ANI};
-    if (std::ranges::count(open, state)) return true;
-    if (std::ranges::count(closed, state)) return false;
-    return {};
+    switch (state) {
+        case PVP_CRAWL_PINGPONG_MOVE:
+        case JUMP_NEXT_INIT:
+        case JUMP_ATK_FORWARD:
+        case JUMP_ATK_BACK:
+        case MOVE:
+        case ATK:
+        case ATK_SUICIDER:
+        case ATK_CHANGE:
+        case WAIT: return true;
+        case PVP_CRAWL_MOVE_INIT:
+        case PVP_CRAWL_CENTER_MOVE:
+        case PVP_CRAWL_RISE:
+        case JUMP_INIT:
+        case JUMP_MOVE:
+        case DIRECT_FALL_INIT:
+        case DIRECT_FALL:
+        case DIRECT_FALL_END:
+        case MOVE_INIT:
+        case DIE_ANI_INIT:
+        case DIE_ANI: return false;
+        default: return {};
+    }
 }
 
 }  // namespace

@@ -53,25 +53,26 @@ void ZOMBIE_Script::HP_UI_Init() {
 }
 
 void ZOMBIE_Script::HP_Operation() {
-    if (!HP_UI_OJ) return;
+    // Looked up once: every zombie does this at every frame.
+    engine::Object* const bar = HP_UI_OJ.Get();
+    if (!bar) return;
     const bool crawls = Zombie_Type == ZOMBIE_TYPE::CRAWLER && HP_Bar_Pos_Crawl_OJ;
-    if (const ObjectHandle anchor = crawls ? HP_Bar_Pos_Crawl_OJ : HP_Bar_Pos_OJ)
-        HP_UI_OJ->SetPosition(anchor->Position());
+    if (const ObjectHandle anchor = crawls ? HP_Bar_Pos_Crawl_OJ : HP_Bar_Pos_OJ) bar->SetPosition(anchor->Position());
 
     const float distance = DistanceTo(Target_Player_Script->Owner().Position());
     const bool aimedAt = std::exchange(HP_Bar_View_Check, false);
     const bool ownSide = IsOnOwnSide();
     const bool ofInterest = ownSide ? aimedAt : Zombie_HP_NOW < Zombie_HP_MAX;
     const bool alive = !IsDying() && Zombie_HP_NOW > 0;
-    HP_UI_OJ->SetActive(alive && (ofInterest || distance <= GameConst::ZOMBIEHP_DISPLAYDISTANCE));
+    bar->SetActive(alive && (ofInterest || distance <= GameConst::ZOMBIEHP_DISPLAYDISTANCE));
     if (!alive) return;
     HP_Bar_Img->Fill = static_cast<float>(Zombie_HP_NOW) / Zombie_HP_MAX;
     if (ownSide) {
         const float scale = std::max(distance * BarScalePerMetre, LeastBarScale);
-        HP_UI_OJ->SetLocalScale({scale, scale, 1});
+        bar->SetLocalScale({scale, scale, 1});
     }
     // It faces this device's player, whichever way the zombie has turned.
-    HP_UI_OJ->SetRotation(UprightBefore(PlayerOf(GamePlay_Script->Player_Area_Type)->ViewCamera()->Owner().Rotation()));
+    bar->SetRotation(UprightBefore(PlayerOf(GamePlay_Script->Player_Area_Type)->ViewCamera()->Owner().Rotation()));
 }
 
 void ZOMBIE_Script::HP_UI_View_OFF() {

@@ -33,13 +33,14 @@ Channel Channel::Parse(const std::string& name, engine::SourcePlace place) {
 
 Track::Track(int channel, Curve keys, std::vector<Wave> waves)
     : Channel(channel), Keys(std::move(keys)), Waves(std::move(waves)) {
-    if (Waves.empty()) Still = Keys.Constant();
+    Held = Keys.Constant();
+    if (Waves.empty()) Still = Held;
     if (Still) StillTurn = engine::FromEuler(engine::Vec3(*Still));
 }
 
 engine::Vec4 Track::Sample(float time) const {
     if (Still) return *Still;
-    engine::Vec4 value = Keys.Sample(time);
+    engine::Vec4 value = Held ? *Held : Keys.Sample(time);
     for (const Wave& wave : Waves) {
         value += wave.Amplitude * std::sin(2 * std::numbers::pi_v<float> * (time * wave.Frequency - wave.Phase));
     }

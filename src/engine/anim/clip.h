@@ -45,7 +45,9 @@ struct Track {
     std::vector<Wave> Waves;
 
 private:
-    // Many tracks only hold a pose: they give their value, and turn, from what was worked out once.
+    // Many tracks only hold a pose: they give their value, and turn, from what was worked out once. Many more only wave
+    // about one: their keys give the same value at every time, and are not searched.
+    std::optional<engine::Vec4> Held;
     std::optional<engine::Vec4> Still;
     engine::Quat StillTurn;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 namespace anim {
 
 using engine::ContentError;
@@ -12,17 +14,28 @@ using engine::Vec4;
 
 namespace {
 
-/// The turn of a hinge about x that puts the end of `lower` at `distance` from the start of `upper`.
-Quat HingeTurn(Vec3 upper, Vec3 lower, float distance, bool bendsBack) {
-    const engine::Vec2 a(upper.y, upper.z), b(lower.y, lower.z);
-    const float wantedDot = (distance * distance - glm::dot(upper, upper) - glm::dot(lower, lower)) / 2;
-    const float cosine = (wantedDot - upper.x * lower.x) / (glm::length(a) * glm::length(b));
-    const float bend = std::acos(std::clamp(cosine, -1.f, 1.f));
-    const float restBend = std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b));
-    return glm::angleAxis((bendsBack ? bend : -bend) - restBend, engine::AxisRight);
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 
 }  // namespace
+
+Rig::Hinge::Hinge(Vec3 upper, Vec3 lower) : Upper(upper), Lower(lower) {
+    const engine::Vec2 a(upper.y, upper.z), b(lower.y, lower.z);
+    UpperSquared = glm::dot(upper, upper);
+    LowerSquared = glm::dot(lower, lower);
+    Along = upper.x * lower.x;
+    Lengths = glm::length(a) * glm::length(b);
+    RestBend = std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b));
+}
+
+/// The turn about x that puts the end of the lower bone at `distance` from the start of the upper.
+Quat Rig::Hinge::Turn(float distance, bool bendsBack) const {
+    const float wantedDot = (distance * distance - UpperSquared - LowerSquared) / 2;
+    const float cosine = (wantedDot - Along) / Lengths;
+    const float bend = std::acos(std::clamp(cosine, -1.f, 1.f));
+    return glm::angleAxis((bendsBack ? bend : -bend) - RestBend, engine::AxisRight);
+}
 
 Rig::Rig(const ClipSet& set, Object& root) : Root(root) {
     // The channels of one object, such as "Foot_R" and "Foot_R.reach", search the tree for it once.
@@ -82,6 +95,10 @@ int Rig::BindLimb(const Channel& channel, int end) {
         throw ContentError(channel.Place, fmt::format("'{}' needs two bones above it", channel.Name));
     }
     for (const int bone : {end, hinge, Bones[hinge].Parent}) Bones[bone].Turns = true;
+    if (Bones[end].Hinge < 0) {
+        Bones[end].Hinge = static_cast<int>(Hinges.size());
+        Hinges.emplace_back(RestPose.Bones[hinge].Position, RestPose.Bones[end].Position);
+    }
     return end;
 }
 
@@ -147,7 +164,12 @@ void Rig::Reach(Pose& pose, int end, Vec3 goal) const {
     const BonePose base = InRootSpace(pose, Bones[upperIndex].Parent);
     const Vec3 toGoal = glm::conjugate(base.Rotation) * (goal - base.Position) - upper.Position;
     const bool bendsBack = hinge.Rotation.x * hinge.Rotation.w >= 0;
-    const Quat hingeTurn = HingeTurn(hinge.Position, tip.Position, glm::length(toGoal), bendsBack);
+    // Most limbs keep their rest offsets, to the bit; a clip that moves a bone of one shapes it anew.
+    const Hinge& atRest = Hinges[Bones[end].Hinge];
+    const bool resting = SameBits(hinge.Position, atRest.Upper) && SameBits(tip.Position, atRest.Lower);
+    const float distance = glm::length(toGoal);
+    const Quat hingeTurn = resting ? atRest.Turn(distance, bendsBack)
+                                   : Hinge(hinge.Position, tip.Position).Turn(distance, bendsBack);
     const Vec3 toTip = upper.Rotation * (hinge.Position + hingeTurn * tip.Position);
     const Quat upperTurn = engine::FromToRotation(toTip, toGoal) * upper.Rotation;
     const Quat tipTurn = glm::conjugate(base.Rotation * upperTurn * hingeTurn) * tip.Rotation;

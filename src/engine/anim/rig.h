@@ -49,7 +49,17 @@ private:
         engine::Handle<engine::Object> Object;
         int Parent;  ///< Negative for the root and its children, which are in the root's space.
         bool Moves = false, Turns = false, Scales = false;
-        int Grip = -1;  ///< Index of its value.
+        int Grip = -1;   ///< Index of its value.
+        int Hinge = -1;  ///< For the end of a limb, the index of its hinge's shape at rest.
+    };
+
+    /// What bending a limb needs of the offsets of its hinge and its end alone.
+    struct Hinge {
+        Hinge(engine::Vec3 upper, engine::Vec3 lower);
+        engine::Quat Turn(float distance, bool bendsBack) const;
+
+        engine::Vec3 Upper, Lower;
+        float UpperSquared, LowerSquared, Along, Lengths, RestBend;
     };
 
     /// A field, the activity of an object, or (with neither) a grip.
@@ -78,6 +88,7 @@ private:
     std::vector<Value> Values;
     std::vector<Slot> Slots;  ///< By channel.
     std::vector<int> FootBones;
+    std::vector<Hinge> Hinges;
     Pose RestPose;
 };
 

@@ -10,6 +10,18 @@ namespace {
 
 constexpr float Tiny = 1e-6f;
 
+/// What glm::angleAxis(radians, axis) gives, to the bit. Most turns made from angles have an axis that they do not
+/// turn about, and the sine and cosine of half of nothing are known: that half itself, sign and all, and 1.
+inline Quat TurnAbout(float radians, Vec3 axis) {
+    const float half = radians * 0.5f;
+    float sine = half, cosine = 1;
+    if (half != 0) {
+        sine = std::sin(half);
+        cosine = std::cos(half);
+    }
+    return Quat(cosine, axis * sine);
+}
+
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
     {"white", "ffffff"},  {"black", "000000"},  {"red", "ff0000"},     {"green", "008000"},  {"blue", "0000ff"},
     {"yellow", "ffff00"}, {"cyan", "00ffff"},   {"magenta", "ff00ff"}, {"orange", "ffa500"}, {"purple", "800080"},
@@ -96,23 +108,36 @@ bool IsFinite(Vec3 v) {
 
 Quat FromEuler(Vec3 degrees) {
     const Vec3 turn = glm::radians(degrees);
-    return glm::angleAxis(turn.y, AxisUp) * glm::angleAxis(turn.x, AxisRight) * glm::angleAxis(turn.z, AxisForward);
+    return TurnAbout(turn.y, AxisUp) * TurnAbout(turn.x, AxisRight) * TurnAbout(turn.z, AxisForward);
 }
+
+namespace {
+
+/// Below this the forward axis is taken to point straight up or down.
+constexpr float LeastLevel = 1e-4f;
+
+/// In radians, from the rotation's right and forward axes and the length of the forward axis's level part.
+float YawOf(Vec3 right, Vec3 forward, float level) {
+    // Looking straight up or down, yaw and roll are one turn, all of it given as yaw.
+    return level > LeastLevel ? std::atan2(forward.x, forward.z) : std::atan2(-right.z, right.x);
+}
+
+}  // namespace
 
 Vec3 ToEuler(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 right = axes[0], up = axes[1], forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
-    Vec3 turn(std::atan2(-forward.y, level), 0, 0);
-    if (level > 1e-4f) {
-        turn.y = std::atan2(forward.x, forward.z);
-        turn.z = std::atan2(right.y, up.y);
-    } else {
-        // Looking straight up or down, yaw and roll are one turn.
-        turn.y = std::atan2(-right.z, right.x);
-    }
+    Vec3 turn(std::atan2(-forward.y, level), YawOf(right, forward, level), 0);
+    if (level > LeastLevel) turn.z = std::atan2(right.y, up.y);
     turn = glm::degrees(turn);
     return {WrapAngle(turn.x), WrapAngle(turn.y), WrapAngle(turn.z)};
+}
+
+float Yaw(Quat rotation) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Vec3 forward = axes[2];
+    return WrapAngle(glm::degrees(YawOf(axes[0], forward, std::hypot(forward.x, forward.z))));
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {

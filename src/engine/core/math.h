@@ -95,6 +95,7 @@ inline Quat FromEuler(float x, float y, float z) {
     return FromEuler(Vec3(x, y, z));
 }
 Vec3 ToEuler(Quat rotation);  ///< Each angle in [0, 360).
+float Yaw(Quat rotation);     ///< ToEuler(rotation).y, without the other two.
 Quat AngleAxis(float degrees, Vec3 axis);
 /// Points +z along `forward`; a zero `forward` gives no rotation.
 Quat LookRotation(Vec3 forward, Vec3 up = AxisUp);

@@ -135,12 +135,15 @@ void Crowd::Carry(NavAgent& agent, float seconds) {
     engine::Object& object = agent.Owner();
     agent.CurrentVelocity = (position - agent.LeftAt) / seconds;
     agent.LeftAt = position;
-    object.SetPosition(position);
 
     const Vec3 heading = engine::Flattened(glm::make_vec3(seat.vel));
-    if (agent.TurnsObject && glm::length(heading) > agent.Speed * TurningSpeedShare) {
-        object.SetRotation(
-            engine::RotateTowards(object.Rotation(), engine::LookRotation(heading), agent.TurnSpeed * seconds));
+    const bool turns = agent.TurnsObject && glm::length(heading) > agent.Speed * TurningSpeedShare;
+    // Its turn is read before it moves: moving leaves the turn as it is, but would have the object placed once more
+    // only to read it.
+    const engine::Quat facing = turns ? object.Rotation() : engine::Quat();
+    object.SetPosition(position);
+    if (turns) {
+        object.SetRotation(engine::RotateTowards(facing, engine::LookRotation(heading), agent.TurnSpeed * seconds));
     }
 }
 

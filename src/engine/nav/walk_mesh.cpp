@@ -194,9 +194,11 @@ void WalkMesh::FindIslands() {
 }
 
 std::optional<MeshPoint> WalkMesh::Nearest(Vec3 position) const {
+    if (LastNearest && std::memcmp(&LastNearest->Position, &position, sizeof position) == 0) return LastNearest->Point;
     MeshPoint point;
     Query.findNearestPoly(&position.x, &SearchExtents.x, &Filter, &point.Polygon, &point.Position.x);
-    return point.Polygon ? std::optional(point) : std::nullopt;
+    LastNearest = {position, point.Polygon ? std::optional(point) : std::nullopt};
+    return LastNearest->Point;
 }
 
 MeshPoint WalkMesh::NearestReachable(dtPolyRef start, Vec3 target) const {

@@ -31,7 +31,8 @@ public:
     /// Bakes from world-space triangles, three corners each. Empty when they hold no walkable ground.
     static std::unique_ptr<WalkMesh> Bake(std::span<const engine::Vec3> corners, const BakeSettings& settings);
 
-    /// The closest point of the mesh within a few metres.
+    /// The closest point of the mesh within a few metres. A crowd chasing one player asks this for the same point again
+    /// and again, so the last answer is kept: the mesh never changes under a query.
     std::optional<MeshPoint> Nearest(engine::Vec3 position) const;
     /// The point closest to `target` among those that can be walked to from `start`.
     MeshPoint NearestReachable(dtPolyRef start, engine::Vec3 target) const;
@@ -47,6 +48,12 @@ private:
     dtNavMeshQuery Query;
     dtQueryFilter Filter;
     std::vector<int> Islands;  ///< By polygon index; polygons of one island are joined by a path.
+
+    struct Answer {
+        engine::Vec3 Position;
+        std::optional<MeshPoint> Point;
+    };
+    mutable std::optional<Answer> LastNearest;  ///< Matched bit for bit, so that -0 and NaN ask afresh.
 };
 
 }  // namespace nav

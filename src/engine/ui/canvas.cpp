@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <typeinfo>
+
 #include "engine/scene/device.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/paint/painter.h"
@@ -69,12 +71,21 @@ void Canvases::Step(engine::Phase phase) {
 
 namespace {
 
+/// As object.Get<Rect>(), without a handle: layout asks this of every object at every frame.
+Rect* RectOn(const engine::Object& object) {
+    for (engine::Component* component : object.Components()) {
+        if (typeid(*component) == typeid(Rect)) return static_cast<Rect*>(component);
+    }
+    return nullptr;
+}
+
 /// True when a size has changed.
 bool RunArrangers(engine::Object& object, Rect* rect) {
     bool resized = false;
     if (rect) {
-        for (const engine::Handle<Arranger>& arranger : rect->Arrangers()) {
-            if (arranger->IsEnabled()) resized |= arranger->Arrange();
+        for (const engine::Handle<Arranger>& handle : rect->Arrangers()) {
+            Arranger& arranger = *handle;
+            if (arranger.IsEnabled()) resized |= arranger.Arrange();
         }
         return resized;
     }
@@ -97,7 +108,7 @@ void LayOut(engine::Object& object, const Box& above) {
     };
 
     // Children first, since a list's size comes from theirs; and again if it then changed any size.
-    Rect* const rect = object.Get<Rect>().Get();
+    Rect* const rect = RectOn(object);
     place(rect);
     if (RunArrangers(object, rect)) place(&Rect::Of(object));
 }

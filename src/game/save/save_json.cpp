@@ -98,12 +98,37 @@ private:
         Text += '"';
     }
 
+    /// As engine::EnumName, by index rather than by a search of the members: a save spells some thousands of keys.
+    template <engine::NamedEnum E>
+    static std::string_view MemberName(E value) {
+        // The first member of each value, as EnumName finds; values beyond the table's reach are looked up as before.
+        constexpr int Reach = 4096;
+        static const std::vector<std::string_view> names = [] {
+            std::vector<std::string_view> byValue;
+            std::vector<bool> named;
+            for (const auto& member : engine::TableOf<E>().Members()) {
+                if (member.Value < 0 || member.Value >= Reach) continue;
+                const auto place = static_cast<size_t>(member.Value);
+                if (place >= byValue.size()) {
+                    byValue.resize(place + 1);
+                    named.resize(place + 1);
+                }
+                if (!named[place]) byValue[place] = member.Name;
+                named[place] = true;
+            }
+            return byValue;
+        }();
+        const int number = static_cast<int>(value);
+        if (number < 0 || number >= Reach) return engine::EnumName(value);
+        return static_cast<size_t>(number) < names.size() ? names[number] : std::string_view();
+    }
+
     /// An enumeration member by name, or any key by number.
     template <class Key>
     void PutKey(Key key) {
         static_assert(engine::NotAnUnnamedEnum<Key>, "saved games spell members by name: see ENUM_DECLARATION");
         if constexpr (engine::NamedEnum<Key>) {
-            if (const std::string_view name = engine::EnumName(key); !name.empty()) return PutName(name);
+            if (const std::string_view name = MemberName(key); !name.empty()) return PutName(name);
         }
         Text += '"';
         PutInteger(static_cast<int>(key));

@@ -151,6 +151,13 @@ TEST_F(PlaybackTest, AMirroredLimbReachesItsGoalAndStaysLevel) {
     EXPECT_GT(Part("Knee").Position().z, 0.5f);
 }
 
+TEST_F(PlaybackTest, ALimbThatItsClipLengthensReachesItsGoalAtItsNewLength) {
+    MakePlayer<anim::Animator>(R"(Animator: {Clips: {start: Step,
+        clips: {Step: {length: 1, pose: {Knee.move: 0 -.3 0, Foot_L.reach: .3 .6 .5}}}}})");
+    EXPECT_LT(glm::distance(Part("Foot_L").Position(), Vec3(0.3f, 0.6f, 0.5f)), 0.001f);
+    EXPECT_NEAR(glm::distance(Part("Knee").Position(), Part("Leg_L").Position()), 1.3f, 0.001f);
+}
+
 TEST_F(PlaybackTest, ATimelineCutsItsCameraAndStopsOnce) {
     auto& timeline = MakePlayer<anim::Timeline>(R"(Timeline: {Camera: Eye, Stopped: Hear(stop),
         Cuts: [{Time: 0, Shot: A}, {Time: 1, Shot: Leg_L, Aim: A}],

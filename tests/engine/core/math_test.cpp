@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -10,6 +13,21 @@ TEST(MathTest, EulerAnglesApplyRollThenPitchThenYawAndPitchIsDownward) {
     EXPECT_LT(glm::distance(FromEuler(0, 90, 0) * AxisForward, AxisRight), 1e-5f);
     EXPECT_LT(glm::distance(FromEuler(90, 90, 90) * AxisRight, AxisRight), 1e-5f);
     EXPECT_LT(glm::distance(ToEuler(FromEuler(-20, 200, -45)), Vec3(340, 200, 315)), 1e-3f);
+}
+
+TEST(MathTest, EulerAnglesWithAxesLeftAloneTurnToTheBitAsThreeFullTurnsDo) {
+    const auto bits = [](Quat q) {
+        return std::array{std::bit_cast<uint32_t>(q.w), std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                          std::bit_cast<uint32_t>(q.z)};
+    };
+    for (const Vec3& degrees : {Vec3(0, 0, 0), Vec3(-0.f, 0, 0), Vec3(0, -0.f, -0.f), Vec3(-0.f, -0.f, -0.f),
+                               Vec3(12, 0, 0), Vec3(-0.f, 33, 0), Vec3(0, -7, -0.f), Vec3(-42, 6, -0.f),
+                               Vec3(-0.f, 1e-30f, -1e-30f), Vec3(20, -6, 9), Vec3(-0.f, 180, 0), Vec3(0, 0, 360)}) {
+        const Vec3 turn = glm::radians(degrees);
+        const Quat full =
+            glm::angleAxis(turn.y, AxisUp) * glm::angleAxis(turn.x, AxisRight) * glm::angleAxis(turn.z, AxisForward);
+        EXPECT_EQ(bits(FromEuler(degrees)), bits(full)) << degrees.x << " " << degrees.y << " " << degrees.z;
+    }
 }
 
 TEST(MathTest, LookingStraightUpOrDownSurvivesARoundTrip) {
