@@ -46,6 +46,8 @@ protected:
 
 private:
     friend class Dynamics;
+    friend class PhysicsWorld;
+    friend class RaySieve;
 
     virtual std::unique_ptr<Shape> BuildShape(engine::Vec3 scale) const = 0;
     bool NeedsBuilding(engine::Vec3 scale) const;
@@ -53,6 +55,10 @@ private:
     std::unique_ptr<Shape> Volume;
     engine::Vec3 BuiltScale{0};
     uint32_t PlacedVersion = 0;
+    /// Rises with each collider that goes live, so the live list is in its order.
+    uint64_t LiveSerial = 0;
+    /// Where the ray sieve keeps the figure that it belongs to.
+    size_t FigureIndex = 0;
 
     FIELDS(IsTrigger, Static)
 };

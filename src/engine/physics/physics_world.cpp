@@ -33,14 +33,17 @@ engine::Event<Collider&>& EventFor(Collider& subject, const Collider& other) {
 }  // namespace
 
 void PhysicsWorld::Add(Collider& collider) {
+    collider.LiveSerial = NextSerial++;
     Live.push_back(&collider);
     Rays.Added(Live, int(Live.size()) - 1);
     if (collider.Static && !collider.IsTrigger) NewScenery.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (const auto at = std::ranges::find(Live, &collider); at != Live.end()) {
-        Rays.Removed(int(at - Live.begin()));
+    // Found by halves: a battle drops thousands of colliders from a list of thousands.
+    const auto at = std::ranges::lower_bound(Live, collider.LiveSerial, {}, &Collider::LiveSerial);
+    if (at != Live.end() && *at == &collider) {
+        Rays.Removed(collider);
         Live.erase(at);
     }
     if (collider.Static && !collider.IsTrigger && std::erase(NewScenery, &collider) == 0) {

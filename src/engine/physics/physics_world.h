@@ -46,7 +46,8 @@ private:
     std::vector<engine::Handle<Collider>> MetOnTheWay(Collider& subject, engine::Vec3 from);
 
     Dynamics Simulation;
-    std::vector<Collider*> Live;
+    std::vector<Collider*> Live;  ///< By LiveSerial, rising.
+    uint64_t NextSerial = 0;
     RaySieve Rays;
     std::vector<Collider*> NewScenery;
     std::vector<Watch> Watches;

@@ -1,5 +1,6 @@
 #include "engine/physics/ray_sieve.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/physics/shape.h"
@@ -18,32 +19,30 @@ engine::Object& TopOf(engine::Object& object) {
 
 void RaySieve::Added(const std::vector<Collider*>& live, int place) {
     if (!Known) return;
-    engine::Object& top = TopOf(live[place]->Owner());
+    Collider& collider = *live[place];
+    engine::Object& top = TopOf(collider.Owner());
     const auto [found, added] = FigureOf.try_emplace(&top, Figures.size());
     if (added) Figures.push_back({&top, &top.Root(), {}});
     Figure& figure = Figures[found->second];
-    figure.Members.push_back(place);
+    figure.Members.push_back(&collider);
     figure.Settled = false;
+    collider.FigureIndex = found->second;
 }
 
-void RaySieve::Removed(int place) {
+void RaySieve::Removed(Collider& collider) {
     if (!Known) return;
-    for (size_t index = 0; index < Figures.size();) {
-        Figure& figure = Figures[index];
-        std::erase(figure.Members, place);
-        for (int& member : figure.Members) member -= member > place;
-        if (!figure.Members.empty()) {
-            ++index;
-            continue;
-        }
-        // Its top may be gone, and another object take its address.
-        FigureOf.erase(figure.Top);
-        if (index + 1 < Figures.size()) {
-            figure = std::move(Figures.back());
-            FigureOf[figure.Top] = index;
-        }
-        Figures.pop_back();
+    const size_t index = collider.FigureIndex;
+    Figure& figure = Figures[index];
+    std::erase(figure.Members, &collider);
+    if (!figure.Members.empty()) return;
+    // Its top may be gone, and another object take its address.
+    FigureOf.erase(figure.Top);
+    if (index + 1 < Figures.size()) {
+        figure = std::move(Figures.back());
+        FigureOf[figure.Top] = index;
+        for (Collider* member : figure.Members) member->FigureIndex = index;
     }
+    Figures.pop_back();
 }
 
 void RaySieve::Sort(const std::vector<Collider*>& live) {
@@ -58,12 +57,12 @@ uint32_t RaySieve::ReachesVersion(const Figure& figure) {
     return figure.Root->ReachesVersion() + (figure.Top != figure.Root ? figure.Top->ReachesVersion() : 0);
 }
 
-bool RaySieve::Measure(Figure& figure, const std::vector<Collider*>& live) {
+bool RaySieve::Measure(Figure& figure) {
     figure.ReachesVersion = ReachesVersion(figure);
     figure.Reach = 0;
     figure.Settled = true;
-    for (const int place : figure.Members) {
-        Collider& member = *live[place];
+    for (Collider* const collider : figure.Members) {
+        Collider& member = *collider;
         if (&TopOf(member.Owner()) != figure.Top) return false;
         const std::optional<engine::Sphere> bound = member.Bound();
         if (!bound) {
@@ -80,24 +79,30 @@ std::vector<Collider*> RaySieve::Near(const std::vector<Collider*>& live, const 
     if (!Known) Sort(live);
     for (Figure& figure : Figures) {
         if (figure.Settled && figure.ReachesVersion == ReachesVersion(figure)) continue;
-        if (!Measure(figure, live)) {
+        if (!Measure(figure)) {
             // Objects have been given other parents: sort the figures out afresh.
             Sort(live);
-            for (Figure& sorted : Figures) Measure(sorted, live);
+            for (Figure& sorted : Figures) Measure(sorted);
             break;
         }
     }
-    std::vector<int> places;
+    Passed.clear();
+    size_t count = 0;
     for (const Figure& figure : Figures) {
         // A larger sphere about the same centre lets through every ray that a member's own would.
         if (figure.Reach == Everywhere || PassesNear(ray, length, {figure.Top->Whereabouts().Center, figure.Reach})) {
-            places.insert(places.end(), figure.Members.begin(), figure.Members.end());
+            Passed.push_back(&figure);
+            count += figure.Members.size();
         }
     }
-    std::ranges::sort(places);
+    // A figure's colliders mostly go live together, so the figures in the order of their first are mostly the live
+    // list's order already, and only a figure that gained one later needs the whole sorted.
+    const auto serial = [](const Collider* collider) { return collider->LiveSerial; };
+    std::ranges::sort(Passed, {}, [&](const Figure* figure) { return serial(figure->Members.front()); });
     std::vector<Collider*> near;
-    near.reserve(places.size());
-    for (const int place : places) near.push_back(live[place]);
+    near.reserve(count);
+    for (const Figure* figure : Passed) near.insert(near.end(), figure->Members.begin(), figure->Members.end());
+    if (!std::ranges::is_sorted(near, {}, serial)) std::ranges::sort(near, {}, serial);
     return near;
 }
 

@@ -20,8 +20,8 @@ class RaySieve {
 public:
     /// The live list has gained `place`, its last.
     void Added(const std::vector<Collider*>& live, int place);
-    /// The live list has lost what was at `place`.
-    void Removed(int place);
+    /// The live list has lost it.
+    void Removed(Collider& collider);
     /// Those of `live` whose MayMeet may be true for this ray, in the same order.
     std::vector<Collider*> Near(const std::vector<Collider*>& live, const engine::Ray& ray, float length);
 
@@ -29,7 +29,7 @@ private:
     struct Figure {
         engine::Object* Top;
         engine::Object* Root;
-        std::vector<int> Members;  ///< Places in the live list, rising.
+        std::vector<Collider*> Members;  ///< In the order of the live list.
         uint32_t ReachesVersion = 0;
         float Reach = 0;
         bool Settled = false;  ///< Every member has a bound, or is scenery, which never has one.
@@ -39,11 +39,12 @@ private:
     /// Changes whenever the figure's width may have.
     static uint32_t ReachesVersion(const Figure& figure);
     /// False when a member has gone over to another figure.
-    static bool Measure(Figure& figure, const std::vector<Collider*>& live);
+    static bool Measure(Figure& figure);
 
     bool Known = false;
     std::vector<Figure> Figures;
     std::unordered_map<engine::Object*, size_t> FigureOf;  ///< By top.
+    std::vector<const Figure*> Passed;                      ///< Kept between rays, for its room.
 };
 
 }  // namespace physics

@@ -134,6 +134,7 @@ children:
     }
     const auto arm = [&](int i) { return figures[i]->Find("Arm"); };
     const auto hips = [&](int i) { return figures[i]->Find("Hips"); };
+    engine::Handle<engine::Object> chest;
 
     // Each change, then rays from a few places in many directions, before and after a step.
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -157,12 +158,21 @@ children:
         {"a root scaled", [&] { figures[4]->SetLocalScale(Vec3(3)); }},
         {"a hand handed over", [&] { figures[5]->Find("Hand")->SetParent(hips(0)); }},
         {"a figure put below another", [&] { figures[4]->SetParent(figures[0]); }},
-        {"a bone switched off", [&] { figures[2]->Find("Chest")->SetActive(false); }},
+        {"a bone switched off",
+         [&] {
+             chest = figures[2]->Find("Chest"), chest->SetActive(false);
+         }},
         {"a figure added",
          [&] {
              figures.push_back(Make(figure)), figures.back()->SetPosition({1, 0.5f, 5});
          }},
+        // Its colliders go live after those of the figure added, and the rays meet both at the same distances.
+        {"a bone switched on again, in the same place as another",
+         [&] {
+             figures[2]->SetPosition({1, 0.5f, 5}), chest->SetActive(true);
+         }},
         {"a figure destroyed", [&] { engine::Destroy(figures[1]); }},
+        {"a figure destroyed that others went live after", [&] { engine::Destroy(figures[0]); }},
     };
     const std::vector<std::pair<Vec3, Vec3>> fans = {
         {{0, 1.5f, 0}, {0, 0, 1}}, {{0, 3, 5}, {0, -1, 0}}, {{-1.5f, 1.2f, 3}, {1, 0, 0}}, {{4, 1, 4}, {-1, 0, 0.3f}}};
