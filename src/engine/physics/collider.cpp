@@ -26,6 +26,11 @@ REGISTER_COMPONENT(SphereCollider, Collider)
 REGISTER_COMPONENT(CapsuleCollider, Collider)
 REGISTER_COMPONENT(MeshCollider, Collider)
 
+void ContactEvent::Subscribe(engine::Handle<engine::Entity> owner, std::function<void(Collider&)> listener) {
+    Event::Subscribe(owner, std::move(listener));
+    if (Subject.InLive) PhysicsWorld::Get().Heard(Subject);
+}
+
 Collider::Collider() = default;
 Collider::~Collider() = default;
 

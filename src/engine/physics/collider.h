@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,27 @@
 
 namespace physics {
 
+class Collider;
 class Shape;
+
+/// What a collider tells of its contacts. Only code adds listeners, and the world hears of the first of them, so that it
+/// asks only the colliders that have had one whether they are listened to.
+class ContactEvent : private engine::Event<Collider&> {
+public:
+    explicit ContactEvent(Collider& subject) : Subject(subject) {}
+    ContactEvent(const ContactEvent&) = delete;
+    ContactEvent& operator=(const ContactEvent&) = delete;
+
+    /// The listener ends with `owner`.
+    void Subscribe(engine::Handle<engine::Entity> owner, std::function<void(Collider&)> listener);
+    using Event::Clear;
+    using Event::HasListeners;
+    using Event::Unsubscribe;
+    using Event::operator();
+
+private:
+    Collider& Subject;
+};
 
 /// A volume that rays, overlaps and bodies can meet while it is live. It follows its object's pose and scale; its tag
 /// and layer are the object's.
@@ -26,9 +47,9 @@ public:
     bool Static = false;
 
     /// Raised in the fixed step in which it begins to touch another solid collider, however the two were moved.
-    engine::Event<Collider&> Touched;
+    ContactEvent Touched{*this};
     /// The same, when either of the two is a trigger.
-    engine::Event<Collider&> Entered;
+    ContactEvent Entered{*this};
 
     /// Its volume, where it now is. For the engine's own use.
     Shape& Placed();
@@ -45,6 +66,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ContactEvent;
     friend class Dynamics;
     friend class PhysicsWorld;
     friend class RaySieve;
@@ -59,6 +81,8 @@ private:
     uint64_t LiveSerial = 0;
     /// Where the ray sieve keeps the figure that it belongs to.
     size_t FigureIndex = 0;
+    bool InLive = false;   ///< In the world's live list.
+    bool InHeard = false;  ///< Among the live colliders that have had a listener.
 
     FIELDS(IsTrigger, Static)
 };

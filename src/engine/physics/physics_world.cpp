@@ -26,7 +26,7 @@ struct GapTest : btCollisionWorld::ContactResultCallback {
     bool Met = false;
 };
 
-engine::Event<Collider&>& EventFor(Collider& subject, const Collider& other) {
+ContactEvent& EventFor(Collider& subject, const Collider& other) {
     return subject.IsTrigger || other.IsTrigger ? subject.Entered : subject.Touched;
 }
 
@@ -34,21 +34,33 @@ engine::Event<Collider&>& EventFor(Collider& subject, const Collider& other) {
 
 void PhysicsWorld::Add(Collider& collider) {
     collider.LiveSerial = NextSerial++;
+    collider.InLive = true;
     Live.push_back(&collider);
     Rays.Added(Live, int(Live.size()) - 1);
+    if (collider.Touched.HasListeners() || collider.Entered.HasListeners()) Heard(collider);
     if (collider.Static && !collider.IsTrigger) NewScenery.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     // Found by halves: a battle drops thousands of colliders from a list of thousands.
-    const auto at = std::ranges::lower_bound(Live, collider.LiveSerial, {}, &Collider::LiveSerial);
-    if (at != Live.end() && *at == &collider) {
+    if (const auto at = PlaceIn(Live, collider.LiveSerial); at != Live.end() && *at == &collider) {
         Rays.Removed(collider);
         Live.erase(at);
     }
+    if (std::exchange(collider.InHeard, false)) Listened.erase(PlaceIn(Listened, collider.LiveSerial));
+    collider.InLive = false;
     if (collider.Static && !collider.IsTrigger && std::erase(NewScenery, &collider) == 0) {
         Simulation.RemoveScenery(collider.Placed());
     }
+}
+
+void PhysicsWorld::Heard(Collider& collider) {
+    if (std::exchange(collider.InHeard, true)) return;
+    Listened.insert(PlaceIn(Listened, collider.LiveSerial), &collider);
+}
+
+std::vector<Collider*>::iterator PhysicsWorld::PlaceIn(std::vector<Collider*>& list, uint64_t serial) {
+    return std::ranges::lower_bound(list, serial, {}, &Collider::LiveSerial);
 }
 
 void PhysicsWorld::AdmitScenery() {
@@ -84,7 +96,7 @@ void PhysicsWorld::ReportContacts() {
     // Listeners may enable, disable and destroy anything, so none is called until all contacts are known.
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> begun;
     const std::vector<Watch> before = std::exchange(Watches, {});
-    for (Collider* subject : Live) {
+    for (Collider* subject : Listened) {
         if (!subject->Touched.HasListeners() && !subject->Entered.HasListeners()) continue;
         Simulation.Settle();
         const auto last = std::ranges::find_if(before, [&](const Watch& watch) { return watch.Subject == subject; });

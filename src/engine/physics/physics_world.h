@@ -20,6 +20,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// A live collider has gained a listener.
+    void Heard(Collider& collider);
     const std::vector<Collider*>& Colliders() const { return Live; }
     /// Those of Colliders() that the ray may meet within that length, in the same order.
     std::vector<Collider*> CollidersNear(const engine::Ray& ray, float length) { return Rays.Near(Live, ray, length); }
@@ -40,6 +42,8 @@ private:
         std::vector<engine::Handle<Collider>> Touching;
     };
 
+    /// Where a collider with that serial stands, or would stand, in a list in the order of LiveSerial.
+    static std::vector<Collider*>::iterator PlaceIn(std::vector<Collider*>& list, uint64_t serial);
     void AdmitScenery();
     void ReportContacts();
     bool PlaceLater = false;  ///< The bodies' objects are placed between the fixed steps once their step is done.
@@ -47,6 +51,8 @@ private:
 
     Dynamics Simulation;
     std::vector<Collider*> Live;  ///< By LiveSerial, rising.
+    /// Those of Live that have had a listener, in the same order: all that may be listened to.
+    std::vector<Collider*> Listened;
     uint64_t NextSerial = 0;
     RaySieve Rays;
     std::vector<Collider*> NewScenery;

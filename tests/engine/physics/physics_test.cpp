@@ -265,6 +265,41 @@ TEST_F(Physics, ATriggerMovedByItsObjectReportsEachEntryOnce) {
     }
 }
 
+TEST_F(Physics, ContactsReachListenersAddedBeforeAndAfterTheColliderGoesLiveInTheOrderTheyWentLive) {
+    Make("{position: [0, 0, 3], BoxCollider: {IsTrigger: true}}");
+    std::vector<std::string> entered;
+    // Apart, so that they never meet one another.
+    float across = -0.4f;
+    const auto probe = [&](const std::string& name) {
+        const auto made = Make("{name: " + name + ", SphereCollider: {Radius: 0.05, IsTrigger: true}}");
+        made->SetPosition({across += 0.2f, 0, 0});
+        return made;
+    };
+    const auto listen = [&](const engine::Handle<engine::Object>& object) {
+        object->Get<Collider>()->Entered.Subscribe(object, [&, object](Collider&) { entered.push_back(object->Name()); });
+    };
+    const auto sleeper = probe("Sleeper");
+    sleeper->SetActive(false);
+    const auto late = probe("Late");
+    const auto returning = probe("Returning");
+    const auto early = probe("Early");
+    listen(early);
+    World.StepFor(0.1f);
+    listen(late);
+    listen(sleeper);
+    sleeper->SetActive(true);
+    listen(returning);
+    returning->SetActive(false);
+    returning->SetActive(true);
+    // One that had a listener and then lost it is asked again, and stays silent.
+    const auto dropped = probe("Dropped");
+    listen(dropped);
+    dropped->Get<Collider>()->Entered.Clear();
+    for (const auto& object : {sleeper, late, returning, early, dropped}) object->SetPosition(object->Position() + Vec3(0, 0, 3));
+    World.StepFor(0.1f);
+    EXPECT_EQ(entered, (std::vector<std::string>{"Late", "Early", "Sleeper", "Returning"}));
+}
+
 TEST_F(Physics, ARagdollFallsInOnePieceWithinItsLimitsAndFreezesAgain) {
     MakeFloor();
     const auto leg = Make(R"(
