@@ -24,7 +24,9 @@ public:
     void Heard(Collider& collider);
     const std::vector<Collider*>& Colliders() const { return Live; }
     /// Those of Colliders() that the ray may meet within that length, in the same order.
-    std::vector<Collider*> CollidersNear(const engine::Ray& ray, float length) { return Rays.Near(Live, ray, length); }
+    std::vector<RaySieve::Candidate> CollidersNear(const engine::Ray& ray, float length) {
+        return Rays.Near(Live, ray, length);
+    }
 
     Dynamics& Bodies() { return Simulation; }
     /// The library's world, with all scenery in place.

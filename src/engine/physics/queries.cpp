@@ -7,8 +7,10 @@ namespace {
 
 using engine::Vec3;
 
-std::optional<RayHit> CastAt(Collider& collider, const engine::Ray& ray, float length, engine::LayerMask layers) {
-    if (!layers.Overlaps(collider.Owner().Layer()) || !collider.MayMeet(ray, length)) return {};
+std::optional<RayHit> CastAt(const RaySieve::Candidate& candidate, const engine::Ray& ray, float length,
+                             engine::LayerMask layers) {
+    Collider& collider = *candidate.Subject;
+    if (!layers.Overlaps(collider.Owner().Layer()) || !candidate.MayMeet(ray, length)) return {};
     const std::optional<Shape::Hit> hit = collider.Placed().Cast(ray, length);
     if (!hit) return {};
     return RayHit{collider, ray.At(hit->Distance), hit->Normal, hit->Distance};
@@ -20,8 +22,8 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, en
     PhysicsWorld::Get().Bodies().SettleFor(layers);
     const engine::Ray ray{origin, engine::Normalized(direction)};
     std::optional<RayHit> nearest;
-    for (Collider* collider : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
-        if (const auto hit = CastAt(*collider, ray, nearest ? nearest->Distance : maxDistance, layers)) nearest = hit;
+    for (const RaySieve::Candidate& candidate : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
+        if (const auto hit = CastAt(candidate, ray, nearest ? nearest->Distance : maxDistance, layers)) nearest = hit;
     }
     return nearest;
 }
@@ -30,8 +32,8 @@ std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, e
     PhysicsWorld::Get().Bodies().SettleFor(layers);
     const engine::Ray ray{origin, engine::Normalized(direction)};
     std::vector<RayHit> hits;
-    for (Collider* collider : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
-        if (const auto hit = CastAt(*collider, ray, maxDistance, layers)) hits.push_back(*hit);
+    for (const RaySieve::Candidate& candidate : PhysicsWorld::Get().CollidersNear(ray, maxDistance)) {
+        if (const auto hit = CastAt(candidate, ray, maxDistance, layers)) hits.push_back(*hit);
     }
     std::ranges::stable_sort(hits, {}, &RayHit::Distance);
     return hits;

@@ -25,6 +25,7 @@ void RaySieve::Added(const std::vector<Collider*>& live, int place) {
     if (added) Figures.push_back({&top, &top.Root(), {}});
     Figure& figure = Figures[found->second];
     figure.Members.push_back(&collider);
+    figure.Reaches.push_back(Everywhere);
     figure.Settled = false;
     collider.FigureIndex = found->second;
 }
@@ -33,7 +34,9 @@ void RaySieve::Removed(Collider& collider) {
     if (!Known) return;
     const size_t index = collider.FigureIndex;
     Figure& figure = Figures[index];
-    std::erase(figure.Members, &collider);
+    const auto member = std::ranges::find(figure.Members, &collider);
+    figure.Reaches.erase(figure.Reaches.begin() + (member - figure.Members.begin()));
+    figure.Members.erase(member);
     if (!figure.Members.empty()) return;
     // Its top may be gone, and another object take its address.
     FigureOf.erase(figure.Top);
@@ -61,10 +64,11 @@ bool RaySieve::Measure(Figure& figure) {
     figure.ReachesVersion = ReachesVersion(figure);
     figure.Reach = 0;
     figure.Settled = true;
-    for (Collider* const collider : figure.Members) {
-        Collider& member = *collider;
+    for (size_t place = 0; place < figure.Members.size(); ++place) {
+        Collider& member = *figure.Members[place];
         if (&TopOf(member.Owner()) != figure.Top) return false;
         const std::optional<engine::Sphere> bound = member.Bound();
+        figure.Reaches[place] = bound ? bound->Radius : Everywhere;
         if (!bound) {
             figure.Reach = Everywhere;
             figure.Settled = figure.Settled && member.Static;
@@ -72,10 +76,18 @@ bool RaySieve::Measure(Figure& figure) {
             figure.Reach = std::max(figure.Reach, bound->Radius);
         }
     }
+    // Then its members are asked themselves.
+    if (figure.Reach == Everywhere) std::ranges::fill(figure.Reaches, Everywhere);
     return figure.Top->Parent().Get() == figure.Root || (figure.Top == figure.Root && !figure.Root->Parent());
 }
 
-std::vector<Collider*> RaySieve::Near(const std::vector<Collider*>& live, const engine::Ray& ray, float length) {
+bool RaySieve::Candidate::MayMeet(const engine::Ray& ray, float length) const {
+    // The collider's own sphere has the same centre, that of its figure, and the same radius while the measure holds.
+    return Bound.Radius == Everywhere ? Subject->MayMeet(ray, length) : PassesNear(ray, length, Bound);
+}
+
+std::vector<RaySieve::Candidate> RaySieve::Near(const std::vector<Collider*>& live, const engine::Ray& ray,
+                                                float length) {
     if (!Known) Sort(live);
     for (Figure& figure : Figures) {
         if (figure.Settled && figure.ReachesVersion == ReachesVersion(figure)) continue;
@@ -89,19 +101,29 @@ std::vector<Collider*> RaySieve::Near(const std::vector<Collider*>& live, const 
     Passed.clear();
     size_t count = 0;
     for (const Figure& figure : Figures) {
+        if (figure.Reach == Everywhere) {
+            Passed.emplace_back(&figure, engine::Vec3());
+            count += figure.Members.size();
+            continue;
+        }
         // A larger sphere about the same centre lets through every ray that a member's own would.
-        if (figure.Reach == Everywhere || PassesNear(ray, length, {figure.Top->Whereabouts().Center, figure.Reach})) {
-            Passed.push_back(&figure);
+        const engine::Vec3 centre = figure.Top->Whereabouts().Center;
+        if (PassesNear(ray, length, {centre, figure.Reach})) {
+            Passed.emplace_back(&figure, centre);
             count += figure.Members.size();
         }
     }
     // A figure's colliders mostly go live together, so the figures in the order of their first are mostly the live
     // list's order already, and only a figure that gained one later needs the whole sorted.
-    const auto serial = [](const Collider* collider) { return collider->LiveSerial; };
-    std::ranges::sort(Passed, {}, [&](const Figure* figure) { return serial(figure->Members.front()); });
-    std::vector<Collider*> near;
+    const auto serial = [](const Candidate& candidate) { return candidate.Subject->LiveSerial; };
+    std::ranges::sort(Passed, {}, [](const auto& passed) { return passed.first->Members.front()->LiveSerial; });
+    std::vector<Candidate> near;
     near.reserve(count);
-    for (const Figure* figure : Passed) near.insert(near.end(), figure->Members.begin(), figure->Members.end());
+    for (const auto& [figure, centre] : Passed) {
+        for (size_t place = 0; place < figure->Members.size(); ++place) {
+            near.push_back({figure->Members[place], {centre, figure->Reaches[place]}});
+        }
+    }
     if (!std::ranges::is_sorted(near, {}, serial)) std::ranges::sort(near, {}, serial);
     return near;
 }

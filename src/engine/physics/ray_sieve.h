@@ -18,18 +18,31 @@ namespace physics {
 /// moving figures cost nothing here.
 class RaySieve {
 public:
+    /// A collider that a ray may meet, with the bound that its figure's measure found for it.
+    struct Candidate {
+        Collider* Subject;
+        /// While its figure's measure holds, the MayMeet of the collider is true exactly where the ray passes near this.
+        /// Of infinite radius where the collider has no bound, or its figure has a member without one.
+        engine::Sphere Bound;
+
+        /// As the collider's own MayMeet, without climbing from its object to the top of the figure again.
+        bool MayMeet(const engine::Ray& ray, float length) const;
+    };
+
     /// The live list has gained `place`, its last.
     void Added(const std::vector<Collider*>& live, int place);
     /// The live list has lost it.
     void Removed(Collider& collider);
     /// Those of `live` whose MayMeet may be true for this ray, in the same order.
-    std::vector<Collider*> Near(const std::vector<Collider*>& live, const engine::Ray& ray, float length);
+    std::vector<Candidate> Near(const std::vector<Collider*>& live, const engine::Ray& ray, float length);
 
 private:
     struct Figure {
         engine::Object* Top;
         engine::Object* Root;
         std::vector<Collider*> Members;  ///< In the order of the live list.
+        /// Of the members' bounds, as last measured; infinite for all where one has none.
+        std::vector<float> Reaches;
         uint32_t ReachesVersion = 0;
         float Reach = 0;
         bool Settled = false;  ///< Every member has a bound, or is scenery, which never has one.
@@ -44,7 +57,8 @@ private:
     bool Known = false;
     std::vector<Figure> Figures;
     std::unordered_map<engine::Object*, size_t> FigureOf;  ///< By top.
-    std::vector<const Figure*> Passed;                      ///< Kept between rays, for its room.
+    /// Kept between rays, for its room: the figures that a ray passes near, with their centres.
+    std::vector<std::pair<const Figure*, engine::Vec3>> Passed;
 };
 
 }  // namespace physics
