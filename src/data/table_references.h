@@ -219,7 +219,8 @@ inline auto cStage_NPC::References() {
 }
 
 inline auto cStage_ZombieScenario::References() {
-    return std::tuple{Names<cZombie_Attribute>(&cStage_ZombieScenario::ZombieIDX)};
+    return std::tuple{Names<cZombie_Attribute>(&cStage_ZombieScenario::ZombieIDX),
+                      NamesText("ui", &cStage_ZombieScenario::UseWarningMsg).OrNone()};
 }
 
 inline auto cSweep_Level::References() {

@@ -50,14 +50,17 @@ expect_fault tables sheets/generated/Draw/Draw_Display_Data.csv '3s/,[0-9.]*,1$/
 expect_fault tables sheets/Tutorial/InGameTutorialStepList.csv '/^1,1,/d' 'Scenario_Stage.csv:3: Tutorial/InGameTutorialStepList has no row for 1, 1'
 expect_fault tables sheets/generated/Character/Character_Grade.csv 's/^CRT_C,8,0,0,/CRT_C,8,0,5,/' 'Attribute.csv:[0-9]+: its rarity has no top grade'
 # A gun whose model the battle's hands do not hold.
-expect_fault table-assets constants/arms.yaml 's/, 3011]/]/' \
-    'Weapon_Attribute.csv:[0-9]+: WeaponPrefab: 3011 is not among the main guns of arms'
+# The last of the main guns left out, whichever it is.
+expect_fault table-assets constants/arms.yaml '/^mini_guns:/!s/, [0-9]*]$/]/' \
+    'Weapon_Attribute.csv:[0-9]+: WeaponPrefab: [0-9]+ is not among the main guns of arms'
 expect_fault table-assets constants/arms.yaml 's/^mini_guns: \[4000, /mini_guns: [/' \
     'Weapon_Attribute.csv:[0-9]+: WeaponPrefab: 4000 is not among the mini-guns of arms'
 expect_fault texts texts/error/network.yaml 's/, ko: .*/}/' 'network.yaml:1: the text is missing in a language'
 expect_fault texts texts/error/network.yaml 's/ko: "/&{0}/' 'network.yaml:1: the text has other parameters'
 # A popup that the lobby cannot find by its name.
 expect_fault lobby constants/lobby.yaml 's#lobby/OKPopup#lobby/OKDialog#' 'lobby.yaml:[0-9]+: OKDialog is named for no eUIType'
+# A zombie's warning whose text is missing: the battle would show the bare key.
+expect_fault tables texts/ui/stages.yaml '/^2630:/d' 'Stage_ZombieScenario.csv:[0-9]+: UseWarningMsg: there is no text ui/2630'
 # A text that a template names is missing: the screen would show the bare key.
 expect_fault templates texts/ui/battle.yaml '/^1451:/d' 'first_clear_reward.yaml:13: UI/1451 has no text'
 # A text that code names is missing.

@@ -49,9 +49,10 @@ if generate 'sed -i "/^11,WALKER,/{p;s/^11,/31,/}" content/sheets/Zombie/Zombie_
 fi
 grep -q "the row of walker at tier 1, 31, is written by hand" "$scratch/report" || fail "the clash was not named"
 
-# Hunted kinds whose goals' texts would run into the warnings'.
+# Hunted kinds whose goals' texts would run into the warnings': three more than there are, at least eleven.
+hunted=$(( $(grep '^specials:' "$root/content/stages/zombies.yaml" | tr ',' '\n' | wc -l) + 3 ))
 if generate 'sed -i "s/^specials: \[\(.*\)\]/specials: [\1, walker, faller_run, faller_thrower]/" content/stages/zombies.yaml'; then
-    fail "eleven hunted kinds were generated"
+    fail "$hunted hunted kinds were generated"
 fi
-grep -q "the goals of 11 hunted kinds would take the keys of the warnings, from 2630: there is room for 10" \
+grep -q "the goals of $hunted hunted kinds would take the keys of the warnings, from 2630: there is room for 10" \
     "$scratch/report" || fail "the clash of keys was not named"
