@@ -2,7 +2,9 @@
 // because what was kept is damaged.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 
@@ -66,6 +68,33 @@ protected:
         return damaged;
     }
 
+    /// Puts that payload in place of each kept picture's, as a file made on purpose would hold it: with the length and
+    /// the checksum that fit it, so that only the picture's own reading can refuse it.
+    size_t Replace(std::string_view payload) const {
+        constexpr size_t NameBytes = 8 + 32;  // The magic and the key, which stay.
+        const uint64_t length = payload.size();
+        std::string summed(reinterpret_cast<const char*>(&length), sizeof length);
+        summed.append(payload);  // The cache sums a length before the bytes.
+        std::array<unsigned char, 32> checksum{};
+        EVP_Digest(summed.data(), summed.size(), checksum.data(), nullptr, EVP_sha256(), nullptr);
+        size_t replaced = 0;
+        for (const auto& entry : fs::directory_iterator(Folder)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("picture-") || name.starts_with("picture-size-") ||
+                name.starts_with("picture-drawn-")) {
+                continue;
+            }
+            std::string bytes(NameBytes, '\0');
+            std::ifstream(entry.path(), std::ios::binary).read(bytes.data(), NameBytes);
+            bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
+            bytes.append(reinterpret_cast<const char*>(checksum.data()), checksum.size());
+            bytes.append(payload);
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << bytes;
+            ++replaced;
+        }
+        return replaced;
+    }
+
     TestContent Content;
     TempFolder Scratch;
     fs::path Folder = fs::path(Scratch.Path) / "bakes";
@@ -90,6 +119,23 @@ TEST_F(KeptPictures, AreDrawnAsMadeAndMadeAnewWhenDamaged) {
     EXPECT_EQ(Damage(true), 1u);
     EXPECT_TRUE(Same(Drawn(), made));
     EXPECT_TRUE(Same(Drawn(), made));
+}
+
+// Found by fuzz-bake-entries: a kept picture of no pixels that names a size, or none, took the atlas's padding past
+// the end of its pixels.
+TEST_F(KeptPictures, OneThatHoldsNoPixelsIsMadeAnew) {
+    const render::Image made = Drawn();
+    engine::bakes::SetFolder(Folder);
+    ASSERT_TRUE(Same(Drawn(), made));
+    // The payload that the fuzzer found: a width, a height and a count of pixels.
+    for (const auto& [width, height] : {std::pair(0, 5), std::pair(0, 0)}) {
+        std::string payload;
+        const uint64_t pixels = 0;
+        for (const int side : {width, height}) payload.append(reinterpret_cast<const char*>(&side), sizeof side);
+        payload.append(reinterpret_cast<const char*>(&pixels), sizeof pixels);
+        ASSERT_EQ(Replace(payload), 1u);
+        EXPECT_TRUE(Same(Drawn(), made)) << width << " by " << height;
+    }
 }
 
 TEST_F(KeptPictures, APngFilesSizeIsReadFromItsHeaderWithoutDecodingIt) {
