@@ -1,5 +1,10 @@
+#include <sys/stat.h>
+
+#include "engine/core/bake_cache.h"
 #include "engine/nav/agent.h"
 #include "engine/nav/surface.h"
+#include "engine/nav/walk_mesh.h"
+#include "support/bake_entries.h"
 #include "support/world_test.h"
 
 namespace {
@@ -84,6 +89,41 @@ TEST_F(Navigation, AnAgentOffTheMeshRefusesUntilItIsPutBackOrANewSceneComes) {
     Make(YardRecipe);
     World.StepFor(5);
     EXPECT_GT(agent->Owner().Position().z, 4.7f);
+}
+
+// Found by fuzz-bake-entries: Detour took a kept walk mesh by the counts in its header, and read past the end of it.
+// The payload that it found, a header whose counts the bytes do not hold, in hexadecimal.
+constexpr std::string_view UnheldTile =
+    "56414e4407000000000000000f0000000000000000000000000f0000604000006dfc0000ff0700000000000000000000000f"
+    "0000604000006dfc0000000000000000000f0000604000006dfc000000000000000000000000000000006dfc000000000000";
+
+TEST(KeptWalkMesh, IsTakenWhenWholeAndMadeAnewWhenItsTileDoesNotHold) {
+    const TempFolder scratch;
+    engine::bakes::SetFolder(scratch.Path);
+    constexpr Vec3 floor[] = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    const BakeSettings settings{{-11, -1, -11}, {11, 3, 11}, 0.4f, 1.8f, 0.4f};
+    const auto found = [&] {
+        const std::unique_ptr<WalkMesh> mesh = WalkMesh::Bake(floor, settings);
+        return mesh && mesh->Nearest({1, 0, 1}).has_value();
+    };
+    const auto entryNumber = [&] {
+        struct stat status {};
+        stat(bake_entries::Entries(scratch.Path, "walk").at(0).c_str(), &status);
+        return status.st_ino;
+    };
+    ASSERT_TRUE(found());
+    const ino_t made = entryNumber();
+    EXPECT_TRUE(found());
+    EXPECT_EQ(entryNumber(), made);  // Read back, not made again.
+
+    std::string payload;
+    for (size_t at = 0; at < UnheldTile.size(); at += 2) {
+        payload += char(std::stoi(std::string(UnheldTile.substr(at, 2)), nullptr, 16));
+    }
+    bake_entries::ReplacePayload(bake_entries::Entries(scratch.Path, "walk").at(0), payload);
+    EXPECT_TRUE(found());
+    EXPECT_NE(entryNumber(), made);
+    engine::bakes::SetFolder({});
 }
 
 }  // namespace

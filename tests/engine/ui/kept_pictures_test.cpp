@@ -2,9 +2,7 @@
 // because what was kept is damaged.
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
-#include <array>
 #include <cstring>
 #include <fstream>
 
@@ -13,6 +11,7 @@
 #include "engine/scene/device.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/paint/pictures.h"
+#include "support/bake_entries.h"
 #include "support/world_test.h"
 
 namespace {
@@ -68,28 +67,13 @@ protected:
         return damaged;
     }
 
-    /// Puts that payload in place of each kept picture's, as a file made on purpose would hold it: with the length and
-    /// the checksum that fit it, so that only the picture's own reading can refuse it.
+    /// Puts that payload in place of each kept picture's.
     size_t Replace(std::string_view payload) const {
-        constexpr size_t NameBytes = 8 + 32;  // The magic and the key, which stay.
-        const uint64_t length = payload.size();
-        std::string summed(reinterpret_cast<const char*>(&length), sizeof length);
-        summed.append(payload);  // The cache sums a length before the bytes.
-        std::array<unsigned char, 32> checksum{};
-        EVP_Digest(summed.data(), summed.size(), checksum.data(), nullptr, EVP_sha256(), nullptr);
         size_t replaced = 0;
-        for (const auto& entry : fs::directory_iterator(Folder)) {
-            const std::string name = entry.path().filename().string();
-            if (!name.starts_with("picture-") || name.starts_with("picture-size-") ||
-                name.starts_with("picture-drawn-")) {
-                continue;
-            }
-            std::string bytes(NameBytes, '\0');
-            std::ifstream(entry.path(), std::ios::binary).read(bytes.data(), NameBytes);
-            bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
-            bytes.append(reinterpret_cast<const char*>(checksum.data()), checksum.size());
-            bytes.append(payload);
-            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << bytes;
+        for (const fs::path& entry : bake_entries::Entries(Folder, "picture")) {
+            const std::string name = entry.filename().string();
+            if (name.starts_with("picture-size-") || name.starts_with("picture-drawn-")) continue;
+            bake_entries::ReplacePayload(entry, payload);
             ++replaced;
         }
         return replaced;

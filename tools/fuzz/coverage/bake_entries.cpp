@@ -3,9 +3,6 @@
 // it again through the same call. The first byte chooses what the rest is: a whole entry file as it stands, or the
 // payload of a kept picture or of a walk mesh, given a sound checksum, as a file that was made on purpose would be.
 // Checks that whatever an entry holds, the engine gives what it would make itself, or reads something that it can use.
-#include <openssl/evp.h>
-
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -15,15 +12,13 @@
 #include "engine/render/image.h"
 #include "engine/ui/paint/atlas.h"
 #include "fuzz_support.h"
+#include "support/bake_entries.h"
 
 using namespace fuzzing;
 namespace fs = std::filesystem;
 namespace bakes = engine::bakes;
 
 namespace {
-
-/// The magic and the key that begin an entry; the length and the payload's checksum follow.
-constexpr size_t NameBytes = 8 + 32;
 
 const fs::path& Folder() {
     static const fs::path folder = fs::temp_directory_path() / ("fuzz-bakes-" + std::to_string(getpid()));
@@ -33,37 +28,17 @@ const fs::path& Folder() {
 /// An entry that the engine made, found by its kind.
 struct Entry {
     fs::path File;
-    std::string Name;  ///< Its first bytes.
 };
 
 Entry Made(std::string_view kind, const std::function<void()>& make) {
     make();
-    for (const auto& file : fs::directory_iterator(Folder())) {
-        if (!file.path().filename().string().starts_with(std::string(kind) + "-")) continue;
-        std::string name(NameBytes, '\0');
-        std::ifstream(file.path(), std::ios::binary).read(name.data(), NameBytes);
-        return {file.path(), name};
-    }
-    Broken("the engine kept no entry of that kind");
+    const std::vector<fs::path> made = bake_entries::Entries(Folder(), kind);
+    if (made.empty()) Broken("the engine kept no entry of that kind");
+    return {made.front()};
 }
 
 void Replace(const Entry& entry, std::string_view bytes) {
     std::ofstream(entry.File, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-/// Replaces the payload, with the length and checksum that fit it. The checksum, as the cache's every digest, is of
-/// the payload's length and then the payload.
-void ReplacePayload(const Entry& entry, std::string_view payload) {
-    const uint64_t length = payload.size();
-    std::string summed(reinterpret_cast<const char*>(&length), sizeof length);
-    summed.append(payload);
-    std::array<unsigned char, 32> checksum{};
-    EVP_Digest(summed.data(), summed.size(), checksum.data(), nullptr, EVP_sha256(), nullptr);
-    std::string bytes = entry.Name;
-    bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
-    bytes.append(reinterpret_cast<const char*>(checksum.data()), checksum.size());
-    bytes.append(payload);
-    Replace(entry, bytes);
 }
 
 // ---- A kept picture, as the pictures of the screens keep theirs
@@ -120,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view rest = Text(data + 1, size - 1);
     switch (data[0] % 3) {
         case 0: Replace(picture, rest), TakePicture(); break;
-        case 1: ReplacePayload(picture, rest), TakePicture(); break;
-        case 2: ReplacePayload(walk, rest), TakeWalkMesh(); break;
+        case 1: bake_entries::ReplacePayload(picture.File, rest), TakePicture(); break;
+        case 2: bake_entries::ReplacePayload(walk.File, rest), TakeWalkMesh(); break;
     }
     CheckLog();
     return 0;
