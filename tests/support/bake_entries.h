@@ -15,6 +15,8 @@ namespace bake_entries {
 
 /// The magic and the key that begin an entry, which stay; the length and the checksum follow.
 inline constexpr size_t NameBytes = 8 + 32;
+/// All that comes before the payload.
+inline constexpr size_t HeaderBytes = NameBytes + 8 + 32;
 
 /// Puts the payload in place of the entry's. The cache sums a length before the bytes, as it hashes everything.
 inline void ReplacePayload(const std::filesystem::path& entry, std::string_view payload) {

@@ -176,8 +176,11 @@ private:
     bool IsSound = true;
 };
 
-bool AreFinite(std::span<const float> values) {
-    return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+/// Far beyond any scene, and near enough that Detour's squares of distances stay finite.
+constexpr float Farthest = 1e6f;
+
+bool AreNear(std::span<const float> values) {
+    return std::ranges::all_of(values, [](float value) { return std::abs(value) <= Farthest; });
 }
 
 /// Baked data that Detour may take for its own tile. Detour reads a tile by the counts of its header and follows its
@@ -192,7 +195,7 @@ bool IsMeshData(std::span<const std::byte> data) {
                             header.bmin[1], header.bmin[2], header.bmax[0], header.bmax[1], header.bmax[2],
                             header.bvQuantFactor};
     // The one tile of a scene, at least a cell across: Detour finds a point's place in it by its size.
-    if (!AreFinite(bounds) || !(header.bmax[0] - header.bmin[0] >= CellSize) ||
+    if (!AreNear(bounds) || !(header.bmax[0] - header.bmin[0] >= CellSize) ||
         !(header.bmax[2] - header.bmin[2] >= CellSize) || !(header.bmin[1] <= header.bmax[1]) || header.x != 0 ||
         header.y != 0 || header.layer != 0 || header.polyCount >= 1 << 20 || header.offMeshBase < 0 ||
         header.offMeshBase > header.polyCount || header.polyCount - header.offMeshBase != header.offMeshConCount) {
@@ -208,8 +211,8 @@ bool IsMeshData(std::span<const std::byte> data) {
     const std::vector<unsigned char> detailTriangles = parts.Take<unsigned char>(header.detailTriCount, 4);
     const std::vector<dtBVNode> boxes = parts.Take<dtBVNode>(header.bvNodeCount);
     const std::vector<dtOffMeshConnection> connections = parts.Take<dtOffMeshConnection>(header.offMeshConCount);
-    if (header.vertCount > 0xffff || header.maxLinkCount < 1 || !parts.IsWhole() || !AreFinite(vertices) ||
-        !AreFinite(detailVertices)) {
+    if (header.vertCount > 0xffff || header.maxLinkCount < 1 || !parts.IsWhole() || !AreNear(vertices) ||
+        !AreNear(detailVertices)) {
         return false;
     }
 
@@ -232,9 +235,15 @@ bool IsMeshData(std::span<const std::byte> data) {
             size_t(detail.triBase) + detail.triCount > size_t(header.detailTriCount)) {
             return false;
         }
-        const auto corners = std::span(detailTriangles).subspan(size_t(detail.triBase) * 4, detail.triCount * 4u);
-        for (size_t corner = 0; corner < corners.size(); ++corner) {
-            if (corner % 4 != 3 && corners[corner] >= polygon.vertCount + detail.vertCount) return false;
+        // Detour finds the nearest point of a polygon among the edges of its triangles, which must have three corners.
+        if (detail.triCount == 0) return false;
+        for (size_t triangle = detail.triBase; triangle < size_t(detail.triBase) + detail.triCount; ++triangle) {
+            const unsigned char* corners = &detailTriangles[triangle * 4];
+            const int count = polygon.vertCount + detail.vertCount;
+            if (corners[0] >= count || corners[1] >= count || corners[2] >= count || corners[0] == corners[1] ||
+                corners[1] == corners[2] || corners[0] == corners[2]) {
+                return false;
+            }
         }
     }
     for (size_t node = 0; node < boxes.size(); ++node) {
@@ -242,7 +251,7 @@ bool IsMeshData(std::span<const std::byte> data) {
         if (index >= header.polyCount || (index < 0 && size_t(-int64_t(index)) > boxes.size() - node)) return false;
     }
     return std::ranges::all_of(connections, [&](const dtOffMeshConnection& connection) {
-        return connection.poly < polygons.size() && AreFinite(connection.pos) && std::isfinite(connection.rad);
+        return connection.poly < polygons.size() && AreNear(connection.pos) && std::abs(connection.rad) <= Farthest;
     });
 }
 
