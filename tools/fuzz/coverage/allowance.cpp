@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         now += std::chrono::microseconds(step * 97);
         const std::string key(1, char('a' + action % 4));
         const Clock::duration wait = allowance.Wait(key, now);
-        Expect(wait >= Clock::duration::zero() && wait <= refill, "a wait beyond one refill");
+        // The wait is rounded up to the clock's tick.
+        Expect(wait >= Clock::duration::zero() && wait <= refill + Clock::duration(1), "a wait beyond one refill");
         if (action & 0x80) continue;
         const bool took = allowance.Take(key, now);
         Expect(took == (wait == Clock::duration::zero()), "a key acts otherwise than its wait said");
