@@ -11,6 +11,7 @@
 #include "engine/nav/walk_mesh.h"
 #include "engine/render/image.h"
 #include "engine/ui/paint/atlas.h"
+#include "engine/ui/paint/pictures.h"
 #include "fuzz_support.h"
 #include "support/bake_entries.h"
 
@@ -49,18 +50,15 @@ const render::Image Made4x3 = [] {
     return image;
 }();
 
+/// As a screen asks for a PNG file's picture at the size that it is drawn.
 render::Image KeptPicture() {
-    bakes::Key inputs;
-    inputs.Add("a picture's digest").Add(glm::ivec2(4, 3));
-    return bakes::Baked<render::Image>(
-        "picture", inputs, [] { return Made4x3; }, render::Write, render::ReadImage,
-        [](const render::Image& image) { return !image.Pixels.empty(); });
+    return ui::KeptPicture("textures/fuzzed.png", "a picture's digest", {4, 3},
+                           [] { return std::make_shared<const render::Image>(Made4x3); });
 }
 
 void TakePicture() {
-    const render::Image image = KeptPicture();
-    // The picture goes into the atlas as it stands.
-    const render::Image prepared = ui::Atlas::Prepared(image);
+    // The picture goes into the atlas as it stands, as the pictures read ahead go.
+    const render::Image prepared = ui::Atlas::Prepared(KeptPicture());
     Expect(prepared.Pixels.size() == size_t(prepared.Width) * size_t(prepared.Height), "a picture of another size");
 }
 

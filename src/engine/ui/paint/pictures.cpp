@@ -70,9 +70,6 @@ void RememberDrawnSize(const std::string& digest, glm::ivec2 size) {
         [&](std::span<const std::byte> kept) { return std::ranges::equal(kept, wanted); });
 }
 
-render::Image KeptPicture(const std::string& file, const std::string& digest, glm::ivec2 size,
-                          const std::function<std::shared_ptr<const render::Image>()>& pixels);
-
 /// A PNG file begins to be read as soon as it is found, which is mostly while its screen is being made.
 Source FromFile(const std::string& file) {
     Source source{file};
@@ -213,8 +210,8 @@ std::optional<render::Image> ReadPicture(engine::bakes::Reader& reader) {
     return picture;
 }
 
-/// A picture from a file at one size, from the bake cache when it holds one made from the same bytes, else made
-/// from the pixels that `pixels` gives. A picture that could not be made is not kept, so that the fault is met again.
+}  // namespace
+
 render::Image KeptPicture(const std::string& file, const std::string& digest, glm::ivec2 size,
                           const std::function<std::shared_ptr<const render::Image>()>& pixels) {
     engine::bakes::Key inputs;
@@ -225,6 +222,8 @@ render::Image KeptPicture(const std::string& file, const std::string& digest, gl
     };
     return engine::bakes::Baked<render::Image>("picture", inputs, make, render::Write, ReadPicture, IsKeepable);
 }
+
+namespace {
 
 render::Image Photograph(const engine::Node& subject, glm::ivec2 size) {
     const engine::Handle<engine::Object> object = engine::InstantiateRecipe(subject);
