@@ -8,8 +8,11 @@ option(KD_SANITIZE "Build with the address and undefined-behaviour sanitizers" O
 
 # -g1 keeps the line tables that error reports name their place with.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -fno-pie -pipe)
-# g++ 12 raises these inside the standard library's own string and optional code once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# g++ 12 raises these inside the standard library's own string and optional code once it optimises. Clang knows
+# neither, and would take them for errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 add_link_options(-no-pie)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 include_directories(src)

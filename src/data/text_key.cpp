@@ -15,8 +15,8 @@ std::string_view FromSourceFolder(std::string_view path) {
 
 }  // namespace
 
-TextKey::TextKey(std::string_view name, std::string_view folder, int key, std::source_location place) : Key(key) {
-    Declarations().push_back({name, folder, key, FromSourceFolder(place.file_name()), static_cast<int>(place.line())});
+TextKey::TextKey(std::string_view name, std::string_view folder, int key, const char* file, int line) : Key(key) {
+    Declarations().push_back({name, folder, key, FromSourceFolder(file), line});
 }
 
 const std::vector<TextKey::Declared>& TextKey::All() {

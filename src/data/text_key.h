@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +16,10 @@ public:
         int Line = 0;
     };
 
-    TextKey(std::string_view name, std::string_view folder, int key,
-            std::source_location place = std::source_location::current());
+    /// The builtins give the place that std::source_location would, and clang 14 has them beside this standard
+    /// library, which offers it std::source_location only from clang 15 on.
+    TextKey(std::string_view name, std::string_view folder, int key, const char* file = __builtin_FILE(),
+            int line = __builtin_LINE());
 
     constexpr operator int() const { return Key; }
 

@@ -58,9 +58,9 @@ Resmanager::Asset<T> Resmanager::CashedLoad(std::string_view path) {
     return asset;
 }
 
-template Resmanager::Asset<ObjectTemplate> Resmanager::Load(std::string_view);
-template Resmanager::Asset<ObjectTemplate> Resmanager::Load(std::string_view, std::string_view);
-template Resmanager::Asset<ObjectTemplate> Resmanager::FindCachedObject(std::string_view);
-template Resmanager::Asset<audio::Clip> Resmanager::Load(std::string_view);
-template Resmanager::Asset<audio::Clip> Resmanager::Load(std::string_view, std::string_view);
-template Resmanager::Asset<audio::Clip> Resmanager::FindCachedObject(std::string_view);
+template Resmanager::Asset<ObjectTemplate> Resmanager::Load<ObjectTemplate>(std::string_view);
+template Resmanager::Asset<ObjectTemplate> Resmanager::Load<ObjectTemplate>(std::string_view, std::string_view);
+template Resmanager::Asset<ObjectTemplate> Resmanager::FindCachedObject<ObjectTemplate>(std::string_view);
+template Resmanager::Asset<audio::Clip> Resmanager::Load<audio::Clip>(std::string_view);
+template Resmanager::Asset<audio::Clip> Resmanager::Load<audio::Clip>(std::string_view, std::string_view);
+template Resmanager::Asset<audio::Clip> Resmanager::FindCachedObject<audio::Clip>(std::string_view);

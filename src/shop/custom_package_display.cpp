@@ -44,8 +44,8 @@ TEXT_KEY(FillEverySlotText, "UI", 516);
 
 void CustomPackageDisplay::SetData(const cShop_Goods& goods, const cPackage_Attribute& attr) {
     PackageDisplay::SetData(goods, attr);
-    for (const auto& slot : std::views::reverse(rewardObjList)) {
-        if (slot) engine::Destroy(slot);
+    for (auto slot = rewardObjList.rbegin(); slot != rewardObjList.rend(); ++slot) {
+        if (*slot) engine::Destroy(*slot);
     }
     rewardObjList.clear();
     fixedItems.clear();

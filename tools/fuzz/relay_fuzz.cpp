@@ -1,8 +1,12 @@
 // Feeds a relay random and mutated messages from several clients at once, and checks that it holds: a bad message
 // costs its sender the connection and nothing more, every message that the relay sends can be read, none goes to a
 // client that it has forgotten, and its rooms close once they are empty.
-//   relay-fuzz [MESSAGES [SEED]]
+//   relay-fuzz [MESSAGES [SEED [KEEP]]]
+// With KEEP, the first honest requests and the first notices are kept there, one file each, as a corpus for the
+// coverage-guided fuzzers.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -25,7 +29,7 @@ constexpr int Players = 6;
 
 class Fuzzer : Relay::Network {
 public:
-    explicit Fuzzer(unsigned seed) : Chance(seed) {}
+    explicit Fuzzer(unsigned seed, std::string keep) : Chance(seed), Keep(std::move(keep)) {}
 
     void Run(long messages) {
         for (long step = 0; step < messages; ++step) {
@@ -47,6 +51,7 @@ private:
         if (!Live.contains(peer)) Fail("a message for a client that is gone");
         const std::optional<Notice> notice = DecodeNotice(bytes);
         if (!notice) Fail("a message that cannot be read");
+        Kept("notice", bytes);
         if (const auto* joined = std::get_if<Joined>(&*notice)) {
             Names[NamesSeen++ % std::size(Names)] = joined->Name;
         }
@@ -93,7 +98,9 @@ private:
     }
 
     void Say(int player, const Request& request) {
-        Hub.Received(*Connections[player], EncodeRequest(request), Clock);
+        const std::string bytes = EncodeRequest(request);
+        Kept("request", bytes);
+        Hub.Received(*Connections[player], bytes, Clock);
         MostRooms = std::max(MostRooms, Hub.RoomCount());
     }
 
@@ -227,6 +234,15 @@ private:
     size_t NamesSeen = 0;
     std::map<int, int> LastObject;
     long Notices = 0, Drops = 0, Matches = 0, Wins = 0;
+    void Kept(const char* kind, const std::string& bytes) {
+        constexpr int MostKept = 300;
+        int& count = KeptCounts[kind];
+        if (Keep.empty() || count >= MostKept) return;
+        std::ofstream(fmt::format("{}/{}-{}", Keep, kind, count++), std::ios::binary) << bytes;
+    }
+
+    std::string Keep;
+    std::map<std::string, int> KeptCounts;
     engine::LogCapture Log;  ///< Each dropped client is a warning.
     size_t MostRooms = 0;
     Relay Hub{*this};
@@ -237,5 +253,7 @@ private:
 int main(int argc, char** argv) {
     const long messages = argc > 1 ? std::stol(argv[1]) : 100'000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : 1;
-    Fuzzer(seed).Run(messages);
+    const std::string keep = argc > 3 ? argv[3] : "";
+    if (!keep.empty()) std::filesystem::create_directories(keep);
+    Fuzzer(seed, keep).Run(messages);
 }

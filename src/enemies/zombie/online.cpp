@@ -65,7 +65,7 @@ bool ZOMBIE_Script::TakeCreationData(const rooms::Values& InstantiationData) {
     const NetView& view = *Owner().Get<NetView>();
     if (view.IsShared() && view.IsMine() != (area == GamePlay_Script->Player_Area_Type)) return false;
     // Each spawn step makes one zombie a side, under an id of its own; more would only weigh on this device.
-    const auto isTaken = [&](const auto& entry) {
+    const auto isTaken = [&, id = id, order = order](const auto& entry) {
         const auto& [otherId, other] = entry;
         return other && other != this &&
                (otherId == id || (other->Original_Area_Type == area && other->PVP_Scenario_Order == order));

@@ -146,12 +146,113 @@ private:
     Owned<rcPolyMeshDetail> Detail{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
 };
 
-/// Baked data whose header Detour takes for its own.
+/// The parts of a tile, laid end to end after its header as Detour lays them, each of a count that the header gives.
+class TileParts {
+public:
+    TileParts(std::span<const std::byte> data, const dtMeshHeader& header) : Data(data), At(Align(sizeof header)) {}
+
+    /// The next part, of `count` times `each` items; empty, and the layout spoilt, when the data cannot hold them.
+    template <class T>
+    std::vector<T> Take(int count, size_t each = 1) {
+        const size_t wanted = size_t(std::max(count, 0)) * each;
+        if (count < 0 || wanted > (Data.size() - At) / sizeof(T)) {
+            IsSound = false;
+            return {};
+        }
+        std::vector<T> items(wanted);
+        if (!items.empty()) std::memcpy(static_cast<void*>(items.data()), Data.data() + At, items.size() * sizeof(T));
+        At += Align(items.size() * sizeof(T));
+        return items;
+    }
+
+    /// Every part was there, and nothing follows them.
+    bool IsWhole() const { return IsSound && At == Data.size(); }
+
+private:
+    static size_t Align(size_t size) { return (size + 3) & ~size_t(3); }
+
+    std::span<const std::byte> Data;
+    size_t At;
+    bool IsSound = true;
+};
+
+/// Far beyond any scene, and near enough that Detour's squares of distances stay finite.
+constexpr float Farthest = 1e6f;
+
+bool AreNear(std::span<const float> values) {
+    return std::ranges::all_of(values, [](float value) { return std::abs(value) <= Farthest; });
+}
+
+/// Baked data that Detour may take for its own tile. Detour reads a tile by the counts of its header and follows its
+/// indices unchecked, and an entry of the bake cache may have been made by anyone: every count must fit the bytes, and
+/// every index what it points into, or the tile is made anew.
 bool IsMeshData(std::span<const std::byte> data) {
     dtMeshHeader header;
     if (data.size() < sizeof header) return false;
     std::memcpy(&header, data.data(), sizeof header);
-    return header.magic == DT_NAVMESH_MAGIC && header.version == DT_NAVMESH_VERSION;
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return false;
+    const float bounds[] = {header.walkableHeight, header.walkableRadius, header.walkableClimb, header.bmin[0],
+                            header.bmin[1], header.bmin[2], header.bmax[0], header.bmax[1], header.bmax[2],
+                            header.bvQuantFactor};
+    // The one tile of a scene, at least a cell across: Detour finds a point's place in it by its size.
+    if (!AreNear(bounds) || !(header.bmax[0] - header.bmin[0] >= CellSize) ||
+        !(header.bmax[2] - header.bmin[2] >= CellSize) || !(header.bmin[1] <= header.bmax[1]) || header.x != 0 ||
+        header.y != 0 || header.layer != 0 || header.polyCount >= 1 << 20 || header.offMeshBase < 0 ||
+        header.offMeshBase > header.polyCount || header.polyCount - header.offMeshBase != header.offMeshConCount) {
+        return false;
+    }
+
+    TileParts parts(data, header);
+    const std::vector<float> vertices = parts.Take<float>(header.vertCount, 3);
+    const std::vector<dtPoly> polygons = parts.Take<dtPoly>(header.polyCount);
+    parts.Take<dtLink>(header.maxLinkCount);  // Detour writes them itself.
+    const std::vector<dtPolyDetail> details = parts.Take<dtPolyDetail>(header.detailMeshCount);
+    const std::vector<float> detailVertices = parts.Take<float>(header.detailVertCount, 3);
+    const std::vector<unsigned char> detailTriangles = parts.Take<unsigned char>(header.detailTriCount, 4);
+    const std::vector<dtBVNode> boxes = parts.Take<dtBVNode>(header.bvNodeCount);
+    const std::vector<dtOffMeshConnection> connections = parts.Take<dtOffMeshConnection>(header.offMeshConCount);
+    if (header.vertCount > 0xffff || header.maxLinkCount < 1 || !parts.IsWhole() || !AreNear(vertices) ||
+        !AreNear(detailVertices)) {
+        return false;
+    }
+
+    for (size_t index = 0; index < polygons.size(); ++index) {
+        const dtPoly& polygon = polygons[index];
+        const bool isConnection = polygon.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+        if (isConnection != (int(index) >= header.offMeshBase) || polygon.vertCount > DT_VERTS_PER_POLYGON ||
+            polygon.vertCount < (isConnection ? 2 : 3)) {
+            return false;
+        }
+        for (int corner = 0; corner < polygon.vertCount; ++corner) {
+            const unsigned short neighbour = polygon.neis[corner];
+            if (polygon.verts[corner] >= header.vertCount) return false;
+            if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+        }
+        if (isConnection) continue;
+        if (index >= details.size()) return false;
+        const dtPolyDetail& detail = details[index];
+        if (size_t(detail.vertBase) + detail.vertCount > size_t(header.detailVertCount) ||
+            size_t(detail.triBase) + detail.triCount > size_t(header.detailTriCount)) {
+            return false;
+        }
+        // Detour finds the nearest point of a polygon among the edges of its triangles, which must have three corners.
+        if (detail.triCount == 0) return false;
+        for (size_t triangle = detail.triBase; triangle < size_t(detail.triBase) + detail.triCount; ++triangle) {
+            const unsigned char* corners = &detailTriangles[triangle * 4];
+            const int count = polygon.vertCount + detail.vertCount;
+            if (corners[0] >= count || corners[1] >= count || corners[2] >= count || corners[0] == corners[1] ||
+                corners[1] == corners[2] || corners[0] == corners[2]) {
+                return false;
+            }
+        }
+    }
+    for (size_t node = 0; node < boxes.size(); ++node) {
+        const int index = boxes[node].i;
+        if (index >= header.polyCount || (index < 0 && size_t(-int64_t(index)) > boxes.size() - node)) return false;
+    }
+    return std::ranges::all_of(connections, [&](const dtOffMeshConnection& connection) {
+        return connection.poly < polygons.size() && AreNear(connection.pos) && std::abs(connection.rad) <= Farthest;
+    });
 }
 
 }  // namespace

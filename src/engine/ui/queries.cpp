@@ -1,6 +1,5 @@
 #include "engine/ui/queries.h"
 
-#include <ranges>
 
 #include "engine/scene/device.h"
 #include "engine/ui/canvas.h"
@@ -34,8 +33,9 @@ Object* TopmostWithin(Object& object, const Canvas& canvas, Vec2 point) {
         if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->Blocks) target = graphic;
         if (auto* control = dynamic_cast<Control*>(component)) target = control;
     }
-    for (Object* child : object.Children() | std::views::reverse) {
-        if (Object* hit = TopmostWithin(*child, canvas, point)) return hit;
+    const auto& children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Object* hit = TopmostWithin(**child, canvas, point)) return hit;
     }
     return target && Covers(*target, point) ? &object : nullptr;
 }
@@ -44,8 +44,8 @@ Object* TopmostWithin(Object& object, const Canvas& canvas, Vec2 point) {
 
 engine::Handle<Object> TopmostAt(Vec2 point) {
     const std::vector<Canvas*> canvases = Canvases::Get().OnScreen();
-    for (const Canvas* canvas : canvases | std::views::reverse) {
-        if (Object* hit = TopmostWithin(canvas->Owner(), *canvas, point)) return hit;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (Object* hit = TopmostWithin((*canvas)->Owner(), **canvas, point)) return hit;
     }
     return {};
 }

@@ -108,7 +108,7 @@ void RepairStages(cGameData& game) {
     // A cleared stage counts once, and only if the tables have it, in its own mode.
     for (auto [list, isDefense] : {std::pair(&game.ClearStageList, false), std::pair(&game.ClearDefenseList, true)}) {
         std::set<int> seen;
-        std::erase_if(*list, [&](int id) {
+        std::erase_if(*list, [&, isDefense = isDefense](int id) {
             const bool isKnown =
                 (id > cGameData::DefenseStageBase) == isDefense && ScenarioTable().Scenario_Stage.Find(id) != nullptr;
             return !isKnown || !seen.insert(id).second;

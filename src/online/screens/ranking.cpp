@@ -2,7 +2,6 @@
 #include "game/leaderboard.h"
 #include "game/reports.h"
 
-#include <ranges>
 
 #include "data/enums/quests.h"
 #include "data/tables/pvp.h"
@@ -71,8 +70,9 @@ void PvpRankingRecordPopup::SetData(const std::vector<cRankingInfo>& userInfos, 
         GameTools::AddChild<PVPRankingDisplay>(*RankingTarget, RankingObj.Path)->SetData(info);
     }
     GameTools::DestroyChildren(*RecordTarget);
-    for (const cPVPRecord& record : std::views::reverse(GameData().PVPRecord)) {
-        GameTools::AddChild<PVPRecordDisplay>(*RecordTarget, RecordObj.Path)->SetData(record);
+    const auto& records = GameData().PVPRecord;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        GameTools::AddChild<PVPRecordDisplay>(*RecordTarget, RecordObj.Path)->SetData(*record);
     }
     NoRecordObj->SetActive(GameData().PVPRecord.empty());
     NoRankingObj->SetActive(reached && userInfos.empty());

@@ -35,7 +35,8 @@ Allowance::Clock::duration Allowance::Wait(const std::string& key, Clock::time_p
     const auto found = Buckets.find(key);
     const double left = found == Buckets.end() ? Limit.Burst : LeftAt(found->second, now);
     if (left >= 1) return Clock::duration::zero();
-    return std::chrono::duration_cast<Clock::duration>((1 - left) * std::chrono::duration<double>(Limit.Refill));
+    // Up, so that a key a hair short of an action is not told that it has one.
+    return std::chrono::ceil<Clock::duration>((1 - left) * std::chrono::duration<double>(Limit.Refill));
 }
 
 }  // namespace server

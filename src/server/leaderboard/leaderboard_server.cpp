@@ -214,6 +214,7 @@ public:
     ~Service() { Gate.reset(); }
 
     Options Settings;
+    HeldServer Http;
 
     void Claim(const std::string& roomUserId, const std::string& playerKey, const std::string& address) {
         const std::optional<std::string> userId = BoardIdOf(roomUserId);
@@ -296,7 +297,6 @@ private:
     Allowance ByAddress;
     Allowance ByUser;
     Allowance NewKeys;  ///< By address, for hellos.
-    HeldServer Http;
     std::optional<RequestGate> Gate;
 };
 
@@ -311,6 +311,10 @@ int LeaderboardServer::Port() const {
 void LeaderboardServer::ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey,
                                        const std::string& address) {
     Running->Claim(roomUserId, playerKey, address);
+}
+
+std::string LeaderboardServer::Answer(const std::string& request, const std::string& client) {
+    return Running->Http.Answer(request, client);
 }
 
 std::string LeaderboardServer::Address() const {

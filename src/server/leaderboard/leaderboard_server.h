@@ -51,6 +51,9 @@ public:
     /// std::runtime_error when the storage fails.
     void ClaimForPlayer(const std::string& roomUserId, const std::string& playerKey, const std::string& address);
 
+    /// The answer to one whole request, as the gate hands it over from the client at that address.
+    std::string Answer(const std::string& request, const std::string& client);
+
 private:
     class Service;
     std::unique_ptr<Service> Running;

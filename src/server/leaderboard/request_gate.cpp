@@ -93,16 +93,9 @@ std::optional<std::string_view> FieldOf(std::string_view header, std::string_vie
     return value;
 }
 
-/// What the bytes of a connection so far hold: the whole requests, in order, and what to answer in place of the next
-/// one when it cannot be read. Nothing of either while the first is still coming.
-struct Reading {
-    std::vector<std::string> Requests;
-    std::string_view Refusal;
-    size_t Used = 0;  ///< The bytes of the whole requests; what follows begins the next one.
-    bool GoesOn = false;  ///< The last one lets the connection go on to another request.
-};
+}  // namespace
 
-Reading ReadRequests(const std::string& bytes, size_t maxBytes) {
+RequestGate::Reading RequestGate::ReadRequests(const std::string& bytes, size_t maxBytes) {
     Reading reading;
     for (size_t start = 0; start < bytes.size() && reading.Requests.size() < MostPipelined;) {
         const std::string_view rest = std::string_view(bytes).substr(start);
@@ -145,6 +138,8 @@ Reading ReadRequests(const std::string& bytes, size_t maxBytes) {
     if (!reading.Refusal.empty() || reading.Requests.size() == MostPipelined) reading.GoesOn = false;
     return reading;
 }
+
+namespace {
 
 /// An answer that says that the connection closes, changed to say that it goes on, for one that another follows.
 void KeepOpen(std::string& answer) {
@@ -209,7 +204,7 @@ struct RequestGate::Loop {
     struct Task {
         int Socket;
         std::string Address;
-        Reading Requests;
+        RequestGate::Reading Requests;
         std::string Next;
     };
 
@@ -340,7 +335,7 @@ struct RequestGate::Loop {
             return;
         }
         waiting.Bytes.append(chunk, got);
-        Reading reading = ReadRequests(waiting.Bytes, Settings.MaxRequestBytes);
+        RequestGate::Reading reading = RequestGate::ReadRequests(waiting.Bytes, Settings.MaxRequestBytes);
         if (reading.Requests.empty() && reading.Refusal.empty()) return;
         const int socket = waiting.Socket;
         const std::string address = waiting.Address;

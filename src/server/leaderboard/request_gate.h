@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace server {
 
@@ -27,6 +29,17 @@ public:
         int MaxWaiting = 512;
         int MaxWaitingPerAddress = 32;
     };
+
+    /// What the bytes of a connection so far hold: the whole requests, in order, and what to answer in place of the
+    /// next one when it cannot be read. Nothing of either while the first is still coming.
+    struct Reading {
+        std::vector<std::string> Requests;
+        std::string_view Refusal;
+        size_t Used = 0;  ///< The bytes of the whole requests; what follows begins the next one.
+        bool GoesOn = false;  ///< The last one lets the connection go on to another request.
+    };
+    /// How the gate reads a connection's bytes, with at most `maxBytes` of requests on it.
+    static Reading ReadRequests(const std::string& bytes, size_t maxBytes);
 
     /// Throws std::runtime_error when the port is not to be had.
     explicit RequestGate(Options options);

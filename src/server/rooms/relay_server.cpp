@@ -192,7 +192,7 @@ void RelayServer::Exchange(int lane, std::vector<Arrival>& arrivals, std::vector
             // The next client to get this number must not get these.
             handOver();
             const std::lock_guard lock(Outboxes[lane].Guard);
-            std::erase_if(Outboxes[lane].Orders, [&](const Order& order) { return order.Peer == event.Peer; });
+            std::erase_if(Outboxes[lane].Orders, [&event = event](const Order& order) { return order.Peer == event.Peer; });
         }
     }
     handOver();

@@ -32,4 +32,12 @@ TEST(Decoding, GivesEachPicturesPixelsFromOtherThreadsAndReportsAFileThatIsNone)
     EXPECT_THROW(ui::DecodeApart(folder.Path + "/missing.png").get(), engine::ContentError);
 }
 
+// Found by fuzz-pictures: the header of a picture of no pixels, in a format that the image library also reads, which
+// was taken for a picture with rows and no pixels in them.
+TEST(Decoding, ReportsAPictureOfNoPixels) {
+    const TempFolder folder;
+    folder.Write("empty.png", std::string("gimp xcf s\"\0\0\0\0\0\0\0:", 19));
+    EXPECT_THROW(ui::DecodeApart(folder.Path + "/empty.png").get(), engine::ContentError);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scene/device.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/paint/pictures.h"
+#include "support/bake_entries.h"
 #include "support/world_test.h"
 
 namespace {
@@ -66,6 +67,18 @@ protected:
         return damaged;
     }
 
+    /// Puts that payload in place of each kept picture's.
+    size_t Replace(std::string_view payload) const {
+        size_t replaced = 0;
+        for (const fs::path& entry : bake_entries::Entries(Folder, "picture")) {
+            const std::string name = entry.filename().string();
+            if (name.starts_with("picture-size-") || name.starts_with("picture-drawn-")) continue;
+            bake_entries::ReplacePayload(entry, payload);
+            ++replaced;
+        }
+        return replaced;
+    }
+
     TestContent Content;
     TempFolder Scratch;
     fs::path Folder = fs::path(Scratch.Path) / "bakes";
@@ -90,6 +103,23 @@ TEST_F(KeptPictures, AreDrawnAsMadeAndMadeAnewWhenDamaged) {
     EXPECT_EQ(Damage(true), 1u);
     EXPECT_TRUE(Same(Drawn(), made));
     EXPECT_TRUE(Same(Drawn(), made));
+}
+
+// Found by fuzz-bake-entries: a kept picture of no pixels that names a size, or none, took the atlas's padding past
+// the end of its pixels.
+TEST_F(KeptPictures, OneThatHoldsNoPixelsIsMadeAnew) {
+    const render::Image made = Drawn();
+    engine::bakes::SetFolder(Folder);
+    ASSERT_TRUE(Same(Drawn(), made));
+    // The payload that the fuzzer found: a width, a height and a count of pixels.
+    for (const auto& [width, height] : {std::pair(0, 5), std::pair(0, 0)}) {
+        std::string payload;
+        const uint64_t pixels = 0;
+        for (const int side : {width, height}) payload.append(reinterpret_cast<const char*>(&side), sizeof side);
+        payload.append(reinterpret_cast<const char*>(&pixels), sizeof pixels);
+        ASSERT_EQ(Replace(payload), 1u);
+        EXPECT_TRUE(Same(Drawn(), made)) << width << " by " << height;
+    }
 }
 
 TEST_F(KeptPictures, APngFilesSizeIsReadFromItsHeaderWithoutDecodingIt) {

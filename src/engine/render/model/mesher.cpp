@@ -156,10 +156,10 @@ void AddShell(Model& model, Shell shell, std::span<const Style> sections, const 
     if (whole.Hidden) return;
 
     Mesher mesher(model, shell, sections, placement.SwapsSides);
-    const auto flat = std::ranges::stable_partition(
-        shell.Faces, [&](const Shell::Face& face) { return whole.Smooth && !face.IsCap; });
-    if (whole.Smooth) mesher.AddSmooth({shell.Faces.begin(), flat.begin()});
-    for (const Shell::Face& face : flat) mesher.AddFlat(face);
+    const auto flat = std::stable_partition(shell.Faces.begin(), shell.Faces.end(),
+                                            [&](const Shell::Face& face) { return whole.Smooth && !face.IsCap; });
+    if (whole.Smooth) mesher.AddSmooth({shell.Faces.begin(), flat});
+    for (auto face = flat; face != shell.Faces.end(); ++face) mesher.AddFlat(*face);
 }
 
 }  // namespace render

@@ -16,7 +16,7 @@ render::Image Atlas::Prepared(const render::Image& image) {
         render::Image::Pixel* to = &padded.At(0, y);
         for (int x = 0; x < padded.Width; ++x) {
             const auto [r, g, b, a] = from[std::clamp(x - 1, 0, image.Width - 1)];
-            const auto covered = [a](uint8_t channel) { return static_cast<uint8_t>((channel * a + 127) / 255); };
+            const auto covered = [a = a](uint8_t channel) { return static_cast<uint8_t>((channel * a + 127) / 255); };
             to[x] = {covered(r), covered(g), covered(b), a};
         }
     }

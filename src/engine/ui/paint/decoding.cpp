@@ -28,6 +28,8 @@ std::shared_ptr<const render::Image> Decode(const std::string& file) {
     if (!loaded) throw engine::ContentError(fmt::format("{}: {}", file, IMG_GetError()));
     const Surface source(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!source) throw engine::ContentError(fmt::format("{}: {}", file, SDL_GetError()));
+    // Some formats that the library reads may name a size of nothing, which no picture of the screens can be.
+    if (source->w < 1 || source->h < 1) throw engine::ContentError(fmt::format("{}: a picture of no pixels", file));
     auto image = std::make_shared<render::Image>(source->w, source->h);
     for (int row = 0; row < source->h; ++row) {
         const auto* from = static_cast<const char*>(source->pixels) + ptrdiff_t(row) * source->pitch;

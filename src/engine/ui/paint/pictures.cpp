@@ -70,9 +70,6 @@ void RememberDrawnSize(const std::string& digest, glm::ivec2 size) {
         [&](std::span<const std::byte> kept) { return std::ranges::equal(kept, wanted); });
 }
 
-render::Image KeptPicture(const std::string& file, const std::string& digest, glm::ivec2 size,
-                          const std::function<std::shared_ptr<const render::Image>()>& pixels);
-
 /// A PNG file begins to be read as soon as it is found, which is mostly while its screen is being made.
 Source FromFile(const std::string& file) {
     Source source{file};
@@ -201,8 +198,20 @@ Vec2 KeptNaturalSize(Source& source) {
     return engine::bakes::Baked<Vec2>("picture-size", inputs, measure, WriteSize, ReadSize);
 }
 
-/// A picture from a file at one size, from the bake cache when it holds one made from the same bytes, else made
-/// from the pixels that `pixels` gives. A picture that could not be made is not kept, so that the fault is met again.
+bool IsKeepable(const render::Image& picture) {
+    return !picture.Pixels.empty();
+}
+
+/// A kept picture is read only as one that would have been kept: an entry of no pixels, whatever size it names, was
+/// made elsewhere, and would take the atlas past the picture's pixels.
+std::optional<render::Image> ReadPicture(engine::bakes::Reader& reader) {
+    std::optional<render::Image> picture = render::ReadImage(reader);
+    if (picture && !IsKeepable(*picture)) return {};
+    return picture;
+}
+
+}  // namespace
+
 render::Image KeptPicture(const std::string& file, const std::string& digest, glm::ivec2 size,
                           const std::function<std::shared_ptr<const render::Image>()>& pixels) {
     engine::bakes::Key inputs;
@@ -211,9 +220,10 @@ render::Image KeptPicture(const std::string& file, const std::string& digest, gl
         if (file.ends_with(".svg")) return render::LoadSvg(file, size.x, size.y);
         return Shrunk(*pixels(), size);
     };
-    return engine::bakes::Baked<render::Image>("picture", inputs, make, render::Write, render::ReadImage,
-                                               [](const render::Image& image) { return !image.Pixels.empty(); });
+    return engine::bakes::Baked<render::Image>("picture", inputs, make, render::Write, ReadPicture, IsKeepable);
 }
+
+namespace {
 
 render::Image Photograph(const engine::Node& subject, glm::ivec2 size) {
     const engine::Handle<engine::Object> object = engine::InstantiateRecipe(subject);
