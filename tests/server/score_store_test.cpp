@@ -221,6 +221,25 @@ TEST(SqliteScores, ASecondStoreOnTheFileIsRefusedUntilTheFirstCloses) {
     EXPECT_EQ(where.Open()->Find(1, "amy")->Score, 5);
 }
 
+/// An entry that is not as the store writes them, as after a fault of Redis or a hand that edited it, is a failure of
+/// the store, which the server answers as one, whichever of its fields is spoilt.
+TEST(RedisScores, ADamagedEntryIsAFailureOfTheStore) {
+    RedisKind where;
+    const std::unique_ptr<ScoreStore> store = where.Open();
+    store->Post(1, "amy", 5, "KR0001Amy");
+    ASSERT_EQ(store->Range(1, 1, 10).size(), 1u);
+    const std::string arrival = "0000000000000001";
+    for (const std::string& entry : {"5\t" + arrival + "\t0\t", "five\t" + arrival + "\t0\tdate\t",
+                                     "5\t" + arrival + "\tfirst\tdate\t", "1e999\t" + arrival + "\t0\tdate\t",
+                                     "5\t" + arrival + "\t99999999999\tdate\t"}) {
+        const std::string command = "redis-cli -p " + std::to_string(where.Redis.Port()) +
+                                    " hset kaldorant:board:1:entries amy \"$(printf '" + entry + "')\" > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_THROW(store->Range(1, 1, 10), std::runtime_error) << entry;
+        EXPECT_THROW(store->Around(1, "amy", 4, 5), std::runtime_error) << entry;
+    }
+}
+
 TEST(ScoreStoreAddress, RefusesWhatIsNotRedisHostAndPort) {
     for (const char* address : {"redis://", "redis://host", "redis://host:0", "redis://host:99999",
                                        "redis://a b:1", "redis:/host:1"}) {

@@ -1,5 +1,6 @@
 #include <hiredis/hiredis.h>
 
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <fmt/format.h>
@@ -90,19 +91,32 @@ struct Entry {
     std::string Extra;
 };
 
+[[noreturn]] void Damaged() {
+    throw std::runtime_error("a damaged entry in Redis");
+}
+
+/// A field that is a number and nothing else; any other is as damaged as a missing one.
+template <class Number>
+Number ReadNumber(const std::string& field) {
+    Number value{};
+    const auto [end, fault] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (fault != std::errc() || end != field.data() + field.size()) Damaged();
+    return value;
+}
+
 Entry ReadEntry(const std::string& text) {
     Entry entry;
     size_t start = 0;
     const auto field = [&] {
         const size_t end = text.find('\t', start);
-        if (end == std::string::npos) throw std::runtime_error("a damaged entry in Redis");
+        if (end == std::string::npos) Damaged();
         std::string value = text.substr(start, end - start);
         start = end + 1;
         return value;
     };
-    entry.Score = std::stod(field());
+    entry.Score = ReadNumber<double>(field());
     entry.Arrival = field();
-    entry.PreviousRank = std::stoi(field());
+    entry.PreviousRank = ReadNumber<int>(field());
     entry.Date = field();
     entry.Extra = text.substr(start);
     return entry;
