@@ -229,9 +229,9 @@ TEST(RedisScores, ADamagedEntryIsAFailureOfTheStore) {
     store->Post(1, "amy", 5, "KR0001Amy");
     ASSERT_EQ(store->Range(1, 1, 10).size(), 1u);
     const std::string arrival = "0000000000000001";
-    for (const std::string& entry : {"5\t" + arrival + "\t0\t", "five\t" + arrival + "\t0\tdate\t",
-                                     "5\t" + arrival + "\tfirst\tdate\t", "1e999\t" + arrival + "\t0\tdate\t",
-                                     "5\t" + arrival + "\t99999999999\tdate\t"}) {
+    for (const std::string& entry :
+         {"5\t" + arrival + "\t0\t", "five\t" + arrival + "\t0\tdate\t", "5\t" + arrival + "\tfirst\tdate\t",
+          "1e999\t" + arrival + "\t0\tdate\t", "5\t" + arrival + "\t99999999999\tdate\t"}) {
         const std::string command = "redis-cli -p " + std::to_string(where.Redis.Port()) +
                                     " hset kaldorant:board:1:entries amy \"$(printf '" + entry + "')\" > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;

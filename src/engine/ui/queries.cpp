@@ -1,6 +1,5 @@
 #include "engine/ui/queries.h"
 
-
 #include "engine/scene/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"

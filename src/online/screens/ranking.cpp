@@ -2,7 +2,6 @@
 #include "game/leaderboard.h"
 #include "game/reports.h"
 
-
 #include "data/enums/quests.h"
 #include "data/tables/pvp.h"
 #include "data/text_key.h"
